@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Compiled-in settings. Each has a built-in value; an environment variable of the same name overrides
+// it, which is how the demo server, tests and deployments point the app elsewhere.
+namespace AppSettings {
+
+QString value(const char *name, const QString &builtIn);
+double number(const char *name, double builtIn);
+
+// Crash reports: where they would go and the share of traces kept.
+inline QString crashReportDsn()
+{
+    return value("ORVANTIS_CRASH_REPORT_DSN", QStringLiteral("https://public@crash-reports.orvantis.invalid/1"));
+}
+inline double tracesSampleRate()
+{
+    return number("ORVANTIS_TRACES_SAMPLE_RATE", 0.5);
+}
+
+} // namespace AppSettings

@@ -1,0 +1,98 @@
+#include "app/models/common/base_model.h"
+
+#include "app/utils/types.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+std::optional<BigInt> parseBigIntText(std::string_view text)
+{
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty())
+        return std::nullopt;
+    BigInt result = 0;
+    for (char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        result = result * base + digit;
+    }
+    return negative ? BigInt(-result) : result;
+}
+} // namespace
+
+std::optional<DateTime> BaseModel::parseDateTime(const Json &value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    return DateTime::tryParse(std::string_view(value.get_ref<const std::string &>()));
+}
+
+std::optional<double> BaseModel::parseDouble(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return toDouble(value);
+    case Json::value_t::string:
+        return NumberParse::parseDouble(value.get_ref<const std::string &>());
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<BigInt> BaseModel::parseBigInt(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::number_integer:
+        return BigInt(value.get<int64_t>());
+    case Json::value_t::number_unsigned:
+        return BigInt(value.get<uint64_t>());
+    case Json::value_t::number_float: {
+        const double d = value.get<double>();
+        if (!std::isfinite(d))
+            throw std::domain_error("Unsupported operation: Infinity or NaN toInt");
+        return BigInt(NumberParse::truncateToInt64(d));
+    }
+    case Json::value_t::string:
+        return parseBigIntText(value.get_ref<const std::string &>());
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> BaseModel::parseBigIntToDouble(const Json &value)
+{
+    return parseDouble(value);
+}
+
+std::optional<double> BaseModel::parseBigIntToDouble(const BigInt &value)
+{
+    // Beyond the double range the conversion is infinite, keeping the sign.
+    if (value != 0 && boost::multiprecision::msb(boost::multiprecision::abs(value)) >= 1024)
+        return value < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return value.convert_to<double>();
+}

@@ -1,0 +1,158 @@
+#include "app/utils/environment.h"
+
+#include "app/core/console.h"
+#include "app/core/errors.h"
+#include "app/core/json.h"
+#include "app/utils/crash_reporter.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QStringList>
+
+namespace {
+const char *const notInitialized = "Environment not initialized. Call Environment().init() first.";
+
+// Users whose activity is never tracked (none at present).
+const QStringList &excludedUserIds()
+{
+    static const QStringList ids;
+    return ids;
+}
+
+const QString userIdKey = QStringLiteral("user_id_nodejs");
+const QString localUserKey = QStringLiteral("user");
+} // namespace
+
+Environment &Environment::instance()
+{
+    static Environment *environment = new Environment; // lives for the process
+    return *environment;
+}
+
+Environment::Environment() : m_platform(defaultPlatform()) {}
+
+Environment::Platform Environment::defaultPlatform()
+{
+    return {
+        [] { return std::make_unique<PreferenceStore>(); },
+        [] {
+            return PackageInfo{QStringLiteral("Orvantis"),
+                               QStringLiteral("com.orvantis.app"),
+                               QStringLiteral(ORVANTIS_VERSION),
+                               QStringLiteral("1"),
+                               QString()};
+        },
+    };
+}
+
+void Environment::resetForTesting(Platform platform)
+{
+    m_platform = std::move(platform);
+    m_prefs.reset();
+    m_packageInfo.reset();
+    m_initialized = false;
+}
+
+QCoro::Task<void> Environment::init()
+{
+    if (m_initialized)
+        co_return;
+    auto prefs = m_platform.loadPreferences();
+    auto packageInfo = m_platform.loadPackageInfo();
+    m_prefs = std::move(prefs);
+    m_packageInfo = std::move(packageInfo);
+    m_initialized = true;
+}
+
+PreferenceStore &Environment::prefs() const
+{
+    if (!m_prefs)
+        throw StateError(notInitialized);
+    return *m_prefs;
+}
+
+const PackageInfo &Environment::packageInfo() const
+{
+    if (!m_packageInfo)
+        throw StateError(notInitialized);
+    return *m_packageInfo;
+}
+
+void Environment::addEvent(const QMap<QString, QString> &event)
+{
+    QMetaObject::invokeMethod(this, [this, event] { Q_EMIT eventAdded(event); }, Qt::QueuedConnection);
+}
+
+void Environment::captureException(std::exception_ptr error, const QString &stackTrace) noexcept
+{
+    try {
+        CrashReporter::instance().capture(error, stackTrace);
+    } catch (...) {
+        // Reporting must never become a failure of its own.
+    }
+}
+
+void Environment::captureException(const std::exception &error, const QString &stackTrace) noexcept
+{
+    try {
+        CrashReporter::instance().capture(error, stackTrace);
+    } catch (...) {
+    }
+}
+
+void Environment::mixpanelTrack(const QString &event, QVariantMap &properties) const
+{
+    consoleLine(QStringLiteral("Mixpanel track: ") + event);
+    if (!disableTracking())
+        properties.insert(QStringLiteral("platform"), QStringLiteral("win"));
+}
+
+void Environment::mixpanelTrack(const QString &event) const
+{
+    QVariantMap properties;
+    mixpanelTrack(event, properties);
+}
+
+bool Environment::disableTracking() const
+{
+    // With nobody excluded the stored user id need not (and before init cannot) be read.
+    if (excludedUserIds().isEmpty())
+        return false;
+    const auto userId = prefs().getString(userIdKey);
+    return userId && excludedUserIds().contains(*userId);
+}
+
+void Environment::trackLogin() const
+{
+    QVariantMap properties{{QStringLiteral("Login Type"), QStringLiteral("PhoneNumber")},
+                           {QStringLiteral("matomoName"), QStringLiteral("PhoneNumber")},
+                           {QStringLiteral("matomoAction"), QString()}};
+    mixpanelTrack(QStringLiteral("Login Success"), properties);
+}
+
+void Environment::setMixpanelUser() const
+{
+    const auto stored = prefs().getString(localUserKey);
+    if (!stored)
+        return;
+    const Json user = Json::parse(stored->toStdString(), nullptr, false);
+    if (!user.is_object())
+        return;
+    const auto text = [&user](const char *key) {
+        const auto it = user.find(key);
+        return it != user.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    const QString email = text("email");
+    CrashReporter::instance().setUser(text("id"), email.isEmpty() ? text("phoneNumber") : email);
+}
+
+QCoro::Task<void> Environment::initAnalytics()
+{
+    co_return;
+}
+
+QString Environment::backgroundImage(bool themeIsDark)
+{
+    return isDarkMode(themeIsDark) ? QStringLiteral("assets/screen_background4.png")
+                                   : QStringLiteral("assets/screen_background_light.png");
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/utils/app_log.h"
+#include "app/utils/preference_store.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QCoro/QCoroTask>
+#include <exception>
+#include <functional>
+#include <memory>
+
+struct PackageInfo
+{
+    QString appName;
+    QString packageName;
+    QString version;
+    QString buildNumber;
+    QString buildSignature;
+};
+
+// The process-wide environment: preferences and package information (after init), the diagnostic
+// log, the app-wide event stream, crash reports and analytics. Used on the UI thread only.
+class Environment : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Environment &instance();
+
+    // Loads the preference store and then the package information, once. A failure leaves the
+    // environment uninitialised, so a later call tries again.
+    QCoro::Task<void> init();
+    bool isInitialized() const { return m_initialized; }
+
+    // Both throw StateError("Environment not initialized. Call Environment().init() first.") before init.
+    PreferenceStore &prefs() const;
+    const PackageInfo &packageInfo() const;
+
+    const AppLog &appLog() const { return m_log; }
+
+    // App-wide notifications, delivered after the adding code has continued.
+    void addEvent(const QMap<QString, QString> &event);
+
+    void captureException(std::exception_ptr error, const QString &stackTrace = {}) noexcept;
+    void captureException(const std::exception &error, const QString &stackTrace = {}) noexcept;
+
+    // Writes "Mixpanel track: <event>" and tags the caller's property map with the platform; sends nothing.
+    void mixpanelTrack(const QString &event, QVariantMap &properties) const;
+    void mixpanelTrack(const QString &event) const;
+    bool disableTracking() const;
+    void trackLogin() const;
+    // Hands the locally kept user (id and e-mail, else phone) to the crash reports.
+    void setMixpanelUser() const;
+    // The analytics set-up that start-up awaits; there is nothing to set up.
+    QCoro::Task<void> initAnalytics();
+
+    static bool isDarkMode(bool themeIsDark) { return themeIsDark; }
+    static QString backgroundImage(bool themeIsDark);
+
+    // Where init gets its data from; tests give a temporary store or one that fails.
+    struct Platform
+    {
+        std::function<std::unique_ptr<PreferenceStore>()> loadPreferences;
+        std::function<PackageInfo()> loadPackageInfo;
+    };
+    static Platform defaultPlatform();
+    // Replaces the data sources and forgets anything loaded, as in a new process.
+    void resetForTesting(Platform platform);
+
+Q_SIGNALS:
+    void eventAdded(const QMap<QString, QString> &event);
+
+private:
+    Environment();
+
+    Platform m_platform;
+    std::unique_ptr<PreferenceStore> m_prefs;
+    std::optional<PackageInfo> m_packageInfo;
+    bool m_initialized = false;
+    AppLog m_log;
+};

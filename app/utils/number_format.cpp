@@ -1,0 +1,117 @@
+#include "app/utils/number_format.h"
+
+#include "app/core/big_int.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace NumberFormat {
+
+std::string shortest(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0)
+        return std::signbit(value) ? "-0.0" : "0.0";
+
+    // Shortest round-trip digits and decimal exponent, then laid out as ECMAScript's Number::toString.
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const std::string_view sci(buf, size_t(result.ptr - buf));
+    const size_t ePos = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, ePos))
+        if (c != '.')
+            digits += c;
+    const int exponent = std::stoi(std::string(sci.substr(ePos + 1)));
+    const int k = int(digits.size());
+    const int n = exponent + 1; // value = 0.digits * 10^n
+
+    std::string out = value < 0 ? "-" : "";
+    if (k <= n && n <= 21) {
+        out += digits + std::string(size_t(n - k), '0') + ".0";
+    } else if (0 < n && n <= 21) {
+        out += digits.substr(0, size_t(n)) + "." + digits.substr(size_t(n));
+    } else if (-6 < n && n <= 0) {
+        out += "0." + std::string(size_t(-n), '0') + digits;
+    } else {
+        out += digits.substr(0, 1);
+        if (k > 1)
+            out += "." + digits.substr(1);
+        out += (n - 1 >= 0) ? "e+" : "e-";
+        out += std::to_string(std::abs(n - 1));
+    }
+    return out;
+}
+
+std::string fixed(double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e21)
+        return shortest(value);
+    if (decimals < 0)
+        decimals = 0;
+
+    // Exact arithmetic on the binary value: |value| = mantissa * 2^exponent.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    BigInt mantissa = BigInt(static_cast<int64_t>(std::ldexp(fraction, 53)));
+    exponent -= 53;
+
+    BigInt scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    BigInt scaled; // round(|value| * 10^decimals), ties away from zero
+    if (exponent >= 0) {
+        scaled = (mantissa << exponent) * scale;
+    } else {
+        const BigInt numerator = mantissa * scale;
+        const BigInt denominator = BigInt(1) << -exponent;
+        scaled = numerator / denominator;
+        const BigInt remainder = numerator % denominator;
+        if (remainder * 2 >= denominator)
+            scaled += 1;
+    }
+
+    std::string digits = scaled.str();
+    if (int(digits.size()) <= decimals)
+        digits.insert(0, size_t(decimals + 1 - int(digits.size())), '0');
+    std::string out = value < 0 ? "-" : "";
+    out += digits.substr(0, digits.size() - size_t(decimals));
+    if (decimals > 0)
+        out += "." + digits.substr(digits.size() - size_t(decimals));
+    return out;
+}
+
+namespace {
+std::string groupIntegerPart(const std::string &text)
+{
+    const size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;
+    size_t end = text.find('.');
+    if (end == std::string::npos)
+        end = text.size();
+    std::string out = text.substr(0, start);
+    const std::string integer = text.substr(start, end - start);
+    for (size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            out += ',';
+        out += integer[i];
+    }
+    return out + text.substr(end);
+}
+} // namespace
+
+std::string grouped(double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e21)
+        return shortest(value);
+    return groupIntegerPart(fixed(value, decimals));
+}
+
+std::string grouped(int64_t value)
+{
+    return groupIntegerPart(std::to_string(value));
+}
+
+} // namespace NumberFormat

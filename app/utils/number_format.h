@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+// The one place where numbers become text. printf and std::format round ties to even and QLocale puts
+// negative money in brackets, so display text is built here and nowhere else.
+namespace NumberFormat {
+
+// Fixed decimals, rounding the exact binary value half away from zero (2.5 -> "3", 0.125 -> "0.13",
+// 1.005 -> "1.00" because 1.005 is stored as 1.00499...). |value| >= 1e21 uses the shortest form.
+std::string fixed(double value, int decimals);
+
+// Shortest text that reads back as the same double, with ".0" on whole values: "12.0", "0.1", "1e+21",
+// "1.5e-7", "NaN", "Infinity", "-Infinity".
+std::string shortest(double value);
+
+// en_US digit grouping of a fixed-decimal text: 1234567.891 with 2 decimals -> "1,234,567.89".
+std::string grouped(double value, int decimals);
+std::string grouped(int64_t value);
+
+inline QString qFixed(double value, int decimals)
+{
+    return QString::fromStdString(fixed(value, decimals));
+}
+inline QString qShortest(double value)
+{
+    return QString::fromStdString(shortest(value));
+}
+inline QString qGrouped(double value, int decimals)
+{
+    return QString::fromStdString(grouped(value, decimals));
+}
+
+} // namespace NumberFormat

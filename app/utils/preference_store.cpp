@@ -1,0 +1,91 @@
+#include "app/utils/preference_store.h"
+
+// Each preference is stored as a group holding its type tag and its value, so that an INI file
+// (which keeps only text) still tells "1" the integer from "1" the text.
+namespace {
+QString typeKey(const QString &key)
+{
+    return key + QStringLiteral("/type");
+}
+QString valueKey(const QString &key)
+{
+    return key + QStringLiteral("/value");
+}
+} // namespace
+
+PreferenceStore::PreferenceStore()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat,
+                                             QSettings::UserScope,
+                                             QStringLiteral("Orvantis"),
+                                             QStringLiteral("preferences")))
+{
+}
+
+PreferenceStore::PreferenceStore(const QString &filePath)
+    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+{
+}
+
+std::optional<QVariant> PreferenceStore::read(const QString &key, const char *type) const
+{
+    if (m_settings->value(typeKey(key)).toString() != QLatin1String(type))
+        return std::nullopt;
+    return m_settings->value(valueKey(key));
+}
+
+void PreferenceStore::write(const QString &key, const char *type, const QVariant &value)
+{
+    m_settings->setValue(typeKey(key), QLatin1String(type));
+    m_settings->setValue(valueKey(key), value);
+    m_settings->sync();
+}
+
+std::optional<QString> PreferenceStore::getString(const QString &key) const
+{
+    const auto v = read(key, "string");
+    return v ? std::optional<QString>(v->toString()) : std::nullopt;
+}
+
+std::optional<bool> PreferenceStore::getBool(const QString &key) const
+{
+    const auto v = read(key, "bool");
+    return v ? std::optional<bool>(v->toString() == QLatin1String("true")) : std::nullopt;
+}
+
+std::optional<int64_t> PreferenceStore::getInt(const QString &key) const
+{
+    const auto v = read(key, "int");
+    return v ? std::optional<int64_t>(v->toString().toLongLong()) : std::nullopt;
+}
+
+bool PreferenceStore::containsKey(const QString &key) const
+{
+    return m_settings->contains(typeKey(key));
+}
+
+void PreferenceStore::setString(const QString &key, const QString &value)
+{
+    write(key, "string", value);
+}
+
+void PreferenceStore::setBool(const QString &key, bool value)
+{
+    write(key, "bool", value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void PreferenceStore::setInt(const QString &key, int64_t value)
+{
+    write(key, "int", QString::number(value));
+}
+
+void PreferenceStore::remove(const QString &key)
+{
+    m_settings->remove(key);
+    m_settings->sync();
+}
+
+void PreferenceStore::clear()
+{
+    m_settings->clear();
+    m_settings->sync();
+}

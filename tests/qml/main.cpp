@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+// QtCharts' QML types need a QApplication, so the runner creates one before handing over to Qt Quick Test.
+class Setup : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral(ORVANTIS_DATA_DIR));
+        engine->addImportPath(QStringLiteral(ORVANTIS_QML_TEST_IMPORT_DIR));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "orvantis", nullptr, &setup);
+}
+
+#include "main.moc"

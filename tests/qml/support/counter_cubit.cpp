@@ -1,0 +1,12 @@
+#include "counter_cubit.h"
+
+void CounterCubit::increment()
+{
+    const int next = state().count + 1;
+    safeEmit({next, QStringLiteral("Pressed %1 %2").arg(next).arg(next == 1 ? QStringLiteral("time") : QStringLiteral("times"))});
+}
+
+void CounterCubit::reset()
+{
+    safeEmit(CounterState{});
+}

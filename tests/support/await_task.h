@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+// Runs the event loop until a task finishes and returns its result or rethrows its exception. A task
+// that does not finish in time fails with TaskTimeout instead of hanging the test program.
+class TaskTimeout : public std::runtime_error
+{
+public:
+    TaskTimeout() : std::runtime_error("task did not finish in time") {}
+};
+
+namespace detail {
+template<typename T>
+struct TaskOutcome
+{
+    bool done = false;
+    std::exception_ptr error;
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+    QEventLoop *loop = nullptr;
+};
+
+template<typename T>
+QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome)
+{
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await std::move(task);
+        else
+            outcome->value.emplace(co_await std::move(task));
+    } catch (...) {
+        outcome->error = std::current_exception();
+    }
+    outcome->done = true;
+    if (outcome->loop)
+        outcome->loop->quit();
+}
+} // namespace detail
+
+template<typename T>
+T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    auto outcome = std::make_shared<detail::TaskOutcome<T>>();
+    QEventLoop loop;
+    outcome->loop = &loop;
+    auto runner = detail::captureOutcome(std::move(task), outcome);
+    if (!outcome->done) {
+        QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    outcome->loop = nullptr;
+    if (!outcome->done)
+        throw TaskTimeout();
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*outcome->value);
+}
+
+// Lets queued events and zero-length timers run.
+void processEvents(std::chrono::milliseconds duration = std::chrono::milliseconds(0));

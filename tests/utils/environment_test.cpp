@@ -1,0 +1,141 @@
+#include "app/utils/environment.h"
+
+#include "app/core/errors.h"
+#include "app/utils/crash_reporter.h"
+#include "support/await_task.h"
+#include "support/console_capture.h"
+#include "support/test_environment.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(Environment, IsOneInstance)
+{
+    EXPECT_EQ(&Environment::instance(), &Environment::instance());
+}
+
+TEST(Environment, StoreAndPackageInfoFailBeforeInit)
+{
+    TestEnvironment env(false);
+    const auto expectNotInitialized = [](auto &&read) {
+        try {
+            read();
+            FAIL() << "expected a StateError";
+        } catch (const StateError &error) {
+            EXPECT_STREQ(error.what(), "Environment not initialized. Call Environment().init() first.");
+        }
+    };
+    expectNotInitialized([] { Environment::instance().prefs(); });
+    expectNotInitialized([] { Environment::instance().packageInfo(); });
+}
+
+TEST(Environment, InitLoadsOnceAndRetriesAfterAFailure)
+{
+    TestEnvironment env(false);
+    int loads = 0;
+    bool fail = true;
+    Environment::Platform platform = Environment::defaultPlatform();
+    const QString path = env.preferencesPath();
+    platform.loadPreferences = [&] {
+        ++loads;
+        if (fail)
+            throw std::runtime_error("store unavailable");
+        return std::make_unique<PreferenceStore>(path);
+    };
+    Environment::instance().resetForTesting(platform);
+
+    EXPECT_THROW(awaitTask(Environment::instance().init()), std::runtime_error);
+    EXPECT_FALSE(Environment::instance().isInitialized());
+    fail = false;
+    awaitTask(Environment::instance().init());
+    awaitTask(Environment::instance().init());
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(Environment::instance().isInitialized());
+    EXPECT_EQ(Environment::instance().packageInfo().appName, QStringLiteral("Orvantis"));
+    EXPECT_FALSE(Environment::instance().packageInfo().version.isEmpty());
+}
+
+TEST(Environment, PreferencesKeepTheirTypeAndPersist)
+{
+    TestEnvironment env;
+    auto &prefs = env.prefs();
+    prefs.setString(QStringLiteral("user_id_nodejs"), QStringLiteral("u-1"));
+    prefs.setBool(QStringLiteral("onboarding_completed"), true);
+    prefs.setInt(QStringLiteral("tool_usage_chat"), 3);
+
+    PreferenceStore reopened(env.preferencesPath());
+    EXPECT_EQ(reopened.getString(QStringLiteral("user_id_nodejs")), QStringLiteral("u-1"));
+    EXPECT_EQ(reopened.getBool(QStringLiteral("onboarding_completed")), true);
+    EXPECT_EQ(reopened.getInt(QStringLiteral("tool_usage_chat")), 3);
+    EXPECT_FALSE(reopened.getString(QStringLiteral("tool_usage_chat")).has_value());
+    EXPECT_FALSE(reopened.getInt(QStringLiteral("missing")).has_value());
+
+    prefs.remove(QStringLiteral("user_id_nodejs"));
+    EXPECT_FALSE(prefs.containsKey(QStringLiteral("user_id_nodejs")));
+}
+
+TEST(Environment, MixpanelTrackOnlyLogsAndTagsThePlatform)
+{
+    TestEnvironment env(false); // tracking needs no initialised store
+    ConsoleCapture console;
+    QVariantMap properties{{QStringLiteral("screen"), QStringLiteral("Home")}};
+    Environment::instance().mixpanelTrack(QStringLiteral("Screen Viewed"), properties);
+    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("Mixpanel track: Screen Viewed")});
+    EXPECT_EQ(properties.value(QStringLiteral("platform")).toString(), QStringLiteral("win"));
+    EXPECT_EQ(properties.value(QStringLiteral("screen")).toString(), QStringLiteral("Home"));
+    EXPECT_FALSE(Environment::instance().disableTracking());
+}
+
+TEST(Environment, TrackLoginUsesThePhoneLoginEvent)
+{
+    ConsoleCapture console;
+    Environment::instance().trackLogin();
+    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("Mixpanel track: Login Success")});
+}
+
+TEST(Environment, CaptureExceptionRecordsLocallyAndNeverThrows)
+{
+    ConsoleCapture console;
+    CrashReporter::instance().clearReports();
+    Environment::instance().captureException(std::make_exception_ptr(PlainException("Could not get user data")),
+                                             QStringLiteral("#0 somewhere"));
+    Environment::instance().captureException(std::make_exception_ptr(42));
+    const auto reports = CrashReporter::instance().reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].message, QStringLiteral("Exception: Could not get user data"));
+    EXPECT_EQ(reports[0].stackTrace, QStringLiteral("#0 somewhere"));
+    EXPECT_EQ(reports[1].message, QStringLiteral("Unknown error"));
+}
+
+TEST(Environment, SetMixpanelUserUsesEmailElsePhone)
+{
+    TestEnvironment env;
+    CrashReporter::instance().clearReports();
+    Environment::instance().setMixpanelUser(); // no local user: nothing happens
+
+    env.prefs().setString(QStringLiteral("user"), QStringLiteral(R"({"id":"u-7","email":null,"phoneNumber":"+15550100"})"));
+    Environment::instance().setMixpanelUser();
+    Environment::instance().captureException(std::make_exception_ptr(std::runtime_error("boom")));
+    const auto reports = CrashReporter::instance().reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].userId, QStringLiteral("u-7"));
+    EXPECT_EQ(reports[0].userEmail, QStringLiteral("+15550100"));
+    CrashReporter::instance().setUser({}, {});
+}
+
+TEST(Environment, EventsArriveAfterTheAddingCodeContinues)
+{
+    QSignalSpy spy(&Environment::instance(), &Environment::eventAdded);
+    Environment::instance().addEvent({{QStringLiteral("type"), QStringLiteral("update_list")}});
+    EXPECT_EQ(spy.count(), 0);
+    processEvents();
+    ASSERT_EQ(spy.count(), 1);
+    const auto event = spy.at(0).at(0).value<QMap<QString, QString>>();
+    EXPECT_EQ(event.value(QStringLiteral("type")), QStringLiteral("update_list"));
+}
+
+TEST(Environment, BackgroundImageFollowsTheTheme)
+{
+    EXPECT_EQ(Environment::backgroundImage(true), QStringLiteral("assets/screen_background4.png"));
+    EXPECT_EQ(Environment::backgroundImage(false), QStringLiteral("assets/screen_background_light.png"));
+}

@@ -1,0 +1,56 @@
+#include "app/utils/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(NumberFormat, FixedRoundsTheExactValueHalfAwayFromZero)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {2.5, 0, "3"},          {-2.5, 0, "-3"},           {0.125, 2, "0.13"},    {-0.125, 2, "-0.13"},
+        {1.005, 2, "1.00"},     {0.15, 1, "0.1"},          {1.45, 1, "1.4"},      {12.0, 2, "12.00"},
+        {0.0, 3, "0.000"},      {123456.789, 1, "123456.8"}, {1e-7, 2, "0.00"},   {-0.004, 2, "-0.00"},
+        {99.995, 2, "100.00"},  {1e20, 1, "100000000000000000000.0"},             {1e21, 2, "1e+21"},
+        {0.5, 0, "1"},          {1.5, 0, "2"},             {7, 0, "7"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberFormat::fixed(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
+    EXPECT_EQ(NumberFormat::fixed(std::nan(""), 2), "NaN");
+    EXPECT_EQ(NumberFormat::fixed(-std::numeric_limits<double>::infinity(), 2), "-Infinity");
+}
+
+TEST(NumberFormat, ShortestKeepsRoundTripDigitsAndWholeValueSuffix)
+{
+    struct Case
+    {
+        double value;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {12.0, "12.0"},   {0.1, "0.1"},         {-0.0, "-0.0"},       {0.0, "0.0"},           {1e21, "1e+21"},
+        {1e20, "100000000000000000000.0"},      {1.5e-7, "1.5e-7"},   {0.000001, "0.000001"}, {123.456, "123.456"},
+        {-42.5, "-42.5"}, {0.1 + 0.2, "0.30000000000000004"},         {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberFormat::shortest(c.value), c.expected);
+    EXPECT_EQ(NumberFormat::shortest(std::nan("")), "NaN");
+    EXPECT_EQ(NumberFormat::shortest(std::numeric_limits<double>::infinity()), "Infinity");
+    EXPECT_EQ(NumberFormat::shortest(-std::numeric_limits<double>::infinity()), "-Infinity");
+}
+
+TEST(NumberFormat, GroupsThousandsTheUsWay)
+{
+    EXPECT_EQ(NumberFormat::grouped(1234567.891, 2), "1,234,567.89");
+    EXPECT_EQ(NumberFormat::grouped(-1234.5, 0), "-1,235");
+    EXPECT_EQ(NumberFormat::grouped(999.999, 2), "1,000.00");
+    EXPECT_EQ(NumberFormat::grouped(12.0, 1), "12.0");
+    EXPECT_EQ(NumberFormat::grouped(int64_t(-9876543210)), "-9,876,543,210");
+    EXPECT_EQ(NumberFormat::grouped(int64_t(100)), "100");
+}
