@@ -15,7 +15,10 @@ int main(int argc, char *argv[])
     const QString dataDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
     engine.addImportPath(dataDir);
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
+        &engine,
+        &QQmlApplicationEngine::objectCreationFailed,
+        &application,
+        [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.loadData("import Orvantis\nMain {}\n", QUrl::fromLocalFile(dataDir + QStringLiteral("/root.qml")));
     if (engine.rootObjects().isEmpty())

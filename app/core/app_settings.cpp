@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace AppSettings {
+namespace AppSettings
+{
 
 QString value(const char *name, const QString &builtIn)
 {

@@ -4,7 +4,8 @@
 
 // Compiled-in settings. Each has a built-in value; an environment variable of the same name overrides
 // it, which is how the demo server, tests and deployments point the app elsewhere.
-namespace AppSettings {
+namespace AppSettings
+{
 
 QString value(const char *name, const QString &builtIn);
 double number(const char *name, double builtIn);

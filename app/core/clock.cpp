@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 Clock::Source &source()
 {
     static Clock::Source current;
@@ -14,8 +15,8 @@ DateTime Clock::now()
 {
     if (const auto &s = source())
         return s();
-    const auto micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
+    const auto micros
+        = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime::fromMicroseconds(micros.count(), false);
 }
 

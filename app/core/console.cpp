@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 ConsoleSink &currentSink()
 {
     static ConsoleSink sink;

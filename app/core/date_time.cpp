@@ -1,11 +1,12 @@
 #include "app/core/date_time.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <algorithm>
 
-namespace {
+namespace
+{
 constexpr int64_t microsPerSecond = 1'000'000;
 constexpr int64_t microsPerDay = 86'400 * microsPerSecond;
 
@@ -40,8 +41,8 @@ void civilFromDays(int64_t z, int64_t &y, int &m, int &d)
     y = yoe + era * 400 + (m <= 2);
 }
 
-int64_t utcMicros(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second,
-                  int64_t micros)
+int64_t utcMicros(
+    int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second, int64_t micros)
 {
     const int64_t days = daysFromCivil(year, month, day);
     return days * microsPerDay + ((hour * 60 + minute) * 60 + second) * microsPerSecond + micros;
@@ -51,7 +52,7 @@ int64_t utcMicros(int64_t year, int64_t month, int64_t day, int64_t hour, int64_
 int64_t localOffsetAt(int64_t utcSeconds)
 {
     const time_t t = time_t(utcSeconds);
-    std::tm local{};
+    std::tm local {};
     if (!localtime_r(&t, &local))
         return 0;
     return local.tm_gmtoff;
@@ -59,8 +60,8 @@ int64_t localOffsetAt(int64_t utcSeconds)
 
 // The instant whose local wall time is the given one; the offset is found by two rounds of guessing,
 // which settles on the later instant inside a daylight-saving gap and the earlier one in an overlap.
-int64_t localMicros(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second,
-                    int64_t micros)
+int64_t localMicros(
+    int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second, int64_t micros)
 {
     const int64_t wall = utcMicros(year, month, day, hour, minute, second, micros);
     const int64_t wallSeconds = floorDiv(wall, microsPerSecond);
@@ -106,11 +107,11 @@ DateTime DateTime::utc(int year, int month, int day, int hour, int minute, int s
     return DateTime(utcMicros(year, month, day, hour, minute, second, int64_t(millisecond) * 1000 + microsecond), true);
 }
 
-DateTime DateTime::local(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                         int microsecond)
+DateTime DateTime::local(
+    int year, int month, int day, int hour, int minute, int second, int millisecond, int microsecond)
 {
-    return DateTime(localMicros(year, month, day, hour, minute, second, int64_t(millisecond) * 1000 + microsecond),
-                    false);
+    return DateTime(
+        localMicros(year, month, day, hour, minute, second, int64_t(millisecond) * 1000 + microsecond), false);
 }
 
 int64_t DateTime::millisecondsSinceEpoch() const
@@ -118,13 +119,13 @@ int64_t DateTime::millisecondsSinceEpoch() const
     return floorDiv(m_micros, 1000);
 }
 
-namespace {
+namespace
+{
 // A hand-written matcher for the accepted ISO-8601 subset; it behaves like the greedy regular expression
 //   ^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?
 //    ( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$
 // without allocating, since it runs once per date field of every parsed record.
-struct Parsed
-{
+struct Parsed {
     int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, fraction = 0;
     bool hasZone = false;
     int64_t offsetMinutes = 0;
@@ -133,7 +134,10 @@ struct Parsed
 class Cursor
 {
 public:
-    explicit Cursor(std::string_view text) : m_text(text) {}
+    explicit Cursor(std::string_view text)
+        : m_text(text)
+    {
+    }
     bool atEnd() const { return m_pos == m_text.size(); }
     bool peek(char c) const { return m_pos < m_text.size() && m_text[m_pos] == c; }
     bool accept(char c)
@@ -229,7 +233,7 @@ bool parseTimeAndZone(Cursor &c, Parsed &out)
 bool parseFrom(std::string_view text, size_t yearStart, size_t yearDigits, Parsed &out)
 {
     Cursor c(text);
-    out = Parsed{};
+    out = Parsed {};
     int64_t year = 0;
     for (size_t i = 0; i < yearDigits; ++i)
         year = year * 10 + (text[yearStart + i] - '0');
@@ -261,9 +265,9 @@ std::optional<DateTime> DateTime::tryParse(std::string_view text)
     if (!matched || p.year > 300'000 || p.year < -300'000)
         return std::nullopt;
 
-    const int64_t micros =
-        p.hasZone ? utcMicros(p.year, p.month, p.day, p.hour, p.minute - p.offsetMinutes, p.second, p.fraction)
-                  : localMicros(p.year, p.month, p.day, p.hour, p.minute, p.second, p.fraction);
+    const int64_t micros = p.hasZone
+        ? utcMicros(p.year, p.month, p.day, p.hour, p.minute - p.offsetMinutes, p.second, p.fraction)
+        : localMicros(p.year, p.month, p.day, p.hour, p.minute, p.second, p.fraction);
     if (!inRange(micros))
         return std::nullopt;
     return DateTime(micros, p.hasZone);
@@ -276,7 +280,7 @@ DateTime::Fields DateTime::fields() const
         wall += localOffsetAt(floorDiv(m_micros, microsPerSecond)) * microsPerSecond;
     const int64_t days = floorDiv(wall, microsPerDay);
     const int64_t inDay = wall - days * microsPerDay;
-    Fields f{};
+    Fields f {};
     civilFromDays(days, f.year, f.month, f.day);
     const int64_t seconds = inDay / microsPerSecond;
     f.hour = int(seconds / 3600);
@@ -294,8 +298,8 @@ std::string DateTime::toIso8601String() const
     const Fields f = fields();
     std::string out = (f.year >= -9999 && f.year <= 9999) ? fourDigits(f.year) : sixDigits(f.year);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "-%02d-%02dT%02d:%02d:%02d.%03d", f.month, f.day, f.hour, f.minute, f.second,
-                  f.millisecond);
+    std::snprintf(
+        buf, sizeof buf, "-%02d-%02dT%02d:%02d:%02d.%03d", f.month, f.day, f.hour, f.minute, f.second, f.millisecond);
     out += buf;
     if (f.microsecond != 0) {
         std::snprintf(buf, sizeof buf, "%03d", f.microsecond);

@@ -19,10 +19,22 @@ public:
     static DateTime fromMicroseconds(int64_t microsecondsSinceEpoch, bool isUtc);
     static DateTime fromMilliseconds(int64_t millisecondsSinceEpoch, bool isUtc);
     // Calendar fields, normalised when out of range (month 13 is January of the next year).
-    static DateTime utc(int year, int month = 1, int day = 1, int hour = 0, int minute = 0, int second = 0,
-                        int millisecond = 0, int microsecond = 0);
-    static DateTime local(int year, int month = 1, int day = 1, int hour = 0, int minute = 0, int second = 0,
-                          int millisecond = 0, int microsecond = 0);
+    static DateTime utc(int year,
+        int month = 1,
+        int day = 1,
+        int hour = 0,
+        int minute = 0,
+        int second = 0,
+        int millisecond = 0,
+        int microsecond = 0);
+    static DateTime local(int year,
+        int month = 1,
+        int day = 1,
+        int hour = 0,
+        int minute = 0,
+        int second = 0,
+        int millisecond = 0,
+        int microsecond = 0);
 
     // ISO-8601 subset: "2024-03-01", "20240301T1200", "2024-03-01 12:00:00.123456+02:00", ...
     // Without a zone the result is local time; with one it is the UTC instant.
@@ -36,8 +48,7 @@ public:
     DateTime toUtc() const { return fromMicroseconds(m_micros, true); }
     DateTime toLocal() const { return fromMicroseconds(m_micros, false); }
 
-    struct Fields
-    {
+    struct Fields {
         int64_t year;
         int month, day, hour, minute, second, millisecond, microsecond;
         int weekday; // 1 = Monday ... 7 = Sunday
@@ -63,7 +74,11 @@ public:
     friend bool operator==(const DateTime &, const DateTime &) = default;
 
 private:
-    DateTime(int64_t micros, bool utc) : m_micros(micros), m_isUtc(utc) {}
+    DateTime(int64_t micros, bool utc)
+        : m_micros(micros)
+        , m_isUtc(utc)
+    {
+    }
     int64_t m_micros = 0;
     bool m_isUtc = true;
 };

@@ -13,7 +13,10 @@ class StateHolder : public QObject
     Q_PROPERTY(bool isClosed READ isClosed NOTIFY closedChanged)
 
 public:
-    explicit StateHolder(QObject *parent = nullptr) : QObject(parent) {}
+    explicit StateHolder(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     bool isClosed() const { return m_closed; }
     // Stops the holder for good: timers and subscriptions end in onClose; later publishing fails.
@@ -24,7 +27,7 @@ Q_SIGNALS:
     void closedChanged();
 
 protected:
-    virtual void onClose() {}
+    virtual void onClose() { }
     // Throws StateError when the holder was closed.
     void ensureOpen() const;
 
@@ -34,14 +37,15 @@ private:
 
 // Typed state storage. A leaf re-declares `Q_PROPERTY(XState state READ state NOTIFY stateChanged)` with
 // XState a Q_GADGET whose defaulted operator== lists the fields that count.
-template<typename State>
-class Cubit : public StateHolder
+template <typename State> class Cubit : public StateHolder
 {
 public:
     const State &state() const { return m_state; }
 
 protected:
-    explicit Cubit(State initial = State{}, QObject *parent = nullptr) : StateHolder(parent), m_state(std::move(initial))
+    explicit Cubit(State initial = State {}, QObject *parent = nullptr)
+        : StateHolder(parent)
+        , m_state(std::move(initial))
     {
     }
 
@@ -63,8 +67,7 @@ private:
 };
 
 // A holder whose work may finish after its screen has gone: safeEmit drops states once it is closed.
-template<typename State>
-class SafeCubit : public Cubit<State>
+template <typename State> class SafeCubit : public Cubit<State>
 {
 protected:
     using Cubit<State>::Cubit;

@@ -15,6 +15,6 @@ void AppLog::write(Level level, const QString &message) const
 {
     if (!enabled())
         return;
-    static constexpr const char *tags[] = {"[D] ", "[I] ", "[W] ", "[E] "};
+    static constexpr const char *tags[] = { "[D] ", "[I] ", "[W] ", "[E] " };
     consoleLine(QLatin1String(tags[int(level)]) + message);
 }

@@ -37,11 +37,8 @@ void CrashReporter::setUser(const QString &id, const QString &email)
 
 void CrashReporter::capture(const std::exception &error, const QString &stackTrace)
 {
-    record({QString::fromStdString(errorTypeName(error)),
-            QString::fromStdString(errorText(error)),
-            stackTrace,
-            {},
-            {}});
+    record(
+        { QString::fromStdString(errorTypeName(error)), QString::fromStdString(errorText(error)), stackTrace, {}, {} });
 }
 
 void CrashReporter::capture(std::exception_ptr error, const QString &stackTrace)
@@ -51,7 +48,7 @@ void CrashReporter::capture(std::exception_ptr error, const QString &stackTrace)
     } catch (const std::exception &e) {
         capture(e, stackTrace);
     } catch (...) {
-        record({QStringLiteral("unknown"), QStringLiteral("Unknown error"), stackTrace, {}, {}});
+        record({ QStringLiteral("unknown"), QStringLiteral("Unknown error"), stackTrace, {}, {} });
     }
 }
 
@@ -71,7 +68,7 @@ void CrashReporter::record(Report report)
 std::vector<CrashReporter::Report> CrashReporter::reports() const
 {
     std::lock_guard lock(m_mutex);
-    return {m_reports.begin(), m_reports.end()};
+    return { m_reports.begin(), m_reports.end() };
 }
 
 void CrashReporter::clearReports()

@@ -11,8 +11,7 @@
 class CrashReporter
 {
 public:
-    struct Report
-    {
+    struct Report {
         QString type;
         QString message;
         QString stackTrace;

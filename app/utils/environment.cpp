@@ -9,7 +9,8 @@
 #include <QMetaObject>
 #include <QStringList>
 
-namespace {
+namespace
+{
 const char *const notInitialized = "Environment not initialized. Call Environment().init() first.";
 
 // Users whose activity is never tracked (none at present).
@@ -29,18 +30,21 @@ Environment &Environment::instance()
     return *environment;
 }
 
-Environment::Environment() : m_platform(defaultPlatform()) {}
+Environment::Environment()
+    : m_platform(defaultPlatform())
+{
+}
 
 Environment::Platform Environment::defaultPlatform()
 {
     return {
         [] { return std::make_unique<PreferenceStore>(); },
         [] {
-            return PackageInfo{QStringLiteral("Orvantis"),
-                               QStringLiteral("com.orvantis.app"),
-                               QStringLiteral(ORVANTIS_VERSION),
-                               QStringLiteral("1"),
-                               QString()};
+            return PackageInfo { QStringLiteral("Orvantis"),
+                QStringLiteral("com.orvantis.app"),
+                QStringLiteral(ORVANTIS_VERSION),
+                QStringLiteral("1"),
+                QString() };
         },
     };
 }
@@ -80,7 +84,8 @@ const PackageInfo &Environment::packageInfo() const
 
 void Environment::addEvent(const QMap<QString, QString> &event)
 {
-    QMetaObject::invokeMethod(this, [this, event] { Q_EMIT eventAdded(event); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, event] { Q_EMIT eventAdded(event); }, Qt::QueuedConnection);
 }
 
 void Environment::captureException(std::exception_ptr error, const QString &stackTrace) noexcept
@@ -124,9 +129,9 @@ bool Environment::disableTracking() const
 
 void Environment::trackLogin() const
 {
-    QVariantMap properties{{QStringLiteral("Login Type"), QStringLiteral("PhoneNumber")},
-                           {QStringLiteral("matomoName"), QStringLiteral("PhoneNumber")},
-                           {QStringLiteral("matomoAction"), QString()}};
+    QVariantMap properties { { QStringLiteral("Login Type"), QStringLiteral("PhoneNumber") },
+        { QStringLiteral("matomoName"), QStringLiteral("PhoneNumber") },
+        { QStringLiteral("matomoAction"), QString() } };
     mixpanelTrack(QStringLiteral("Login Success"), properties);
 }
 

@@ -3,17 +3,16 @@
 #include "app/utils/app_log.h"
 #include "app/utils/preference_store.h"
 
+#include <QCoro/QCoroTask>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QCoro/QCoroTask>
 #include <exception>
 #include <functional>
 #include <memory>
 
-struct PackageInfo
-{
+struct PackageInfo {
     QString appName;
     QString packageName;
     QString version;
@@ -61,8 +60,7 @@ public:
     static QString backgroundImage(bool themeIsDark);
 
     // Where init gets its data from; tests give a temporary store or one that fails.
-    struct Platform
-    {
+    struct Platform {
         std::function<std::unique_ptr<PreferenceStore>()> loadPreferences;
         std::function<PackageInfo()> loadPackageInfo;
     };

@@ -5,7 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 std::string shortest(double value)
 {
@@ -84,7 +85,8 @@ std::string fixed(double value, int decimals)
     return out;
 }
 
-namespace {
+namespace
+{
 std::string groupIntegerPart(const std::string &text)
 {
     const size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;

@@ -6,7 +6,8 @@
 
 // The one place where numbers become text. printf and std::format round ties to even and QLocale puts
 // negative money in brackets, so display text is built here and nowhere else.
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 // Fixed decimals, rounding the exact binary value half away from zero (2.5 -> "3", 0.125 -> "0.13",
 // 1.005 -> "1.00" because 1.005 is stored as 1.00499...). |value| >= 1e21 uses the shortest form.

@@ -2,7 +2,8 @@
 
 // Each preference is stored as a group holding its type tag and its value, so that an INI file
 // (which keeps only text) still tells "1" the integer from "1" the text.
-namespace {
+namespace
+{
 QString typeKey(const QString &key)
 {
     return key + QStringLiteral("/type");
@@ -14,10 +15,8 @@ QString valueKey(const QString &key)
 } // namespace
 
 PreferenceStore::PreferenceStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat,
-                                             QSettings::UserScope,
-                                             QStringLiteral("Orvantis"),
-                                             QStringLiteral("preferences")))
+    : m_settings(std::make_unique<QSettings>(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvantis"), QStringLiteral("preferences")))
 {
 }
 

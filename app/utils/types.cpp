@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
-namespace NumberParse {
+namespace NumberParse
+{
 
-namespace {
+namespace
+{
 std::string_view trim(std::string_view text)
 {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isSpace
+        = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
     while (!text.empty() && isSpace(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back()))
@@ -69,7 +72,7 @@ std::optional<double> parseDouble(std::string_view text)
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars reports overflow and underflow without a value: give infinity or zero like strtod.
         const bool overflow = text.find_first_of("eE") == std::string_view::npos
-                              || text.substr(text.find_first_of("eE") + 1).front() != '-';
+            || text.substr(text.find_first_of("eE") + 1).front() != '-';
         value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
         return std::nullopt;
@@ -77,26 +80,36 @@ std::optional<double> parseDouble(std::string_view text)
     return negative ? -value : value;
 }
 
-std::optional<int64_t> parseInt(std::string_view text)
+std::optional<IntegerText> splitIntegerText(std::string_view text)
 {
+    IntegerText result;
     text = trim(text);
-    bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
+        result.negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    int base = 10;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
+        result.base = 16;
         text.remove_prefix(2);
     }
     if (text.empty())
         return std::nullopt;
+    result.digits = text;
+    return result;
+}
+
+std::optional<int64_t> parseInt(std::string_view text)
+{
+    const auto split = splitIntegerText(text);
+    if (!split)
+        return std::nullopt;
+    const std::string_view digits = split->digits;
     // Parse the magnitude unsigned so that the most negative value still fits.
     uint64_t magnitude = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, split->base);
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
         return std::nullopt;
+    const bool negative = split->negative;
     constexpr uint64_t maxPositive = uint64_t(std::numeric_limits<int64_t>::max());
     if (negative) {
         if (magnitude > maxPositive + 1)

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+namespace
+{
 // Local-time cases run in a zone with an offset so that local and UTC really differ.
 class DateTimeTest : public testing::Test
 {
@@ -35,28 +36,27 @@ private:
 
 TEST_F(DateTimeTest, ParsesTheAcceptedForms)
 {
-    struct Case
-    {
+    struct Case {
         const char *text;
         DateTime expected;
     };
     const Case cases[] = {
-        {"2024-03-01T12:00:00Z", DateTime::utc(2024, 3, 1, 12)},
-        {"2024-03-01T12:00:00z", DateTime::utc(2024, 3, 1, 12)},
-        {"2024-03-01 12:00:00.5Z", DateTime::utc(2024, 3, 1, 12, 0, 0, 500)},
-        {"20240301T120000Z", DateTime::utc(2024, 3, 1, 12)},
-        {"2024-03-01T12:00:00+02:00", DateTime::utc(2024, 3, 1, 10)},
-        {"2024-03-01T12:00:00-0130", DateTime::utc(2024, 3, 1, 13, 30)},
-        {"2024-03-01T12:00:00 +05", DateTime::utc(2024, 3, 1, 7)},
-        {"2024-03-01T12Z", DateTime::utc(2024, 3, 1, 12)},
-        {"2024-03-01T12:30Z", DateTime::utc(2024, 3, 1, 12, 30)},
-        {"2024-03-01T12:00:00.123456789Z", DateTime::utc(2024, 3, 1, 12, 0, 0, 123, 456)},
-        {"2024-03-01T12:00:00,25Z", DateTime::utc(2024, 3, 1, 12, 0, 0, 250)},
-        {"+002024-03-01T00:00:00Z", DateTime::utc(2024, 3, 1)},
-        {"-0001-01-01T00:00:00Z", DateTime::utc(-1, 1, 1)},
-        {"2024-03-01", DateTime::local(2024, 3, 1)},
-        {"2024-03-01T09:15:00", DateTime::local(2024, 3, 1, 9, 15)},
-        {"2023-02-29", DateTime::local(2023, 3, 1)}, // out-of-range fields roll over
+        { "2024-03-01T12:00:00Z", DateTime::utc(2024, 3, 1, 12) },
+        { "2024-03-01T12:00:00z", DateTime::utc(2024, 3, 1, 12) },
+        { "2024-03-01 12:00:00.5Z", DateTime::utc(2024, 3, 1, 12, 0, 0, 500) },
+        { "20240301T120000Z", DateTime::utc(2024, 3, 1, 12) },
+        { "2024-03-01T12:00:00+02:00", DateTime::utc(2024, 3, 1, 10) },
+        { "2024-03-01T12:00:00-0130", DateTime::utc(2024, 3, 1, 13, 30) },
+        { "2024-03-01T12:00:00 +05", DateTime::utc(2024, 3, 1, 7) },
+        { "2024-03-01T12Z", DateTime::utc(2024, 3, 1, 12) },
+        { "2024-03-01T12:30Z", DateTime::utc(2024, 3, 1, 12, 30) },
+        { "2024-03-01T12:00:00.123456789Z", DateTime::utc(2024, 3, 1, 12, 0, 0, 123, 456) },
+        { "2024-03-01T12:00:00,25Z", DateTime::utc(2024, 3, 1, 12, 0, 0, 250) },
+        { "+002024-03-01T00:00:00Z", DateTime::utc(2024, 3, 1) },
+        { "-0001-01-01T00:00:00Z", DateTime::utc(-1, 1, 1) },
+        { "2024-03-01", DateTime::local(2024, 3, 1) },
+        { "2024-03-01T09:15:00", DateTime::local(2024, 3, 1, 9, 15) },
+        { "2023-02-29", DateTime::local(2023, 3, 1) }, // out-of-range fields roll over
     };
     for (const auto &c : cases) {
         const auto parsed = DateTime::tryParse(c.text);
@@ -67,9 +67,21 @@ TEST_F(DateTimeTest, ParsesTheAcceptedForms)
 
 TEST_F(DateTimeTest, RejectsOtherText)
 {
-    for (const char *text : {"", "yesterday", "2024", "2024-3-1", "2024-03-01T", "2024-03-01T1", "2024-03-01T12:3",
-                             "2024-03-01Z", "2024-03-01T12:00:00.Z", "1234567-01-01", "2024-03-01T12:00:00+2",
-                             "2024-03-01T12:00:00 ", " 2024-03-01", "2024/03/01", "2024-03-01t12:00:00Z"}) {
+    for (const char *text : { "",
+             "yesterday",
+             "2024",
+             "2024-3-1",
+             "2024-03-01T",
+             "2024-03-01T1",
+             "2024-03-01T12:3",
+             "2024-03-01Z",
+             "2024-03-01T12:00:00.Z",
+             "1234567-01-01",
+             "2024-03-01T12:00:00+2",
+             "2024-03-01T12:00:00 ",
+             " 2024-03-01",
+             "2024/03/01",
+             "2024-03-01t12:00:00Z" }) {
         EXPECT_FALSE(DateTime::tryParse(text).has_value()) << text;
     }
 }
@@ -96,8 +108,9 @@ TEST_F(DateTimeTest, WritesIso8601WithMillisecondsAndOptionalMicroseconds)
 
 TEST_F(DateTimeTest, RoundTripsThroughText)
 {
-    for (const DateTime &value : {DateTime::utc(1999, 12, 31, 23, 59, 59, 999, 1), DateTime::local(2024, 11, 3, 1, 30),
-                                  DateTime::utc(1900, 2, 28)}) {
+    for (const DateTime &value : { DateTime::utc(1999, 12, 31, 23, 59, 59, 999, 1),
+             DateTime::local(2024, 11, 3, 1, 30),
+             DateTime::utc(1900, 2, 28) }) {
         EXPECT_EQ(DateTime::tryParse(value.toIso8601String()), value) << value.toIso8601String();
     }
 }

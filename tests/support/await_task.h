@@ -14,21 +14,22 @@
 class TaskTimeout : public std::runtime_error
 {
 public:
-    TaskTimeout() : std::runtime_error("task did not finish in time") {}
+    TaskTimeout()
+        : std::runtime_error("task did not finish in time")
+    {
+    }
 };
 
-namespace detail {
-template<typename T>
-struct TaskOutcome
+namespace detail
 {
+template <typename T> struct TaskOutcome {
     bool done = false;
     std::exception_ptr error;
-    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value {};
     QEventLoop *loop = nullptr;
 };
 
-template<typename T>
-QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome)
+template <typename T> QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome)
 {
     try {
         if constexpr (std::is_void_v<T>)
@@ -44,8 +45,7 @@ QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std::shared_ptr<TaskOutcom
 }
 } // namespace detail
 
-template<typename T>
-T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+template <typename T> T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
     auto outcome = std::make_shared<detail::TaskOutcome<T>>();
     QEventLoop loop;

@@ -2,7 +2,8 @@
 
 #include "await_task.h"
 
-TestEnvironment::TestEnvironment(bool initialize) : m_dir(std::make_unique<QTemporaryDir>())
+TestEnvironment::TestEnvironment(bool initialize)
+    : m_dir(std::make_unique<QTemporaryDir>())
 {
     Environment::Platform platform = Environment::defaultPlatform();
     const QString path = preferencesPath();

@@ -78,9 +78,9 @@ TEST(Environment, MixpanelTrackOnlyLogsAndTagsThePlatform)
 {
     TestEnvironment env(false); // tracking needs no initialised store
     ConsoleCapture console;
-    QVariantMap properties{{QStringLiteral("screen"), QStringLiteral("Home")}};
+    QVariantMap properties { { QStringLiteral("screen"), QStringLiteral("Home") } };
     Environment::instance().mixpanelTrack(QStringLiteral("Screen Viewed"), properties);
-    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("Mixpanel track: Screen Viewed")});
+    EXPECT_EQ(console.lines(), QStringList { QStringLiteral("Mixpanel track: Screen Viewed") });
     EXPECT_EQ(properties.value(QStringLiteral("platform")).toString(), QStringLiteral("win"));
     EXPECT_EQ(properties.value(QStringLiteral("screen")).toString(), QStringLiteral("Home"));
     EXPECT_FALSE(Environment::instance().disableTracking());
@@ -90,15 +90,15 @@ TEST(Environment, TrackLoginUsesThePhoneLoginEvent)
 {
     ConsoleCapture console;
     Environment::instance().trackLogin();
-    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("Mixpanel track: Login Success")});
+    EXPECT_EQ(console.lines(), QStringList { QStringLiteral("Mixpanel track: Login Success") });
 }
 
 TEST(Environment, CaptureExceptionRecordsLocallyAndNeverThrows)
 {
     ConsoleCapture console;
     CrashReporter::instance().clearReports();
-    Environment::instance().captureException(std::make_exception_ptr(PlainException("Could not get user data")),
-                                             QStringLiteral("#0 somewhere"));
+    Environment::instance().captureException(
+        std::make_exception_ptr(PlainException("Could not get user data")), QStringLiteral("#0 somewhere"));
     Environment::instance().captureException(std::make_exception_ptr(42));
     const auto reports = CrashReporter::instance().reports();
     ASSERT_EQ(reports.size(), 2u);
@@ -113,7 +113,8 @@ TEST(Environment, SetMixpanelUserUsesEmailElsePhone)
     CrashReporter::instance().clearReports();
     Environment::instance().setMixpanelUser(); // no local user: nothing happens
 
-    env.prefs().setString(QStringLiteral("user"), QStringLiteral(R"({"id":"u-7","email":null,"phoneNumber":"+15550100"})"));
+    env.prefs().setString(
+        QStringLiteral("user"), QStringLiteral(R"({"id":"u-7","email":null,"phoneNumber":"+15550100"})"));
     Environment::instance().setMixpanelUser();
     Environment::instance().captureException(std::make_exception_ptr(std::runtime_error("boom")));
     const auto reports = CrashReporter::instance().reports();
@@ -126,7 +127,7 @@ TEST(Environment, SetMixpanelUserUsesEmailElsePhone)
 TEST(Environment, EventsArriveAfterTheAddingCodeContinues)
 {
     QSignalSpy spy(&Environment::instance(), &Environment::eventAdded);
-    Environment::instance().addEvent({{QStringLiteral("type"), QStringLiteral("update_list")}});
+    Environment::instance().addEvent({ { QStringLiteral("type"), QStringLiteral("update_list") } });
     EXPECT_EQ(spy.count(), 0);
     processEvents();
     ASSERT_EQ(spy.count(), 1);

@@ -6,40 +6,27 @@
 #include <limits>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 std::optional<BigInt> parseBigIntText(std::string_view text)
 {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty())
+    const auto split = NumberParse::splitIntegerText(text);
+    if (!split)
         return std::nullopt;
     BigInt result = 0;
-    for (char c : text) {
+    for (char c : split->digits) {
         int digit = -1;
         if (c >= '0' && c <= '9')
             digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
+        else if (split->base == 16 && c >= 'a' && c <= 'f')
             digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
+        else if (split->base == 16 && c >= 'A' && c <= 'F')
             digit = c - 'A' + 10;
         if (digit < 0)
             return std::nullopt;
-        result = result * base + digit;
+        result = result * split->base + digit;
     }
-    return negative ? BigInt(-result) : result;
+    return split->negative ? BigInt(-result) : result;
 }
 } // namespace
 

@@ -9,8 +9,7 @@
 
 // Common base of the app's data records: identity and time stamps, plus the lenient readers that the
 // records' fromJson functions use on the server's loosely typed values.
-struct BaseModel
-{
+struct BaseModel {
     QString id;
     std::optional<DateTime> createdAt;
     std::optional<DateTime> updatedAt;

@@ -12,8 +12,8 @@ TEST(BaseModelReaders, ParseDateTime)
     ASSERT_TRUE(local);
     EXPECT_FALSE(local->isUtc());
     EXPECT_EQ(local->fields().hour, 0);
-    for (const Json &value : {Json(1709294400000), Json("yesterday"), Json(nullptr), Json(true), Json(1.5),
-                              Json::array(), Json::object()})
+    for (const Json &value :
+        { Json(1709294400000), Json("yesterday"), Json(nullptr), Json(true), Json(1.5), Json::array(), Json::object() })
         EXPECT_FALSE(BaseModel::parseDateTime(value).has_value()) << value.dump();
     const DateTime held = DateTime::utc(2020, 1, 1);
     EXPECT_EQ(BaseModel::parseDateTime(held), held);
@@ -26,7 +26,7 @@ TEST(BaseModelReaders, ParseDouble)
     EXPECT_EQ(BaseModel::parseDouble(Json(7)), 7.0);
     EXPECT_EQ(BaseModel::parseDouble(Json(-0.25)), -0.25);
     EXPECT_EQ(BaseModel::parseDouble(Json("Infinity")), std::numeric_limits<double>::infinity());
-    for (const Json &value : {Json("abc"), Json(true), Json(nullptr), Json::array({1}), Json("12px")})
+    for (const Json &value : { Json("abc"), Json(true), Json(nullptr), Json::array({ 1 }), Json("12px") })
         EXPECT_FALSE(BaseModel::parseDouble(value).has_value()) << value.dump();
 }
 
@@ -41,7 +41,7 @@ TEST(BaseModelReaders, ParseBigInt)
     EXPECT_EQ(BaseModel::parseBigInt(Json(-12.9)), BigInt(-12));
     EXPECT_EQ(BaseModel::parseBigInt(Json(1e30)), BigInt(std::numeric_limits<int64_t>::max()));
     EXPECT_EQ(BaseModel::parseBigInt(Json(uint64_t(18446744073709551615ULL)))->str(), "18446744073709551615");
-    for (const Json &value : {Json("12.5"), Json("1e3"), Json(""), Json("0x"), Json(nullptr), Json(false)})
+    for (const Json &value : { Json("12.5"), Json("1e3"), Json(""), Json("0x"), Json(nullptr), Json(false) })
         EXPECT_FALSE(BaseModel::parseBigInt(value).has_value()) << value.dump();
     EXPECT_THROW(BaseModel::parseBigInt(Json(std::numeric_limits<double>::quiet_NaN())), std::domain_error);
     EXPECT_THROW(BaseModel::parseBigInt(Json(std::numeric_limits<double>::infinity())), std::domain_error);
@@ -54,7 +54,7 @@ TEST(BaseModelReaders, ParseBigIntToDouble)
     EXPECT_EQ(BaseModel::parseBigIntToDouble(BigInt(-huge)), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(BaseModel::parseBigIntToDouble(BigInt(0)), 0.0);
     EXPECT_EQ(BaseModel::parseBigIntToDouble(*BaseModel::parseBigInt(Json("123456789012345678901234567890"))),
-              1.2345678901234568e29);
+        1.2345678901234568e29);
     EXPECT_EQ(BaseModel::parseBigIntToDouble(Json("42")), 42.0);
     EXPECT_EQ(BaseModel::parseBigIntToDouble(Json(42)), 42.0);
     EXPECT_FALSE(BaseModel::parseBigIntToDouble(Json("forty")).has_value());

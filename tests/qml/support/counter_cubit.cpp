@@ -3,10 +3,11 @@
 void CounterCubit::increment()
 {
     const int next = state().count + 1;
-    safeEmit({next, QStringLiteral("Pressed %1 %2").arg(next).arg(next == 1 ? QStringLiteral("time") : QStringLiteral("times"))});
+    safeEmit({ next,
+        QStringLiteral("Pressed %1 %2").arg(next).arg(next == 1 ? QStringLiteral("time") : QStringLiteral("times")) });
 }
 
 void CounterCubit::reset()
 {
-    safeEmit(CounterState{});
+    safeEmit(CounterState {});
 }

@@ -7,8 +7,7 @@
 
 // The smallest state holder with the shape every screen copies: a gadget state with value equality,
 // a leaf that re-exposes it typed, and invokable actions that publish new states.
-struct CounterState
-{
+struct CounterState {
     Q_GADGET
     QML_VALUE_TYPE(counterState)
     Q_PROPERTY(int count MEMBER count)
@@ -28,7 +27,10 @@ class CounterCubit : public SafeCubit<CounterState>
     Q_PROPERTY(CounterState state READ state NOTIFY stateChanged)
 
 public:
-    explicit CounterCubit(QObject *parent = nullptr) : SafeCubit(CounterState{}, parent) {}
+    explicit CounterCubit(QObject *parent = nullptr)
+        : SafeCubit(CounterState {}, parent)
+    {
+    }
 
     Q_INVOKABLE void increment();
     Q_INVOKABLE void reset();
