@@ -28,6 +28,21 @@ public:
     std::string toString() const override { return std::string("Exception: ") + what(); }
 };
 
+// A JSON value of the wrong kind for a record field (a number where text is required, ...).
+class TypeError : public AppError
+{
+public:
+    using AppError::AppError;
+};
+
+// Text that does not have the required form (a volume that is not a whole number, ...).
+class FormatError : public AppError
+{
+public:
+    using AppError::AppError;
+    std::string toString() const override { return std::string("FormatException: ") + what(); }
+};
+
 // The text form of any caught error: an AppError's own form, else the standard message.
 std::string errorText(const std::exception &error);
 std::string errorText(std::exception_ptr error);

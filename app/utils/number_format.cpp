@@ -1,7 +1,5 @@
 #include "app/utils/number_format.h"
 
-#include "app/core/big_int.h"
-
 #include <charconv>
 #include <cmath>
 
@@ -114,6 +112,16 @@ std::string grouped(double value, int decimals)
 std::string grouped(int64_t value)
 {
     return groupIntegerPart(std::to_string(value));
+}
+
+std::string compactDollars(const BigInt &amount)
+{
+    const double value = amount.convert_to<double>();
+    if (value >= 1e9)
+        return "$" + fixed(value / 1e9, 2) + "B";
+    if (value >= 1e6)
+        return "$" + fixed(value / 1e6, 2) + "M";
+    return "$" + amount.str();
 }
 
 } // namespace NumberFormat

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/big_int.h"
+
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -20,6 +22,10 @@ std::string shortest(double value);
 // en_US digit grouping of a fixed-decimal text: 1234567.891 with 2 decimals -> "1,234,567.89".
 std::string grouped(double value, int decimals);
 std::string grouped(int64_t value);
+
+// Dollar amount in billions or millions with two decimals ("$2.50B", "$1000.00M"; the step is chosen
+// before rounding), else the whole amount's digits ("$999999", "$-5"). There is no trillions step.
+std::string compactDollars(const BigInt &amount);
 
 inline QString qFixed(double value, int decimals)
 {

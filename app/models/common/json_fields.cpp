@@ -1,0 +1,110 @@
+#include "app/models/common/json_fields.h"
+
+#include "app/core/clock.h"
+#include "app/core/errors.h"
+#include "app/models/common/base_model.h"
+
+#include <limits>
+#include <string>
+
+namespace JsonField
+{
+
+namespace
+{
+[[noreturn]] void wrongKind(std::string_view key, const char *expected, const Json &value)
+{
+    throw TypeError("\"" + std::string(key) + "\": expected " + expected + ", got " + value.type_name());
+}
+} // namespace
+
+const Json &get(const Json &object, std::string_view key)
+{
+    static const Json null;
+    const auto it = object.find(std::string(key));
+    return it == object.end() ? null : *it;
+}
+
+const Json &requireObject(const Json &value, std::string_view record)
+{
+    if (!value.is_object())
+        throw TypeError(std::string(record) + ": expected an object, got " + value.type_name());
+    return value;
+}
+
+QString text(const Json &object, std::string_view key)
+{
+    const Json &value = get(object, key);
+    if (!value.is_string())
+        wrongKind(key, "text", value);
+    return QString::fromStdString(value.get_ref<const std::string &>());
+}
+
+std::optional<QString> optionalText(const Json &object, std::string_view key)
+{
+    if (get(object, key).is_null())
+        return std::nullopt;
+    return text(object, key);
+}
+
+int64_t integerValue(const Json &value, std::string_view key)
+{
+    if (value.is_number_unsigned()) {
+        const uint64_t unsignedValue = value.get<uint64_t>();
+        if (unsignedValue > uint64_t(std::numeric_limits<int64_t>::max()))
+            wrongKind(key, "a 64-bit integer", value);
+        return int64_t(unsignedValue);
+    }
+    if (!value.is_number_integer())
+        wrongKind(key, "an integer", value);
+    return value.get<int64_t>();
+}
+
+int64_t integer(const Json &object, std::string_view key)
+{
+    return integerValue(get(object, key), key);
+}
+
+std::optional<int64_t> optionalInteger(const Json &object, std::string_view key)
+{
+    if (get(object, key).is_null())
+        return std::nullopt;
+    return integer(object, key);
+}
+
+double number(const Json &object, std::string_view key)
+{
+    const Json &value = get(object, key);
+    if (!value.is_number())
+        wrongKind(key, "a number", value);
+    return value.get<double>();
+}
+
+std::optional<double> optionalNumber(const Json &object, std::string_view key)
+{
+    if (get(object, key).is_null())
+        return std::nullopt;
+    return number(object, key);
+}
+
+bool boolean(const Json &object, std::string_view key)
+{
+    const Json &value = get(object, key);
+    if (!value.is_boolean())
+        wrongKind(key, "a boolean", value);
+    return value.get<bool>();
+}
+
+bool flag(const Json &object, std::string_view key, bool fallback)
+{
+    if (get(object, key).is_null())
+        return fallback;
+    return boolean(object, key);
+}
+
+DateTime dateTimeOrNow(const Json &object, std::string_view key)
+{
+    return BaseModel::parseDateTime(get(object, key)).value_or(Clock::now());
+}
+
+} // namespace JsonField

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/core/big_int.h"
+#include "app/core/date_time.h"
+#include "app/core/json.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Strict field readers for records: a value of the wrong JSON kind throws TypeError naming the key.
+// A missing key reads like null. "Integer" means a JSON number written without a fraction or exponent.
+namespace JsonField
+{
+
+// The member of an object, or null when it is absent.
+const Json &get(const Json &object, std::string_view key);
+// Throws TypeError unless the value is a JSON object (the reader's input).
+const Json &requireObject(const Json &value, std::string_view record);
+
+QString text(const Json &object, std::string_view key);
+std::optional<QString> optionalText(const Json &object, std::string_view key);
+int64_t integer(const Json &object, std::string_view key);
+std::optional<int64_t> optionalInteger(const Json &object, std::string_view key);
+// Any JSON number, as a double.
+double number(const Json &object, std::string_view key);
+std::optional<double> optionalNumber(const Json &object, std::string_view key);
+bool boolean(const Json &object, std::string_view key);
+// A boolean, or the fallback when null or absent.
+bool flag(const Json &object, std::string_view key, bool fallback);
+// Lenient date reading for time stamps that always exist: unreadable or absent gives now.
+DateTime dateTimeOrNow(const Json &object, std::string_view key);
+
+// The integer value of a JSON integer (TypeError for anything else, including integers beyond 64 bits).
+int64_t integerValue(const Json &value, std::string_view key);
+
+} // namespace JsonField
+
+// Writers' side: absent values become JSON null; big integers go out as decimal text.
+namespace JsonValue
+{
+
+inline Json of(const QString &text)
+{
+    return text.toStdString();
+}
+inline Json of(const DateTime &time)
+{
+    return time.toIso8601String();
+}
+inline Json of(const BigInt &value)
+{
+    return value.str();
+}
+template <typename T> Json of(const std::optional<T> &value)
+{
+    if (!value)
+        return nullptr;
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, DateTime> || std::is_same_v<T, BigInt>)
+        return of(*value);
+    else
+        return Json(*value);
+}
+
+} // namespace JsonValue
