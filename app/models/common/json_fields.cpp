@@ -102,6 +102,30 @@ bool flag(const Json &object, std::string_view key, bool fallback)
     return boolean(object, key);
 }
 
+std::optional<bool> optionalBoolean(const Json &object, std::string_view key)
+{
+    if (get(object, key).is_null())
+        return std::nullopt;
+    return boolean(object, key);
+}
+
+QStringList textList(const Json &object, std::string_view key)
+{
+    const Json &value = get(object, key);
+    if (value.is_null())
+        return {};
+    if (!value.is_array())
+        wrongKind(key, "a list", value);
+    QStringList result;
+    result.reserve(qsizetype(value.size()));
+    for (const Json &entry : value) {
+        if (!entry.is_string())
+            wrongKind(key, "a list of texts", entry);
+        result.append(QString::fromStdString(entry.get_ref<const std::string &>()));
+    }
+    return result;
+}
+
 DateTime dateTimeOrNow(const Json &object, std::string_view key)
 {
     return BaseModel::parseDateTime(get(object, key)).value_or(Clock::now());

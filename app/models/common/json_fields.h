@@ -5,6 +5,7 @@
 #include "app/core/json.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -29,6 +30,9 @@ std::optional<double> optionalNumber(const Json &object, std::string_view key);
 bool boolean(const Json &object, std::string_view key);
 // A boolean, or the fallback when null or absent.
 bool flag(const Json &object, std::string_view key, bool fallback);
+std::optional<bool> optionalBoolean(const Json &object, std::string_view key);
+// A list whose every entry is text, in its order; empty when null or absent.
+QStringList textList(const Json &object, std::string_view key);
 // Lenient date reading for time stamps that always exist: unreadable or absent gives now.
 DateTime dateTimeOrNow(const Json &object, std::string_view key);
 

@@ -1,20 +1,12 @@
 #include "app/models/user/user.h"
 
 #include "app/core/clock.h"
-#include "app/models/user/user_json_fields.h"
+#include "app/models/common/json_fields.h"
 #include "app/utils/environment.h"
 #include "app/utils/user_preference_keys.h"
 
 #include <string>
 #include <utility>
-
-namespace
-{
-Json textJson(const std::optional<QString> &text)
-{
-    return text ? Json(text->toStdString()) : Json(nullptr);
-}
-} // namespace
 
 User::User(QString id, DateTime createdAt, DateTime updatedAt)
     : BaseModel { std::move(id), createdAt, updatedAt }
@@ -23,7 +15,7 @@ User::User(QString id, DateTime createdAt, DateTime updatedAt)
 
 User User::fromJson(const Json &json)
 {
-    using namespace StrictFields;
+    using namespace JsonField;
     requireObject(json, "User");
     User user(text(json, "id"), dateTimeOrNow(json, "createdAt"), dateTimeOrNow(json, "updatedAt"));
     user.email = optionalText(json, "email");
@@ -32,8 +24,8 @@ User User::fromJson(const Json &json)
     user.lastName = optionalText(json, "lastName");
     user.displayName = optionalText(json, "displayName");
     user.photoUrl = optionalText(json, "photoUrl");
-    user.isEmailVerified = optionalFlag(json, "isEmailVerified").value_or(false);
-    user.isPhoneVerified = optionalFlag(json, "isPhoneVerified").value_or(false);
+    user.isEmailVerified = flag(json, "isEmailVerified", false);
+    user.isPhoneVerified = flag(json, "isPhoneVerified", false);
     user.googleId = optionalText(json, "googleId");
     user.appleId = optionalText(json, "appleId");
     user.facebookId = optionalText(json, "facebookId");
@@ -42,13 +34,13 @@ User User::fromJson(const Json &json)
     user.location = optionalText(json, "location");
     user.website = optionalText(json, "website");
     user.watchlist = textList(json, "watchlist");
-    const Json &filters = member(json, "strategyFilters");
+    const Json &filters = get(json, "strategyFilters");
     if (!filters.is_null())
         user.strategyFilters = requireObject(filters, "strategyFilters");
     user.followersCount = optionalInteger(json, "followersCount");
     user.followingCount = optionalInteger(json, "followingCount");
     user.postsCount = optionalInteger(json, "postsCount");
-    user.isFollowing = optionalFlag(json, "isFollowing");
+    user.isFollowing = optionalBoolean(json, "isFollowing");
     return user;
 }
 
@@ -56,23 +48,23 @@ Json User::toJson() const
 {
     Json json = Json::object();
     json["id"] = id.toStdString();
-    json["createdAt"] = createdAt ? Json(createdAt->toIso8601String()) : Json(nullptr);
-    json["updatedAt"] = updatedAt ? Json(updatedAt->toIso8601String()) : Json(nullptr);
-    json["email"] = textJson(email);
-    json["phoneNumber"] = textJson(phoneNumber);
-    json["firstName"] = textJson(firstName);
-    json["lastName"] = textJson(lastName);
-    json["displayName"] = textJson(displayName);
-    json["photoUrl"] = textJson(photoUrl);
+    json["createdAt"] = JsonValue::of(createdAt);
+    json["updatedAt"] = JsonValue::of(updatedAt);
+    json["email"] = JsonValue::of(email);
+    json["phoneNumber"] = JsonValue::of(phoneNumber);
+    json["firstName"] = JsonValue::of(firstName);
+    json["lastName"] = JsonValue::of(lastName);
+    json["displayName"] = JsonValue::of(displayName);
+    json["photoUrl"] = JsonValue::of(photoUrl);
     json["isEmailVerified"] = isEmailVerified;
     json["isPhoneVerified"] = isPhoneVerified;
-    json["googleId"] = textJson(googleId);
-    json["appleId"] = textJson(appleId);
-    json["facebookId"] = textJson(facebookId);
-    json["username"] = textJson(username);
-    json["bio"] = textJson(bio);
-    json["location"] = textJson(location);
-    json["website"] = textJson(website);
+    json["googleId"] = JsonValue::of(googleId);
+    json["appleId"] = JsonValue::of(appleId);
+    json["facebookId"] = JsonValue::of(facebookId);
+    json["username"] = JsonValue::of(username);
+    json["bio"] = JsonValue::of(bio);
+    json["location"] = JsonValue::of(location);
+    json["website"] = JsonValue::of(website);
     Json tickers = Json::array();
     for (const QString &ticker : watchlist)
         tickers.push_back(ticker.toStdString());
@@ -106,8 +98,7 @@ QStringList User::strategies() const
 {
     QStringList ids;
     for (const auto &[key, value] : strategyFilters.items()) {
-        const bool enabled
-            = value.is_object() ? StrictFields::member(value, "enabled") == Json(true) : value == Json(true);
+        const bool enabled = value.is_object() ? JsonField::get(value, "enabled") == Json(true) : value == Json(true);
         if (enabled)
             ids.append(QString::fromStdString(key)); // known ids and unknown keys alike
     }

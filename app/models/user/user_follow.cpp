@@ -1,10 +1,10 @@
 #include "app/models/user/user_follow.h"
 
-#include "app/models/user/user_json_fields.h"
+#include "app/models/common/json_fields.h"
 
 UserFollow UserFollow::fromJson(const Json &json)
 {
-    using namespace StrictFields;
+    using namespace JsonField;
     requireObject(json, "UserFollow");
     return { text(json, "id"), text(json, "followerId"), text(json, "followingId"), dateTimeOrNow(json, "createdAt") };
 }
