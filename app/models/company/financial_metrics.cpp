@@ -1,0 +1,115 @@
+#include "app/models/company/financial_metrics.h"
+
+#include "app/core/errors.h"
+
+namespace
+{
+using FinancialFigures::Reader;
+using FinancialFigures::Writer;
+using Field = FinancialFigures::Field<FinancialMetrics>;
+using AverageField = FinancialFigures::AverageField<FinancialMetrics>;
+
+constexpr Field kFigures[] = {
+    { "returnOnAssets", &FinancialMetrics::returnOnAssets },
+    { "returnOnEquity", &FinancialMetrics::returnOnEquity },
+    { "returnOnInvestedCapital", &FinancialMetrics::returnOnInvestedCapital },
+    { "returnOnCapitalEmployed", &FinancialMetrics::returnOnCapitalEmployed },
+    { "returnOnTangibleAssets", &FinancialMetrics::returnOnTangibleAssets },
+    { "assetTurnover", &FinancialMetrics::assetTurnover },
+    { "inventoryTurnover", &FinancialMetrics::inventoryTurnover },
+    { "receivablesTurnover", &FinancialMetrics::receivablesTurnover },
+    { "payablesTurnover", &FinancialMetrics::payablesTurnover },
+    { "fixedAssetTurnover", &FinancialMetrics::fixedAssetTurnover },
+    { "daysInventoryOutstanding", &FinancialMetrics::daysInventoryOutstanding },
+    { "daysSalesOutstanding", &FinancialMetrics::daysSalesOutstanding },
+    { "daysPayableOutstanding", &FinancialMetrics::daysPayableOutstanding },
+    { "cashConversionCycle", &FinancialMetrics::cashConversionCycle },
+    { "operatingCycle", &FinancialMetrics::operatingCycle },
+    { "bookValuePerShare", &FinancialMetrics::bookValuePerShare },
+    { "tangibleBookValuePerShare", &FinancialMetrics::tangibleBookValuePerShare },
+    { "cashPerShare", &FinancialMetrics::cashPerShare },
+    { "revenuePerShare", &FinancialMetrics::revenuePerShare },
+    { "operatingCashFlowPerShare", &FinancialMetrics::operatingCashFlowPerShare },
+    { "freeCashFlowPerShare", &FinancialMetrics::freeCashFlowPerShare },
+    { "netIncomePerShare", &FinancialMetrics::netIncomePerShare },
+    { "revenuePerEmployee", &FinancialMetrics::revenuePerEmployee },
+    { "profitPerEmployee", &FinancialMetrics::profitPerEmployee },
+    { "revenueGrowth", &FinancialMetrics::revenueGrowth },
+    { "ebitdaGrowth", &FinancialMetrics::ebitdaGrowth },
+    { "ebitGrowth", &FinancialMetrics::ebitGrowth },
+    { "netIncomeGrowth", &FinancialMetrics::netIncomeGrowth },
+    { "epsGrowth", &FinancialMetrics::epsGrowth },
+    { "operatingCashFlowGrowth", &FinancialMetrics::operatingCashFlowGrowth },
+    { "freeCashFlowGrowth", &FinancialMetrics::freeCashFlowGrowth },
+    { "dividendGrowth", &FinancialMetrics::dividendGrowth },
+    { "capitalEmployed", &FinancialMetrics::capitalEmployed, Reader::BigIntToDouble, Writer::Text },
+    { "workingCapital", &FinancialMetrics::workingCapital, Reader::BigIntToDouble, Writer::Text },
+    { "tangibleBookValue", &FinancialMetrics::tangibleBookValue, Reader::BigIntToDouble, Writer::Text },
+    { "netDebt", &FinancialMetrics::netDebt, Reader::BigIntToDouble, Writer::Text },
+    { "totalDebt", &FinancialMetrics::totalDebt, Reader::BigIntToDouble, Writer::Text },
+    { "netCurrentAssetValue", &FinancialMetrics::netCurrentAssetValue, Reader::BigIntToDouble, Writer::Text },
+    { "investedCapital", &FinancialMetrics::investedCapital, Reader::BigIntToDouble, Writer::Text },
+    { "earningsQuality", &FinancialMetrics::earningsQuality },
+    { "accrualRatio", &FinancialMetrics::accrualRatio },
+    { "sloanRatio", &FinancialMetrics::sloanRatio },
+    { "grahamNumber", &FinancialMetrics::grahamNumber },
+    { "grahamNetNet", &FinancialMetrics::grahamNetNet },
+    { "netCurrentAssetValuePerShare", &FinancialMetrics::netCurrentAssetValuePerShare },
+    { "altmanZScore", &FinancialMetrics::altmanZScore },
+    { "researchAndDevelopmentToRevenue", &FinancialMetrics::researchAndDevelopmentToRevenue },
+    { "sgaToRevenue", &FinancialMetrics::sgaToRevenue },
+    { "capexToRevenue", &FinancialMetrics::capexToRevenue },
+    { "capexToOperatingCashFlow", &FinancialMetrics::capexToOperatingCashFlow },
+    { "capexToDepreciation", &FinancialMetrics::capexToDepreciation },
+    { "stockBasedCompensationToRevenue", &FinancialMetrics::stockBasedCompensationToRevenue },
+    { "intangiblesToTotalAssets", &FinancialMetrics::intangiblesToTotalAssets },
+};
+static_assert(FinancialFigures::listsEveryFigure<FinancialMetrics>(kFigures, sizeof(std::optional<int64_t>)));
+// On the wire the Piotroski score follows the first 45 figures (after "netCurrentAssetValuePerShare").
+constexpr std::size_t kFiguresBeforeScore = 45;
+static_assert(std::string_view(kFigures[kFiguresBeforeScore - 1].key) == "netCurrentAssetValuePerShare");
+
+constexpr AverageField kAverages[] = {
+    { &FinancialMetrics::returnOnAssets, { "returnOnAssets", "roa" } },
+    { &FinancialMetrics::returnOnEquity, { "returnOnEquity", "roe" } },
+    { &FinancialMetrics::returnOnInvestedCapital, { "returnOnInvestedCapital", "roic" } },
+    { &FinancialMetrics::returnOnCapitalEmployed, { "returnOnCapitalEmployed", "roce" } },
+    { &FinancialMetrics::returnOnTangibleAssets, { "returnOnTangibleAssets" } },
+};
+
+std::optional<int64_t> readScore(const Json &value)
+{
+    if (value.is_null())
+        return std::nullopt;
+    if (value.is_number_integer())
+        return value.get<int64_t>();
+    if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t(INT64_MAX))
+        return int64_t(value.get<uint64_t>());
+    throw TypeError(std::string("\"piotroskiFScore\" must be a whole number, not ") + value.dump());
+}
+} // namespace
+
+FinancialMetrics FinancialMetrics::fromJson(const Json &json)
+{
+    auto metrics = FinancialFigures::readRecord<FinancialMetrics>(json, kFigures);
+    metrics.piotroskiFScore = readScore(FinancialFigures::valueAt(json, "piotroskiFScore"));
+    return metrics;
+}
+
+FinancialMetrics FinancialMetrics::fromAverageData(const Json &json)
+{
+    FinancialMetrics metrics;
+    metrics.makeAverageHead("average-metrics");
+    FinancialFigures::readAverages<FinancialMetrics>(FinancialFigures::averageSource(json), metrics, kAverages);
+    return metrics;
+}
+
+Json FinancialMetrics::toJson() const
+{
+    const std::span<const Field> figures(kFigures);
+    Json json = headJson();
+    FinancialFigures::writeAll(json, *this, figures.first(kFiguresBeforeScore));
+    json["piotroskiFScore"] = piotroskiFScore ? Json(*piotroskiFScore) : Json(nullptr);
+    FinancialFigures::writeAll(json, *this, figures.subspan(kFiguresBeforeScore));
+    return json;
+}
