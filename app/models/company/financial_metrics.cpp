@@ -1,7 +1,5 @@
 #include "app/models/company/financial_metrics.h"
 
-#include "app/core/errors.h"
-
 namespace
 {
 using FinancialFigures::Reader;
@@ -76,23 +74,12 @@ constexpr AverageField kAverages[] = {
     { &FinancialMetrics::returnOnCapitalEmployed, { "returnOnCapitalEmployed", "roce" } },
     { &FinancialMetrics::returnOnTangibleAssets, { "returnOnTangibleAssets" } },
 };
-
-std::optional<int64_t> readScore(const Json &value)
-{
-    if (value.is_null())
-        return std::nullopt;
-    if (value.is_number_integer())
-        return value.get<int64_t>();
-    if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t(INT64_MAX))
-        return int64_t(value.get<uint64_t>());
-    throw TypeError(std::string("\"piotroskiFScore\" must be a whole number, not ") + value.dump());
-}
 } // namespace
 
 FinancialMetrics FinancialMetrics::fromJson(const Json &json)
 {
     auto metrics = FinancialFigures::readRecord<FinancialMetrics>(json, kFigures);
-    metrics.piotroskiFScore = readScore(FinancialFigures::valueAt(json, "piotroskiFScore"));
+    metrics.piotroskiFScore = JsonField::optionalInteger(json, "piotroskiFScore");
     return metrics;
 }
 
@@ -109,7 +96,7 @@ Json FinancialMetrics::toJson() const
     const std::span<const Field> figures(kFigures);
     Json json = headJson();
     FinancialFigures::writeAll(json, *this, figures.first(kFiguresBeforeScore));
-    json["piotroskiFScore"] = piotroskiFScore ? Json(*piotroskiFScore) : Json(nullptr);
+    json["piotroskiFScore"] = JsonValue::of(piotroskiFScore);
     FinancialFigures::writeAll(json, *this, figures.subspan(kFiguresBeforeScore));
     return json;
 }

@@ -1,24 +1,8 @@
 #include "app/models/company/financial_record.h"
 
 #include "app/core/clock.h"
-#include "app/core/errors.h"
+#include "app/models/common/json_fields.h"
 #include "app/utils/number_format.h"
-
-namespace
-{
-QString requiredText(const Json &json, std::string_view key)
-{
-    const Json &value = FinancialFigures::valueAt(json, key);
-    if (!value.is_string())
-        throw TypeError("\"" + std::string(key) + "\" must be a text, not " + value.type_name());
-    return QString::fromStdString(value.get_ref<const std::string &>());
-}
-
-Json dateJson(const std::optional<DateTime> &value)
-{
-    return value ? Json(value->toIso8601String()) : Json(nullptr);
-}
-} // namespace
 
 std::optional<double> FinancialRecord::extractAverage(const Json &value)
 {
@@ -26,25 +10,18 @@ std::optional<double> FinancialRecord::extractAverage(const Json &value)
         return value.get<double>();
     if (!value.is_object())
         return std::nullopt;
-    for (std::string_view key : { "averageIgnoringZeroes", "average" }) {
-        const Json &average = FinancialFigures::valueAt(value, key);
-        if (average.is_null())
-            continue;
-        if (!average.is_number())
-            throw TypeError("\"" + std::string(key) + "\" must be a number, not " + average.type_name());
-        return average.get<double>();
-    }
-    return std::nullopt;
+    if (auto average = JsonField::optionalNumber(value, "averageIgnoringZeroes"))
+        return average;
+    return JsonField::optionalNumber(value, "average");
 }
 
 void FinancialRecord::readHead(const Json &json)
 {
-    id = requiredText(json, "id");
-    const DateTime now = Clock::now();
-    createdAt = parseDateTime(FinancialFigures::valueAt(json, "createdAt")).value_or(now);
-    updatedAt = parseDateTime(FinancialFigures::valueAt(json, "updatedAt")).value_or(now);
-    financialStatementId = requiredText(json, "financialStatementId");
-    date = parseDateTime(FinancialFigures::valueAt(json, "date"));
+    id = JsonField::text(json, "id");
+    createdAt = JsonField::dateTimeOrNow(json, "createdAt");
+    updatedAt = JsonField::dateTimeOrNow(json, "updatedAt");
+    financialStatementId = JsonField::text(json, "financialStatementId");
+    date = parseDateTime(JsonField::get(json, "date"));
 }
 
 void FinancialRecord::makeAverageHead(const char *averageId)
@@ -57,25 +34,16 @@ void FinancialRecord::makeAverageHead(const char *averageId)
 Json FinancialRecord::headJson() const
 {
     Json json = Json::object();
-    json["id"] = id.toStdString();
-    json["createdAt"] = dateJson(createdAt);
-    json["updatedAt"] = dateJson(updatedAt);
-    json["financialStatementId"] = financialStatementId.toStdString();
-    json["date"] = dateJson(date);
+    json["id"] = JsonValue::of(id);
+    json["createdAt"] = JsonValue::of(createdAt);
+    json["updatedAt"] = JsonValue::of(updatedAt);
+    json["financialStatementId"] = JsonValue::of(financialStatementId);
+    json["date"] = JsonValue::of(date);
     return json;
 }
 
 namespace FinancialFigures
 {
-
-const Json &valueAt(const Json &json, std::string_view key)
-{
-    static const Json absent;
-    if (!json.is_object())
-        return absent;
-    const auto it = json.find(key);
-    return it == json.end() ? absent : *it;
-}
 
 std::optional<double> read(const Json &value, Reader reader)
 {
@@ -91,12 +59,8 @@ Json write(const std::optional<double> &value, Writer writer)
 
 const Json &averageSource(const Json &json)
 {
-    const Json &annual = valueAt(json, "annual");
-    if (annual.is_null())
-        return json;
-    if (!annual.is_object())
-        throw TypeError(std::string("\"annual\" must be an object, not ") + annual.type_name());
-    return annual;
+    const Json &annual = JsonField::get(json, "annual");
+    return annual.is_null() ? json : JsonField::requireObject(annual, "annual");
 }
 
 } // namespace FinancialFigures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/common/base_model.h"
+#include "app/models/common/json_fields.h"
 
 #include <array>
 #include <cstddef>
@@ -50,8 +51,6 @@ template <typename Record> struct AverageField {
     std::array<std::string_view, 4> keys; // unused slots stay empty
 };
 
-// The value under key, or null when absent (or when json is not an object).
-const Json &valueAt(const Json &json, std::string_view key);
 std::optional<double> read(const Json &value, Reader reader);
 Json write(const std::optional<double> &value, Writer writer);
 // The object that holds the averages: the "annual" object when there is one (TypeError when it is not
@@ -61,7 +60,7 @@ const Json &averageSource(const Json &json);
 template <typename Record> void readAll(const Json &json, Record &record, std::span<const Field<Record>> fields)
 {
     for (const auto &field : fields)
-        record.*field.member = read(valueAt(json, field.key), field.reader);
+        record.*field.member = read(JsonField::get(json, field.key), field.reader);
 }
 
 template <typename Record> void writeAll(Json &json, const Record &record, std::span<const Field<Record>> fields)
@@ -93,7 +92,7 @@ void readAverages(const Json &source, Record &record, std::span<const AverageFie
         for (std::string_view key : field.keys) {
             if (key.empty())
                 break;
-            const Json &value = valueAt(source, key);
+            const Json &value = JsonField::get(source, key);
             if (!value.is_null()) {
                 record.*field.member = FinancialRecord::extractAverage(value);
                 break;
