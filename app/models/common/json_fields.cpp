@@ -32,12 +32,16 @@ const Json &requireObject(const Json &value, std::string_view record)
     return value;
 }
 
-QString text(const Json &object, std::string_view key)
+QString textValue(const Json &value, std::string_view key)
 {
-    const Json &value = get(object, key);
     if (!value.is_string())
         wrongKind(key, "text", value);
     return QString::fromStdString(value.get_ref<const std::string &>());
+}
+
+QString text(const Json &object, std::string_view key)
+{
+    return textValue(get(object, key), key);
 }
 
 std::optional<QString> optionalText(const Json &object, std::string_view key)
@@ -72,12 +76,16 @@ std::optional<int64_t> optionalInteger(const Json &object, std::string_view key)
     return integer(object, key);
 }
 
-double number(const Json &object, std::string_view key)
+double numberValue(const Json &value, std::string_view key)
 {
-    const Json &value = get(object, key);
     if (!value.is_number())
         wrongKind(key, "a number", value);
     return value.get<double>();
+}
+
+double number(const Json &object, std::string_view key)
+{
+    return numberValue(get(object, key), key);
 }
 
 std::optional<double> optionalNumber(const Json &object, std::string_view key)
@@ -87,12 +95,16 @@ std::optional<double> optionalNumber(const Json &object, std::string_view key)
     return number(object, key);
 }
 
-bool boolean(const Json &object, std::string_view key)
+bool booleanValue(const Json &value, std::string_view key)
 {
-    const Json &value = get(object, key);
     if (!value.is_boolean())
         wrongKind(key, "a boolean", value);
     return value.get<bool>();
+}
+
+bool boolean(const Json &object, std::string_view key)
+{
+    return booleanValue(get(object, key), key);
 }
 
 bool flag(const Json &object, std::string_view key, bool fallback)
@@ -129,6 +141,39 @@ QStringList textList(const Json &object, std::string_view key)
 DateTime dateTimeOrNow(const Json &object, std::string_view key)
 {
     return BaseModel::parseDateTime(get(object, key)).value_or(Clock::now());
+}
+
+DateTime dateTime(const Json &object, std::string_view key)
+{
+    const QString raw = text(object, key);
+    if (const auto parsed = DateTime::tryParse(raw))
+        return *parsed;
+    throw FormatError("\"" + std::string(key) + "\": invalid date format " + raw.toStdString());
+}
+
+std::optional<DateTime> optionalDateTime(const Json &object, std::string_view key)
+{
+    if (get(object, key).is_null())
+        return std::nullopt;
+    return dateTime(object, key);
+}
+
+const Json &listValue(const Json &value, std::string_view key)
+{
+    if (!value.is_array())
+        wrongKind(key, "a list", value);
+    return value;
+}
+
+const Json &list(const Json &object, std::string_view key)
+{
+    return listValue(get(object, key), key);
+}
+
+const Json &optionalList(const Json &object, std::string_view key)
+{
+    const Json &value = get(object, key);
+    return value.is_null() ? value : list(object, key);
 }
 
 } // namespace JsonField

@@ -35,9 +35,20 @@ std::optional<bool> optionalBoolean(const Json &object, std::string_view key);
 QStringList textList(const Json &object, std::string_view key);
 // Lenient date reading for time stamps that always exist: unreadable or absent gives now.
 DateTime dateTimeOrNow(const Json &object, std::string_view key);
+// Strict date reading: ISO-8601 text (TypeError for another kind, FormatError for other text).
+DateTime dateTime(const Json &object, std::string_view key);
+std::optional<DateTime> optionalDateTime(const Json &object, std::string_view key);
+// The member if it is a list (TypeError otherwise), or null when null or absent and optional.
+const Json &list(const Json &object, std::string_view key);
+const Json &optionalList(const Json &object, std::string_view key);
 
+// Readers of a value already at hand (a list entry, a member found by the caller); key names it in errors.
 // The integer value of a JSON integer (TypeError for anything else, including integers beyond 64 bits).
 int64_t integerValue(const Json &value, std::string_view key);
+QString textValue(const Json &value, std::string_view key);
+double numberValue(const Json &value, std::string_view key);
+bool booleanValue(const Json &value, std::string_view key);
+const Json &listValue(const Json &value, std::string_view key);
 
 } // namespace JsonField
 
