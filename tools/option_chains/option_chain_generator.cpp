@@ -1,5 +1,7 @@
 #include "tools/option_chains/option_chain_generator.h"
 
+#include "tools/common/split_mix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,36 +17,6 @@ constexpr int64_t secondsPerDay = 86'400;
 constexpr int64_t expirationOffsetSeconds = 6 * 3'600;
 constexpr int strikesPerSide = 200;
 constexpr int nearTheMoneyHalfWidth = 50;
-
-// SplitMix64: tiny, fast and fully determined by its seed.
-class Random
-{
-public:
-    explicit Random(uint64_t seed)
-        : m_state(seed)
-    {
-    }
-    uint64_t next()
-    {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, 1).
-    double uniform() { return double(next() >> 11) * 0x1.0p-53; }
-
-private:
-    uint64_t m_state;
-};
-
-uint64_t hashText(const std::string &text)
-{
-    uint64_t hash = 1469598103934665603ULL; // FNV-1a
-    for (unsigned char c : text)
-        hash = (hash ^ c) * 1099511628211ULL;
-    return hash;
-}
 
 double normalCdf(double x)
 {
@@ -133,7 +105,7 @@ std::string strikeKey(double strike)
     return buffer;
 }
 
-Json optionJson(const Settings &settings, Random &random, int64_t expiration, int days, bool isCall, double strike)
+Json optionJson(const Settings &settings, SplitMix &random, int64_t expiration, int days, bool isCall, double strike)
 {
     const double spot = settings.underlyingPrice;
     const double years = days / 365.0;
@@ -207,7 +179,7 @@ std::vector<double> strikes(double underlyingPrice)
 
 Json generate(const Settings &settings)
 {
-    Random random(settings.seed ^ hashText(settings.ticker));
+    SplitMix random(settings.seed ^ hashText(settings.ticker));
     const std::vector<double> strikeList = strikes(settings.underlyingPrice);
     Json chain = Json::object();
     for (const int days : expirationDays()) {

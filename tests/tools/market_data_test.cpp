@@ -1,0 +1,208 @@
+#include "app/models/company/company.h"
+#include "app/models/company/employee_count.h"
+#include "app/models/company/executive.h"
+#include "app/models/company/executive_compensation.h"
+#include "app/models/market/candle.h"
+#include "app/models/market/earnings.h"
+#include "tools/market_data/listings.h"
+#include "tools/market_data/market_data.h"
+#include "tools/market_data/price_history.h"
+
+#include <gtest/gtest.h>
+
+using namespace MarketData;
+
+namespace
+{
+// Tuesday 2026-03-10, 15:00 UTC (10:00 in New York).
+constexpr int64_t now = 1'773'154'800;
+
+int64_t day(int y, int m, int d)
+{
+    return daysFromCivil({ y, m, d });
+}
+} // namespace
+
+TEST(MarketDataCalendar, CivilDaysAndWeekdays)
+{
+    EXPECT_EQ(day(1970, 1, 1), 0);
+    EXPECT_EQ(day(2024, 3, 5), 19787);
+    EXPECT_EQ(isoDate(day(2024, 2, 29)), "2024-02-29");
+    EXPECT_EQ(weekday(day(2024, 3, 5)), 2); // a Tuesday
+    EXPECT_EQ(lastTradingDayOnOrBefore(day(2024, 3, 10)), day(2024, 3, 8));
+    EXPECT_EQ(isoDate(now / 86'400), "2026-03-10");
+}
+
+TEST(MarketDataHistory, ADayKeepsItsBarWhateverTheLastDay)
+{
+    const auto shorter = dailyBars("AAPL", day(2024, 6, 28));
+    const auto longer = dailyBars("AAPL", day(2025, 6, 27));
+    ASSERT_TRUE(shorter && longer);
+    ASSERT_LT(shorter->size(), longer->size());
+    const Bar &a = shorter->back(), &b = (*longer)[shorter->size() - 1];
+    EXPECT_EQ(a.day, b.day);
+    EXPECT_EQ(a.close, b.close);
+    EXPECT_EQ(a.volume, b.volume);
+    EXPECT_FALSE(dailyBars("NOPE", day(2024, 1, 1)));
+}
+
+TEST(MarketDataHistory, BarsAreConsistentAndStayNearTheirTrend)
+{
+    for (const std::string ticker : { "SPY", "NVDA", "KO", "PLTR" }) {
+        const auto bars = dailyBars(ticker, day(2026, 3, 10));
+        ASSERT_TRUE(bars);
+        const double base = findListing(ticker) ? findListing(ticker)->basePrice : findIndexFund(ticker)->basePrice;
+        for (const Bar &bar : *bars) {
+            ASSERT_TRUE(isTradingDay(bar.day)) << ticker;
+            ASSERT_LE(bar.low, std::min(bar.open, bar.close)) << ticker << " " << isoDate(bar.day);
+            ASSERT_GE(bar.high, std::max(bar.open, bar.close)) << ticker << " " << isoDate(bar.day);
+            ASSERT_GT(bar.volume, 0);
+            ASSERT_GT(bar.close, base * 0.25) << ticker << " " << isoDate(bar.day);
+            ASSERT_LT(bar.close, base * 5.0) << ticker << " " << isoDate(bar.day);
+        }
+    }
+}
+
+TEST(MarketDataPayloads, CompaniesReadAsCompanies)
+{
+    const Json list = companyList(now, 5000);
+    ASSERT_GE(list.size(), 30u);
+    for (const Json &item : list) {
+        const Company company = Company::fromJson(item);
+        EXPECT_TRUE(company.marketCap && *company.marketCap > 0) << company.ticker.toStdString();
+        EXPECT_TRUE(company.logoUrl && company.employees && company.currentPrice && company.twoHundredDayAverage);
+    }
+    EXPECT_EQ(companyList(now, 3).size(), 3u);
+    EXPECT_EQ(company("AAPL", now), list[0]);
+    EXPECT_FALSE(company("NOPE", now));
+
+    const Json found = searchCompanies("micro", now);
+    std::vector<std::string> tickers;
+    for (const Json &item : found)
+        tickers.push_back(item["ticker"]);
+    EXPECT_EQ(tickers, (std::vector<std::string> { "MSFT", "AMD" }));
+    EXPECT_EQ(searchCompanies("nvd", now).size(), 1u);
+}
+
+TEST(MarketDataPayloads, PeersAndCompetitorsComeFromTheSector)
+{
+    const Json peerList = *peers("KO");
+    EXPECT_EQ(peerList, Json::array({ "PG", "PEP", "WMT", "COST" }));
+    const Json rivals = *competitors("KO", 10, now);
+    ASSERT_EQ(rivals.size(), 10u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(rivals[i]["sector"], "Consumer Defensive");
+    EXPECT_NE(rivals[4]["sector"], "Consumer Defensive");
+}
+
+TEST(MarketDataPayloads, PeopleRecordsReadAsBothRecordKinds)
+{
+    const Json officers = *executives("AMD", now);
+    for (const Json &item : officers) {
+        EXPECT_NO_THROW(Executive::fromJson(item));
+        const auto compensation = ExecutiveCompensation::fromJson(item);
+        BigInt sum = 0;
+        for (const auto *part : { &compensation.salary,
+                 &compensation.bonus,
+                 &compensation.stockAwards,
+                 &compensation.optionAwards,
+                 &compensation.nonEquityIncentive,
+                 &compensation.pensionValue,
+                 &compensation.otherCompensation })
+            sum += part->value_or(0);
+        EXPECT_EQ(sum, compensation.totalCompensation);
+    }
+    EXPECT_EQ(officers[0]["name"], "Lisa Su");
+    const Json counts = *employeeCounts("AMD", now);
+    ASSERT_EQ(counts.size(), 5u);
+    EXPECT_EQ(EmployeeCount::fromJson(counts[0]).employeeCount, 26000);
+    EXPECT_EQ(counts[0]["previousYearCount"], counts[1]["employeeCount"]);
+}
+
+TEST(MarketDataPayloads, EarningsListTheComingReportThenEightReported)
+{
+    const Json list = *earnings("MSFT", now);
+    ASSERT_EQ(list.size(), 9u);
+    const Earnings next = Earnings::fromJson(list[0]);
+    EXPECT_FALSE(next.actualEPS);
+    EXPECT_TRUE(next.estimatedEPS);
+    EXPECT_GE(next.date.microsecondsSinceEpoch() / 1'000'000, now - 86'400);
+    for (size_t i = 1; i < list.size(); ++i) {
+        const Earnings report = Earnings::fromJson(list[i]);
+        EXPECT_TRUE(report.actualEPS && report.actualRevenue && report.epsSurprisePercent);
+        EXPECT_TRUE(report.date.isBefore(Earnings::fromJson(list[i - 1]).date));
+    }
+}
+
+TEST(MarketDataPayloads, CandlesCoverTheRangeAndReadAsCandles)
+{
+    const Json year = *candles("SPY", day(2025, 3, 10), day(2026, 3, 10));
+    EXPECT_GE(year.size(), 250u);
+    EXPECT_LE(year.size(), 262u);
+    EXPECT_EQ(year.front()["date"], "2025-03-10T00:00:00.000Z");
+    EXPECT_EQ(year.back()["date"], "2026-03-10T00:00:00.000Z");
+    for (const Json &item : year) {
+        const Candle candle = Candle::fromJson(item);
+        ASSERT_TRUE(candle.ma200 && candle.rsi && candle.bbUpper);
+        ASSERT_GT(*candle.rsi, 0);
+        ASSERT_LT(*candle.rsi, 100);
+    }
+    EXPECT_EQ(year.front()["changeOverTime"], 0.0);
+    EXPECT_EQ(candles("SPY", day(2026, 3, 7), day(2026, 3, 8))->size(), 0u);
+    EXPECT_FALSE(candles("NOPE", day(2025, 1, 1), day(2025, 2, 1)));
+}
+
+TEST(MarketDataPayloads, QuoteMatchesTheLastCandle)
+{
+    const Json q = *quote("TSLA", now);
+    const Json last = candles("TSLA", day(2026, 3, 10), day(2026, 3, 10))->back();
+    EXPECT_EQ(q["price"], last["close"]);
+    EXPECT_EQ(q["volume"], last["volume"]);
+    EXPECT_TRUE(q["changePercent"].is_number());
+    EXPECT_FALSE(quote("NOPE", now));
+}
+
+TEST(MarketDataPayloads, OverviewLists)
+{
+    const Json b = breadth(now);
+    EXPECT_EQ(b["advances"].get<int64_t>() + b["declines"].get<int64_t>() + b["unchanged"].get<int64_t>(),
+        int64_t(listings().size()));
+    EXPECT_TRUE(b["ratio"].is_number_float());
+
+    const Json m = movers(now, 20);
+    for (const char *key : { "gainers", "losers", "mostActive" })
+        ASSERT_TRUE(m[key].is_array()) << key;
+    for (size_t i = 1; i < m["gainers"].size(); ++i)
+        EXPECT_GE(m["gainers"][i - 1]["changePercent"], m["gainers"][i]["changePercent"]);
+    for (const Json &row : m["losers"])
+        EXPECT_LT(row["changePercent"].get<double>(), 0);
+    EXPECT_LE(movers(now, 3)["mostActive"].size(), 3u);
+
+    const Json indicators = technicalIndicators(now, 20);
+    EXPECT_EQ(indicators.size(), 10u);
+    EXPECT_FALSE(indicators["overbought"].empty());
+    EXPECT_GE(indicators["overbought"][0]["rsi"], indicators["oversold"][0]["rsi"]);
+
+    const Json sectorList = sectors(now);
+    ASSERT_GE(sectorList.size(), 8u);
+    for (const Json &sector : sectorList)
+        for (const Json &row : sector["companies"])
+            EXPECT_TRUE(row["value"].is_number() && row["secondary_value"].is_number() && row["name"].is_string());
+
+    const Json funds = indices(now);
+    EXPECT_EQ(funds["SPY"]["price"], quote("SPY", now)->at("price"));
+
+    const Json returns = *shareholderReturns("AAPL", now);
+    ASSERT_EQ(returns["returns"].size(), 7u);
+    EXPECT_EQ(returns["marketReturns"][4]["period"], "1Y");
+    EXPECT_TRUE(returns["marketReturns"][4]["totalReturn"].is_number());
+}
+
+TEST(MarketDataPayloads, MarketStatusFollowsNewYorkHours)
+{
+    EXPECT_EQ(marketStatus(now)["isOpen"], true); // 10:00
+    EXPECT_EQ(marketStatus(now - 45 * 60)["isOpen"], false); // 09:15
+    EXPECT_EQ(marketStatus(now - 45 * 60)["session"], "pre-market");
+    EXPECT_EQ(marketStatus(now + 6 * 3600)["session"], "after-hours"); // 16:00
+    EXPECT_EQ(marketStatus(now + 4 * 86'400)["isOpen"], false); // Saturday
+}
