@@ -10,6 +10,12 @@ namespace AppSettings
 QString value(const char *name, const QString &builtIn);
 double number(const char *name, double builtIn);
 
+// The product's REST server: scheme, host, port and the API's path prefix.
+inline QString apiBaseUrl()
+{
+    return value("ORVANTIS_API_BASE_URL", QStringLiteral("http://localhost:3000/api/v2"));
+}
+
 // Crash reports: where they would go and the share of traces kept.
 inline QString crashReportDsn()
 {

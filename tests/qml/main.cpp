@@ -1,3 +1,5 @@
+#include "support/memory_secure_store.h"
+
 #include <QApplication>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -17,6 +19,8 @@ public Q_SLOTS:
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // Tests never touch the real keychain.
+    SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "orvantis", nullptr, &setup);
 }

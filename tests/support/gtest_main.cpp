@@ -1,3 +1,5 @@
+#include "memory_secure_store.h"
+
 #include <QCoreApplication>
 #include <gmock/gmock.h>
 
@@ -6,6 +8,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvantisTests"));
+    // Tests never touch the real keychain.
+    SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/core/api_config.h"
+#include "app/core/json.h"
+#include "app/services/api/http_transfer.h"
+#include "app/utils/token_storage.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+class QNetworkAccessManager;
+
+// The one client of the product's REST server. Each call takes a path below ApiConfig's base URL
+// (outside input in it goes through ApiUrl::segment) and a converter from the envelope's "data" (null
+// when absent) to the caller's result. The client adds the headers and the bearer token, limits each
+// attempt to 30 seconds, retries failed attempts after 1, 2 and 3 seconds, checks the envelope and
+// ends every failure of the exchange in ApiException; other errors (for example reading the app
+// version before the environment is initialised) pass unchanged.
+//
+// GET is retried after any failure but a 4xx answer. POST, PUT and DELETE change data on the server,
+// so they are sent again only when the earlier attempt certainly never reached it.
+//
+//     Company company = co_await ApiClient::instance().get(
+//         "/companies/" + ApiUrl::segment(ticker), [](const Json &data) { return Company::fromJson(data); });
+class ApiClient
+{
+public:
+    using Sleeper = std::function<QCoro::Task<void>(std::chrono::milliseconds)>;
+    // The time limit of one attempt and the wait between attempts; tests shorten both.
+    struct Timing {
+        std::chrono::milliseconds responseLimit;
+        Sleeper sleep;
+    };
+    static Timing defaultTiming();
+
+    static ApiClient &instance();
+
+    // queryParams: a JSON object whose values go out as text (null as "null"); it replaces any query
+    // that the path carries.
+    template <typename Convert, typename T = std::decay_t<std::invoke_result_t<Convert &, const Json &>>>
+    QCoro::Task<T> get(QString path, Convert fromJson, std::optional<Json> queryParams = std::nullopt)
+    {
+        return send<T>({ Method::Get, std::move(path), std::move(queryParams), std::nullopt }, std::move(fromJson));
+    }
+    // Without a body the request carries none.
+    template <typename Convert, typename T = std::decay_t<std::invoke_result_t<Convert &, const Json &>>>
+    QCoro::Task<T> post(QString path, Convert fromJson, std::optional<Json> body = std::nullopt)
+    {
+        return send<T>({ Method::Post, std::move(path), std::nullopt, std::move(body) }, std::move(fromJson));
+    }
+    template <typename Convert, typename T = std::decay_t<std::invoke_result_t<Convert &, const Json &>>>
+    QCoro::Task<T> put(QString path, Convert fromJson, Json body)
+    {
+        return send<T>({ Method::Put, std::move(path), std::nullopt, std::move(body) }, std::move(fromJson));
+    }
+    template <typename Convert, typename T = std::decay_t<std::invoke_result_t<Convert &, const Json &>>>
+    QCoro::Task<T> deleteResource(QString path, Convert fromJson)
+    {
+        return send<T>({ Method::Delete, std::move(path), std::nullopt, std::nullopt }, std::move(fromJson));
+    }
+
+    const Timing &timing() const { return m_timing; }
+    void setTiming(Timing timing) { m_timing = std::move(timing); }
+
+private:
+    enum class Method { Get, Post, Put, Delete };
+    struct Request {
+        Method method;
+        QString path;
+        std::optional<Json> queryParams;
+        std::optional<Json> body;
+    };
+    using DataReader = std::function<void(const Json &data)>;
+
+    ApiClient();
+
+    template <typename T, typename Convert> QCoro::Task<T> send(Request request, Convert fromJson)
+    {
+        if constexpr (std::is_void_v<T>) {
+            DataReader read = [fromJson = std::move(fromJson)](const Json &data) mutable { fromJson(data); };
+            co_await _executeWithRetry(std::move(request), std::move(read));
+        } else {
+            std::optional<T> result;
+            DataReader read = [&result, fromJson = std::move(fromJson)](
+                                  const Json &data) mutable { result.emplace(fromJson(data)); };
+            co_await _executeWithRetry(std::move(request), std::move(read));
+            co_return std::move(*result);
+        }
+    }
+
+    static QByteArray verbOf(Method method);
+    QCoro::Task<void> _executeWithRetry(Request request, DataReader fromJson);
+    QCoro::Task<void> attempt(const Request &request, const DataReader &fromJson);
+    QCoro::Task<HttpHeaders> _getHeaders();
+    QCoro::Task<std::optional<QString>> _getAuthToken();
+    void _parseResponse(const HttpResponse &response, const DataReader &fromJson) const;
+
+    SecureStorageTokenStorage m_tokenStorage;
+    const ApiConfig &m_config;
+    Timing m_timing;
+    QNetworkAccessManager *m_network; // lives for the process, like the client
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QUrl>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+class QNetworkAccessManager;
+
+using HttpHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
+
+struct HttpResponse {
+    int statusCode = 0;
+    QByteArray body;
+    QByteArray contentType;
+    QUrl requestUrl;
+};
+
+// An exchange that produced no complete response: the connection failed or the time limit struck.
+class TransferFailure : public std::runtime_error
+{
+public:
+    enum class Kind { Socket, Timeout };
+    TransferFailure(Kind kind, bool reachedServer, const std::string &detail);
+
+    Kind kind() const { return m_kind; }
+    // False only when the request certainly never reached the server (refused, host unknown, TLS
+    // handshake failed), so that sending it again cannot repeat its effect.
+    bool reachedServer() const { return m_reachedServer; }
+
+private:
+    Kind m_kind;
+    bool m_reachedServer;
+};
+
+// One HTTP exchange on its own connection. The limit covers the whole response, body included; when it
+// strikes the request is aborted. Any status counts as a response; the rest throws TransferFailure.
+// A request with a body (every verb but GET) reaches the server at most once.
+QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
+    QByteArray verb,
+    QUrl url,
+    HttpHeaders headers,
+    std::optional<QByteArray> body,
+    std::chrono::milliseconds limit);

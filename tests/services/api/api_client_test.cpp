@@ -1,0 +1,391 @@
+#include "app/services/api/api_client.h"
+
+#include "app/core/errors.h"
+#include "app/services/api/api_exception.h"
+#include "app/services/api/api_url.h"
+#include "support/api_test_context.h"
+#include "support/await_task.h"
+#include "support/console_capture.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Reply = TestServer::Reply;
+
+namespace {
+const std::vector<std::chrono::milliseconds> retryWaits { 1s, 2s, 3s };
+
+Json identity(const Json &data)
+{
+    return data;
+}
+
+ApiException apiError(QCoro::Task<Json> task)
+{
+    try {
+        awaitTask(std::move(task));
+    } catch (const ApiException &error) {
+        return error;
+    }
+    throw std::logic_error("expected an ApiException");
+}
+
+QCoro::Task<Json> call(const QByteArray &verb, const QString &path)
+{
+    auto &client = ApiClient::instance();
+    if (verb == "GET")
+        return client.get(path, identity);
+    if (verb == "POST")
+        return client.post(path, identity, Json { { "tradeId", "t-1" } });
+    if (verb == "PUT")
+        return client.put(path, identity, Json { { "tradeId", "t-1" } });
+    return client.deleteResource(path, identity);
+}
+
+// A loopback port that nothing listens on.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+} // namespace
+
+TEST(ApiClient, SendsTheCommonHeadersInOrderAndTheTokenOnlyWhenStored)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/users/me", Reply::data({ { "id", "u-1" } }));
+    const QList<QByteArray> common { "Accept", "Content-Type", "X-App-Version", "X-Platform" };
+    const auto sentHeaders = [&] {
+        QList<QByteArray> names = api.server.requests().last().headerNames();
+        names.removeIf([&](const QByteArray &name) { return !common.contains(name) && name != "Authorization"; });
+        return names;
+    };
+
+    {
+        ConsoleCapture console;
+        EXPECT_EQ(
+            awaitTask(ApiClient::instance().get(QStringLiteral("/users/me"), identity)), Json({ { "id", "u-1" } }));
+        EXPECT_EQ(sentHeaders(), common);
+        EXPECT_TRUE(console.lines().contains(QStringLiteral("Token from secure storage: not found")));
+        EXPECT_TRUE(console.lines().contains(QStringLiteral("Request headers: NO AUTH")));
+    }
+
+    api.setToken(QStringLiteral("secret-token-123"));
+    ConsoleCapture console;
+    awaitTask(ApiClient::instance().get(QStringLiteral("/users/me"), identity));
+    const auto &request = api.server.requests().last();
+    EXPECT_EQ(sentHeaders(), common + QList<QByteArray> { "Authorization" });
+    EXPECT_EQ(request.header("Accept"), "application/json");
+    EXPECT_EQ(request.header("Content-Type"), "application/json");
+    EXPECT_EQ(request.header("X-App-Version"), Environment::instance().packageInfo().version.toUtf8());
+    EXPECT_EQ(request.header("X-Platform"), "windows");
+    EXPECT_EQ(request.header("Authorization"), "Bearer secret-token-123");
+    EXPECT_EQ(console.lines().filter(QStringLiteral("secret")), QStringList());
+    EXPECT_EQ(console.lines().first(), QStringLiteral("Request headers: includes auth"));
+}
+
+TEST(ApiClient, LogsTheRequestAndResponseLinesOnly)
+{
+    ApiTestContext api;
+    api.setToken(QStringLiteral("t-1"));
+    api.server.on("POST", "/auth/phone-verification", Reply::data({ { "token", "t-2" } }));
+    ConsoleCapture console;
+    awaitTask(ApiClient::instance().post(QStringLiteral("/auth/phone-verification"),
+        identity,
+        Json { { "code", "123456" }, { "phoneNumber", "+15550100" } }));
+
+    const QString url = api.server.baseUrl() + QStringLiteral("/auth/phone-verification");
+    EXPECT_EQ(console.lines(),
+        (QStringList { QStringLiteral("Request headers: includes auth"),
+            QStringLiteral("POST ") + url,
+            QStringLiteral("API Response [200]: ") + url }));
+}
+
+TEST(ApiClient, HandsTheEnvelopeDataToTheConverter)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/companies/AAPL", Reply::data({ { "ticker", "AAPL" }, { "price", 190.5 } }));
+    api.server.on("GET", "/market/empty", Reply::json({ { "success", true } }));
+
+    const double price = awaitTask(ApiClient::instance().get(
+        QStringLiteral("/companies/AAPL"), [](const Json &data) { return data.at("price").get<double>(); }));
+    EXPECT_EQ(price, 190.5);
+    EXPECT_TRUE(awaitTask(ApiClient::instance().get(QStringLiteral("/market/empty"), identity)).is_null());
+}
+
+struct FailureCase {
+    const char *name;
+    Reply reply;
+    QString code;
+    QString message;
+    int attempts;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ApiClientFailure : public testing::TestWithParam<FailureCase>
+{
+};
+
+TEST_P(ApiClientFailure, EndsInTheMatchingApiExceptionAfterTheRightAttempts)
+{
+    const FailureCase &c = GetParam();
+    ApiTestContext api;
+    api.server.on("GET", "/trades", c.reply);
+
+    const ApiException error = apiError(ApiClient::instance().get(QStringLiteral("/trades"), identity));
+    EXPECT_EQ(error.code(), c.code);
+    EXPECT_EQ(error.message(), c.message);
+    EXPECT_EQ(error.statusCode(), c.reply.status);
+    EXPECT_EQ(api.server.requests().size(), c.attempts);
+    EXPECT_EQ(api.waits(), std::vector(retryWaits.begin(), retryWaits.begin() + (c.attempts - 1)));
+}
+
+const Json serverError
+    = { { "success", false }, { "error", { { "code", "X" }, { "message", "Y" }, { "details", { 1 } } } } };
+
+INSTANTIATE_TEST_SUITE_P(Responses,
+    ApiClientFailure,
+    testing::Values(
+        FailureCase { "SuccessFalse", Reply::json({ { "success", false } }), "API_ERROR", "Request failed", 4 },
+        FailureCase {
+            "SuccessAsText", Reply::json({ { "success", "true" }, { "data", 1 } }), "API_ERROR", "Request failed", 4 },
+        FailureCase { "ErrorOn200", Reply::json(serverError), "X", "Y", 4 },
+        FailureCase { "OnlyMessage", Reply::json({ { "error", { { "message", "Y" } } } }), "API_ERROR", "Y", 4 },
+        FailureCase {
+            "ErrorNotObject", Reply::json({ { "error", "bad" } }), "PARSE_ERROR", "Failed to parse response", 4 },
+        FailureCase { "EmptyBody", Reply::text(204, {}, {}), "PARSE_ERROR", "Failed to parse response", 4 },
+        FailureCase { "NotAnObject", Reply::json({ 1, 2 }), "PARSE_ERROR", "Failed to parse response", 4 },
+        FailureCase { "ServerCode404", Reply::json(serverError, 404), "X", "Y", 1 },
+        FailureCase { "NoError404", Reply::json({ { "success", false } }, 404), "HTTP_ERROR", "Request failed", 1 },
+        FailureCase { "Text401", Reply::text(401, "nope"), "UNAUTHORIZED", "Authentication required", 1 },
+        FailureCase { "Text403", Reply::text(403, "nope"), "FORBIDDEN", "Access denied", 1 },
+        FailureCase { "Html404", Reply::text(404, "<h1>404</h1>", "text/html"), "NOT_FOUND", "Resource not found", 1 },
+        FailureCase { "Text429", Reply::text(429, "slow down"), "RATE_LIMIT", "Too many requests", 1 },
+        FailureCase {
+            "CodeNotText400", Reply::json({ { "error", { { "code", 7 } } } }, 400), "HTTP_ERROR", "HTTP 400 error", 1 },
+        FailureCase {
+            "Html500", Reply::text(500, "<h1>oops</h1>", "text/html"), "SERVER_ERROR", "Internal server error", 4 },
+        FailureCase { "ServerCode500", Reply::json(serverError, 500), "X", "Y", 4 },
+        FailureCase {
+            "Html502", Reply::text(502, "<html>bad gateway</html>", "text/html"), "HTTP_ERROR", "HTTP 502 error", 4 },
+        FailureCase { "MessageNotText503",
+            Reply::json({ { "error", { { "code", "MAINTENANCE" }, { "message", 5 } } } }, 503),
+            "MAINTENANCE",
+            "HTTP 503 error",
+            4 }),
+    [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+TEST(ApiClient, ARetryThatSucceedsEndsTheRequest)
+{
+    ApiTestContext api;
+    api.server.on(
+        "GET", "/market/movers", { Reply::text(502, "bad gateway"), Reply::data({ { "gainers", Json::array() } }) });
+    EXPECT_EQ(awaitTask(ApiClient::instance().get(QStringLiteral("/market/movers"), identity)),
+        Json({ { "gainers", Json::array() } }));
+    EXPECT_EQ(api.waits(), std::vector { 1000ms });
+}
+
+TEST(ApiClient, AConverterThatFailsIsAParseError)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/companies/AAPL", Reply::data({ { "ticker", "AAPL" } }));
+    const ApiException error = apiError(ApiClient::instance().get(QStringLiteral("/companies/AAPL"),
+        [](const Json &data) { return Json(data.at("missing").get<std::string>()); }));
+    EXPECT_EQ(error.toString(), "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)");
+    EXPECT_EQ(api.server.requests().size(), 4);
+}
+
+TEST(ApiClient, AnUnreachableServerIsANetworkErrorAfterFourAttempts)
+{
+    ApiTestContext api;
+    ScopedEnvironmentVariable nowhere("ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(closedPort()));
+    const ApiException error = apiError(ApiClient::instance().get(QStringLiteral("/users/me"), identity));
+    EXPECT_EQ(error.toString(), "ApiException: [NETWORK_ERROR] No internet connection");
+    EXPECT_FALSE(error.statusCode());
+    EXPECT_EQ(api.waits(), retryWaits);
+}
+
+TEST(ApiClient, ADroppedConnectionIsANetworkError)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/users/me", Reply::dropped());
+    EXPECT_EQ(apiError(ApiClient::instance().get(QStringLiteral("/users/me"), identity)).code(),
+        QStringLiteral("NETWORK_ERROR"));
+    EXPECT_EQ(api.waits(), retryWaits);
+}
+
+TEST(ApiClient, TheTimeLimitCoversTheWholeResponse)
+{
+    ApiTestContext api(300ms);
+    api.server.on("GET", "/slow/start", Reply::data(1).after(10s));
+    // Every piece arrives well within the limit, the whole body does not.
+    api.server.on("GET", "/slow/body", Reply::data(std::string(40, 'x')).trickled(40, 50ms));
+
+    for (const QString &path : { QStringLiteral("/slow/start"), QStringLiteral("/slow/body") }) {
+        const ApiException error = apiError(ApiClient::instance().get(path, identity));
+        EXPECT_EQ(error.toString(), "ApiException: [TIMEOUT] Request timed out") << path.toStdString();
+        EXPECT_EQ(api.server.requests(QByteArrayLiteral("GET"), path).size(), 4);
+    }
+}
+
+struct OnceCase {
+    const char *name;
+    QByteArray verb;
+    Reply reply;
+    QString code;
+};
+
+void PrintTo(const OnceCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ApiClientChange : public testing::TestWithParam<OnceCase>
+{
+};
+
+// The server may already have acted on a POST, PUT or DELETE that got no good answer: sending it
+// again could log a trade twice or send a second sign-in code.
+TEST_P(ApiClientChange, IsSentOnceWhenItReachedTheServer)
+{
+    const OnceCase &c = GetParam();
+    ApiTestContext api(300ms);
+    api.server.on(c.verb, "/trading/trade-log", c.reply);
+    EXPECT_EQ(apiError(call(c.verb, QStringLiteral("/trading/trade-log"))).code(), c.code);
+    EXPECT_EQ(api.server.requests().size(), 1);
+    EXPECT_TRUE(api.waits().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs,
+    ApiClientChange,
+    testing::Values(OnceCase { "PostFailingBody", "POST", Reply::json({ { "success", false } }), "API_ERROR" },
+        OnceCase { "PostDropped", "POST", Reply::dropped(), "NETWORK_ERROR" },
+        OnceCase { "PostSlow", "POST", Reply::data(1).after(10s), "TIMEOUT" },
+        OnceCase { "PutServerError", "PUT", Reply::text(500, "oops"), "SERVER_ERROR" },
+        OnceCase { "PutDropped", "PUT", Reply::dropped(), "NETWORK_ERROR" },
+        OnceCase { "DeleteUnreadable", "DELETE", Reply::text(200, "ok"), "PARSE_ERROR" },
+        OnceCase { "DeleteDropped", "DELETE", Reply::dropped(), "NETWORK_ERROR" }),
+    [](const testing::TestParamInfo<OnceCase> &info) { return info.param.name; });
+
+TEST(ApiClient, AChangeThatNeverReachedTheServerIsRetried)
+{
+    ApiTestContext api;
+    ScopedEnvironmentVariable nowhere("ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(closedPort()));
+    for (const QByteArray verb : { "POST", "PUT", "DELETE" }) {
+        EXPECT_EQ(apiError(call(verb, QStringLiteral("/trades/t-1"))).code(), QStringLiteral("NETWORK_ERROR"));
+    }
+    EXPECT_EQ(api.waits().size(), 9);
+}
+
+TEST(ApiClient, SendsJsonBodiesAsUtf8AndNoBodyWithoutOne)
+{
+    ApiTestContext api;
+    for (const QByteArray verb : { "POST", "PUT", "DELETE" })
+        api.server.on(verb, "/trades/t-1", Reply::data(true));
+    auto &client = ApiClient::instance();
+
+    awaitTask(client.post(QStringLiteral("/trades/t-1"), identity, Json { { "note", "Société ✓" }, { "qty", 2 } }));
+    awaitTask(client.post(QStringLiteral("/trades/t-1"), identity));
+    awaitTask(client.put(QStringLiteral("/trades/t-1"), identity, Json { { "status", "closed" } }));
+    awaitTask(client.deleteResource(QStringLiteral("/trades/t-1"), identity));
+
+    const auto &sent = api.server.requests();
+    ASSERT_EQ(sent.size(), 4);
+    EXPECT_EQ(sent[0].body, QByteArray(R"({"note":"Société ✓","qty":2})"));
+    EXPECT_EQ(sent[0].header("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_TRUE(sent[1].body.isEmpty());
+    EXPECT_EQ(sent[1].header("Content-Type"), "application/json");
+    EXPECT_EQ(sent[2].json(), Json({ { "status", "closed" } }));
+    EXPECT_EQ(sent[3].method, "DELETE");
+    EXPECT_TRUE(sent[3].body.isEmpty());
+}
+
+TEST(ApiClient, QueryParametersReplaceThePathQueryAndKeepEveryCharacter)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/companies/search", Reply::data(Json::array()));
+    awaitTask(ApiClient::instance().get(QStringLiteral("/companies/search?page=9"),
+        identity,
+        Json { { "q", "S&P 500+" }, { "limit", 10 }, { "ratio", 2.5 }, { "whole", 3.0 }, { "sector", nullptr } }));
+    EXPECT_EQ(api.server.requests().last().query,
+        QStringLiteral("q=S%26P%20500%2B&limit=10&ratio=2.5&whole=3.0&sector=null"));
+
+    awaitTask(ApiClient::instance().get(QStringLiteral("/companies/search?page=9"), identity));
+    EXPECT_EQ(api.server.requests().last().query, QStringLiteral("page=9"));
+}
+
+TEST(ApiClient, EncodedSegmentsStayOneSegment)
+{
+    ApiTestContext api;
+    const QString ticker = QStringLiteral("BRK/B?x=1#top");
+    api.server.on("GET", "/companies/BRK%2FB%3Fx%3D1%23top/quote", Reply::data({ { "price", 1 } }));
+    awaitTask(ApiClient::instance().get(
+        QStringLiteral("/companies/") + ApiUrl::segment(ticker) + QStringLiteral("/quote"), identity));
+    EXPECT_EQ(api.server.requests().last().query, QString());
+
+    for (const QString &bad : { QString(), QStringLiteral("."), QStringLiteral("..") }) {
+        try {
+            ApiUrl::segment(bad);
+            ADD_FAILURE() << "accepted " << bad.toStdString();
+        } catch (const ApiException &error) {
+            EXPECT_EQ(error.code(), QStringLiteral("INVALID_PATH"));
+        }
+    }
+}
+
+TEST(ApiClient, DecodesTheBodyInTheNamedCharset)
+{
+    ApiTestContext api;
+    api.server.on("GET",
+        "/companies/SAN",
+        Reply::text(200, "{\"success\":true,\"data\":\"Soci\xe9t\xe9\"}", "application/json; charset=ISO-8859-1"));
+    EXPECT_EQ(awaitTask(ApiClient::instance().get(QStringLiteral("/companies/SAN"), identity)), Json("Société"));
+}
+
+TEST(ApiClient, TheTokenNeverFollowsARedirectToAnotherServer)
+{
+    ApiTestContext api;
+    api.setToken(QStringLiteral("t-1"));
+    TestServer elsewhere;
+    elsewhere.on("GET", "/users/me", Reply::data(1));
+    api.server.on("GET",
+        "/users/me",
+        Reply::text(302, {}).withHeader("Location", (elsewhere.baseUrl() + QStringLiteral("/users/me")).toUtf8()));
+
+    EXPECT_EQ(apiError(ApiClient::instance().get(QStringLiteral("/users/me"), identity)).statusCode(), 302);
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST(ApiClient, OtherErrorsPassUnchangedAfterTheLastAttempt)
+{
+    ApiTestContext api;
+    TestEnvironment notInitialized(false);
+    api.server.on("GET", "/app/version", Reply::data({ { "appVersion", "1.0.0" } }));
+    try {
+        awaitTask(ApiClient::instance().get(QStringLiteral("/app/version"), identity));
+        FAIL() << "expected a StateError";
+    } catch (const StateError &error) {
+        EXPECT_STREQ(error.what(), "Environment not initialized. Call Environment().init() first.");
+    }
+    EXPECT_TRUE(api.server.requests().isEmpty());
+    EXPECT_EQ(api.waits(), retryWaits);
+}
+
+TEST(ApiClient, AFailingTokenStoreSendsTheRequestWithoutAuthorization)
+{
+    ApiTestContext api;
+    api.secureStore().failing = true;
+    api.server.on("GET", "/market/indices", Reply::data(Json::array()));
+    ConsoleCapture console;
+    awaitTask(ApiClient::instance().get(QStringLiteral("/market/indices"), identity));
+    EXPECT_EQ(api.server.requests().last().header("Authorization"), QByteArray());
+    EXPECT_TRUE(console.lines().contains(QStringLiteral("Request headers: NO AUTH")));
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/core/json.h"
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <chrono>
+
+class QTcpSocket;
+
+// A real HTTP server on 127.0.0.1 (port 0) that tests script per request. Routes are a method and a
+// path below the prefix ("/api/v2", like the product's server); each route answers with its scripted
+// replies in turn, the last one repeating. Every request is recorded with its headers in the order
+// sent and its body. A request without a route gets 404 with an error envelope. Each answer closes
+// its connection.
+//
+//     TestServer server;
+//     server.on("GET", "/companies/AAPL", TestServer::Reply::data({{"ticker", "AAPL"}}));
+//     ... point the client at server.baseUrl() (ApiTestContext does) and call it ...
+//     EXPECT_EQ(server.requests("GET", "/companies/AAPL").size(), 1);
+class TestServer : public QAbstractHttpServer
+{
+public:
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json; charset=utf-8"; // empty: no Content-Type header
+        std::chrono::milliseconds delay { 0 }; // before anything is written
+        int bodyPieces = 1; // the body in this many writes...
+        std::chrono::milliseconds pieceInterval { 0 }; // ...this far apart
+        bool drop = false; // close the connection without answering (after the delay)
+        QList<QPair<QByteArray, QByteArray>> headers; // further headers ("Location", ...)
+
+        // {"success": true, "data": data}
+        static Reply data(const Json &data, int status = 200);
+        // {"success": false, "error": {"code": code, "message": message}}
+        static Reply error(int status, const QString &code, const QString &message);
+        static Reply json(const Json &body, int status = 200);
+        static Reply text(int status, QByteArray body, QByteArray contentType = "text/plain");
+        static Reply dropped();
+
+        Reply &after(std::chrono::milliseconds wait);
+        Reply &withHeader(const QByteArray &name, const QByteArray &value);
+        Reply &trickled(int pieces, std::chrono::milliseconds interval);
+    };
+
+    struct Request {
+        QByteArray method;
+        QString path; // below the prefix, percent-encoded as sent
+        QString query; // percent-encoded as sent, without "?"
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        QByteArray header(const QByteArray &name) const; // empty when absent
+        QList<QByteArray> headerNames() const;
+        Json json() const; // the body as JSON; discarded (is_discarded) when it is not
+    };
+
+    explicit TestServer(QString prefix = QStringLiteral("/api/v2"));
+
+    // "http://127.0.0.1:<port>" followed by the prefix.
+    QString baseUrl() const;
+
+    void on(const QByteArray &method, const QString &path, QList<Reply> replies);
+    void on(const QByteArray &method, const QString &path, Reply reply);
+
+    const QList<Request> &requests() const { return m_requests; }
+    QList<Request> requests(const QByteArray &method, const QString &path) const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override { }
+
+private:
+    Reply nextReply(const QByteArray &method, const QString &path);
+    void answer(QTcpSocket *socket, const Reply &reply);
+
+    QString m_prefix;
+    quint16 m_port = 0;
+    QHash<QString, QList<Reply>> m_routes;
+    QList<Request> m_requests;
+};
