@@ -13,7 +13,8 @@
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
 
-namespace {
+namespace
+{
 const std::vector<std::chrono::milliseconds> retryWaits { 1s, 2s, 3s };
 
 Json identity(const Json &data)
@@ -41,6 +42,11 @@ QCoro::Task<Json> call(const QByteArray &verb, const QString &path)
     if (verb == "PUT")
         return client.put(path, identity, Json { { "tradeId", "t-1" } });
     return client.deleteResource(path, identity);
+}
+
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case> &info)
+{
+    return info.param.name;
 }
 
 // A loopback port that nothing listens on.
@@ -125,14 +131,7 @@ struct FailureCase {
     int attempts;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-class ApiClientFailure : public testing::TestWithParam<FailureCase>
-{
-};
+using ApiClientFailure = testing::TestWithParam<FailureCase>;
 
 TEST_P(ApiClientFailure, EndsInTheMatchingApiExceptionAfterTheRightAttempts)
 {
@@ -181,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Responses,
             "MAINTENANCE",
             "HTTP 503 error",
             4 }),
-    [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+    caseName<FailureCase>);
 
 TEST(ApiClient, ARetryThatSucceedsEndsTheRequest)
 {
@@ -243,14 +242,7 @@ struct OnceCase {
     QString code;
 };
 
-void PrintTo(const OnceCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-class ApiClientChange : public testing::TestWithParam<OnceCase>
-{
-};
+using ApiClientChange = testing::TestWithParam<OnceCase>;
 
 // The server may already have acted on a POST, PUT or DELETE that got no good answer: sending it
 // again could log a trade twice or send a second sign-in code.
@@ -273,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Verbs,
         OnceCase { "PutDropped", "PUT", Reply::dropped(), "NETWORK_ERROR" },
         OnceCase { "DeleteUnreadable", "DELETE", Reply::text(200, "ok"), "PARSE_ERROR" },
         OnceCase { "DeleteDropped", "DELETE", Reply::dropped(), "NETWORK_ERROR" }),
-    [](const testing::TestParamInfo<OnceCase> &info) { return info.param.name; });
+    caseName<OnceCase>);
 
 TEST(ApiClient, AChangeThatNeverReachedTheServerIsRetried)
 {
