@@ -1,0 +1,122 @@
+#include "demo_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+#include <QTcpSocket>
+#include <QUrl>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method))).toUpper();
+}
+
+// Segments of an encoded path, each decoded, so that "%2F" stays inside its segment.
+QStringList decodedSegments(const QString &encodedPath)
+{
+    QStringList segments = encodedPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (QString &segment : segments)
+        segment = QUrl::fromPercentEncoding(segment.toUtf8());
+    return segments;
+}
+
+bool matches(const QStringList &pattern, const QStringList &segments, QHash<QString, QString> &params)
+{
+    if (pattern.size() != segments.size())
+        return false;
+    QHash<QString, QString> captured;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i].startsWith(QLatin1Char(':')))
+            captured.insert(pattern[i].mid(1), segments[i]);
+        else if (pattern[i] != segments[i])
+            return false;
+    }
+    params = std::move(captured);
+    return true;
+}
+} // namespace
+
+QByteArray DemoServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+Json DemoServer::Request::json() const
+{
+    return Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+}
+
+DemoServer::Reply DemoServer::Reply::data(Json data)
+{
+    return { 200, Json { { "success", true }, { "data", std::move(data) } } };
+}
+
+DemoServer::Reply DemoServer::Reply::error(int status, const std::string &code, const std::string &message)
+{
+    return { status, Json { { "success", false }, { "error", { { "code", code }, { "message", message } } } } };
+}
+
+DemoServer::DemoServer(QString fixturesDir)
+    : m_fixturesDir(std::move(fixturesDir))
+{
+}
+
+void DemoServer::route(const QByteArray &method, const QString &pattern, Handler handler)
+{
+    m_routes.append({ method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler) });
+}
+
+Json DemoServer::fixture(const QString &name) const
+{
+    QFile file(QDir(m_fixturesDir).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture " + file.fileName().toStdString());
+    const QByteArray text = file.readAll();
+    return Json::parse(text.constData(), text.constData() + text.size());
+}
+
+DemoServer::Reply DemoServer::dispatch(Request request) const
+{
+    const QStringList segments = decodedSegments(request.path);
+    for (const Route &route : m_routes) {
+        if (route.method == request.method && matches(route.segments, segments, request.params)) {
+            try {
+                return route.handler(request);
+            } catch (const std::exception &error) {
+                return Reply::error(500, "SERVER_ERROR", error.what());
+            }
+        }
+    }
+    return Reply::error(
+        404, "NOT_FOUND", "No route for " + request.method.toStdString() + " " + request.path.toStdString());
+}
+
+bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    QString path = request.url().path(QUrl::FullyEncoded);
+    Reply reply;
+    if (!path.startsWith(QLatin1String(apiPrefix))) {
+        reply = Reply::error(404, "NOT_FOUND", "The API lives below /api/v2");
+    } else {
+        path = path.mid(qsizetype(qstrlen(apiPrefix)));
+        reply
+            = dispatch({ methodName(request.method()), path, {}, request.query(), request.headers(), request.body() });
+    }
+    std::printf(
+        "%s %s -> %d\n", methodName(request.method()).constData(), qPrintable(request.url().path()), reply.status);
+    std::fflush(stdout);
+    makeResponder(request, socket)
+        .write(QByteArray::fromStdString(reply.body.dump()),
+            "application/json; charset=utf-8",
+            QHttpServerResponder::StatusCode(reply.status));
+    return true;
+}

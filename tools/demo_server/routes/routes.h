@@ -1,0 +1,11 @@
+#pragma once
+
+class DemoServer;
+
+// Each area of the API registers its routes in a file of its own here and is added to addAllRoutes.
+void addAppRoutes(DemoServer &server);
+
+inline void addAllRoutes(DemoServer &server)
+{
+    addAppRoutes(server);
+}
