@@ -1,5 +1,6 @@
 #include "app/core/errors.h"
 #include "app/models/company/company.h"
+#include "support/json_keys.h"
 #include "support/pinned_clock.h"
 
 #include <gtest/gtest.h>
@@ -70,9 +71,7 @@ TEST(Company, WritesEveryKeyInOrderWithNulls)
 {
     const Company c = Company::fromJson(fullServerCompany());
     const Json json = c.toJson();
-    std::vector<std::string> keys;
-    for (const auto &item : json.items())
-        keys.push_back(item.key());
+    const std::vector<std::string> keys = jsonKeys(json);
     const std::vector<std::string> expected = { "id",
         "createdAt",
         "updatedAt",

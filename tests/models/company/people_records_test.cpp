@@ -2,6 +2,7 @@
 #include "app/models/company/employee_count.h"
 #include "app/models/company/executive.h"
 #include "app/models/company/executive_compensation.h"
+#include "support/json_keys.h"
 #include "support/pinned_clock.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 
 namespace
 {
-std::vector<std::string> keysOf(const Json &json)
-{
-    std::vector<std::string> keys;
-    for (const auto &item : json.items())
-        keys.push_back(item.key());
-    return keys;
-}
 
 Json executiveJson()
 {
@@ -50,7 +44,7 @@ TEST(Executive, ReadsAndWritesEveryKeyInOrder)
     ASSERT_TRUE(e.titleSince);
     EXPECT_FALSE(e.titleSince->isUtc());
     const Json json = e.toJson();
-    EXPECT_EQ(keysOf(json),
+    EXPECT_EQ(jsonKeys(json),
         (std::vector<std::string> { "id",
             "createdAt",
             "updatedAt",
@@ -125,7 +119,7 @@ TEST(ExecutiveCompensation, ReadsAmountsLeniently)
 TEST(ExecutiveCompensation, WritesOnlyPresentAmounts)
 {
     const Json json = ExecutiveCompensation::fromJson(compensationJson()).toJson();
-    EXPECT_EQ(keysOf(json),
+    EXPECT_EQ(jsonKeys(json),
         (std::vector<std::string> { "id",
             "createdAt",
             "updatedAt",
@@ -166,7 +160,7 @@ TEST(EmployeeCount, ReadsAndWritesOnlyPresentFigures)
     EXPECT_EQ(*n.segmentBreakdown, (EmployeeCount::SegmentBreakdown { { "Retail", 60000 }, { "Corporate", 101000 } }));
     EXPECT_EQ(n.changePercent, -1.0);
     const Json json = n.toJson();
-    EXPECT_EQ(keysOf(json),
+    EXPECT_EQ(jsonKeys(json),
         (std::vector<std::string> { "id",
             "createdAt",
             "updatedAt",

@@ -1,5 +1,6 @@
 #include "app/core/errors.h"
 #include "app/models/market/earnings.h"
+#include "support/json_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,7 @@ TEST(Earnings, ReadsAndWritesAllNineteenKeys)
     EXPECT_FALSE(e.reportDate->isUtc());
 
     const Json json = e.toJson();
-    std::vector<std::string> keys;
-    for (const auto &item : json.items())
-        keys.push_back(item.key());
+    const std::vector<std::string> keys = jsonKeys(json);
     EXPECT_EQ(keys,
         (std::vector<std::string> { "id",
             "createdAt",
