@@ -3,33 +3,18 @@
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
-#include "support/api_test_context.h"
 #include "support/await_task.h"
-#include "tools/demo_server/routes/routes.h"
+#include "tools/demo_fixture.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 Json identity(const Json &data)
 {
     return data;
 }
-
-// The demo server with all its routes, and the client pointed at it.
-struct DemoFixture {
-    ApiTestContext api;
-    DemoServer server { QStringLiteral(ORVANTIS_DEMO_FIXTURES_DIR) };
-    std::unique_ptr<ScopedEnvironmentVariable> baseUrl;
-
-    DemoFixture()
-    {
-        addAllRoutes(server);
-        const quint16 port = server.listen(QHostAddress::LocalHost, 0);
-        baseUrl = std::make_unique<ScopedEnvironmentVariable>(
-            "ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(port) + DemoServer::apiPrefix);
-    }
-};
 } // namespace
 
 TEST(DemoServer, AnswersTheAppVersionInTheServerEnvelope)

@@ -4,8 +4,12 @@ class DemoServer;
 
 // Each area of the API registers its routes in a file of its own here and is added to addAllRoutes.
 void addAppRoutes(DemoServer &server);
+void addCompanyRoutes(DemoServer &server);
+void addMarketRoutes(DemoServer &server);
 
 inline void addAllRoutes(DemoServer &server)
 {
     addAppRoutes(server);
+    addCompanyRoutes(server);
+    addMarketRoutes(server);
 }

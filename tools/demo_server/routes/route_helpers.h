@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tools/demo_server/demo_server.h"
+
+#include <QDateTime>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Small pieces the demo routes share.
+namespace DemoRoutes
+{
+
+// Whole seconds since the epoch; the demo market's latest bar is today's.
+inline int64_t now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+inline std::string ticker(const DemoServer::Request &request)
+{
+    return request.params.value(QStringLiteral("ticker")).toStdString();
+}
+
+// The "limit" query value, or the fallback when it is absent or not a positive whole number.
+inline size_t limit(const DemoServer::Request &request, size_t fallback)
+{
+    bool ok = false;
+    const uint value = request.query.queryItemValue(QStringLiteral("limit")).toUInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The data, or 404 for a ticker the demo market does not list.
+inline DemoServer::Reply orNotFound(const DemoServer::Request &request, std::optional<Json> data)
+{
+    if (!data)
+        return DemoServer::Reply::error(404, "NOT_FOUND", "Unknown ticker: " + ticker(request));
+    return DemoServer::Reply::data(std::move(*data));
+}
+
+} // namespace DemoRoutes
