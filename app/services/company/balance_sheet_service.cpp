@@ -1,0 +1,11 @@
+#include "app/services/company/balance_sheet_service.h"
+
+QCoro::Task<QList<BalanceSheet>> BalanceSheetService::getHistoricalAnnual(QString ticker)
+{
+    return getBalanceSheets(std::move(ticker));
+}
+
+QCoro::Task<QList<BalanceSheet>> BalanceSheetService::getBalanceSheets(QString ticker)
+{
+    return m_financialService.getBalanceSheets(std::move(ticker), { 5, QStringLiteral("annual") });
+}

@@ -1,0 +1,201 @@
+#include "app/services/company/financial_service.h"
+
+#include "app/core/errors.h"
+#include "app/models/common/json_fields.h"
+#include "app/services/api/api_url.h"
+#include "app/utils/environment.h"
+
+#include <QStringList>
+#include <array>
+#include <exception>
+#include <memory>
+
+namespace
+{
+const AppLog &log()
+{
+    return Environment::instance().appLog();
+}
+
+QString dumpOf(const Json &json)
+{
+    return QString::fromStdString(json.dump());
+}
+
+std::optional<Json> queryOf(const FinancialQuery &query)
+{
+    Json params = Json::object();
+    if (query.limit)
+        params["limit"] = *query.limit;
+    if (query.period)
+        params["period"] = query.period->toStdString();
+    if (params.empty())
+        return std::nullopt;
+    return params;
+}
+
+QString financialPath(const QString &ticker, const char *resource)
+{
+    return QStringLiteral("/financial/") + ApiUrl::segment(ticker) + u'/' + QLatin1String(resource);
+}
+
+// The client's data step only checks the kind of "data"; the records are read once the client has
+// returned, so that a record that does not read fails with its own error and is not retried.
+Json listData(const Json &data)
+{
+    if (!data.is_array())
+        throw TypeError(std::string("data: expected a list, got ") + data.type_name());
+    return data;
+}
+
+// Awaits a task that is already running. Its failure is kept in firstFailure unless an earlier one is
+// there, so several tasks settled this way report the failure that happened first.
+template <typename T>
+QCoro::Task<std::optional<T>> settle(QCoro::Task<T> task, std::shared_ptr<std::exception_ptr> firstFailure)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (...) {
+        if (!*firstFailure)
+            *firstFailure = std::current_exception();
+    }
+    co_return std::nullopt;
+}
+
+template <typename Record> struct AverageTexts;
+template <> struct AverageTexts<FinancialRatios> {
+    static constexpr const char *kind = "ratios";
+    static constexpr std::array<const char *, 3> groups = { "[FinancialServiceV2] Market ratios: ",
+        "[FinancialServiceV2] Sector ratios: ",
+        "[FinancialServiceV2] Industry ratios: " };
+};
+template <> struct AverageTexts<FinancialMetrics> {
+    static constexpr const char *kind = "metrics";
+    static constexpr std::array<const char *, 3> groups = { "[FinancialServiceV2] Market data: ",
+        "[FinancialServiceV2] Sector data: ",
+        "[FinancialServiceV2] Industry data: " };
+};
+constexpr std::array<const char *, 3> kGroupKeys = { "market", "sector", "industry" };
+
+template <typename Record> Json averagesData(const Json &data)
+{
+    const QString kind = QLatin1String(AverageTexts<Record>::kind);
+    log().d(QStringLiteral("[FinancialServiceV2] Raw average ") + kind + QStringLiteral(" data: ") + dumpOf(data));
+    log().d(QStringLiteral("[FinancialServiceV2] Data type: ") + QLatin1String(data.type_name()));
+    return JsonField::requireObject(data, "data");
+}
+
+template <typename Record> PeerAverages<Record> peerAverages(const Json &response)
+{
+    using Texts = AverageTexts<Record>;
+    log().d(QStringLiteral("[FinancialServiceV2] Average ") + QLatin1String(Texts::kind) + QStringLiteral(" response: ")
+        + dumpOf(response));
+    QStringList keys;
+    for (const auto &item : response.items())
+        keys.append(QString::fromStdString(item.key()));
+    log().d(QStringLiteral("[FinancialServiceV2] Response keys: (") + keys.join(QStringLiteral(", ")) + u')');
+
+    std::array<std::optional<Record>, 3> groups;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Json &group = JsonField::get(response, kGroupKeys[i]);
+        log().d(QLatin1String(Texts::groups[i]) + dumpOf(group));
+        if (!group.is_null())
+            groups[i] = Record::fromAverageData(JsonField::requireObject(group, kGroupKeys[i]));
+    }
+    return { std::move(groups[0]), std::move(groups[1]), std::move(groups[2]) };
+}
+} // namespace
+
+FinancialService::FinancialService(ApiClient &client)
+    : m_client(client)
+{
+}
+
+template <typename Record>
+QCoro::Task<QList<Record>> FinancialService::readList(QString ticker, const char *resource, FinancialQuery query)
+{
+    const Json data = co_await m_client.get(financialPath(ticker, resource), &listData, queryOf(query));
+    QList<Record> records;
+    records.reserve(qsizetype(data.size()));
+    for (const Json &element : data)
+        records.append(Record::fromJson(JsonField::requireObject(element, "list element")));
+    co_return records;
+}
+
+QCoro::Task<QList<FinancialRatios>> FinancialService::getFinancialRatios(QString ticker, FinancialQuery query)
+{
+    return readList<FinancialRatios>(std::move(ticker), "ratios", std::move(query));
+}
+
+QCoro::Task<QList<FinancialMetrics>> FinancialService::getFinancialMetrics(QString ticker, FinancialQuery query)
+{
+    return readList<FinancialMetrics>(std::move(ticker), "key-metrics", std::move(query));
+}
+
+QCoro::Task<MetricsAndRatios> FinancialService::getMetricsAndRatios(
+    QString ticker, int64_t limit, std::optional<QString> period)
+{
+    const FinancialQuery query { limit, period };
+    auto firstFailure = std::make_shared<std::exception_ptr>();
+    // Both requests are in flight before either is awaited.
+    auto metrics = settle(getFinancialMetrics(ticker, query), firstFailure);
+    auto ratios = settle(getFinancialRatios(ticker, query), firstFailure);
+    auto metricsList = co_await std::move(metrics);
+    auto ratiosList = co_await std::move(ratios);
+    if (*firstFailure)
+        std::rethrow_exception(*firstFailure);
+    co_return MetricsAndRatios { std::move(*metricsList), std::move(*ratiosList) };
+}
+
+QCoro::Task<QList<FinancialMetrics>> FinancialService::getEfficiencyMetrics(QString ticker)
+{
+    return getFinancialMetrics(std::move(ticker), { .limit = 1 });
+}
+
+QCoro::Task<QList<BalanceSheet>> FinancialService::getBalanceSheets(QString ticker, FinancialQuery query)
+{
+    log().d(QStringLiteral("Getting balance sheets for ") + ticker);
+    return readList<BalanceSheet>(std::move(ticker), "balance-sheet", std::move(query));
+}
+
+QCoro::Task<QList<IncomeStatement>> FinancialService::getIncomeStatements(QString ticker, std::optional<int64_t> limit)
+{
+    log().d(QStringLiteral("Getting income statements for ") + ticker);
+    return readList<IncomeStatement>(std::move(ticker), "income-statement", { .limit = limit });
+}
+
+QCoro::Task<QList<CashFlowStatement>> FinancialService::getCashFlowStatements(
+    QString ticker, int64_t limit, std::optional<QString> period)
+{
+    log().d(QStringLiteral("Getting cash flow statements for ") + ticker);
+    return readList<CashFlowStatement>(std::move(ticker), "cash-flow", { limit, std::move(period) });
+}
+
+template <typename Record>
+QCoro::Task<PeerAverages<Record>> FinancialService::readAverages(
+    QString ticker, const char *resource, FinancialQuery query)
+{
+    const QString kind = QLatin1String(AverageTexts<Record>::kind);
+    log().d(QStringLiteral("[FinancialServiceV2] Getting average ") + kind + QStringLiteral(" for ") + ticker);
+    try {
+        const QString path
+            = QStringLiteral("/averages/company/") + ApiUrl::segment(ticker) + u'/' + QLatin1String(resource);
+        const Json response = co_await m_client.get(path, &averagesData<Record>, queryOf(query));
+        co_return peerAverages<Record>(response);
+    } catch (const std::exception &error) {
+        log().e(QStringLiteral("Error loading company average ") + kind + QStringLiteral(" for ") + ticker
+            + QStringLiteral(": ") + QString::fromStdString(errorText(error)));
+    }
+    co_return PeerAverages<Record> {};
+}
+
+QCoro::Task<PeerAverages<FinancialRatios>> FinancialService::getCompanyAverageRatios(QString ticker)
+{
+    return readAverages<FinancialRatios>(std::move(ticker), "financial-ratios", { .period = QStringLiteral("annual") });
+}
+
+QCoro::Task<PeerAverages<FinancialMetrics>> FinancialService::getCompanyAverageMetrics(
+    QString ticker, std::optional<QString> period)
+{
+    return readAverages<FinancialMetrics>(std::move(ticker), "key-metrics", { .period = std::move(period) });
+}
