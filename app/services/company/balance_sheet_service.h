@@ -6,8 +6,8 @@
 class BalanceSheetService
 {
 public:
-    QCoro::Task<QList<BalanceSheet>> getHistoricalAnnual(QString ticker);
-    QCoro::Task<QList<BalanceSheet>> getBalanceSheets(QString ticker);
+    QCoro::Task<std::vector<BalanceSheet>> getHistoricalAnnual(QString ticker);
+    QCoro::Task<std::vector<BalanceSheet>> getBalanceSheets(QString ticker);
 
 private:
     FinancialService m_financialService;

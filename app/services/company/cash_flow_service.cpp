@@ -3,12 +3,12 @@
 #include "app/core/errors.h"
 #include "app/utils/environment.h"
 
-QCoro::Task<QList<CashFlowStatement>> CashFlowService::getHistoricalAnnual(QString ticker)
+QCoro::Task<std::vector<CashFlowStatement>> CashFlowService::getHistoricalAnnual(QString ticker)
 {
     return getCashFlowStatements(std::move(ticker));
 }
 
-QCoro::Task<QList<CashFlowStatement>> CashFlowService::getCashFlowStatements(QString ticker)
+QCoro::Task<std::vector<CashFlowStatement>> CashFlowService::getCashFlowStatements(QString ticker)
 {
     try {
         co_return co_await m_financialService.getCashFlowStatements(std::move(ticker), 5, QStringLiteral("annual"));
@@ -19,5 +19,5 @@ QCoro::Task<QList<CashFlowStatement>> CashFlowService::getCashFlowStatements(QSt
         // An exception carries no stack; the report names where it was caught instead.
         environment.captureException(error, QStringLiteral("CashFlowService::getCashFlowStatements"));
     }
-    co_return QList<CashFlowStatement> {};
+    co_return std::vector<CashFlowStatement> {};
 }

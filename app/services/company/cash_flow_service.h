@@ -7,8 +7,8 @@
 class CashFlowService
 {
 public:
-    QCoro::Task<QList<CashFlowStatement>> getHistoricalAnnual(QString ticker);
-    QCoro::Task<QList<CashFlowStatement>> getCashFlowStatements(QString ticker);
+    QCoro::Task<std::vector<CashFlowStatement>> getHistoricalAnnual(QString ticker);
+    QCoro::Task<std::vector<CashFlowStatement>> getCashFlowStatements(QString ticker);
 
 private:
     FinancialService m_financialService;

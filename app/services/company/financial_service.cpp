@@ -112,22 +112,22 @@ FinancialService::FinancialService(ApiClient &client)
 }
 
 template <typename Record>
-QCoro::Task<QList<Record>> FinancialService::readList(QString ticker, const char *resource, FinancialQuery query)
+QCoro::Task<std::vector<Record>> FinancialService::readList(QString ticker, const char *resource, FinancialQuery query)
 {
     const Json data = co_await m_client.get(financialPath(ticker, resource), &listData, queryOf(query));
-    QList<Record> records;
-    records.reserve(qsizetype(data.size()));
+    std::vector<Record> records;
+    records.reserve(data.size());
     for (const Json &element : data)
-        records.append(Record::fromJson(JsonField::requireObject(element, "list element")));
+        records.push_back(Record::fromJson(JsonField::requireObject(element, "list element")));
     co_return records;
 }
 
-QCoro::Task<QList<FinancialRatios>> FinancialService::getFinancialRatios(QString ticker, FinancialQuery query)
+QCoro::Task<std::vector<FinancialRatios>> FinancialService::getFinancialRatios(QString ticker, FinancialQuery query)
 {
     return readList<FinancialRatios>(std::move(ticker), "ratios", std::move(query));
 }
 
-QCoro::Task<QList<FinancialMetrics>> FinancialService::getFinancialMetrics(QString ticker, FinancialQuery query)
+QCoro::Task<std::vector<FinancialMetrics>> FinancialService::getFinancialMetrics(QString ticker, FinancialQuery query)
 {
     return readList<FinancialMetrics>(std::move(ticker), "key-metrics", std::move(query));
 }
@@ -147,24 +147,25 @@ QCoro::Task<MetricsAndRatios> FinancialService::getMetricsAndRatios(
     co_return MetricsAndRatios { std::move(*metricsList), std::move(*ratiosList) };
 }
 
-QCoro::Task<QList<FinancialMetrics>> FinancialService::getEfficiencyMetrics(QString ticker)
+QCoro::Task<std::vector<FinancialMetrics>> FinancialService::getEfficiencyMetrics(QString ticker)
 {
     return getFinancialMetrics(std::move(ticker), { .limit = 1 });
 }
 
-QCoro::Task<QList<BalanceSheet>> FinancialService::getBalanceSheets(QString ticker, FinancialQuery query)
+QCoro::Task<std::vector<BalanceSheet>> FinancialService::getBalanceSheets(QString ticker, FinancialQuery query)
 {
     log().d(QStringLiteral("Getting balance sheets for ") + ticker);
     return readList<BalanceSheet>(std::move(ticker), "balance-sheet", std::move(query));
 }
 
-QCoro::Task<QList<IncomeStatement>> FinancialService::getIncomeStatements(QString ticker, std::optional<int64_t> limit)
+QCoro::Task<std::vector<IncomeStatement>> FinancialService::getIncomeStatements(
+    QString ticker, std::optional<int64_t> limit)
 {
     log().d(QStringLiteral("Getting income statements for ") + ticker);
     return readList<IncomeStatement>(std::move(ticker), "income-statement", { .limit = limit });
 }
 
-QCoro::Task<QList<CashFlowStatement>> FinancialService::getCashFlowStatements(
+QCoro::Task<std::vector<CashFlowStatement>> FinancialService::getCashFlowStatements(
     QString ticker, int64_t limit, std::optional<QString> period)
 {
     log().d(QStringLiteral("Getting cash flow statements for ") + ticker);

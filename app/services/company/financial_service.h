@@ -8,10 +8,10 @@
 #include "app/services/api/api_client.h"
 
 #include <QCoro/QCoroTask>
-#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Which part of a history to read: "limit" and "period" go out only when given.
 struct FinancialQuery {
@@ -20,8 +20,8 @@ struct FinancialQuery {
 };
 
 struct MetricsAndRatios {
-    QList<FinancialMetrics> metrics;
-    QList<FinancialRatios> ratios;
+    std::vector<FinancialMetrics> metrics;
+    std::vector<FinancialRatios> ratios;
 };
 
 // The averages of a company's peer groups; a group the server does not name is empty.
@@ -39,18 +39,18 @@ class FinancialService
 public:
     explicit FinancialService(ApiClient &client = ApiClient::instance());
 
-    QCoro::Task<QList<FinancialRatios>> getFinancialRatios(QString ticker, FinancialQuery query = {});
-    QCoro::Task<QList<FinancialMetrics>> getFinancialMetrics(QString ticker, FinancialQuery query = {});
+    QCoro::Task<std::vector<FinancialRatios>> getFinancialRatios(QString ticker, FinancialQuery query = {});
+    QCoro::Task<std::vector<FinancialMetrics>> getFinancialMetrics(QString ticker, FinancialQuery query = {});
     // Both reads at once; fails with whichever failure came first, after both have ended.
     QCoro::Task<MetricsAndRatios> getMetricsAndRatios(
         QString ticker, int64_t limit, std::optional<QString> period = std::nullopt);
     // The latest key metrics only.
-    QCoro::Task<QList<FinancialMetrics>> getEfficiencyMetrics(QString ticker);
-    QCoro::Task<QList<BalanceSheet>> getBalanceSheets(QString ticker, FinancialQuery query = {});
+    QCoro::Task<std::vector<FinancialMetrics>> getEfficiencyMetrics(QString ticker);
+    QCoro::Task<std::vector<BalanceSheet>> getBalanceSheets(QString ticker, FinancialQuery query = {});
     // The server has no period for income statements.
-    QCoro::Task<QList<IncomeStatement>> getIncomeStatements(
+    QCoro::Task<std::vector<IncomeStatement>> getIncomeStatements(
         QString ticker, std::optional<int64_t> limit = std::nullopt);
-    QCoro::Task<QList<CashFlowStatement>> getCashFlowStatements(
+    QCoro::Task<std::vector<CashFlowStatement>> getCashFlowStatements(
         QString ticker, int64_t limit, std::optional<QString> period = std::nullopt);
 
     // Annual averages of the market, sector and industry. Never fails: a failure is logged and gives
@@ -62,7 +62,7 @@ public:
 private:
     // resource: the part of the path after the ticker.
     template <typename Record>
-    QCoro::Task<QList<Record>> readList(QString ticker, const char *resource, FinancialQuery query);
+    QCoro::Task<std::vector<Record>> readList(QString ticker, const char *resource, FinancialQuery query);
     template <typename Record>
     QCoro::Task<PeerAverages<Record>> readAverages(QString ticker, const char *resource, FinancialQuery query);
 

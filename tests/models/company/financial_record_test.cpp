@@ -7,6 +7,7 @@
 #include "app/models/company/income_statement.h"
 
 #include "support/json_fixture.h"
+#include "support/json_keys.h"
 #include "support/pinned_clock.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +35,12 @@ template <> struct ServerSample<FinancialMetrics> {
     static constexpr const char *path = "financial/financial_metrics.json";
 };
 
-std::vector<std::string> keysOf(const Json &object)
-{
-    std::vector<std::string> keys;
-    for (const auto &item : object.items())
-        keys.push_back(item.key());
-    return keys;
-}
-
 template <typename Record> class FinancialRecordTest : public ::testing::Test
 {
 protected:
     const Json sample = loadJsonFixture(ServerSample<Record>::path);
     // The first figure after the head.
-    const std::string firstFigure = keysOf(sample)[kHeadKeys];
+    const std::string firstFigure = jsonKeys(sample)[kHeadKeys];
 };
 
 using RecordKinds
@@ -64,7 +57,7 @@ TYPED_TEST(FinancialRecordTest, ReadsEveryServerKeyAndWritesItBackInOrder)
     EXPECT_EQ(record.date, DateTime::utc(2023, 9, 30));
 
     const Json written = record.toJson();
-    EXPECT_EQ(keysOf(written), keysOf(this->sample));
+    EXPECT_EQ(jsonKeys(written), jsonKeys(this->sample));
     for (const auto &[key, value] : this->sample.items()) {
         ASSERT_FALSE(written[key].is_null()) << key << " was not read";
         if (value.is_number())
@@ -99,8 +92,8 @@ TYPED_TEST(FinancialRecordTest, HeadAloneGivesEmptyFiguresStampedNow)
     EXPECT_FALSE(record.date);
 
     const Json written = record.toJson();
-    const auto keys = keysOf(written);
-    EXPECT_EQ(keys, keysOf(this->sample));
+    const auto keys = jsonKeys(written);
+    EXPECT_EQ(keys, jsonKeys(this->sample));
     EXPECT_EQ(written["createdAt"], "2024-05-06T07:08:09.000");
     EXPECT_TRUE(written["date"].is_null());
     for (const auto &figure : std::span(keys).subspan(kHeadKeys))

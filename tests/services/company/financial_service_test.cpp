@@ -115,7 +115,7 @@ TEST_F(FinancialServiceTest, ReadsEveryRecordInServerOrder)
 {
     api.server.on("GET", "/financial/AAPL/balance-sheet", TestServer::Reply::data(records("balance_sheet", 3)));
     const auto sheets = awaitTask(service.getBalanceSheets(QStringLiteral("AAPL")));
-    ASSERT_EQ(sheets.size(), 3);
+    ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[0].id, QStringLiteral("r0"));
     EXPECT_EQ(sheets[2].id, QStringLiteral("r2"));
     EXPECT_EQ(sheets[1].totalAssets, 352583000000.0);
@@ -146,7 +146,7 @@ TEST_F(FinancialServiceTest, CashFlowHistoryLogsReportsAndGivesNothingOnFailure)
 {
     ConsoleCapture console;
     api.server.on("GET", "/financial/AAPL/cash-flow", TestServer::Reply::data(Json::object()));
-    EXPECT_TRUE(awaitTask(CashFlowService().getHistoricalAnnual(QStringLiteral("AAPL"))).isEmpty());
+    EXPECT_TRUE(awaitTask(CashFlowService().getHistoricalAnnual(QStringLiteral("AAPL"))).empty());
     const QStringList errors = errorLines(console);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("[E] Error getting V2 cash flow statements: ApiException: ")))
@@ -154,7 +154,7 @@ TEST_F(FinancialServiceTest, CashFlowHistoryLogsReportsAndGivesNothingOnFailure)
     EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
 
     api.server.on("GET", "/financial/AAPL/cash-flow", TestServer::Reply::data(records("cash_flow_statement", 5)));
-    EXPECT_EQ(awaitTask(CashFlowService().getHistoricalAnnual(QStringLiteral("AAPL"))).size(), 5);
+    EXPECT_EQ(awaitTask(CashFlowService().getHistoricalAnnual(QStringLiteral("AAPL"))).size(), 5u);
 }
 
 TEST_F(FinancialServiceTest, MetricsAndRatiosComeTogether)
@@ -162,8 +162,8 @@ TEST_F(FinancialServiceTest, MetricsAndRatiosComeTogether)
     api.server.on("GET", "/financial/AAPL/key-metrics", TestServer::Reply::data(records("financial_metrics", 2)));
     api.server.on("GET", "/financial/AAPL/ratios", TestServer::Reply::data(records("financial_ratios", 3)));
     const auto both = awaitTask(service.getMetricsAndRatios(QStringLiteral("AAPL"), 3, QStringLiteral("annual")));
-    EXPECT_EQ(both.metrics.size(), 2);
-    EXPECT_EQ(both.ratios.size(), 3);
+    EXPECT_EQ(both.metrics.size(), 2u);
+    EXPECT_EQ(both.ratios.size(), 3u);
 }
 
 TEST_F(FinancialServiceTest, MetricsAndRatiosFailWithTheFirstFailureInTime)
