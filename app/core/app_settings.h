@@ -26,4 +26,10 @@ inline double tracesSampleRate()
     return number("ORVANTIS_TRACES_SAMPLE_RATE", 0.5);
 }
 
+// The product's web app (scheme and host, no trailing slash), from which share links are built.
+inline QString webAppBaseUrl()
+{
+    return value("ORVANTIS_WEB_APP_URL", QStringLiteral("https://app.orvantis.invalid"));
+}
+
 } // namespace AppSettings

@@ -28,7 +28,9 @@ template <typename Record> struct Field {
         std::optional<double> Record::*,
         std::optional<int64_t> Record::*,
         std::optional<bool> Record::*,
-        std::optional<QString> Record::*>;
+        std::optional<QString> Record::*,
+        std::optional<DateTime> Record::*, // strict ISO-8601 text
+        std::optional<Json> Record::*>; // a JSON object, kept as received
 
     std::string_view key;
     Member member;
@@ -54,6 +56,8 @@ template <typename T> T readValue(const Json &object, std::string_view key)
         return JsonField::boolean(object, key);
     else if constexpr (std::is_same_v<T, QString>)
         return JsonField::text(object, key);
+    else if constexpr (std::is_same_v<T, DateTime>)
+        return JsonField::dateTime(object, key);
     else
         return objectValue(object, key);
 }
