@@ -1,5 +1,6 @@
 #include "app/core/errors.h"
 #include "app/models/trading/option/option_model.h"
+#include "support/json_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,7 @@ TEST(OptionModel, ReadsEveryFieldAndWritesTheSameKeysInOrder)
     EXPECT_EQ(option.askSize, 12);
 
     const Json written = option.toJson();
-    std::vector<std::string> keys;
-    for (auto it = written.begin(); it != written.end(); ++it)
-        keys.push_back(it.key());
-    std::vector<std::string> expectedKeys;
-    const Json original = fullOption();
-    for (auto it = original.begin(); it != original.end(); ++it)
-        expectedKeys.push_back(it.key());
-    EXPECT_EQ(keys, expectedKeys);
+    EXPECT_EQ(jsonKeys(written), jsonKeys(fullOption()));
     EXPECT_TRUE(written["expiration"].is_number_integer());
     EXPECT_TRUE(written["volume"].is_number_integer());
     EXPECT_TRUE(written["strike"].is_number_float());

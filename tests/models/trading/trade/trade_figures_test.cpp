@@ -1,4 +1,5 @@
 #include "app/models/trading/trade/trade.h"
+#include "support/json_keys.h"
 #include "support/pinned_clock.h"
 #include "trade_test_data.h"
 
@@ -25,13 +26,6 @@ Trade tradeWith(QList<TradeLegV2> legs)
     return trade;
 }
 
-std::vector<std::string> keysOf(const Json &json)
-{
-    std::vector<std::string> keys;
-    for (auto it = json.begin(); it != json.end(); ++it)
-        keys.push_back(it.key());
-    return keys;
-}
 } // namespace
 
 TEST(TradeFigures, LegLookupsTakeTheFirstExactMatch)
@@ -213,7 +207,7 @@ TEST(TradeFigures, RatingOfAShortPut)
     trade.profitToDebitRatio = 3; // not used for a short trade
     trade.isOK = true;
     const Json rating = trade.getBestTradeRating();
-    EXPECT_EQ(keysOf(rating),
+    EXPECT_EQ(jsonKeys(rating),
         (std::vector<std::string> { "points",
             "rating",
             "probabilityOfProfitPoints",

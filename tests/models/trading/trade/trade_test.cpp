@@ -1,19 +1,12 @@
 #include "app/core/errors.h"
 #include "app/models/trading/trade/trade.h"
+#include "support/json_keys.h"
 #include "trade_test_data.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::vector<std::string> keysOf(const Json &json)
-{
-    std::vector<std::string> keys;
-    for (auto it = json.begin(); it != json.end(); ++it)
-        keys.push_back(it.key());
-    return keys;
-}
-
 // Every key of the trade family in written order, in the form the writer produces.
 Json fullTradeJson()
 {
@@ -81,7 +74,7 @@ TEST(TradeModel, EveryFieldReadsAndWritesBackInKeyOrder)
     EXPECT_EQ(trade.strategyParams->dump(), R"({"width":5,"note":"x"})");
     EXPECT_EQ(trade.tags, (QStringList { "income", "earnings" }));
     EXPECT_EQ(trade.toJson(), json);
-    EXPECT_EQ(keysOf(trade.toJson()), keysOf(json));
+    EXPECT_EQ(jsonKeys(trade.toJson()), jsonKeys(json));
 }
 
 TEST(TradeModel, MinimalTradeWritesOnlyTheRequiredKeys)
@@ -95,7 +88,7 @@ TEST(TradeModel, MinimalTradeWritesOnlyTheRequiredKeys)
     EXPECT_TRUE(trade.legs.isEmpty());
     EXPECT_FALSE(trade.probabilityOfProfit || trade.strategyName || trade.strategyType || trade.company);
     const Json written = trade.toJson();
-    EXPECT_EQ(keysOf(written),
+    EXPECT_EQ(jsonKeys(written),
         (std::vector<std::string> { "id",
             "createdAt",
             "updatedAt",
