@@ -1,0 +1,142 @@
+#include "app/services/trading/trading_service.h"
+
+#include "app/models/common/json_fields.h"
+#include "app/services/api/api_client.h"
+#include "app/services/api/api_url.h"
+#include "app/services/common/api_data.h"
+
+// The envelope's data is checked by the client (a malformed answer fails as PARSE_ERROR); the records
+// are read after it returns, so a record that does not read fails with its own error.
+
+namespace
+{
+QString tradePath(const QString &id, const QString &below = {})
+{
+    return QStringLiteral("/trades/") + ApiUrl::segment(id) + below;
+}
+
+const Json &payloadOf(const Json &data)
+{
+    return JsonField::get(data, "data");
+}
+
+std::vector<Trade> tradesOf(const Json &data)
+{
+    return ApiData::readEach(JsonField::list(data, "data"), &Trade::fromJson);
+}
+
+// A deleted trade's answer carries nothing the app needs, whatever its data.
+void ignoreData(const Json &) { }
+} // namespace
+
+TradingService::TradingService()
+    : m_api(ApiClient::instance())
+{
+}
+
+QCoro::Task<Json> TradingService::journalGet(QString path)
+{
+    const Json data = co_await m_api.get(std::move(path), ApiData::object);
+    co_return payloadOf(data);
+}
+
+QCoro::Task<std::vector<Trade>> TradingService::getUserTrades(std::optional<int64_t> limit,
+    std::optional<QString> status,
+    std::optional<QString> ticker,
+    std::optional<QString> strategy)
+{
+    Json query = Json::object();
+    if (status)
+        query["status"] = JsonValue::of(*status);
+    if (ticker)
+        query["ticker"] = JsonValue::of(*ticker);
+    if (strategy)
+        query["strategyType"] = JsonValue::of(*strategy);
+    if (limit)
+        query["limit"] = *limit;
+    const Json data = co_await m_api.get(QStringLiteral("/trades"), ApiData::object, std::move(query));
+    co_return tradesOf(data);
+}
+
+QCoro::Task<std::vector<Trade>> TradingService::getTrades(QString ticker)
+{
+    co_return co_await getUserTrades(std::nullopt, std::nullopt, std::move(ticker));
+}
+
+QCoro::Task<void> TradingService::deleteTrade(QString id)
+{
+    co_await m_api.deleteResource(tradePath(id), ignoreData);
+}
+
+QCoro::Task<Trade> TradingService::closeTrade(
+    QString id, TradeCloseReason closeReason, std::optional<QString> exitNotes, double exitCommission, double exitPrice)
+{
+    Json body = Json::object();
+    body["exitPrice"] = exitPrice;
+    body["exitCommission"] = exitCommission;
+    body["exitFees"] = 0.0;
+    if (exitNotes)
+        body["exitNotes"] = JsonValue::of(*exitNotes);
+    body["closeReason"] = JsonValue::of(enumName(closeReason));
+    const Json data = co_await m_api.post(tradePath(id, QStringLiteral("/close")), ApiData::object, std::move(body));
+    co_return Trade::fromJson(payloadOf(data));
+}
+
+QCoro::Task<TradeLog> TradingService::addTradeLogEntry(NewTradeLogEntry entry)
+{
+    Json body = Json::object();
+    body["ticker"] = JsonValue::of(entry.ticker);
+    body["action"] = JsonValue::of(entry.action);
+    body["quantity"] = entry.quantity;
+    body["price"] = entry.price;
+    body["totalValue"] = entry.totalValue;
+    if (entry.commission)
+        body["commission"] = *entry.commission;
+    if (entry.notes)
+        body["notes"] = JsonValue::of(*entry.notes);
+    body["executedAt"] = JsonValue::of(entry.executedAt);
+    const Json data = co_await m_api.post(QStringLiteral("/trading/trade-log"), ApiData::object, std::move(body));
+    co_return TradeLog::fromJson(payloadOf(data));
+}
+
+QCoro::Task<std::vector<TradeLog>> TradingService::getTradeLog()
+{
+    try {
+        const Json entries = co_await journalGet(QStringLiteral("/trading/trade-log"));
+        if (entries.is_array())
+            co_return ApiData::readEach(entries, &TradeLog::fromJson);
+    } catch (...) {
+        // The log reads as empty when it cannot be had; nothing is reported.
+    }
+    co_return std::vector<TradeLog> {};
+}
+
+QCoro::Task<Json> TradingService::getTradeLogStats()
+{
+    try {
+        Json stats = co_await journalGet(QStringLiteral("/trading/trade-log/stats"));
+        if (stats.is_object())
+            co_return stats;
+    } catch (...) {
+        // As the log: empty, unreported.
+    }
+    co_return Json::object();
+}
+
+QCoro::Task<SharedTrade> TradingService::getSharedTrade(QString sharedTradeId)
+{
+    const QString path = QStringLiteral("/trading/shared-trades/") + ApiUrl::segment(sharedTradeId);
+    const Json payload = co_await journalGet(path);
+    co_return SharedTrade::fromJson(payload);
+}
+
+QCoro::Task<std::vector<StrategyFilter>> TradingService::getStrategyFilters()
+{
+    const Json data = co_await m_api.get(QStringLiteral("/trading/strategy-filters"), ApiData::list);
+    co_return ApiData::readEach(data, &StrategyFilter::fromJson);
+}
+
+QCoro::Task<std::vector<StrategyFilter>> TradingService::getUserStrategyFilters()
+{
+    co_return co_await getStrategyFilters();
+}

@@ -1,0 +1,257 @@
+#include "app/services/trading/trading_service.h"
+
+#include "app/core/errors.h"
+#include "app/services/api/api_exception.h"
+#include "app/utils/crash_reporter.h"
+#include "support/api_test_context.h"
+#include "support/await_task.h"
+#include "support/json_keys.h"
+
+#include <gtest/gtest.h>
+
+using Reply = TestServer::Reply;
+
+namespace
+{
+Json tradeJson(const char *id, const char *status = "OPEN")
+{
+    return Json { { "id", id },
+        { "createdAt", "2024-03-01T12:00:00.000Z" },
+        { "updatedAt", "2024-03-01T12:00:00.000Z" },
+        { "userId", "u1" },
+        { "ticker", "AAPL" },
+        { "type", "OPTION" },
+        { "status", status },
+        { "privacy", "PRIVATE" },
+        { "legs", Json::array() },
+        { "entryDate", "2024-03-01T12:00:00.000Z" },
+        { "entryPrice", 1.5 } };
+}
+
+Json logJson(const char *id)
+{
+    return Json { { "id", id }, { "userId", "u1" }, { "ticker", "AAPL" }, { "action", "buy" }, { "quantity", 10 } };
+}
+
+// The journal's answers: the payload under the envelope data's own "data".
+Reply nested(const Json &payload)
+{
+    return Reply::data(Json { { "data", payload } });
+}
+
+std::vector<QString> idsOf(const std::vector<Trade> &trades)
+{
+    std::vector<QString> ids;
+    for (const Trade &trade : trades)
+        ids.push_back(trade.id);
+    return ids;
+}
+
+template <typename Call> ApiException apiFailureOf(Call call)
+{
+    try {
+        call();
+    } catch (const ApiException &error) {
+        return error;
+    }
+    ADD_FAILURE() << "no ApiException";
+    return ApiException({}, {});
+}
+} // namespace
+
+TEST(TradingService, TradeQueriesCarryOnlyTheGivenFiltersInTheirOrder)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t2"), tradeJson("t1", "CLOSED") })));
+    TradingService trading;
+
+    const auto trades = awaitTask(trading.getUserTrades(100, QStringLiteral("closed"), std::nullopt, "SHORT_PUT"));
+    EXPECT_EQ(idsOf(trades), (std::vector<QString> { "t2", "t1" }));
+    EXPECT_EQ(trades[1].status, TradeStatus::CLOSED);
+    awaitTask(trading.getTrades(QStringLiteral("BRK.B")));
+    awaitTask(trading.getUserTrades());
+    awaitTask(trading.getUserTrades(std::nullopt, QStringLiteral("all"), QStringLiteral("A&B")));
+
+    const auto requests = api.server.requests("GET", "/trades");
+    ASSERT_EQ(requests.size(), 4);
+    EXPECT_EQ(requests[0].query, "status=closed&strategyType=SHORT_PUT&limit=100");
+    EXPECT_EQ(requests[1].query, "ticker=BRK.B");
+    EXPECT_EQ(requests[2].query, "");
+    EXPECT_EQ(requests[3].query, "status=all&ticker=A%26B");
+}
+
+TEST(TradingService, TradeListsFailOnAnyMalformedPart)
+{
+    ApiTestContext api;
+    TradingService trading;
+    api.server.on("GET", "/trades", nested(Json::array()));
+    EXPECT_TRUE(awaitTask(trading.getUserTrades()).empty());
+
+    api.server.on("GET", "/trades", Reply::data(Json { { "trades", Json::array() } }));
+    EXPECT_THROW(awaitTask(trading.getUserTrades()), TypeError);
+    api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t1"), tradeJson("t2", "open") })));
+    EXPECT_THROW(awaitTask(trading.getUserTrades()), StateError);
+    api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t1"), 5 })));
+    EXPECT_THROW(awaitTask(trading.getUserTrades()), TypeError);
+
+    // An envelope whose data is not an object is a malformed answer.
+    api.server.on("GET", "/trades", Reply::data(Json::array()));
+    const ApiException error = apiFailureOf([&] { awaitTask(trading.getUserTrades()); });
+    EXPECT_EQ(error.code(), "PARSE_ERROR");
+    api.server.on("GET", "/trades", Reply::error(401, "UNAUTHORIZED", "Sign in again"));
+    EXPECT_EQ(apiFailureOf([&] { awaitTask(trading.getTrades(QStringLiteral("AAPL"))); }).message(), "Sign in again");
+}
+
+TEST(TradingService, DeletingAcceptsAnySuccessAnswer)
+{
+    ApiTestContext api;
+    TradingService trading;
+    api.server.on("DELETE", "/trades/t1", Reply::json(Json { { "success", true } }));
+    EXPECT_NO_THROW(awaitTask(trading.deleteTrade(QStringLiteral("t1"))));
+    api.server.on("DELETE", "/trades/t2", Reply::data(Json::array({ 1 })));
+    EXPECT_NO_THROW(awaitTask(trading.deleteTrade(QStringLiteral("t2"))));
+    EXPECT_EQ(api.server.requests("DELETE", "/trades/t1").size(), 1);
+
+    api.server.on("DELETE", "/trades/t3", Reply::error(404, "NOT_FOUND", "Trade not found"));
+    const ApiException error = apiFailureOf([&] { awaitTask(trading.deleteTrade(QStringLiteral("t3"))); });
+    EXPECT_EQ(error.statusCode(), 404);
+    // An id cannot reach another path.
+    api.server.on("DELETE", "/trades/..%2Fusers", Reply::json(Json { { "success", true } }));
+    EXPECT_NO_THROW(awaitTask(trading.deleteTrade(QStringLiteral("../users"))));
+    EXPECT_EQ(api.server.requests("DELETE", "/trades/..%2Fusers").size(), 1);
+}
+
+TEST(TradingService, ClosingSendsTheExitFiguresAndReadsTheClosedTrade)
+{
+    ApiTestContext api;
+    Json closed = tradeJson("t1", "CLOSED");
+    closed["closeReason"] = "MANUAL";
+    api.server.on("POST", "/trades/t1/close", nested(closed));
+    TradingService trading;
+
+    const Trade trade
+        = awaitTask(trading.closeTrade(QStringLiteral("t1"), TradeCloseReason::MANUAL, std::nullopt, 1.3, 0.45));
+    EXPECT_EQ(trade.status, TradeStatus::CLOSED);
+    EXPECT_EQ(trade.closeReason, TradeCloseReason::MANUAL);
+    awaitTask(trading.closeTrade(QStringLiteral("t1"), TradeCloseReason::STOP_LOSS, QStringLiteral("cut it"), 0, 2));
+
+    const auto requests = api.server.requests("POST", "/trades/t1/close");
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].json(), Json::parse(R"({"exitPrice": 0.45, "exitCommission": 1.3, "exitFees": 0.0,
+        "closeReason": "MANUAL"})"));
+    EXPECT_EQ(jsonKeys(requests[0].json()),
+        (std::vector<std::string> { "exitPrice", "exitCommission", "exitFees", "closeReason" }));
+    EXPECT_EQ(requests[1].json().dump(),
+        R"({"exitPrice":2.0,"exitCommission":0.0,"exitFees":0.0,"exitNotes":"cut it","closeReason":"STOP_LOSS"})");
+
+    api.server.on("POST", "/trades/t2/close", Reply::data(Json::object()));
+    EXPECT_THROW(
+        awaitTask(trading.closeTrade(QStringLiteral("t2"), TradeCloseReason::OTHER, std::nullopt, 0, 0)), TypeError);
+}
+
+TEST(TradingService, LoggingATradeSendsTheEntryInKeyOrder)
+{
+    ApiTestContext api;
+    api.server.on("POST", "/trading/trade-log", nested(logJson("log1")));
+    TradingService trading;
+
+    NewTradeLogEntry entry;
+    entry.ticker = QStringLiteral("AAPL");
+    entry.action = QStringLiteral("buy");
+    entry.quantity = 10;
+    entry.price = 182.5;
+    entry.totalValue = 1825;
+    entry.executedAt = DateTime::utc(2024, 3, 1, 14, 30);
+    EXPECT_EQ(awaitTask(trading.addTradeLogEntry(entry)).id, "log1");
+    entry.commission = 1.5;
+    entry.notes = QStringLiteral("starter");
+    awaitTask(trading.addTradeLogEntry(entry));
+
+    const auto requests = api.server.requests("POST", "/trading/trade-log");
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].json().dump(),
+        R"({"ticker":"AAPL","action":"buy","quantity":10,"price":182.5,"totalValue":1825.0,)"
+        R"("executedAt":"2024-03-01T14:30:00.000Z"})");
+    EXPECT_EQ(jsonKeys(requests[1].json()),
+        (std::vector<std::string> {
+            "ticker", "action", "quantity", "price", "totalValue", "commission", "notes", "executedAt" }));
+}
+
+TEST(TradingService, TradeLogReadsAsEmptyOnAnyFailure)
+{
+    ApiTestContext api;
+    TradingService trading;
+    CrashReporter::instance().clearReports();
+    api.server.on("GET", "/trading/trade-log", nested(Json::array({ logJson("a"), logJson("b") })));
+    const auto entries = awaitTask(trading.getTradeLog());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].id, "b");
+    EXPECT_TRUE(api.server.requests("GET", "/trading/trade-log").last().query.isEmpty());
+
+    Json badEntry = logJson("c");
+    badEntry["quantity"] = 10.0;
+    const QList<Reply> failures = {
+        nested(Json::object()),
+        nested(nullptr),
+        Reply::data(Json::object()),
+        nested(Json::array({ logJson("a"), badEntry })),
+        Reply::data(Json::array()),
+        Reply::error(500, "SERVER_ERROR", "down"),
+        Reply::dropped(),
+    };
+    for (const Reply &failure : failures) {
+        api.server.on("GET", "/trading/trade-log", failure);
+        EXPECT_TRUE(awaitTask(trading.getTradeLog()).empty()) << failure.body.toStdString();
+    }
+    EXPECT_TRUE(CrashReporter::instance().reports().empty());
+}
+
+TEST(TradingService, TradeLogStatsPassThroughOrReadAsEmpty)
+{
+    ApiTestContext api;
+    TradingService trading;
+    const Json stats = Json::parse(R"({"totalTrades": 12, "winRate": 0.58, "byTicker": {"AAPL": 3}})");
+    api.server.on("GET", "/trading/trade-log/stats", nested(stats));
+    EXPECT_EQ(awaitTask(trading.getTradeLogStats()), stats);
+    EXPECT_EQ(jsonKeys(awaitTask(trading.getTradeLogStats())), jsonKeys(stats));
+
+    for (const Reply &failure :
+        { nested(Json::array()), nested(nullptr), Reply::data(Json::object()), Reply::dropped() }) {
+        api.server.on("GET", "/trading/trade-log/stats", failure);
+        EXPECT_EQ(awaitTask(trading.getTradeLogStats()), Json::object());
+    }
+}
+
+TEST(TradingService, SharedTradeByItsIdentifier)
+{
+    ApiTestContext api;
+    const Json shared = Json::parse(R"({"id": "abc", "userId": "u2", "ticker": "SPY", "strategy": "iron_condor",
+        "tradeData": {"price": 1.2}, "isPublic": true})");
+    api.server.on("GET", "/trading/shared-trades/abc", nested(shared));
+    TradingService trading;
+    const SharedTrade trade = awaitTask(trading.getSharedTrade(QStringLiteral("abc")));
+    EXPECT_EQ(trade.strategyDisplayName(), "Iron Condor");
+    EXPECT_EQ(trade.tradeData["price"], 1.2);
+
+    api.server.on("GET", "/trading/shared-trades/gone", nested(nullptr));
+    EXPECT_THROW(awaitTask(trading.getSharedTrade(QStringLiteral("gone"))), TypeError);
+}
+
+TEST(TradingService, StrategyFiltersAreTheEnvelopesOwnList)
+{
+    ApiTestContext api;
+    const Json filters = Json::parse(R"([{"id": "f1", "userId": "u1", "strategyType": "SHORT_PUT"},
+        {"id": "f2", "userId": "u1", "strategyType": "LONG_CALL", "enabled": false}])");
+    api.server.on("GET", "/trading/strategy-filters", Reply::data(filters));
+    TradingService trading;
+    const auto read = awaitTask(trading.getStrategyFilters());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_TRUE(read[0].enabled);
+    EXPECT_EQ(read[1].strategyType, "LONG_CALL");
+    EXPECT_FALSE(read[1].enabled);
+    EXPECT_EQ(awaitTask(trading.getUserStrategyFilters()).size(), 2u);
+    EXPECT_EQ(api.server.requests("GET", "/trading/strategy-filters").size(), 2);
+
+    api.server.on("GET", "/trading/strategy-filters", Reply::data(Json { { "data", filters } }));
+    EXPECT_EQ(apiFailureOf([&] { awaitTask(trading.getStrategyFilters()); }).code(), "PARSE_ERROR");
+}
