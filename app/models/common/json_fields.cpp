@@ -3,6 +3,7 @@
 #include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/models/common/base_model.h"
+#include "app/utils/number_format.h"
 
 #include <limits>
 #include <string>
@@ -15,6 +16,17 @@ namespace
 [[noreturn]] void wrongKind(std::string_view key, const char *expected, const Json &value)
 {
     throw TypeError("\"" + std::string(key) + "\": expected " + expected + ", got " + value.type_name());
+}
+
+int64_t clampToInt64(const BigInt &value)
+{
+    static const BigInt smallest(std::numeric_limits<int64_t>::min());
+    static const BigInt largest(std::numeric_limits<int64_t>::max());
+    if (value < smallest)
+        return std::numeric_limits<int64_t>::min();
+    if (value > largest)
+        return std::numeric_limits<int64_t>::max();
+    return value.convert_to<int64_t>();
 }
 } // namespace
 
@@ -30,6 +42,11 @@ const Json &requireObject(const Json &value, std::string_view record)
     if (!value.is_object())
         throw TypeError(std::string(record) + ": expected an object, got " + value.type_name());
     return value;
+}
+
+std::string_view presentKey(const Json &object, std::string_view key, std::string_view otherKey)
+{
+    return get(object, key).is_null() ? otherKey : key;
 }
 
 QString textValue(const Json &value, std::string_view key)
@@ -49,6 +66,26 @@ std::optional<QString> optionalText(const Json &object, std::string_view key)
     if (get(object, key).is_null())
         return std::nullopt;
     return text(object, key);
+}
+
+QString textFormValue(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::string:
+        return QString::fromStdString(value.get_ref<const std::string &>());
+    case Json::value_t::number_float:
+        return NumberFormat::qShortest(value.get<double>());
+    default:
+        return QString::fromStdString(value.dump());
+    }
+}
+
+std::optional<QString> optionalTextForm(const Json &object, std::string_view key)
+{
+    const Json &value = get(object, key);
+    if (value.is_null())
+        return std::nullopt;
+    return textFormValue(value);
 }
 
 int64_t integerValue(const Json &value, std::string_view key)
@@ -121,6 +158,29 @@ std::optional<bool> optionalBoolean(const Json &object, std::string_view key)
     return boolean(object, key);
 }
 
+std::optional<int64_t> wholeCount(const Json &object, std::string_view key)
+{
+    if (const auto count = BaseModel::parseBigInt(get(object, key)))
+        return clampToInt64(*count);
+    return std::nullopt;
+}
+
+BigInt bigInteger(const Json &object, std::string_view key)
+{
+    const Json &value = get(object, key);
+    if (value.is_number_integer() || value.is_string())
+        if (auto number = BaseModel::parseBigInt(value))
+            return std::move(*number);
+    throw FormatError("\"" + std::string(key) + "\" is not a whole number: " + value.dump());
+}
+
+std::optional<BigInt> optionalBigInteger(const Json &object, std::string_view key)
+{
+    if (get(object, key).is_null())
+        return std::nullopt;
+    return bigInteger(object, key);
+}
+
 QStringList textList(const Json &object, std::string_view key)
 {
     const Json &value = get(object, key);
@@ -170,3 +230,18 @@ const Json &optionalList(const Json &object, std::string_view key)
 }
 
 } // namespace JsonField
+
+namespace JsonValue
+{
+
+Json asText(const std::optional<double> &value)
+{
+    return value ? Json(NumberFormat::shortest(*value)) : Json();
+}
+
+Json asText(const std::optional<int64_t> &value)
+{
+    return value ? Json(std::to_string(*value)) : Json();
+}
+
+} // namespace JsonValue

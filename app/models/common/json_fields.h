@@ -20,8 +20,13 @@ const Json &get(const Json &object, std::string_view key);
 // Throws TypeError unless the value is a JSON object (the reader's input).
 const Json &requireObject(const Json &value, std::string_view record);
 
+// The first key unless its value is null or absent, else the second: a field with two spellings.
+std::string_view presentKey(const Json &object, std::string_view key, std::string_view otherKey);
+
 QString text(const Json &object, std::string_view key);
 std::optional<QString> optionalText(const Json &object, std::string_view key);
+// Any value as text: a text as it is, 12 as "12", 12.5 as "12.5", true as "true"; absent when null.
+std::optional<QString> optionalTextForm(const Json &object, std::string_view key);
 int64_t integer(const Json &object, std::string_view key);
 std::optional<int64_t> optionalInteger(const Json &object, std::string_view key);
 // Any JSON number, as a double.
@@ -31,6 +36,13 @@ bool boolean(const Json &object, std::string_view key);
 // A boolean, or the fallback when null or absent.
 bool flag(const Json &object, std::string_view key, bool fallback);
 std::optional<bool> optionalBoolean(const Json &object, std::string_view key);
+// A count read leniently (integers, integer text, fractions truncated), clamped to 64 bits; absent when
+// the value is none of these.
+std::optional<int64_t> wholeCount(const Json &object, std::string_view key);
+// A whole number given as a JSON integer or as integer text of any size; null, fractions (1200.0 too)
+// and other text throw FormatError.
+BigInt bigInteger(const Json &object, std::string_view key);
+std::optional<BigInt> optionalBigInteger(const Json &object, std::string_view key);
 // A list whose every entry is text, in its order; empty when null or absent.
 QStringList textList(const Json &object, std::string_view key);
 // Lenient date reading for time stamps that always exist: unreadable or absent gives now.
@@ -45,6 +57,8 @@ const Json &optionalList(const Json &object, std::string_view key);
 // The integer value of a JSON integer (TypeError for anything else, including integers beyond 64 bits).
 int64_t integerValue(const Json &value, std::string_view key);
 QString textValue(const Json &value, std::string_view key);
+// The text form of optionalTextForm; null gives "null".
+QString textFormValue(const Json &value);
 double numberValue(const Json &value, std::string_view key);
 bool booleanValue(const Json &value, std::string_view key);
 const Json &listValue(const Json &value, std::string_view key);
@@ -67,6 +81,10 @@ inline Json of(const BigInt &value)
 {
     return value.str();
 }
+// Figures that travel as text: the shortest round-trip form ("15000.0"), or decimal digits; null when absent.
+Json asText(const std::optional<double> &value);
+Json asText(const std::optional<int64_t> &value);
+
 template <typename T> Json of(const std::optional<T> &value)
 {
     if (!value)

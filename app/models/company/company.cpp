@@ -12,16 +12,6 @@ Company::Company(QString id, DateTime createdAt, DateTime updatedAt, QString tic
 {
 }
 
-namespace
-{
-// The server names three fields differently from what toJson writes; a stored company (inside a trade,
-// for instance) carries the written names, so those are read when the server's are absent.
-std::string_view presentKey(const Json &json, std::string_view serverKey, std::string_view storedKey)
-{
-    return JsonField::get(json, serverKey).is_null() ? storedKey : serverKey;
-}
-} // namespace
-
 Company Company::fromJson(const Json &json)
 {
     using namespace JsonField;
@@ -34,6 +24,8 @@ Company Company::fromJson(const Json &json)
     company.industry = optionalText(json, "industry");
     company.exchange = optionalText(json, "exchange");
     company.website = optionalText(json, "website");
+    // The server names three fields differently from what toJson writes; a stored company (inside a
+    // trade, for instance) carries the written names, so those are read when the server's are absent.
     company.logoUrl = optionalText(json, presentKey(json, "image", "logoUrl"));
     company.country = optionalText(json, "country");
     company.currency = optionalText(json, "currency");

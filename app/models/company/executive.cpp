@@ -2,23 +2,6 @@
 
 #include "app/models/common/json_fields.h"
 
-#include <limits>
-#include <string>
-
-namespace
-{
-int64_t clampToInt64(const BigInt &value)
-{
-    static const BigInt smallest(std::numeric_limits<int64_t>::min());
-    static const BigInt largest(std::numeric_limits<int64_t>::max());
-    if (value < smallest)
-        return std::numeric_limits<int64_t>::min();
-    if (value > largest)
-        return std::numeric_limits<int64_t>::max();
-    return value.convert_to<int64_t>();
-}
-} // namespace
-
 Executive Executive::fromJson(const Json &json)
 {
     using namespace JsonField;
@@ -31,8 +14,7 @@ Executive Executive::fromJson(const Json &json)
     executive.ticker = text(json, "ticker");
     executive.name = text(json, "name");
     executive.title = text(json, "title");
-    if (const auto pay = parseBigInt(get(json, "pay")))
-        executive.pay = clampToInt64(*pay);
+    executive.pay = wholeCount(json, "pay");
     executive.currencyPay = optionalText(json, "currencyPay");
     executive.gender = optionalText(json, "gender");
     executive.yearBorn = optionalInteger(json, "yearBorn");
@@ -51,7 +33,7 @@ Json Executive::toJson() const
         { "ticker", of(ticker) },
         { "name", of(name) },
         { "title", of(title) },
-        { "pay", pay ? Json(std::to_string(*pay)) : Json() },
+        { "pay", JsonValue::asText(pay) },
         { "currencyPay", of(currencyPay) },
         { "gender", of(gender) },
         { "yearBorn", of(yearBorn) },

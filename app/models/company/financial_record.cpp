@@ -2,7 +2,6 @@
 
 #include "app/core/clock.h"
 #include "app/models/common/json_fields.h"
-#include "app/utils/number_format.h"
 
 std::optional<double> FinancialRecord::extractAverage(const Json &value)
 {
@@ -52,9 +51,7 @@ std::optional<double> read(const Json &value, Reader reader)
 
 Json write(const std::optional<double> &value, Writer writer)
 {
-    if (!value)
-        return nullptr;
-    return writer == Writer::Text ? Json(NumberFormat::shortest(*value)) : Json(*value);
+    return writer == Writer::Text ? JsonValue::asText(value) : JsonValue::of(value);
 }
 
 const Json &averageSource(const Json &json)

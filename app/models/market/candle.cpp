@@ -1,29 +1,6 @@
 #include "app/models/market/candle.h"
 
-#include "app/core/errors.h"
 #include "app/models/common/json_fields.h"
-
-#include <string>
-
-namespace
-{
-// A whole number given as a JSON integer or as text; null, fractions and other text are malformed.
-BigInt wholeNumber(const Json &object, std::string_view key)
-{
-    const Json &value = JsonField::get(object, key);
-    if (value.is_number_integer() || value.is_string())
-        if (auto number = BaseModel::parseBigInt(value))
-            return std::move(*number);
-    throw FormatError("\"" + std::string(key) + "\" is not a whole number: " + value.dump());
-}
-
-std::optional<BigInt> optionalWholeNumber(const Json &object, std::string_view key)
-{
-    if (JsonField::get(object, key).is_null())
-        return std::nullopt;
-    return wholeNumber(object, key);
-}
-} // namespace
 
 Candle Candle::fromJson(const Json &json)
 {
@@ -41,16 +18,16 @@ Candle Candle::fromJson(const Json &json)
     c.low = number(json, "low");
     c.close = number(json, "close");
     c.adjClose = optionalNumber(json, "adjClose");
-    c.volume = wholeNumber(json, "volume");
-    c.unadjustedVolume = optionalWholeNumber(json, "unadjustedVolume");
-    c.avgVolume = optionalWholeNumber(json, "avgVolume");
+    c.volume = bigInteger(json, "volume");
+    c.unadjustedVolume = optionalBigInteger(json, "unadjustedVolume");
+    c.avgVolume = optionalBigInteger(json, "avgVolume");
     c.change = optionalNumber(json, "change");
     c.changePercent = optionalNumber(json, "changePercent");
     c.changeOverTime = optionalNumber(json, "changeOverTime");
     c.vwap = optionalNumber(json, "vwap");
     c.label = optionalText(json, "label");
-    c.marketCap = optionalWholeNumber(json, "marketCap");
-    c.enterpriseValue = optionalWholeNumber(json, "enterpriseValue");
+    c.marketCap = optionalBigInteger(json, "marketCap");
+    c.enterpriseValue = optionalBigInteger(json, "enterpriseValue");
     c.beta = optionalNumber(json, "beta");
     c.volatility = optionalNumber(json, "volatility");
     c.rsi = optionalNumber(json, "rsi");

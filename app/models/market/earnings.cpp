@@ -1,18 +1,12 @@
 #include "app/models/market/earnings.h"
 
 #include "app/models/common/json_fields.h"
-#include "app/utils/number_format.h"
 
 namespace
 {
 std::optional<double> revenue(const Json &json, std::string_view key)
 {
     return BaseModel::parseBigIntToDouble(JsonField::get(json, key));
-}
-
-Json revenueText(const std::optional<double> &value)
-{
-    return value ? Json(NumberFormat::shortest(*value)) : Json();
 }
 } // namespace
 
@@ -56,15 +50,15 @@ Json Earnings::toJson() const
         { "period", of(period) },
         { "actualEPS", of(actualEPS) },
         { "estimatedEPS", of(estimatedEPS) },
-        { "actualRevenue", revenueText(actualRevenue) },
-        { "estimatedRevenue", revenueText(estimatedRevenue) },
+        { "actualRevenue", JsonValue::asText(actualRevenue) },
+        { "estimatedRevenue", JsonValue::asText(estimatedRevenue) },
         { "fiscalYear", of(fiscalYear) },
         { "fiscalQuarter", of(fiscalQuarter) },
         { "reportDate", of(reportDate) },
         { "reportTime", of(reportTime) },
         { "epsSurprise", of(epsSurprise) },
         { "epsSurprisePercent", of(epsSurprisePercent) },
-        { "revenueSurprise", revenueText(revenueSurprise) },
+        { "revenueSurprise", JsonValue::asText(revenueSurprise) },
         { "revenueSurprisePercent", of(revenueSurprisePercent) },
     };
 }
