@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/core/json.h"
+#include "app/models/analysis/analyst_coverage.h"
+#include "app/models/analysis/analyst_estimate.h"
+#include "app/models/analysis/congressional_trading.h"
+#include "app/models/analysis/dcf_analysis.h"
+#include "app/models/analysis/insider_trading.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class ApiClient;
+
+// A company's research data: congressional and insider trades, valuations, analyst ratings and
+// estimates, major holders and institutional holdings. It catches nothing: a failed request
+// (ApiException) or a record that does not read (TypeError, FormatError) reaches the caller. Each user
+// makes its own instance; lists keep the server's order.
+class AnalysisService
+{
+public:
+    // Over the process-wide ApiClient.
+    AnalysisService();
+
+    // limit, when given, goes out as the query parameter "limit".
+    QCoro::Task<std::vector<CongressionalTrading>> getCongressionalTrading(
+        QString ticker, std::optional<int> limit = std::nullopt);
+    QCoro::Task<std::vector<InsiderTrading>> getInsiderTrading(QString ticker, std::optional<int> limit = std::nullopt);
+    QCoro::Task<std::vector<DCFAnalysis>> getDCFAnalyses(QString ticker);
+    // Nothing when the server has no valuation yet (data null).
+    QCoro::Task<std::optional<DCFAnalysis>> getLatestDCF(QString ticker);
+    QCoro::Task<std::vector<AnalystCoverage>> getAnalystCoverage(
+        QString ticker, std::optional<int> limit = std::nullopt);
+    // An answer whose data is not a list gives an empty list and a warning in the log.
+    QCoro::Task<std::vector<AnalystEstimate>> getAnalystEstimates(
+        QString ticker, std::optional<int> limit = std::nullopt);
+    // The holders as the server sends them; the caller reads each with MajorShareholder::fromJson.
+    QCoro::Task<std::vector<Json>> getMajorShareholders(QString ticker);
+    // The holdings as sent; the caller reads each with InstitutionalHoldingV2::fromJson.
+    QCoro::Task<std::vector<Json>> getInstitutionalHoldings(QString ticker);
+
+private:
+    ApiClient &m_api;
+};
