@@ -1,15 +1,22 @@
 import QtQuick
 import QtQuick.Window
+import Orvantis
 
-// Root view of the app.
+// The app's window. It has no system frame: the app draws its own title bars. The entry sizes,
+// places and shows it, and starts the root view inside it.
 Window {
-    id: root
+    id: window
     objectName: "mainWindow"
+    flags: Qt.Window | Qt.FramelessWindowHint
     title: "Orvantis"
-    minimumWidth: 400
-    minimumHeight: 700
-    width: 1200
-    height: 700
-    visible: true
-    color: "#0d0f14"
+    color: "#1A072E"
+
+    AppEntry {
+        window: window
+        rootView: Component {
+            MyApp {
+                anchors.fill: parent
+            }
+        }
+    }
 }

@@ -1,0 +1,171 @@
+import QtQuick
+import Orvantis
+
+// What the user sees while the app starts: the app icon, its name and a rotating status line that
+// slides and fades in. When start-up has failed, the failure and a way to quit take the status line's
+// place, so a failure never looks like endless loading.
+Item {
+    id: root
+    objectName: "splashScreen"
+
+    // Start-up's failure; empty while start-up runs.
+    property string errorMessage: ""
+    readonly property bool failed: errorMessage.length > 0
+    readonly property alias message: messageLine.text
+
+    // Progress of the current message's slide-in and fade runs (0 to 1).
+    property real slideProgress: 0
+    property real fadeProgress: 0
+
+    function startAnimationCycle() {
+        slideForward.start()
+        fadeForward.start()
+    }
+
+    SplashScreenState {
+        id: splashState
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#1A072E"
+    }
+
+    Image {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        width: parent.width
+        fillMode: Image.PreserveAspectFit
+        source: AppAssets.backgroundImage
+        asynchronous: false
+    }
+
+    WindowDragArea {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 40
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 520)
+
+        RoundedImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 100
+            height: 100
+            radius: 100
+            source: AppAssets.url("assets/app_icon/1024.png")
+        }
+
+        Item { width: 1; height: 20 }
+
+        Text {
+            objectName: "productName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Orvantis"
+            font: Theme.textTheme.headlineLarge.withWeight(700).font
+            color: "white"
+        }
+
+        Item { width: 1; height: 60 }
+
+        Item {
+            width: parent.width
+            height: 40
+            visible: !root.failed
+
+            Text {
+                id: messageLine
+                objectName: "messageLine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                text: splashState.message
+                font: Theme.textTheme.bodyLarge.withWeight(500).font
+                color: "#E6FFFFFF"
+                opacity: splashState.messageOpacity(root.fadeProgress)
+                transform: Translate {
+                    y: splashState.slideOffset(root.slideProgress) * messageLine.height
+                }
+            }
+        }
+
+        Item { width: 1; height: 20; visible: !root.failed }
+
+        CircularSpinner {
+            objectName: "spinner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: !root.failed
+        }
+
+        Text {
+            objectName: "errorText"
+            width: parent.width
+            visible: root.failed
+            text: root.errorMessage
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.textTheme.bodyMedium.font
+            color: Theme.colorScheme.error
+        }
+
+        Item { width: 1; height: 24; visible: root.failed }
+
+        MainButton {
+            objectName: "quitButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.failed
+            title: "Quit"
+            gradientType: GradientType.Primary
+            padding: 12
+            leftPadding: 40
+            rightPadding: 40
+            onTapped: WindowFrame.close()
+        }
+    }
+
+    NumberAnimation {
+        id: slideForward
+        target: root
+        property: "slideProgress"
+        to: 1
+        duration: 800
+    }
+
+    NumberAnimation {
+        id: fadeForward
+        target: root
+        property: "fadeProgress"
+        to: 1
+        duration: 800
+    }
+
+    // Fades the message out from wherever the fade stands; only a run that completes moves on.
+    NumberAnimation {
+        id: fadeReverse
+        target: root
+        property: "fadeProgress"
+        to: 0
+        onFinished: {
+            splashState.changeMessage()
+            root.slideProgress = 0
+            root.fadeProgress = 0
+            root.startAnimationCycle()
+        }
+    }
+
+    Timer {
+        interval: 800
+        repeat: true
+        running: !root.failed
+        onTriggered: {
+            fadeForward.stop()
+            fadeReverse.stop()
+            fadeReverse.duration = root.fadeProgress * 800
+            fadeReverse.start()
+        }
+    }
+
+    Component.onCompleted: startAnimationCycle()
+}

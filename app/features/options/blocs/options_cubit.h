@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/state_holder.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// The options screen's data; so far only the initial state.
+struct OptionsStateV2 {
+    Q_GADGET
+    QML_VALUE_TYPE(optionsStateV2)
+    Q_PROPERTY(bool isInitial READ isInitial)
+
+public:
+    enum class Kind { Initial };
+    Kind kind = Kind::Initial;
+
+    bool isInitial() const { return kind == Kind::Initial; }
+
+    friend bool operator==(const OptionsStateV2 &, const OptionsStateV2 &) = default;
+};
+
+// App-wide holder of the options tab's data. Its user and market services and operations join it with the
+// options screens.
+class OptionsCubit : public SafeCubit<OptionsStateV2>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(OptionsStateV2 state READ state NOTIFY stateChanged)
+
+public:
+    explicit OptionsCubit(QObject *parent = nullptr)
+        : SafeCubit(OptionsStateV2 {}, parent)
+    {
+    }
+};

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The options tab (not built yet).
+PlaceholderScreen {
+    screenTitle: "Options"
+}

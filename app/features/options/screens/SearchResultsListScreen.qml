@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The strategy search's results (not built yet).
+PlaceholderScreen {
+    screenTitle: "Search Results"
+}

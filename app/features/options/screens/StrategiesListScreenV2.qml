@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The list of strategies (not built yet); reads the router's current navigation extra.
+PlaceholderScreen {
+    screenTitle: "Strategies"
+}

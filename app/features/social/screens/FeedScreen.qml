@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The social feed (not built yet).
+PlaceholderScreen {
+    screenTitle: "Feed"
+}

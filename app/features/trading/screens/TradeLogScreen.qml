@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The trade log (not built yet).
+PlaceholderScreen {
+    screenTitle: "Trade Log"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The user's settings (not built yet).
+PlaceholderScreen {
+    screenTitle: "Settings"
+}

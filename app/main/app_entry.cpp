@@ -1,0 +1,58 @@
+#include "app/main/app_entry.h"
+
+#include "app/core/app_settings.h"
+#include "app/main/window_effects.h"
+#include "app/main/window_frame.h"
+#include "app/utils/crash_reporter.h"
+#include "app/widgets/theme/app_fonts.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQuickItem>
+
+void AppEntry::componentComplete()
+{
+    CrashReporter::instance().init(AppSettings::crashReportDsn(), AppSettings::tracesSampleRate());
+    AppFonts::load();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    startApp(); // not awaited: the window appears when it is ready
+}
+
+QCoro::Task<void> AppEntry::startApp()
+{
+    QPointer self(this);
+    co_await WindowEffects::instance().initialize();
+    if (!self)
+        co_return;
+    co_await WindowEffects::instance().hideWindowControls();
+    if (!self || !m_window)
+        co_return;
+
+    startRootView();
+    WindowFrame &frame = WindowFrame::instance();
+    frame.attach(m_window);
+    // Shown once, after the frame has its size, so the window does not jump.
+    frame.waitUntilReadyToShow([&frame] {
+        frame.setMinimumSize({ 400, 700 });
+        frame.setSize({ 1200, 700 });
+        frame.center();
+        frame.setTitle(QStringLiteral("Orvantis"));
+        frame.show();
+    });
+}
+
+void AppEntry::startRootView()
+{
+    if (!m_rootView)
+        return;
+    QObject *created = m_rootView->beginCreate(qmlContext(this));
+    if (!created) {
+        qWarning().noquote() << "The root view could not be created:" << m_rootView->errorString();
+        return;
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(created))
+        item->setParentItem(m_window->contentItem());
+    created->setParent(m_window->contentItem());
+    m_rootView->completeCreate();
+}

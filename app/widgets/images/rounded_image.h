@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// An image from the app's resources or a local file, scaled to fill the item and clipped to a rounded
+// rectangle (a circle when the radius reaches half the item's size).
+class RoundedImage : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY sourceChanged)
+
+public:
+    explicit RoundedImage(QQuickItem *parent = nullptr);
+
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl &source);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    bool isLoaded() const { return !m_image.isNull(); }
+
+    void paint(QPainter *painter) override;
+
+Q_SIGNALS:
+    void sourceChanged();
+    void radiusChanged();
+
+private:
+    QUrl m_source;
+    QImage m_image;
+    qreal m_radius = 0;
+};

@@ -1,0 +1,10 @@
+import QtQuick
+import Orvantis
+
+// Moves the window while the pointer drags it; a double click maximises or restores it.
+MouseArea {
+    objectName: "windowDragArea"
+    acceptedButtons: Qt.LeftButton
+    onPressed: WindowFrame.startDrag()
+    onDoubleClicked: WindowFrame.toggleMaximize()
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import Orvantis
+
+// A horizontal pager, one page per child, with a row of dots that follows the page nearest the
+// centre. With no children it shows nothing; with one it shows the page without dots.
+Item {
+    id: root
+
+    // One item per page, in page order; each is sized to its page.
+    default property list<Item> pages
+    // Height of the paged area.
+    property real pagerHeight: 200
+    readonly property alias cubit: cubit
+    readonly property int currentPage: cubit.state.currentPage
+
+    implicitWidth: 320
+    implicitHeight: pages.length === 0 ? 0 : pagerHeight + (pages.length > 1 ? 16 + 8 : 0)
+    visible: pages.length > 0
+
+    PaginatedHorizontalScrollCubit {
+        id: cubit
+    }
+
+    ListView {
+        id: pager
+        objectName: "pager"
+        width: parent.width
+        height: root.pagerHeight
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: Math.max(0, width * root.pages.length)
+        clip: true
+        model: root.pages.length
+        delegate: Item {
+            required property int index
+            width: pager.width
+            height: pager.height
+
+            PageSlot {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                content: root.pages[index] ?? null
+            }
+        }
+        onContentXChanged: cubit.onScrolled(contentX - originX, width, count)
+        // A new set of pages keeps the page it was on.
+        onCountChanged: if (count > 0) positionViewAtIndex(Math.min(cubit.state.currentPage, count - 1), ListView.Beginning)
+    }
+
+    Row {
+        objectName: "indicator"
+        anchors.top: pager.bottom
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.pages.length > 1
+
+        Repeater {
+            model: root.pages.length
+            Item {
+                required property int index
+                readonly property bool lit: index === root.currentPage
+                objectName: "dot"
+                width: 16
+                height: 8
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: parent.lit ? Theme.colorScheme.primary : Qt.rgba(Theme.colorScheme.onSurface.r, Theme.colorScheme.onSurface.g, Theme.colorScheme.onSurface.b, 0.3)
+                }
+            }
+        }
+    }
+
+    Component.onDestruction: cubit.close()
+}

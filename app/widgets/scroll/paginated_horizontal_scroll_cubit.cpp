@@ -1,0 +1,35 @@
+#include "app/widgets/scroll/paginated_horizontal_scroll_cubit.h"
+
+#include <algorithm>
+#include <cmath>
+
+PaginatedHorizontalScrollCubit::PaginatedHorizontalScrollCubit(QObject *parent)
+    : Cubit({}, parent)
+{
+    _initialize();
+}
+
+void PaginatedHorizontalScrollCubit::_initialize()
+{
+    emitState({ true, 0 });
+}
+
+void PaginatedHorizontalScrollCubit::onPageChanged(int page)
+{
+    emitState({ true, page });
+}
+
+void PaginatedHorizontalScrollCubit::onScrolled(qreal offset, qreal pageWidth, int pageCount)
+{
+    if (pageCount <= 0 || pageWidth <= 0 || isClosed())
+        return;
+    onPageChanged(nearestPage(offset, pageWidth, pageCount));
+}
+
+int PaginatedHorizontalScrollCubit::nearestPage(qreal offset, qreal pageWidth, int pageCount)
+{
+    if (pageCount <= 0 || pageWidth <= 0 || !std::isfinite(offset))
+        return 0;
+    const auto page = std::lround(offset / pageWidth);
+    return int(std::clamp<long>(page, 0, pageCount - 1));
+}

@@ -1,0 +1,197 @@
+#include "app/widgets/theme/theme.h"
+
+#include "app/core/app_constants.h"
+#include "app/core/app_theme_dark.h"
+#include "app/widgets/theme/app_fonts.h"
+
+namespace
+{
+QColor color(Argb argb)
+{
+    return QColor::fromRgba(argb);
+}
+
+QVariant style(const TextStyleSpec &spec)
+{
+    return QVariant::fromValue(TextStyle::from(spec));
+}
+
+QVariant optionalStyle(const std::optional<TextStyleSpec> &spec)
+{
+    return spec ? style(*spec) : QVariant();
+}
+} // namespace
+
+Theme::Theme(QObject *parent)
+    : QObject(parent)
+    , m_data(AppThemeDark().appThemeDark())
+{
+    AppFonts::load();
+}
+
+QColor Theme::scaffoldBackground() const
+{
+    return color(m_data.scaffoldBackgroundColor);
+}
+
+QColor Theme::cursorColor() const
+{
+    return color(m_data.cursorColor);
+}
+
+QVariantMap Theme::colorScheme() const
+{
+    const ColorSchemeSpec &s = m_data.colorScheme;
+    return {
+        { QStringLiteral("primary"), color(s.primary) },
+        { QStringLiteral("onPrimary"), color(s.onPrimary) },
+        { QStringLiteral("primaryContainer"), color(s.primaryContainerOrFallback()) },
+        { QStringLiteral("onPrimaryContainer"), color(s.onPrimaryContainerOrFallback()) },
+        { QStringLiteral("secondary"), color(s.secondary) },
+        { QStringLiteral("onSecondary"), color(s.onSecondary) },
+        { QStringLiteral("secondaryContainer"), color(s.secondaryContainerOrFallback()) },
+        { QStringLiteral("onSecondaryContainer"), color(s.onSecondaryContainerOrFallback()) },
+        { QStringLiteral("tertiary"), color(s.tertiaryOrFallback()) },
+        { QStringLiteral("onTertiary"), color(s.onTertiaryOrFallback()) },
+        { QStringLiteral("tertiaryContainer"), color(s.tertiaryContainerOrFallback()) },
+        { QStringLiteral("onTertiaryContainer"), color(s.onTertiaryContainerOrFallback()) },
+        { QStringLiteral("error"), color(s.error) },
+        { QStringLiteral("onError"), color(s.onError) },
+        { QStringLiteral("errorContainer"), color(s.errorContainerOrFallback()) },
+        { QStringLiteral("onErrorContainer"), color(s.onErrorContainerOrFallback()) },
+        { QStringLiteral("surface"), color(s.surface) },
+        { QStringLiteral("onSurface"), color(s.onSurface) },
+        { QStringLiteral("surfaceVariant"), color(s.surfaceVariantOrFallback()) },
+        { QStringLiteral("onSurfaceVariant"), color(s.onSurfaceVariantOrFallback()) },
+        { QStringLiteral("outline"), color(s.outlineOrFallback()) },
+        { QStringLiteral("outlineVariant"), color(s.outlineVariantOrFallback()) },
+        { QStringLiteral("background"), color(s.backgroundOrFallback()) },
+        { QStringLiteral("onBackground"), color(s.onBackgroundOrFallback()) },
+        { QStringLiteral("inverseSurface"), color(s.inverseSurfaceOrFallback()) },
+        { QStringLiteral("onInverseSurface"), color(s.onInverseSurfaceOrFallback()) },
+        { QStringLiteral("inversePrimary"), color(s.inversePrimaryOrFallback()) },
+        { QStringLiteral("shadow"), color(s.shadowOrFallback()) },
+        { QStringLiteral("scrim"), color(s.scrimOrFallback()) },
+        { QStringLiteral("surfaceTint"), color(s.surfaceTintOrFallback()) },
+    };
+}
+
+QVariantMap Theme::textTheme() const
+{
+    const TextThemeSpec &t = m_data.textTheme;
+    return {
+        { QStringLiteral("displayLarge"), style(t.displayLarge) },
+        { QStringLiteral("displayMedium"), style(t.displayMedium) },
+        { QStringLiteral("displaySmall"), style(t.displaySmall) },
+        { QStringLiteral("headlineLarge"), style(t.headlineLarge) },
+        { QStringLiteral("headlineMedium"), style(t.headlineMedium) },
+        { QStringLiteral("headlineSmall"), style(t.headlineSmall) },
+        { QStringLiteral("titleLarge"), style(t.titleLarge) },
+        { QStringLiteral("titleMedium"), style(t.titleMedium) },
+        { QStringLiteral("titleSmall"), style(t.titleSmall) },
+        { QStringLiteral("bodyLarge"), style(t.bodyLarge) },
+        { QStringLiteral("bodyMedium"), style(t.bodyMedium) },
+        { QStringLiteral("bodySmall"), style(t.bodySmall) },
+        { QStringLiteral("labelLarge"), style(t.labelLarge) },
+        { QStringLiteral("labelMedium"), style(t.labelMedium) },
+        { QStringLiteral("labelSmall"), style(t.labelSmall) },
+    };
+}
+
+QVariantMap Theme::appBar() const
+{
+    const AppBarThemeSpec &a = m_data.appBarTheme;
+    return {
+        { QStringLiteral("backgroundColor"), color(a.backgroundColor) },
+        { QStringLiteral("elevation"), a.elevation ? QVariant(*a.elevation) : QVariant() },
+        { QStringLiteral("scrolledUnderElevation"), a.scrolledUnderElevation },
+        { QStringLiteral("iconColor"), color(a.iconColor) },
+        { QStringLiteral("titleTextStyle"), style(a.titleTextStyle) },
+    };
+}
+
+QVariantMap Theme::tabBar() const
+{
+    const TabBarThemeSpec &t = m_data.tabBarTheme;
+    return {
+        { QStringLiteral("indicatorColor"), t.indicatorColor ? QVariant(color(*t.indicatorColor)) : QVariant() },
+        { QStringLiteral("indicatorHidden"), t.indicatorHidden },
+        { QStringLiteral("labelColor"), color(t.labelColor) },
+        { QStringLiteral("labelStyle"), optionalStyle(t.labelStyle) },
+        { QStringLiteral("unselectedLabelStyle"), optionalStyle(t.unselectedLabelStyle) },
+    };
+}
+
+QVariantMap Theme::elevatedButton() const
+{
+    const ElevatedButtonThemeSpec &b = m_data.elevatedButtonTheme;
+    return {
+        { QStringLiteral("backgroundColor"), color(b.backgroundColor) },
+        { QStringLiteral("textStyle"), style(b.textStyle) },
+    };
+}
+
+QVariantMap Theme::textButton() const
+{
+    const TextButtonThemeSpec &b = m_data.textButtonTheme;
+    return {
+        { QStringLiteral("padding"), b.padding },
+        { QStringLiteral("minimumWidth"), b.minimumWidth },
+        { QStringLiteral("minimumHeight"), b.minimumHeight },
+        { QStringLiteral("shrinkWrapTapTarget"), b.shrinkWrapTapTarget },
+    };
+}
+
+QVariantMap Theme::inputDecoration() const
+{
+    const InputDecorationThemeSpec &i = m_data.inputDecorationTheme;
+    return {
+        { QStringLiteral("fillColor"), color(i.fillColor) },
+        { QStringLiteral("borderRadius"), i.borderRadius },
+        { QStringLiteral("borderWidth"), i.borderWidth },
+        { QStringLiteral("borderColor"), color(i.borderColor) },
+        { QStringLiteral("labelStyle"), optionalStyle(i.labelStyle) },
+        { QStringLiteral("hintStyle"), optionalStyle(i.hintStyle) },
+    };
+}
+
+QVariantMap Theme::snackBar() const
+{
+    const SnackBarThemeSpec &s = m_data.snackBarTheme;
+    return {
+        { QStringLiteral("backgroundColor"), color(s.backgroundColor) },
+        { QStringLiteral("actionTextColor"), color(s.actionTextColor) },
+        { QStringLiteral("contentTextColor"), color(s.contentTextColor) },
+    };
+}
+
+QVariantList Theme::graphColors()
+{
+    QVariantList colors;
+    for (Argb argb : AppConstants::graphColors())
+        colors.append(color(argb));
+    return colors;
+}
+
+QVariantList Theme::gradientStops()
+{
+    QVariantList stops;
+    for (double stop : GradientTypes::gradientStops)
+        stops.append(stop);
+    return stops;
+}
+
+QVariantList Theme::gradientColors(GradientType type)
+{
+    QVariantList colors;
+    for (Argb argb : GradientTypes::gradientColors(type))
+        colors.append(color(argb));
+    return colors;
+}
+
+TextStyle Theme::mainButtonLabelStyle(GradientType type) const
+{
+    const ColorSchemeSpec &s = m_data.colorScheme;
+    const Argb labelColor = type == GradientType::Secondary ? s.surface : s.onPrimary;
+    return TextStyle::from(m_data.textTheme.bodyMedium).withSize(16).withColor(color(labelColor));
+}
