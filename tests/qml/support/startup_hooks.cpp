@@ -1,0 +1,21 @@
+#include "startup_hooks.h"
+
+#include "app/utils/environment.h"
+
+#include <stdexcept>
+
+void StartupHooks::useFreshEnvironment()
+{
+    Environment::Platform platform = Environment::defaultPlatform();
+    const QString path = m_dir.filePath(QStringLiteral("preferences.ini"));
+    platform.loadPreferences = [path] { return std::make_unique<PreferenceStore>(path); };
+    Environment::instance().resetForTesting(platform);
+}
+
+void StartupHooks::failEnvironment(const QString &message)
+{
+    Environment::Platform platform = Environment::defaultPlatform();
+    const std::string text = message.toStdString();
+    platform.loadPreferences = [text]() -> std::unique_ptr<PreferenceStore> { throw std::runtime_error(text); };
+    Environment::instance().resetForTesting(platform);
+}

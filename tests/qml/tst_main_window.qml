@@ -1,0 +1,29 @@
+import QtQuick
+import QtTest
+import Orvantis
+import OrvantisTest
+
+// The app's window as the entry shapes it.
+TestCase {
+    name: "MainWindow"
+    when: windowShown
+
+    Component {
+        id: mainWindow
+        Main {}
+    }
+
+    function test_theEntryShapesAndShowsTheFramelessWindow() {
+        StartupHooks.useFreshEnvironment()
+        const window = createTemporaryObject(mainWindow, this)
+        tryCompare(window, "visible", true)
+        compare(window.width, 1200)
+        compare(window.height, 700)
+        compare(window.minimumWidth, 400)
+        compare(window.minimumHeight, 700)
+        compare(window.title, "Orvantis")
+        verify(window.flags & Qt.FramelessWindowHint)
+        verify(findChild(window.contentItem, "myApp") !== null)
+        tryVerify(() => findChild(window.contentItem, "windowTitleBar") !== null)
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtTest
+import Orvantis
+import OrvantisTest
+
+// The root view: the splash until start-up completes, then the app with its app-wide holders.
+// Views are made inside a visible scene: the test case itself is not drawn.
+Item {
+    id: scene
+    width: 1200
+    height: 700
+
+    TestCase {
+        name: "MyApp"
+        when: windowShown
+
+        Component {
+            id: appView
+            MyApp {
+                width: 1200
+                height: 700
+            }
+        }
+
+        function cleanup() {
+            StartupHooks.useFreshEnvironment()
+        }
+
+        function test_completedStartUpProvidesTheHoldersAndShowsTheApp() {
+            StartupHooks.useFreshEnvironment()
+            const app = createTemporaryObject(appView, scene)
+            tryVerify(() => app.initialization.state.isCompleted)
+            verify(app.holders !== null)
+            compare(AppScope.holders, app.holders)
+            verify(app.holders.myUserCubit !== null)
+            verify(app.holders.tradingCubit.state.isInitial)
+            tryVerify(() => findChild(app, "splashScreen") === null)
+            verify(findChild(app, "windowTitleBar") !== null)
+        }
+
+        function test_failedStartUpStaysOnTheSplashWithTheErrorAndAWayOut() {
+            StartupHooks.failEnvironment("store unavailable")
+            const app = createTemporaryObject(appView, scene)
+            tryVerify(() => app.initialization.state.isError)
+            compare(app.holders, null)
+            compare(AppScope.holders, null)
+            const splash = findChild(app, "splashScreen")
+            verify(splash !== null)
+            const error = findChild(splash, "errorText")
+            compare(error.text, "Failed to initialize app: store unavailable")
+            verify(error.visible)
+            verify(findChild(splash, "quitButton").visible)
+            verify(!findChild(splash, "spinner").visible)
+        }
+    }
+}
