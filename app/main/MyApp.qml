@@ -1,54 +1,34 @@
 import QtQuick
 import Orvantis
 
-// The root view. It runs start-up behind the splash screen; once start-up has completed it provides
-// the app-wide state holders and shows the app.
+// The root view. It runs start-up behind the splash screen; once start-up has completed it shows the
+// app, which provides the app-wide state holders.
 Item {
     id: root
     objectName: "myApp"
 
-    readonly property alias initialization: initialization
-    // The app-wide holders: null until start-up has completed.
-    readonly property AppStateHolders holders: content.item && content.item.holders ? content.item.holders : null
+    readonly property AppInitializationCubit initialization: AppInitializationCubit {}
 
-    AppInitializationCubit {
-        id: initialization
-        Component.onCompleted: initialize()
+    Loader {
+        id: splash
+        anchors.fill: parent
+        active: !root.initialization.state.isCompleted
+        sourceComponent: SplashScreen {}
+    }
+
+    // A failed start-up stays on the splash screen, which says why.
+    Binding {
+        target: splash.item
+        property: "errorMessage"
+        value: root.initialization.state.message
+        when: root.initialization.state.isError
     }
 
     Loader {
-        id: content
         anchors.fill: parent
-        sourceComponent: initialization.state.isCompleted ? routedApp : splash
+        active: root.initialization.state.isCompleted
+        sourceComponent: RoutedApp {}
     }
 
-    Component {
-        id: splash
-        SplashScreen {
-            errorMessage: initialization.state.isError ? initialization.state.message : ""
-        }
-    }
-
-    Component {
-        id: routedApp
-        Rectangle {
-            readonly property alias holders: holders
-            color: Theme.scaffoldBackground
-
-            AppStateHolders {
-                id: holders
-            }
-
-            // The route table takes this place; until then the app opens on the home screen.
-            HomeScreen {
-                anchors.fill: parent
-            }
-
-            WindowTitleBar {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-            }
-        }
-    }
+    Component.onCompleted: initialization.initialize()
 }

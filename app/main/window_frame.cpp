@@ -22,8 +22,10 @@ void WindowFrame::attach(QWindow *window)
 {
     disconnect(m_stateConnection);
     m_window = window;
-    if (window)
+    if (window) {
+        window->setFlag(Qt::FramelessWindowHint);
         m_stateConnection = connect(window, &QWindow::windowStateChanged, this, &WindowFrame::maximizedChanged);
+    }
     Q_EMIT maximizedChanged();
 }
 

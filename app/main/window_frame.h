@@ -23,7 +23,8 @@ public:
     static WindowFrame &instance();
     static WindowFrame *create(QQmlEngine *, QJSEngine *);
 
-    // The window the frame acts on; actions without one do nothing.
+    // Takes over the window's frame (the system draws none from now on). Actions without a window do
+    // nothing.
     void attach(QWindow *window);
     QWindow *window() const { return m_window; }
 

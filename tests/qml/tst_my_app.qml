@@ -30,10 +30,10 @@ Item {
             StartupHooks.useFreshEnvironment()
             const app = createTemporaryObject(appView, scene)
             tryVerify(() => app.initialization.state.isCompleted)
-            verify(app.holders !== null)
-            compare(AppScope.holders, app.holders)
-            verify(app.holders.myUserCubit !== null)
-            verify(app.holders.tradingCubit.state.isInitial)
+            const holders = AppScope.holders
+            verify(holders !== null)
+            verify(holders.myUserCubit !== null)
+            verify(holders.tradingCubit.state.isInitial)
             tryVerify(() => findChild(app, "splashScreen") === null)
             verify(findChild(app, "windowTitleBar") !== null)
         }
@@ -42,7 +42,6 @@ Item {
             StartupHooks.failEnvironment("store unavailable")
             const app = createTemporaryObject(appView, scene)
             tryVerify(() => app.initialization.state.isError)
-            compare(app.holders, null)
             compare(AppScope.holders, null)
             const splash = findChild(app, "splashScreen")
             verify(splash !== null)

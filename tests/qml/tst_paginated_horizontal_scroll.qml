@@ -79,7 +79,7 @@ Item {
                 tryCompare(pager, "moving", false)
             }
             tryCompare(widget, "currentPage", 2)
-            compare(found.map(dot => dot.lit), [false, false, true])
+            compare(dots(widget).map(dot => dot.lit), [false, false, true])
         }
     }
 }

@@ -43,8 +43,7 @@ Item {
             id: mouse
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.tapped()
+                onClicked: root.tapped()
         }
     }
 }

@@ -45,7 +45,6 @@ Item {
     MouseArea {
         id: mouse
         anchors.fill: row
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.pressed()
     }
 }

@@ -33,7 +33,6 @@ Item {
         anchors.fill: parent
         enabled: root.showBackButton
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.backRequested()
     }
 }

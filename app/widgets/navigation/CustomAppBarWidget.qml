@@ -7,7 +7,7 @@ Item {
 
     property string title
     // Shown at the bar's trailing end.
-    property list<Item> actions
+    property alias actions: actionRow.children
 
     implicitHeight: 56
 
@@ -30,6 +30,5 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        children: root.actions
     }
 }

@@ -12,7 +12,7 @@ Item {
     property string title
     property bool showBackButton: false
     // Shown at the bar's trailing end.
-    property list<Item> actions
+    property alias actions: actionRow.children
 
     implicitHeight: 56
 
@@ -41,6 +41,5 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        children: root.actions
     }
 }

@@ -47,17 +47,21 @@ Row {
         objectName: "closeButton"
         hoverColor: "#E81123"
         onClicked: WindowFrame.close()
-        Repeater {
-            model: [45, -45]
-            Rectangle {
-                required property int modelData
-                anchors.centerIn: parent
-                width: 13
-                height: 1
-                rotation: modelData
-                antialiasing: true
-                color: closeButton.hovered ? "white" : closeButton.glyphColor
-            }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 13
+            height: 1
+            rotation: 45
+            antialiasing: true
+            color: closeButton.hovered ? "white" : closeButton.glyphColor
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 13
+            height: 1
+            rotation: -45
+            antialiasing: true
+            color: closeButton.hovered ? "white" : closeButton.glyphColor
         }
     }
 }

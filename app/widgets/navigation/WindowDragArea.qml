@@ -4,7 +4,6 @@ import Orvantis
 // Moves the window while the pointer drags it; a double click maximises or restores it.
 MouseArea {
     objectName: "windowDragArea"
-    acceptedButtons: Qt.LeftButton
     onPressed: WindowFrame.startDrag()
     onDoubleClicked: WindowFrame.toggleMaximize()
 }

@@ -72,7 +72,7 @@ Rectangle {
                         Text {
                             required property string modelData
                             objectName: "argumentLine"
-                            width: argumentColumn.width
+                            width: parent.width
                             wrapMode: Text.WrapAnywhere
                             text: modelData
                             font: Theme.textTheme.labelSmall.font

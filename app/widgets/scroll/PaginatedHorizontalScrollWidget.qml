@@ -10,16 +10,12 @@ Item {
     default property list<Item> pages
     // Height of the paged area.
     property real pagerHeight: 200
-    readonly property alias cubit: cubit
+    readonly property PaginatedHorizontalScrollCubit cubit: PaginatedHorizontalScrollCubit {}
     readonly property int currentPage: cubit.state.currentPage
 
     implicitWidth: 320
     implicitHeight: pages.length === 0 ? 0 : pagerHeight + (pages.length > 1 ? 16 + 8 : 0)
     visible: pages.length > 0
-
-    PaginatedHorizontalScrollCubit {
-        id: cubit
-    }
 
     ListView {
         id: pager
@@ -32,22 +28,23 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: Math.max(0, width * root.pages.length)
         clip: true
-        model: root.pages.length
+        model: root.pages
         delegate: Item {
-            required property int index
-            width: pager.width
-            height: pager.height
+            id: page
+            required property Item modelData
+            width: ListView.view.width
+            height: ListView.view.height
 
             PageSlot {
                 anchors.fill: parent
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
-                content: root.pages[index] ?? null
+                content: page.modelData
             }
         }
-        onContentXChanged: cubit.onScrolled(contentX - originX, width, count)
+        onContentXChanged: root.cubit.onScrolled(contentX - originX, width, count)
         // A new set of pages keeps the page it was on.
-        onCountChanged: if (count > 0) positionViewAtIndex(Math.min(cubit.state.currentPage, count - 1), ListView.Beginning)
+        onCountChanged: if (count > 0) positionViewAtIndex(Math.min(root.currentPage, count - 1), ListView.Beginning)
     }
 
     Row {
@@ -58,10 +55,10 @@ Item {
         visible: root.pages.length > 1
 
         Repeater {
-            model: root.pages.length
+            model: root.cubit.state.litDots(root.pages.length)
             Item {
-                required property int index
-                readonly property bool lit: index === root.currentPage
+                required property bool modelData
+                readonly property bool lit: modelData
                 objectName: "dot"
                 width: 16
                 height: 8
@@ -76,6 +73,4 @@ Item {
             }
         }
     }
-
-    Component.onDestruction: cubit.close()
 }

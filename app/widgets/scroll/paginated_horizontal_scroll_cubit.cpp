@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+QVariantList PaginatedHorizontalScrollState::litDots(int count) const
+{
+    QVariantList dots;
+    for (int i = 0; i < count; ++i)
+        dots.append(i == currentPage());
+    return dots;
+}
+
 PaginatedHorizontalScrollCubit::PaginatedHorizontalScrollCubit(QObject *parent)
     : Cubit({}, parent)
 {

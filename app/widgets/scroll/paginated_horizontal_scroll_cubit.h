@@ -2,6 +2,7 @@
 
 #include "app/core/state_holder.h"
 
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The pager's page: none yet (initial) or the page nearest the centre of the viewport.
@@ -17,6 +18,8 @@ public:
 
     // The initial state counts as the first page.
     int currentPage() const { return isLoaded ? page : 0; }
+    // One flag per dot of `count` pages: set for the current page only.
+    Q_INVOKABLE QVariantList litDots(int count) const;
 
     friend bool operator==(const PaginatedHorizontalScrollState &, const PaginatedHorizontalScrollState &) = default;
 };

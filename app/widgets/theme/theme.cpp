@@ -25,6 +25,8 @@ QVariant optionalStyle(const std::optional<TextStyleSpec> &spec)
 Theme::Theme(QObject *parent)
     : QObject(parent)
     , m_data(AppThemeDark().appThemeDark())
+    , m_colorScheme(ThemeColorScheme::from(m_data.colorScheme))
+    , m_textTheme(ThemeTextTheme::from(m_data.textTheme))
 {
     AppFonts::load();
 }
@@ -37,65 +39,6 @@ QColor Theme::scaffoldBackground() const
 QColor Theme::cursorColor() const
 {
     return color(m_data.cursorColor);
-}
-
-QVariantMap Theme::colorScheme() const
-{
-    const ColorSchemeSpec &s = m_data.colorScheme;
-    return {
-        { QStringLiteral("primary"), color(s.primary) },
-        { QStringLiteral("onPrimary"), color(s.onPrimary) },
-        { QStringLiteral("primaryContainer"), color(s.primaryContainerOrFallback()) },
-        { QStringLiteral("onPrimaryContainer"), color(s.onPrimaryContainerOrFallback()) },
-        { QStringLiteral("secondary"), color(s.secondary) },
-        { QStringLiteral("onSecondary"), color(s.onSecondary) },
-        { QStringLiteral("secondaryContainer"), color(s.secondaryContainerOrFallback()) },
-        { QStringLiteral("onSecondaryContainer"), color(s.onSecondaryContainerOrFallback()) },
-        { QStringLiteral("tertiary"), color(s.tertiaryOrFallback()) },
-        { QStringLiteral("onTertiary"), color(s.onTertiaryOrFallback()) },
-        { QStringLiteral("tertiaryContainer"), color(s.tertiaryContainerOrFallback()) },
-        { QStringLiteral("onTertiaryContainer"), color(s.onTertiaryContainerOrFallback()) },
-        { QStringLiteral("error"), color(s.error) },
-        { QStringLiteral("onError"), color(s.onError) },
-        { QStringLiteral("errorContainer"), color(s.errorContainerOrFallback()) },
-        { QStringLiteral("onErrorContainer"), color(s.onErrorContainerOrFallback()) },
-        { QStringLiteral("surface"), color(s.surface) },
-        { QStringLiteral("onSurface"), color(s.onSurface) },
-        { QStringLiteral("surfaceVariant"), color(s.surfaceVariantOrFallback()) },
-        { QStringLiteral("onSurfaceVariant"), color(s.onSurfaceVariantOrFallback()) },
-        { QStringLiteral("outline"), color(s.outlineOrFallback()) },
-        { QStringLiteral("outlineVariant"), color(s.outlineVariantOrFallback()) },
-        { QStringLiteral("background"), color(s.backgroundOrFallback()) },
-        { QStringLiteral("onBackground"), color(s.onBackgroundOrFallback()) },
-        { QStringLiteral("inverseSurface"), color(s.inverseSurfaceOrFallback()) },
-        { QStringLiteral("onInverseSurface"), color(s.onInverseSurfaceOrFallback()) },
-        { QStringLiteral("inversePrimary"), color(s.inversePrimaryOrFallback()) },
-        { QStringLiteral("shadow"), color(s.shadowOrFallback()) },
-        { QStringLiteral("scrim"), color(s.scrimOrFallback()) },
-        { QStringLiteral("surfaceTint"), color(s.surfaceTintOrFallback()) },
-    };
-}
-
-QVariantMap Theme::textTheme() const
-{
-    const TextThemeSpec &t = m_data.textTheme;
-    return {
-        { QStringLiteral("displayLarge"), style(t.displayLarge) },
-        { QStringLiteral("displayMedium"), style(t.displayMedium) },
-        { QStringLiteral("displaySmall"), style(t.displaySmall) },
-        { QStringLiteral("headlineLarge"), style(t.headlineLarge) },
-        { QStringLiteral("headlineMedium"), style(t.headlineMedium) },
-        { QStringLiteral("headlineSmall"), style(t.headlineSmall) },
-        { QStringLiteral("titleLarge"), style(t.titleLarge) },
-        { QStringLiteral("titleMedium"), style(t.titleMedium) },
-        { QStringLiteral("titleSmall"), style(t.titleSmall) },
-        { QStringLiteral("bodyLarge"), style(t.bodyLarge) },
-        { QStringLiteral("bodyMedium"), style(t.bodyMedium) },
-        { QStringLiteral("bodySmall"), style(t.bodySmall) },
-        { QStringLiteral("labelLarge"), style(t.labelLarge) },
-        { QStringLiteral("labelMedium"), style(t.labelMedium) },
-        { QStringLiteral("labelSmall"), style(t.labelSmall) },
-    };
 }
 
 QVariantMap Theme::appBar() const

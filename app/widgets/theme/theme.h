@@ -3,6 +3,7 @@
 #include "app/core/theme_data.h"
 #include "app/widgets/buttons/gradient_type.h"
 #include "app/widgets/theme/text_style.h"
+#include "app/widgets/theme/theme_values.h"
 
 #include <QColor>
 #include <QObject>
@@ -20,10 +21,9 @@ class Theme : public QObject
     Q_PROPERTY(bool isDark READ isDark CONSTANT)
     Q_PROPERTY(QColor scaffoldBackground READ scaffoldBackground CONSTANT)
     Q_PROPERTY(QColor cursorColor READ cursorColor CONSTANT)
-    // Every role by name ("primary", "onSurface", ...), unset roles at their fallbacks.
-    Q_PROPERTY(QVariantMap colorScheme READ colorScheme CONSTANT)
-    // The fifteen text styles by name ("bodyMedium", ...).
-    Q_PROPERTY(QVariantMap textTheme READ textTheme CONSTANT)
+    Q_PROPERTY(ThemeColorScheme colorScheme READ colorScheme CONSTANT)
+    Q_PROPERTY(ThemeTextTheme textTheme READ textTheme CONSTANT)
+    // The component themes, by property name ("backgroundColor", "textStyle", ...).
     Q_PROPERTY(QVariantMap appBar READ appBar CONSTANT)
     Q_PROPERTY(QVariantMap tabBar READ tabBar CONSTANT)
     Q_PROPERTY(QVariantMap elevatedButton READ elevatedButton CONSTANT)
@@ -40,8 +40,8 @@ public:
     bool isDark() const { return m_data.dark; }
     QColor scaffoldBackground() const;
     QColor cursorColor() const;
-    QVariantMap colorScheme() const;
-    QVariantMap textTheme() const;
+    ThemeColorScheme colorScheme() const { return m_colorScheme; }
+    ThemeTextTheme textTheme() const { return m_textTheme; }
     QVariantMap appBar() const;
     QVariantMap tabBar() const;
     QVariantMap elevatedButton() const;
@@ -59,4 +59,6 @@ public:
 
 private:
     ThemeData m_data;
+    ThemeColorScheme m_colorScheme;
+    ThemeTextTheme m_textTheme;
 };
