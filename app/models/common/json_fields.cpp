@@ -211,6 +211,13 @@ DateTime dateTime(const Json &object, std::string_view key)
     throw FormatError("\"" + std::string(key) + "\": invalid date format " + raw.toStdString());
 }
 
+std::optional<DateTime> optionalDateTime(const Json &object, std::string_view key)
+{
+    if (get(object, key).is_null())
+        return std::nullopt;
+    return dateTime(object, key);
+}
+
 const Json &listValue(const Json &value, std::string_view key)
 {
     if (!value.is_array())

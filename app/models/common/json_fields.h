@@ -49,6 +49,7 @@ QStringList textList(const Json &object, std::string_view key);
 DateTime dateTimeOrNow(const Json &object, std::string_view key);
 // Strict date reading: ISO-8601 text (TypeError for another kind, FormatError for other text).
 DateTime dateTime(const Json &object, std::string_view key);
+std::optional<DateTime> optionalDateTime(const Json &object, std::string_view key);
 // The member if it is a list (TypeError otherwise), or null when null or absent and optional.
 const Json &list(const Json &object, std::string_view key);
 const Json &optionalList(const Json &object, std::string_view key);
