@@ -6,10 +6,12 @@ class DemoServer;
 void addAppRoutes(DemoServer &server);
 void addCompanyRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
+void addTradingRoutes(DemoServer &server);
 
 inline void addAllRoutes(DemoServer &server)
 {
     addAppRoutes(server);
     addCompanyRoutes(server);
     addMarketRoutes(server);
+    addTradingRoutes(server);
 }

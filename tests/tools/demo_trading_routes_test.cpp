@@ -1,0 +1,143 @@
+#include "app/services/api/api_exception.h"
+#include "app/services/trading/trading_service.h"
+#include "support/await_task.h"
+#include "support/console_capture.h"
+#include "tools/demo_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+const Trade *findTrade(const std::vector<Trade> &trades, const char *id)
+{
+    const auto it = std::find_if(trades.begin(), trades.end(), [&](const Trade &t) { return t.id == id; });
+    return it == trades.end() ? nullptr : &*it;
+}
+} // namespace
+
+// The app's own trading service reads every journal answer of the demo server.
+TEST(DemoTradingRoutes, TheJournalReadsAsRecords)
+{
+    DemoFixture demo;
+    ConsoleCapture console;
+    demo.api.setToken(QStringLiteral("token-of-ava"));
+    TradingService trading;
+
+    const auto all = awaitTask(trading.getUserTrades());
+    ASSERT_EQ(all.size(), 8u);
+    std::set<TradeType> kinds;
+    std::set<TradeStatus> statuses;
+    for (const Trade &trade : all) {
+        kinds.insert(trade.type);
+        statuses.insert(trade.status);
+    }
+    EXPECT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(statuses, (std::set { TradeStatus::OPEN, TradeStatus::CLOSED, TradeStatus::EXPIRED }));
+    for (size_t i = 1; i < all.size(); ++i)
+        EXPECT_FALSE(all[i].entryDate.isAfter(all[i - 1].entryDate)) << "newest first";
+
+    // Open trades expire ahead, so their figures count from today.
+    const Trade *condor = findTrade(all, "t-spy-iron-condor");
+    ASSERT_TRUE(condor);
+    EXPECT_EQ(condor->strategyDescription(), "Short Iron Condor");
+    EXPECT_EQ(condor->legs.size(), 4);
+    // 31 days ahead at the close: 30 whole days once today's close has passed.
+    const auto daysLeft = condor->daysToExpiration();
+    EXPECT_TRUE(daysLeft == 31 || daysLeft == 30) << daysLeft.value_or(-1);
+    EXPECT_EQ(condor->getBreakEvenDown(), 487.2);
+    const Trade *put = findTrade(all, "t-aapl-short-put");
+    ASSERT_TRUE(put);
+    EXPECT_EQ(put->shortPutStrike(), 175.0);
+    EXPECT_DOUBLE_EQ(put->getTotalCost(), 235.69);
+
+    const auto closed = awaitTask(trading.getUserTrades(2, QStringLiteral("closed")));
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_TRUE(
+        std::all_of(closed.begin(), closed.end(), [](const Trade &t) { return t.status == TradeStatus::CLOSED; }));
+    const auto nvda = awaitTask(trading.getTrades(QStringLiteral("NVDA")));
+    EXPECT_EQ(nvda.size(), 2u);
+    EXPECT_EQ(
+        awaitTask(trading.getUserTrades(std::nullopt, QStringLiteral("all"), std::nullopt, "SHORT_PUT")).size(), 1u);
+
+    const auto log = awaitTask(trading.getTradeLog());
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log.front().ticker, "KO");
+    EXPECT_EQ(log.front().actionDisplay(), "Sell");
+    const Json stats = awaitTask(trading.getTradeLogStats());
+    EXPECT_EQ(stats["totalEntries"], 5);
+    EXPECT_EQ(stats["tickersTraded"], 3);
+
+    const SharedTrade shared = awaitTask(trading.getSharedTrade(QStringLiteral("share-spy-condor")));
+    EXPECT_EQ(shared.strategyDisplayName(), "Iron Condor");
+    EXPECT_TRUE(shared.tradeData.contains("probabilityOfProfit"));
+    EXPECT_THROW(awaitTask(trading.getSharedTrade(QStringLiteral("nope"))), ApiException);
+
+    const auto filters = awaitTask(trading.getStrategyFilters());
+    EXPECT_EQ(filters.size(), 10u);
+    EXPECT_EQ(filters[0].minDTE, 14);
+}
+
+TEST(DemoTradingRoutes, ChangesLastForTheRunAndStayWithTheirUser)
+{
+    DemoFixture demo;
+    ConsoleCapture console;
+    demo.api.setToken(QStringLiteral("token-of-ava"));
+    TradingService trading;
+
+    const Trade closed = awaitTask(trading.closeTrade(QStringLiteral("t-aapl-short-put"),
+        TradeCloseReason::PROFIT_TARGET,
+        QStringLiteral("Half the credit"),
+        0.65,
+        1.1));
+    EXPECT_EQ(closed.status, TradeStatus::CLOSED);
+    EXPECT_EQ(closed.closeReason, TradeCloseReason::PROFIT_TARGET);
+    // (2.35 - 1.10) × 100 less 0.65 + 0.04 at entry and 0.65 at exit.
+    EXPECT_DOUBLE_EQ(*closed.realizedPnl, 123.66);
+    EXPECT_EQ(closed.exitNotes, "Half the credit");
+    EXPECT_FALSE(closed.unrealizedPnl);
+    const ApiException again = [&] {
+        try {
+            awaitTask(
+                trading.closeTrade(QStringLiteral("t-aapl-short-put"), TradeCloseReason::MANUAL, std::nullopt, 0, 1));
+        } catch (const ApiException &error) {
+            return error;
+        }
+        return ApiException({}, {});
+    }();
+    EXPECT_EQ(again.statusCode(), 400);
+
+    awaitTask(trading.deleteTrade(QStringLiteral("t-ko-shares")));
+    EXPECT_THROW(awaitTask(trading.deleteTrade(QStringLiteral("t-ko-shares"))), ApiException);
+
+    NewTradeLogEntry entry;
+    entry.ticker = QStringLiteral("msft");
+    entry.action = QStringLiteral("sell");
+    entry.quantity = 5;
+    entry.price = 412.0;
+    entry.totalValue = 2060.0;
+    entry.executedAt = DateTime::utc(2030, 1, 2, 15);
+    const TradeLog added = awaitTask(trading.addTradeLogEntry(entry));
+    EXPECT_EQ(added.ticker, "MSFT");
+    EXPECT_FALSE(added.commission);
+
+    const auto trades = awaitTask(trading.getUserTrades());
+    EXPECT_EQ(trades.size(), 7u);
+    EXPECT_EQ(findTrade(trades, "t-aapl-short-put")->status, TradeStatus::CLOSED);
+    const auto log = awaitTask(trading.getTradeLog());
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log.front().id, added.id);
+    EXPECT_EQ(awaitTask(trading.getTradeLogStats())["sellCount"], 3);
+
+    // Another user's journal is untouched; a request without a token has none.
+    demo.api.setToken(QStringLiteral("token-of-ben"));
+    const auto others = awaitTask(trading.getUserTrades());
+    EXPECT_EQ(others.size(), 8u);
+    EXPECT_EQ(findTrade(others, "t-aapl-short-put")->status, TradeStatus::OPEN);
+    EXPECT_NE(others.front().userId, trades.front().userId);
+    demo.api.secureStore().entries.clear();
+    EXPECT_THROW(awaitTask(trading.getUserTrades()), ApiException);
+    EXPECT_TRUE(awaitTask(trading.getTradeLog()).empty());
+}
