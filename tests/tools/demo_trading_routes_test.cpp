@@ -1,5 +1,6 @@
 #include "app/services/api/api_exception.h"
 #include "app/services/trading/trading_service.h"
+#include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "tools/demo_fixture.h"
@@ -98,15 +99,8 @@ TEST(DemoTradingRoutes, ChangesLastForTheRunAndStayWithTheirUser)
     EXPECT_DOUBLE_EQ(*closed.realizedPnl, 123.66);
     EXPECT_EQ(closed.exitNotes, "Half the credit");
     EXPECT_FALSE(closed.unrealizedPnl);
-    const ApiException again = [&] {
-        try {
-            awaitTask(
-                trading.closeTrade(QStringLiteral("t-aapl-short-put"), TradeCloseReason::MANUAL, std::nullopt, 0, 1));
-        } catch (const ApiException &error) {
-            return error;
-        }
-        return ApiException({}, {});
-    }();
+    const ApiException again = awaitApiException(
+        trading.closeTrade(QStringLiteral("t-aapl-short-put"), TradeCloseReason::MANUAL, std::nullopt, 0, 1));
     EXPECT_EQ(again.statusCode(), 400);
 
     awaitTask(trading.deleteTrade(QStringLiteral("t-ko-shares")));

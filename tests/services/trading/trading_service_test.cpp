@@ -4,6 +4,7 @@
 #include "app/services/api/api_exception.h"
 #include "app/utils/crash_reporter.h"
 #include "support/api_test_context.h"
+#include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "support/json_keys.h"
 
@@ -46,17 +47,6 @@ std::vector<QString> idsOf(const std::vector<Trade> &trades)
         ids.push_back(trade.id);
     return ids;
 }
-
-template <typename Call> ApiException apiFailureOf(Call call)
-{
-    try {
-        call();
-    } catch (const ApiException &error) {
-        return error;
-    }
-    ADD_FAILURE() << "no ApiException";
-    return ApiException({}, {});
-}
 } // namespace
 
 TEST(TradingService, TradeQueriesCarryOnlyTheGivenFiltersInTheirOrder)
@@ -96,10 +86,10 @@ TEST(TradingService, TradeListsFailOnAnyMalformedPart)
 
     // An envelope whose data is not an object is a malformed answer.
     api.server.on("GET", "/trades", Reply::data(Json::array()));
-    const ApiException error = apiFailureOf([&] { awaitTask(trading.getUserTrades()); });
+    const ApiException error = awaitApiException(trading.getUserTrades());
     EXPECT_EQ(error.code(), "PARSE_ERROR");
     api.server.on("GET", "/trades", Reply::error(401, "UNAUTHORIZED", "Sign in again"));
-    EXPECT_EQ(apiFailureOf([&] { awaitTask(trading.getTrades(QStringLiteral("AAPL"))); }).message(), "Sign in again");
+    EXPECT_EQ(awaitApiException(trading.getTrades(QStringLiteral("AAPL"))).message(), "Sign in again");
 }
 
 TEST(TradingService, DeletingAcceptsAnySuccessAnswer)
@@ -113,7 +103,7 @@ TEST(TradingService, DeletingAcceptsAnySuccessAnswer)
     EXPECT_EQ(api.server.requests("DELETE", "/trades/t1").size(), 1);
 
     api.server.on("DELETE", "/trades/t3", Reply::error(404, "NOT_FOUND", "Trade not found"));
-    const ApiException error = apiFailureOf([&] { awaitTask(trading.deleteTrade(QStringLiteral("t3"))); });
+    const ApiException error = awaitApiException(trading.deleteTrade(QStringLiteral("t3")));
     EXPECT_EQ(error.statusCode(), 404);
     // An id cannot reach another path.
     api.server.on("DELETE", "/trades/..%2Fusers", Reply::json(Json { { "success", true } }));
@@ -253,5 +243,5 @@ TEST(TradingService, StrategyFiltersAreTheEnvelopesOwnList)
     EXPECT_EQ(api.server.requests("GET", "/trading/strategy-filters").size(), 2);
 
     api.server.on("GET", "/trading/strategy-filters", Reply::data(Json { { "data", filters } }));
-    EXPECT_EQ(apiFailureOf([&] { awaitTask(trading.getStrategyFilters()); }).code(), "PARSE_ERROR");
+    EXPECT_EQ(awaitApiException(trading.getStrategyFilters()).code(), "PARSE_ERROR");
 }
