@@ -1,6 +1,6 @@
-#include "tools/common/split_mix.h"
 #include "tools/market_data/listings.h"
 #include "tools/market_data/market_data.h"
+#include "tools/market_data/payload_common.h"
 #include "tools/market_data/series_cache.h"
 
 #include <algorithm>
@@ -16,16 +16,6 @@ std::string lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
-}
-
-std::string companyId(const Listing &listing)
-{
-    return "cmp_" + listing.ticker;
-}
-
-int currentYear(int64_t nowSeconds)
-{
-    return civilFromDays(dayOf(nowSeconds)).year;
 }
 
 int64_t marketCapAt(const Listing &listing, double price)
@@ -82,51 +72,6 @@ Json companyJson(const Listing &l, int64_t nowSeconds)
     };
 }
 
-// Deterministic variety per ticker and purpose.
-SplitMix randomFor(const Listing &listing, const std::string &purpose)
-{
-    return SplitMix(hashText(listing.ticker + "/" + purpose));
-}
-
-const char *const firstNames[] = { "Amy",
-    "Luca",
-    "Priya",
-    "Daniel",
-    "Maria",
-    "Kevin",
-    "Sofia",
-    "Jonathan",
-    "Rachel",
-    "Omar",
-    "Helen",
-    "Marcus",
-    "Grace",
-    "Thomas",
-    "Nadia",
-    "Victor" };
-const char *const lastNames[] = { "Hood",
-    "Maestri",
-    "Raman",
-    "Whitfield",
-    "Alvarez",
-    "Okafor",
-    "Lindqvist",
-    "Brandt",
-    "Kessler",
-    "Haddad",
-    "Moreau",
-    "Ellison",
-    "Tanaka",
-    "Reyes",
-    "Sato",
-    "Campbell" };
-
-std::string personName(SplitMix &random, bool &female)
-{
-    const size_t first = size_t(random.next() % std::size(firstNames));
-    female = first % 2 == 0;
-    return std::string(firstNames[first]) + " " + lastNames[random.next() % std::size(lastNames)];
-}
 // One quarter's report; the actual figures and surprises are null until its report day has come.
 Json earningsReport(const Listing &l, int year, int quarter, int64_t nowSeconds)
 {

@@ -3,6 +3,7 @@
 class DemoServer;
 
 // Each area of the API registers its routes in a file of its own here and is added to addAllRoutes.
+void addAnalysisRoutes(DemoServer &server);
 void addAppRoutes(DemoServer &server);
 void addCompanyRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
@@ -10,6 +11,7 @@ void addTradingRoutes(DemoServer &server);
 
 inline void addAllRoutes(DemoServer &server)
 {
+    addAnalysisRoutes(server);
     addAppRoutes(server);
     addCompanyRoutes(server);
     addMarketRoutes(server);
