@@ -6,6 +6,7 @@ class DemoServer;
 void addAnalysisRoutes(DemoServer &server);
 void addAppRoutes(DemoServer &server);
 void addCompanyRoutes(DemoServer &server);
+void addFinancialRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
 void addTradingRoutes(DemoServer &server);
 
@@ -14,6 +15,7 @@ inline void addAllRoutes(DemoServer &server)
     addAnalysisRoutes(server);
     addAppRoutes(server);
     addCompanyRoutes(server);
+    addFinancialRoutes(server);
     addMarketRoutes(server);
     addTradingRoutes(server);
 }
