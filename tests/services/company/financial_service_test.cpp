@@ -6,6 +6,7 @@
 #include "app/utils/crash_reporter.h"
 
 #include "support/api_test_context.h"
+#include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "support/json_fixture.h"
@@ -192,12 +193,8 @@ TEST_F(FinancialServiceTest, MetricsAndRatiosFailWithTheFirstFailureInTime)
         api.server.on(
             "GET", "/financial/AAPL/ratios", reply(c.ratiosFail, "ratios", "financial_ratios", c.ratiosDelay));
         const auto sentBefore = api.server.requests().size();
-        try {
-            awaitTask(service.getMetricsAndRatios(QStringLiteral("AAPL"), 5));
-            ADD_FAILURE() << "no failure";
-        } catch (const ApiException &error) {
-            EXPECT_EQ(error.message(), QLatin1String("No ") + QLatin1String(c.expected));
-        }
+        const ApiException error = awaitApiException(service.getMetricsAndRatios(QStringLiteral("AAPL"), 5));
+        EXPECT_EQ(error.message(), QLatin1String("No ") + QLatin1String(c.expected));
         EXPECT_EQ(api.server.requests().size() - sentBefore, 2);
     }
 }
