@@ -9,101 +9,67 @@ namespace
 {
 using std::string_view;
 
-// Each table lists the wire names in the order of the enumeration's values.
-constexpr std::array<string_view, 3> transactionTypeNames { "buy", "sell", "exchange" };
-constexpr std::array<string_view, 3> partyNames { "democrat", "republican", "independent" };
-constexpr std::array<string_view, 2> chamberNames { "house", "senate" };
-constexpr std::array<string_view, 4> significanceNames { "small", "medium", "large", "veryLarge" };
-constexpr std::array<string_view, 5> ratingNames { "strongBuy", "buy", "hold", "sell", "strongSell" };
-constexpr std::array<string_view, 6> transactionCodeNames { "P", "S", "A", "M", "C", "O" };
-constexpr std::array<string_view, 3> shareholderTypeNames { "INDIVIDUAL", "INSTITUTION", "INSIDER" };
-constexpr std::array<string_view, 7> institutionTypeNames {
-    "HEDGE_FUND", "MUTUAL_FUND", "PENSION_FUND", "INVESTMENT_ADVISOR", "INSURANCE_COMPANY", "BANK", "OTHER"
-};
+// Each enumeration's wire names in the order of its values, and its fallback.
+template <typename Enum> struct Wire;
 
-template <typename Enum, std::size_t N>
-Enum fromString(const std::array<string_view, N> &names, const QString &text, Enum fallback)
-{
-    return EnumNames::find<Enum>(names, text).value_or(fallback);
-}
+template <> struct Wire<CongressionalTransactionType> {
+    static constexpr std::array<string_view, 3> names { "buy", "sell", "exchange" };
+    static constexpr auto fallback = CongressionalTransactionType::buy;
+};
+template <> struct Wire<PoliticalParty> {
+    static constexpr std::array<string_view, 3> names { "democrat", "republican", "independent" };
+    static constexpr auto fallback = PoliticalParty::independent;
+};
+template <> struct Wire<CongressionalChamber> {
+    static constexpr std::array<string_view, 2> names { "house", "senate" };
+    static constexpr auto fallback = CongressionalChamber::house;
+};
+template <> struct Wire<InsiderSignificance> {
+    static constexpr std::array<string_view, 4> names { "small", "medium", "large", "veryLarge" };
+    static constexpr auto fallback = InsiderSignificance::small;
+};
+template <> struct Wire<AnalystRating> {
+    static constexpr std::array<string_view, 5> names { "strongBuy", "buy", "hold", "sell", "strongSell" };
+    static constexpr auto fallback = AnalystRating::hold;
+};
+template <> struct Wire<TransactionCode> {
+    static constexpr std::array<string_view, 6> names { "P", "S", "A", "M", "C", "O" };
+    static constexpr auto fallback = TransactionCode::other;
+};
+template <> struct Wire<ShareholderType> {
+    static constexpr std::array<string_view, 3> names { "INDIVIDUAL", "INSTITUTION", "INSIDER" };
+    static constexpr auto fallback = ShareholderType::institution;
+};
+template <> struct Wire<InstitutionType> {
+    static constexpr std::array<string_view, 7> names {
+        "HEDGE_FUND", "MUTUAL_FUND", "PENSION_FUND", "INVESTMENT_ADVISOR", "INSURANCE_COMPANY", "BANK", "OTHER"
+    };
+    static constexpr auto fallback = InstitutionType::other;
+};
 } // namespace
 
-CongressionalTransactionType congressionalTransactionTypeFromString(const QString &text)
+template <typename Enum> Enum enumFromString(const QString &text)
 {
-    return fromString(transactionTypeNames, text, CongressionalTransactionType::buy);
+    return EnumNames::find<Enum>(Wire<Enum>::names, text).value_or(Wire<Enum>::fallback);
 }
 
-QString wireName(CongressionalTransactionType value)
+template <typename Enum> QString wireName(Enum value)
 {
-    return EnumNames::name(transactionTypeNames, value);
+    return EnumNames::name(Wire<Enum>::names, value);
 }
 
-PoliticalParty politicalPartyFromString(const QString &text)
-{
-    return fromString(partyNames, text, PoliticalParty::independent);
-}
+// The enumerations whose readers and writers the other files use.
+#define ORVANTIS_ENUM_WIRE(Enum)                                                                                       \
+    template Enum enumFromString<Enum>(const QString &);                                                               \
+    template QString wireName<Enum>(Enum);
 
-QString wireName(PoliticalParty value)
-{
-    return EnumNames::name(partyNames, value);
-}
+ORVANTIS_ENUM_WIRE(CongressionalTransactionType)
+ORVANTIS_ENUM_WIRE(PoliticalParty)
+ORVANTIS_ENUM_WIRE(CongressionalChamber)
+ORVANTIS_ENUM_WIRE(InsiderSignificance)
+ORVANTIS_ENUM_WIRE(AnalystRating)
+ORVANTIS_ENUM_WIRE(TransactionCode)
+ORVANTIS_ENUM_WIRE(ShareholderType)
+ORVANTIS_ENUM_WIRE(InstitutionType)
 
-CongressionalChamber congressionalChamberFromString(const QString &text)
-{
-    return fromString(chamberNames, text, CongressionalChamber::house);
-}
-
-QString wireName(CongressionalChamber value)
-{
-    return EnumNames::name(chamberNames, value);
-}
-
-InsiderSignificance insiderSignificanceFromString(const QString &text)
-{
-    return fromString(significanceNames, text, InsiderSignificance::small);
-}
-
-QString wireName(InsiderSignificance value)
-{
-    return EnumNames::name(significanceNames, value);
-}
-
-AnalystRating analystRatingFromString(const QString &text)
-{
-    return fromString(ratingNames, text, AnalystRating::hold);
-}
-
-QString wireName(AnalystRating value)
-{
-    return EnumNames::name(ratingNames, value);
-}
-
-TransactionCode transactionCodeFromString(const QString &text)
-{
-    return fromString(transactionCodeNames, text, TransactionCode::other);
-}
-
-QString wireName(TransactionCode value)
-{
-    return EnumNames::name(transactionCodeNames, value);
-}
-
-ShareholderType shareholderTypeFromString(const QString &text)
-{
-    return fromString(shareholderTypeNames, text, ShareholderType::institution);
-}
-
-QString wireName(ShareholderType value)
-{
-    return EnumNames::name(shareholderTypeNames, value);
-}
-
-InstitutionType institutionTypeFromString(const QString &text)
-{
-    return fromString(institutionTypeNames, text, InstitutionType::other);
-}
-
-QString wireName(InstitutionType value)
-{
-    return EnumNames::name(institutionTypeNames, value);
-}
+#undef ORVANTIS_ENUM_WIRE

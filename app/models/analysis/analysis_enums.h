@@ -5,53 +5,32 @@
 #include <QString>
 #include <optional>
 
-// The enumerations of the research records. Each reader accepts its names in any letter case and in
-// SNAKE_CASE and falls back to the value named in its comment for anything else; the writer gives the
-// wire name.
-
+// The enumerations of the research records, each with its wire names and the value that an unknown
+// name reads as:
+//   CongressionalTransactionType  buy, sell, exchange                                  -> buy
+//   PoliticalParty                democrat, republican, independent                    -> independent
+//   CongressionalChamber          house, senate                                        -> house
+//   InsiderSignificance           small, medium, large, veryLarge                      -> small
+//   AnalystRating                 strongBuy, buy, hold, sell, strongSell               -> hold
+//   TransactionCode               "P", "S", "A", "M", "C", "O" (other)                 -> other
+//   ShareholderType               "INDIVIDUAL", "INSTITUTION", "INSIDER"               -> institution
+//   InstitutionType               "HEDGE_FUND", "MUTUAL_FUND", "PENSION_FUND", "INVESTMENT_ADVISOR",
+//                                 "INSURANCE_COMPANY", "BANK", "OTHER"                 -> other
 enum class CongressionalTransactionType { buy, sell, exchange };
-// Fallback: buy.
-CongressionalTransactionType congressionalTransactionTypeFromString(const QString &text);
-QString wireName(CongressionalTransactionType value);
-
 enum class PoliticalParty { democrat, republican, independent };
-// Fallback: independent.
-PoliticalParty politicalPartyFromString(const QString &text);
-QString wireName(PoliticalParty value);
-
 enum class CongressionalChamber { house, senate };
-// Fallback: house.
-CongressionalChamber congressionalChamberFromString(const QString &text);
-QString wireName(CongressionalChamber value);
-
 enum class InsiderSignificance { small, medium, large, veryLarge };
-// Fallback: small.
-InsiderSignificance insiderSignificanceFromString(const QString &text);
-QString wireName(InsiderSignificance value);
-
 enum class AnalystRating { strongBuy, buy, hold, sell, strongSell };
-// Fallback: hold.
-AnalystRating analystRatingFromString(const QString &text);
-QString wireName(AnalystRating value);
-
-// The filing's transaction code letter: "P", "S", "A", "M", "C"; other is written "O".
 enum class TransactionCode { purchase, sale, grant, exercise, conversion, other };
-// Fallback: other.
-TransactionCode transactionCodeFromString(const QString &text);
-QString wireName(TransactionCode value);
-
-// Wire names "INDIVIDUAL", "INSTITUTION", "INSIDER".
 enum class ShareholderType { individual, institution, insider };
-// Fallback: institution.
-ShareholderType shareholderTypeFromString(const QString &text);
-QString wireName(ShareholderType value);
-
-// Wire names "HEDGE_FUND", "MUTUAL_FUND", "PENSION_FUND", "INVESTMENT_ADVISOR", "INSURANCE_COMPANY",
-// "BANK", "OTHER".
 enum class InstitutionType { hedgeFund, mutualFund, pensionFund, investmentAdvisor, insuranceCompany, bank, other };
-// Fallback: other.
-InstitutionType institutionTypeFromString(const QString &text);
-QString wireName(InstitutionType value);
+
+// The value named by text, in any letter case and also in SNAKE_CASE ("STRONG_BUY" for strongBuy);
+// the enumeration's fallback for any other text. Defined for the enumerations above.
+template <typename Enum> Enum enumFromString(const QString &text);
+
+// The wire name of a value.
+template <typename Enum> QString wireName(Enum value);
 
 // The wire name as JSON text; null for an absent value.
 template <typename Enum> Json wireJson(Enum value)

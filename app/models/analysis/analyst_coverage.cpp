@@ -16,9 +16,9 @@ AnalystCoverage AnalystCoverage::fromJson(const Json &json)
     coverage.analystName = optionalTextForm(json, "analystName").value_or(QStringLiteral("Unknown"));
     coverage.analystFirm
         = optionalTextForm(json, presentKey(json, "analystFirm", "analystCompany")).value_or(QStringLiteral("Unknown"));
-    coverage.rating = analystRatingFromString(optionalText(json, "rating").value_or(QStringLiteral("HOLD")));
+    coverage.rating = enumFromString<AnalystRating>(optionalText(json, "rating").value_or(QStringLiteral("HOLD")));
     if (const auto previous = optionalText(json, "previousRating"))
-        coverage.previousRating = analystRatingFromString(*previous);
+        coverage.previousRating = enumFromString<AnalystRating>(*previous);
     coverage.priceTarget = optionalNumber(json, "priceTarget");
     coverage.previousPriceTarget = optionalNumber(json, presentKey(json, "previousPriceTarget", "previousTarget"));
     coverage.currency = optionalText(json, "currency");

@@ -17,13 +17,14 @@ CongressionalTrading CongressionalTrading::fromJson(const Json &json)
     trade.firstName = optionalTextForm(json, "firstName").value_or(QStringLiteral("Unknown"));
     trade.lastName = optionalTextForm(json, "lastName").value_or(QStringLiteral("Unknown"));
     trade.office = optionalText(json, "office");
-    trade.chamber = congressionalChamberFromString(optionalText(json, "chamber").value_or(QStringLiteral("HOUSE")));
+    trade.chamber
+        = enumFromString<CongressionalChamber>(optionalText(json, "chamber").value_or(QStringLiteral("HOUSE")));
     if (const auto party = optionalText(json, "party"))
-        trade.party = politicalPartyFromString(*party);
+        trade.party = enumFromString<PoliticalParty>(*party);
     trade.state = optionalText(json, "state");
     trade.district = optionalText(json, "district");
-    trade.transactionType
-        = congressionalTransactionTypeFromString(optionalText(json, "transactionType").value_or(QStringLiteral("BUY")));
+    trade.transactionType = enumFromString<CongressionalTransactionType>(
+        optionalText(json, "transactionType").value_or(QStringLiteral("BUY")));
     trade.amount = parseBigIntToDouble(get(json, "amount"));
     trade.amountRange = optionalText(json, "amountRange");
     trade.assetType = optionalText(json, "assetType");

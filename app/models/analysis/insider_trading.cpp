@@ -19,13 +19,13 @@ InsiderTrading InsiderTrading::fromJson(const Json &json)
     trade.insiderName = optionalTextForm(json, "insiderName").value_or(QStringLiteral("Unknown"));
     trade.insiderTitle = optionalText(json, "insiderTitle");
     trade.transactionCode
-        = transactionCodeFromString(optionalText(json, "transactionCode").value_or(QStringLiteral("O")));
+        = enumFromString<TransactionCode>(optionalText(json, "transactionCode").value_or(QStringLiteral("O")));
     trade.pricePerShare = optionalNumber(json, "pricePerShare");
     trade.shares = wholeCount(json, "shares").value_or(0);
     trade.value = parseBigIntToDouble(get(json, "value"));
     trade.sharesOwned = wholeCount(json, "sharesOwned");
     if (const auto significance = optionalText(json, "significance"))
-        trade.significance = insiderSignificanceFromString(*significance);
+        trade.significance = enumFromString<InsiderSignificance>(*significance);
     trade.form = optionalText(json, "form");
     trade.relationship = optionalText(json, "relationship");
     trade.isDirect = flag(json, "isDirect", true);

@@ -4,7 +4,7 @@
 
 InstitutionType InstitutionalHoldingV2::_parseInstitutionType(const QString &text)
 {
-    return institutionTypeFromString(text);
+    return enumFromString<InstitutionType>(text);
 }
 
 InstitutionalHoldingV2 InstitutionalHoldingV2::fromJson(const Json &json)

@@ -14,8 +14,8 @@ MajorShareholder MajorShareholder::fromJson(const Json &json)
     holder.updatedAt = dateTimeOrNow(json, "updatedAt");
     holder.ticker = text(json, "ticker");
     holder.shareholderName = text(json, "shareholderName");
-    holder.shareholderType
-        = shareholderTypeFromString(optionalText(json, "shareholderType").value_or(QStringLiteral("INSTITUTION")));
+    holder.shareholderType = enumFromString<ShareholderType>(
+        optionalText(json, "shareholderType").value_or(QStringLiteral("INSTITUTION")));
     holder.shareholderCik = optionalText(json, "shareholderCik");
     holder.reportDate = dateTimeOrNow(json, "reportDate");
     holder.shares = wholeCount(json, "shares").value_or(0);

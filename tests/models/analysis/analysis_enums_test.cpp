@@ -7,48 +7,48 @@
 // unknown (including the readers' own stand-ins for a missing value) takes the fallback.
 TEST(AnalysisEnums, ReadNamesInAnyCaseAndSnakeCase)
 {
-    EXPECT_EQ(congressionalTransactionTypeFromString("sell"), CongressionalTransactionType::sell);
-    EXPECT_EQ(congressionalTransactionTypeFromString("SELL"), CongressionalTransactionType::sell);
-    EXPECT_EQ(congressionalTransactionTypeFromString("Exchange"), CongressionalTransactionType::exchange);
-    EXPECT_EQ(congressionalTransactionTypeFromString("sale"), CongressionalTransactionType::buy);
-    EXPECT_EQ(congressionalTransactionTypeFromString(""), CongressionalTransactionType::buy);
+    EXPECT_EQ(enumFromString<CongressionalTransactionType>("sell"), CongressionalTransactionType::sell);
+    EXPECT_EQ(enumFromString<CongressionalTransactionType>("SELL"), CongressionalTransactionType::sell);
+    EXPECT_EQ(enumFromString<CongressionalTransactionType>("Exchange"), CongressionalTransactionType::exchange);
+    EXPECT_EQ(enumFromString<CongressionalTransactionType>("sale"), CongressionalTransactionType::buy);
+    EXPECT_EQ(enumFromString<CongressionalTransactionType>(""), CongressionalTransactionType::buy);
 
-    EXPECT_EQ(politicalPartyFromString("REPUBLICAN"), PoliticalParty::republican);
-    EXPECT_EQ(politicalPartyFromString("democrat"), PoliticalParty::democrat);
-    EXPECT_EQ(politicalPartyFromString("green"), PoliticalParty::independent);
+    EXPECT_EQ(enumFromString<PoliticalParty>("REPUBLICAN"), PoliticalParty::republican);
+    EXPECT_EQ(enumFromString<PoliticalParty>("democrat"), PoliticalParty::democrat);
+    EXPECT_EQ(enumFromString<PoliticalParty>("green"), PoliticalParty::independent);
 
-    EXPECT_EQ(congressionalChamberFromString("SENATE"), CongressionalChamber::senate);
-    EXPECT_EQ(congressionalChamberFromString("senate"), CongressionalChamber::senate);
-    EXPECT_EQ(congressionalChamberFromString("HOUSE"), CongressionalChamber::house);
-    EXPECT_EQ(congressionalChamberFromString("assembly"), CongressionalChamber::house);
+    EXPECT_EQ(enumFromString<CongressionalChamber>("SENATE"), CongressionalChamber::senate);
+    EXPECT_EQ(enumFromString<CongressionalChamber>("senate"), CongressionalChamber::senate);
+    EXPECT_EQ(enumFromString<CongressionalChamber>("HOUSE"), CongressionalChamber::house);
+    EXPECT_EQ(enumFromString<CongressionalChamber>("assembly"), CongressionalChamber::house);
 
-    EXPECT_EQ(insiderSignificanceFromString("veryLarge"), InsiderSignificance::veryLarge);
-    EXPECT_EQ(insiderSignificanceFromString("VERY_LARGE"), InsiderSignificance::veryLarge);
-    EXPECT_EQ(insiderSignificanceFromString("very_large"), InsiderSignificance::veryLarge);
-    EXPECT_EQ(insiderSignificanceFromString("very large"), InsiderSignificance::small);
-    EXPECT_EQ(insiderSignificanceFromString("MEDIUM"), InsiderSignificance::medium);
+    EXPECT_EQ(enumFromString<InsiderSignificance>("veryLarge"), InsiderSignificance::veryLarge);
+    EXPECT_EQ(enumFromString<InsiderSignificance>("VERY_LARGE"), InsiderSignificance::veryLarge);
+    EXPECT_EQ(enumFromString<InsiderSignificance>("very_large"), InsiderSignificance::veryLarge);
+    EXPECT_EQ(enumFromString<InsiderSignificance>("very large"), InsiderSignificance::small);
+    EXPECT_EQ(enumFromString<InsiderSignificance>("MEDIUM"), InsiderSignificance::medium);
 
-    EXPECT_EQ(analystRatingFromString("strongBuy"), AnalystRating::strongBuy);
-    EXPECT_EQ(analystRatingFromString("STRONG_BUY"), AnalystRating::strongBuy);
-    EXPECT_EQ(analystRatingFromString("STRONG_SELL"), AnalystRating::strongSell);
-    EXPECT_EQ(analystRatingFromString("SELL"), AnalystRating::sell);
-    EXPECT_EQ(analystRatingFromString("STRONG__BUY"), AnalystRating::hold);
-    EXPECT_EQ(analystRatingFromString("outperform"), AnalystRating::hold);
+    EXPECT_EQ(enumFromString<AnalystRating>("strongBuy"), AnalystRating::strongBuy);
+    EXPECT_EQ(enumFromString<AnalystRating>("STRONG_BUY"), AnalystRating::strongBuy);
+    EXPECT_EQ(enumFromString<AnalystRating>("STRONG_SELL"), AnalystRating::strongSell);
+    EXPECT_EQ(enumFromString<AnalystRating>("SELL"), AnalystRating::sell);
+    EXPECT_EQ(enumFromString<AnalystRating>("STRONG__BUY"), AnalystRating::hold);
+    EXPECT_EQ(enumFromString<AnalystRating>("outperform"), AnalystRating::hold);
 }
 
 TEST(AnalysisEnums, CodedNamesAndTheirFallbacks)
 {
-    EXPECT_EQ(transactionCodeFromString("P"), TransactionCode::purchase);
-    EXPECT_EQ(transactionCodeFromString("S"), TransactionCode::sale);
-    EXPECT_EQ(transactionCodeFromString("A"), TransactionCode::grant);
-    EXPECT_EQ(transactionCodeFromString("M"), TransactionCode::exercise);
-    EXPECT_EQ(transactionCodeFromString("C"), TransactionCode::conversion);
-    EXPECT_EQ(transactionCodeFromString("X"), TransactionCode::other);
-    EXPECT_EQ(transactionCodeFromString("purchase"), TransactionCode::other);
+    EXPECT_EQ(enumFromString<TransactionCode>("P"), TransactionCode::purchase);
+    EXPECT_EQ(enumFromString<TransactionCode>("S"), TransactionCode::sale);
+    EXPECT_EQ(enumFromString<TransactionCode>("A"), TransactionCode::grant);
+    EXPECT_EQ(enumFromString<TransactionCode>("M"), TransactionCode::exercise);
+    EXPECT_EQ(enumFromString<TransactionCode>("C"), TransactionCode::conversion);
+    EXPECT_EQ(enumFromString<TransactionCode>("X"), TransactionCode::other);
+    EXPECT_EQ(enumFromString<TransactionCode>("purchase"), TransactionCode::other);
 
-    EXPECT_EQ(shareholderTypeFromString("INSIDER"), ShareholderType::insider);
-    EXPECT_EQ(shareholderTypeFromString("individual"), ShareholderType::individual);
-    EXPECT_EQ(shareholderTypeFromString("fund"), ShareholderType::institution);
+    EXPECT_EQ(enumFromString<ShareholderType>("INSIDER"), ShareholderType::insider);
+    EXPECT_EQ(enumFromString<ShareholderType>("individual"), ShareholderType::individual);
+    EXPECT_EQ(enumFromString<ShareholderType>("fund"), ShareholderType::institution);
 
     EXPECT_EQ(InstitutionalHoldingV2::_parseInstitutionType("hedge_fund"), InstitutionType::hedgeFund);
     EXPECT_EQ(InstitutionalHoldingV2::_parseInstitutionType("INSURANCE_COMPANY"), InstitutionType::insuranceCompany);
