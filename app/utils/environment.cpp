@@ -2,8 +2,9 @@
 
 #include "app/core/console.h"
 #include "app/core/errors.h"
-#include "app/core/json.h"
+#include "app/services/user/user_storage_helper.h"
 #include "app/utils/crash_reporter.h"
+#include "app/utils/user_preference_keys.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -19,9 +20,6 @@ const QStringList &excludedUserIds()
     static const QStringList ids;
     return ids;
 }
-
-const QString userIdKey = QStringLiteral("user_id_nodejs");
-const QString localUserKey = QStringLiteral("user");
 } // namespace
 
 Environment &Environment::instance()
@@ -123,7 +121,7 @@ bool Environment::disableTracking() const
     // With nobody excluded the stored user id need not (and before init cannot) be read.
     if (excludedUserIds().isEmpty())
         return false;
-    const auto userId = prefs().getString(userIdKey);
+    const auto userId = prefs().getString(UserPreferenceKeys::userId);
     return userId && excludedUserIds().contains(*userId);
 }
 
@@ -137,18 +135,10 @@ void Environment::trackLogin() const
 
 void Environment::setMixpanelUser() const
 {
-    const auto stored = prefs().getString(localUserKey);
-    if (!stored)
+    const auto user = UserStorageHelper::getLocalUserData();
+    if (!user)
         return;
-    const Json user = Json::parse(stored->toStdString(), nullptr, false);
-    if (!user.is_object())
-        return;
-    const auto text = [&user](const char *key) {
-        const auto it = user.find(key);
-        return it != user.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-    };
-    const QString email = text("email");
-    CrashReporter::instance().setUser(text("id"), email.isEmpty() ? text("phoneNumber") : email);
+    CrashReporter::instance().setUser(user->id, user->email.value_or(user->phoneNumber.value_or(QString())));
 }
 
 QCoro::Task<void> Environment::initAnalytics()

@@ -3,6 +3,7 @@
 #include "app/core/clock.h"
 #include "app/models/common/json_fields.h"
 #include "app/utils/environment.h"
+#include "app/utils/token_storage.h"
 #include "app/utils/user_preference_keys.h"
 
 #include <string>
@@ -118,4 +119,9 @@ std::optional<QString> User::currentUserId()
 std::optional<QString> User::currentUserLogin()
 {
     return Environment::instance().prefs().getString(UserPreferenceKeys::login);
+}
+
+bool User::isLoggedIn()
+{
+    return SecureStorageTokenStorage::hasToken();
 }

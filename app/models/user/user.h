@@ -42,9 +42,9 @@ struct User : BaseModel {
 
     // Fields that callers change; unset members keep the current value. updatedAt always becomes now.
     struct Changes {
-        std::optional<int64_t> followersCount;
-        std::optional<bool> isFollowing;
-        std::optional<Json> strategyFilters;
+        std::optional<int64_t> followersCount = std::nullopt;
+        std::optional<bool> isFollowing = std::nullopt;
+        std::optional<Json> strategyFilters = std::nullopt;
     };
     User copyWith(const Changes &changes) const;
 
@@ -57,6 +57,8 @@ struct User : BaseModel {
     // StateError before the environment is initialised.
     static std::optional<QString> currentUserId();
     static std::optional<QString> currentUserLogin();
+    // Whether an access token is stored; answers at once (the router's redirect cannot wait).
+    static bool isLoggedIn();
 
     friend bool operator==(const User &, const User &) = default;
 };

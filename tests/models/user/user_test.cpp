@@ -4,26 +4,14 @@
 #include "app/core/errors.h"
 #include "app/models/user/strategy_mapper.h"
 #include "app/models/user/user_follow.h"
+#include "support/json_keys.h"
+#include "support/pinned_clock.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Pins "now" so that defaulted time stamps can be compared.
-class PinnedClock
-{
-public:
-    explicit PinnedClock(DateTime now)
-        : m_previous(Clock::setSource([now] { return now; }))
-    {
-    }
-    ~PinnedClock() { Clock::setSource(m_previous); }
-
-private:
-    Clock::Source m_previous;
-};
-
 const DateTime pinnedNow = DateTime::local(2024, 5, 6, 7, 8, 9, 10);
 
 Json fullUserJson()
