@@ -3,13 +3,15 @@
 #include <QHttpServerRequest>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method))).toUpper();
@@ -193,4 +195,13 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
             pieces->append(reply.body.mid(at, size));
         writePieces(target, pieces, reply.pieceInterval);
     });
+}
+
+quint16 TestServer::closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
 }

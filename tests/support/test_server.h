@@ -64,6 +64,8 @@ public:
 
     // "http://127.0.0.1:<port>" followed by the prefix.
     QString baseUrl() const;
+    // A loopback port that nothing listens on, for an unreachable server.
+    static quint16 closedPort();
 
     void on(const QByteArray &method, const QString &path, QList<Reply> replies);
     void on(const QByteArray &method, const QString &path, Reply reply);

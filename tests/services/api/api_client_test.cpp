@@ -7,7 +7,6 @@
 #include "support/await_task.h"
 #include "support/console_capture.h"
 
-#include <QTcpServer>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -47,16 +46,6 @@ QCoro::Task<Json> call(const QByteArray &verb, const QString &path)
 template <typename Case> std::string caseName(const testing::TestParamInfo<Case> &info)
 {
     return info.param.name;
-}
-
-// A loopback port that nothing listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
 }
 } // namespace
 
@@ -205,7 +194,8 @@ TEST(ApiClient, AConverterThatFailsIsAParseError)
 TEST(ApiClient, AnUnreachableServerIsANetworkErrorAfterFourAttempts)
 {
     ApiTestContext api;
-    ScopedEnvironmentVariable nowhere("ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(closedPort()));
+    ScopedEnvironmentVariable nowhere(
+        "ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(TestServer::closedPort()));
     const ApiException error = apiError(ApiClient::instance().get(QStringLiteral("/users/me"), identity));
     EXPECT_EQ(error.toString(), "ApiException: [NETWORK_ERROR] No internet connection");
     EXPECT_FALSE(error.statusCode());
@@ -270,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Verbs,
 TEST(ApiClient, AChangeThatNeverReachedTheServerIsRetried)
 {
     ApiTestContext api;
-    ScopedEnvironmentVariable nowhere("ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(closedPort()));
+    ScopedEnvironmentVariable nowhere(
+        "ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(TestServer::closedPort()));
     for (const QByteArray verb : { "POST", "PUT", "DELETE" }) {
         EXPECT_EQ(apiError(call(verb, QStringLiteral("/trades/t-1"))).code(), QStringLiteral("NETWORK_ERROR"));
     }

@@ -1,0 +1,116 @@
+#include "app/services/auth/auth_service.h"
+
+#include "app/core/errors.h"
+#include "app/models/common/json_fields.h"
+#include "app/models/user/user.h"
+#include "app/services/api/api_client.h"
+#include "app/services/auth/firebase_auth.h"
+#include "app/services/auth/google_sign_in.h"
+#include "app/utils/environment.h"
+#include "app/utils/token_storage.h"
+#include "app/utils/user_preference_keys.h"
+
+#include <exception>
+
+namespace
+{
+Json dataObject(const Json &data)
+{
+    return JsonField::requireObject(data, "data");
+}
+
+// Turns the server's answer into the sign-in result. An answer without a token is no sign-in.
+Json _convertAuthResponse(const Json &data)
+{
+    JsonField::requireObject(data, "data");
+    const QString token = JsonField::text(data, "token");
+    if (token.isEmpty())
+        throw TypeError("\"token\": expected a non-empty text");
+    const Json user = User::fromJson(JsonField::get(data, "user")).toJson();
+    const Json &refreshToken = JsonField::get(data, "refreshToken");
+    const Json &isNewUser = JsonField::get(data, "isNewUser");
+    return Json { { "success", true },
+        { "token", data.at("token") },
+        { "accessToken", data.at("token") },
+        { "refreshToken", refreshToken.is_null() ? data.at("token") : refreshToken },
+        { "isNewUser", isNewUser.is_null() ? Json(false) : isNewUser },
+        { "user", user } };
+}
+
+void report() noexcept
+{
+    Environment::instance().captureException(std::current_exception());
+}
+} // namespace
+
+AuthService &AuthService::instance()
+{
+    static AuthService service;
+    return service;
+}
+
+QCoro::Task<std::optional<Json>> AuthService::sendPhoneVerification(QString phoneNumber)
+{
+    try {
+        Json body = { { "phoneNumber", phoneNumber.toStdString() } };
+        const Json data
+            = co_await ApiClient::instance().post(QStringLiteral("/auth/phone-login"), dataObject, std::move(body));
+        const Json &message = JsonField::get(data, "message");
+        Json result
+            = { { "success", true }, { "message", message.is_null() ? Json("Verification code sent") : message } };
+        co_return result;
+    } catch (...) {
+        report();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<Json>> AuthService::verifyPhoneCode(QString code, QString phoneNumber)
+{
+    try {
+        // The body carries the code; the client never logs bodies.
+        Json body = { { "phoneNumber", phoneNumber.toStdString() }, { "verificationCode", code.toStdString() } };
+        co_return co_await ApiClient::instance().post(
+            QStringLiteral("/auth/phone-verification"), _convertAuthResponse, std::move(body));
+    } catch (...) {
+        report();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> AuthService::saveSession(Json verification)
+{
+    const QString token = JsonField::text(verification, "token");
+    const QString userId = JsonField::text(JsonField::get(verification, "user"), "id");
+    co_await SecureStorageTokenStorage().saveToken(token);
+    Environment::instance().prefs().setString(UserPreferenceKeys::userId, userId);
+}
+
+QCoro::Task<std::optional<QString>> AuthService::getAccessToken()
+{
+    try {
+        co_return co_await SecureStorageTokenStorage().getToken();
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> AuthService::getIdToken()
+{
+    return getAccessToken();
+}
+
+QCoro::Task<bool> AuthService::signOut()
+{
+    try {
+        co_await ApiClient::instance().post(QStringLiteral("/auth/logout"), dataObject);
+        co_await FirebaseAuth::instance().signOut();
+        co_await GoogleSignIn::instance().signOut();
+        co_await SecureStorageTokenStorage().deleteToken();
+        Environment::instance().prefs().remove(UserPreferenceKeys::userId);
+        co_return true;
+    } catch (...) {
+        report();
+    }
+    co_return false;
+}
