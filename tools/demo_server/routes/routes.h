@@ -5,6 +5,7 @@ class DemoServer;
 // Each area of the API registers its routes in a file of its own here and is added to addAllRoutes.
 void addAnalysisRoutes(DemoServer &server);
 void addAppRoutes(DemoServer &server);
+void addAccountRoutes(DemoServer &server);
 void addCompanyRoutes(DemoServer &server);
 void addFinancialRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
@@ -14,6 +15,7 @@ inline void addAllRoutes(DemoServer &server)
 {
     addAnalysisRoutes(server);
     addAppRoutes(server);
+    addAccountRoutes(server);
     addCompanyRoutes(server);
     addFinancialRoutes(server);
     addMarketRoutes(server);
