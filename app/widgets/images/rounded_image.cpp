@@ -1,8 +1,27 @@
 #include "app/widgets/images/rounded_image.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlEngine>
 #include <QQmlFile>
+
+namespace
+{
+bool isWebUrl(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// The part of the image with the target's aspect ratio, centred: what "cover" shows.
+QRectF coveredPart(const QSizeF &image, const QSizeF &target)
+{
+    const qreal scale = std::max(target.width() / image.width(), target.height() / image.height());
+    const QSizeF part(target.width() / scale, target.height() / scale);
+    return { QPointF((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part };
+}
+} // namespace
 
 RoundedImage::RoundedImage(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -10,14 +29,59 @@ RoundedImage::RoundedImage(QQuickItem *parent)
     setAntialiasing(true);
 }
 
+RoundedImage::~RoundedImage()
+{
+    cancelFetch();
+}
+
 void RoundedImage::setSource(const QUrl &source)
 {
     if (source == m_source)
         return;
     m_source = source;
-    m_image = QImage(QQmlFile::urlToLocalFileOrQrc(source));
-    update();
+    cancelFetch();
+    if (isWebUrl(source)) {
+        setImage({});
+        fetch(source);
+    } else {
+        setImage(QImage(QQmlFile::urlToLocalFileOrQrc(source)));
+    }
     Q_EMIT sourceChanged();
+}
+
+void RoundedImage::fetch(const QUrl &url)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    QNetworkAccessManager *network = engine ? engine->networkAccessManager() : nullptr;
+    if (!network)
+        network = new QNetworkAccessManager(this);
+    m_reply = network->get(QNetworkRequest(url));
+    connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply] {
+        reply->deleteLater();
+        if (reply != m_reply)
+            return;
+        m_reply.clear();
+        // A failed download leaves the item empty, like a file that cannot be read.
+        if (reply->error() == QNetworkReply::NoError)
+            setImage(QImage::fromData(reply->readAll()));
+    });
+}
+
+void RoundedImage::cancelFetch()
+{
+    if (QNetworkReply *reply = m_reply.data()) {
+        m_reply.clear();
+        reply->abort();
+    }
+}
+
+void RoundedImage::setImage(QImage image)
+{
+    const bool wasLoaded = isLoaded();
+    m_image = std::move(image);
+    update();
+    if (wasLoaded || isLoaded())
+        Q_EMIT loadedChanged();
 }
 
 void RoundedImage::setRadius(qreal radius)
@@ -31,7 +95,7 @@ void RoundedImage::setRadius(qreal radius)
 
 void RoundedImage::paint(QPainter *painter)
 {
-    if (m_image.isNull())
+    if (m_image.isNull() || width() <= 0 || height() <= 0)
         return;
     const QRectF bounds(0, 0, width(), height());
     const qreal radius = std::min({ m_radius, width() / 2, height() / 2 });
@@ -40,5 +104,5 @@ void RoundedImage::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);
-    painter->drawImage(bounds, m_image);
+    painter->drawImage(bounds, m_image, coveredPart(m_image.size(), bounds.size()));
 }

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// An image from the app's resources or a local file, scaled to fill the item and clipped to a rounded
-// rectangle (a circle when the radius reaches half the item's size).
+class QNetworkReply;
+
+// An image from the app's resources, a local file or the web (http/https, fetched through the QML
+// engine's network access), scaled to cover the item (centred, the overflow cut off) and clipped to a
+// rounded rectangle (a circle when the radius reaches half the item's size).
 class RoundedImage : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
-    Q_PROPERTY(bool loaded READ isLoaded NOTIFY sourceChanged)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
     explicit RoundedImage(QQuickItem *parent = nullptr);
+    ~RoundedImage() override;
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl &source);
@@ -29,9 +34,15 @@ public:
 Q_SIGNALS:
     void sourceChanged();
     void radiusChanged();
+    void loadedChanged();
 
 private:
+    void setImage(QImage image);
+    void fetch(const QUrl &url);
+    void cancelFetch();
+
     QUrl m_source;
     QImage m_image;
     qreal m_radius = 0;
+    QPointer<QNetworkReply> m_reply;
 };
