@@ -1,6 +1,7 @@
 #include "app/services/auth/auth_service.h"
 #include "app/services/user/user_service.h"
 #include "app/services/user/user_service_exception.h"
+#include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "tools/demo_fixture.h"
@@ -96,11 +97,7 @@ TEST(DemoAccounts, AfterSignOutTheServerRefusesTheOldToken)
     EXPECT_FALSE(User::isLoggedIn());
 
     demo.api.setToken(QString::fromStdString(session->at("token").get<std::string>()));
-    try {
-        awaitTask(users().getMe());
-        FAIL() << "expected a refused token";
-    } catch (const UserServiceException &error) {
-        EXPECT_EQ(error.statusCode(), 401);
-        EXPECT_TRUE(isUnauthorizedFailure(error));
-    }
+    const UserServiceException error = awaitFailure(users().getMe(), UserServiceException(""));
+    EXPECT_EQ(error.statusCode(), 401);
+    EXPECT_TRUE(isUnauthorizedFailure(error));
 }

@@ -3,6 +3,7 @@
 #include "app/services/api/api_exception.h"
 #include "app/services/user/user_service_exception.h"
 #include "support/api_test_context.h"
+#include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 
@@ -19,12 +20,7 @@ UserService &users()
 
 template <typename T> UserServiceException failureOf(QCoro::Task<T> task)
 {
-    try {
-        awaitTask(std::move(task));
-    } catch (const UserServiceException &error) {
-        return error;
-    }
-    throw std::logic_error("expected a UserServiceException");
+    return awaitFailure(std::move(task), UserServiceException(""));
 }
 
 const Json annJson = { { "id", "u1" },
