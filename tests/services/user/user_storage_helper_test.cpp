@@ -1,5 +1,6 @@
 #include "app/services/user/user_storage_helper.h"
 
+#include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "support/test_environment.h"
@@ -82,4 +83,38 @@ TEST(UserStorageHelper, NeverThrowsBeforeTheEnvironmentIsReady)
         (QStringList { QStringLiteral("[E] Failed to get local user data: ") + notInitialized,
             QStringLiteral("[E] Failed to save user data: ") + notInitialized,
             QStringLiteral("[E] Failed to clear user data: ") + notInitialized }));
+}
+
+TEST(UserStorageHelper, ClearRemovesEverythingAndTheSignInMethodLast)
+{
+    ApiTestContext api;
+    auto &prefs = api.environment.prefs();
+    const auto fill = [&] {
+        awaitTask(UserStorageHelper::saveCurrentUserData(sampleUser()));
+        prefs.setString(QStringLiteral("last_login_method"), QStringLiteral("phone"));
+        api.setToken(QStringLiteral("t-1"));
+    };
+    const QStringList keys { QStringLiteral("user"),
+        QStringLiteral("user_id_nodejs"),
+        QStringLiteral("user_login_nodejs"),
+        QStringLiteral("user_name_nodejs"),
+        QStringLiteral("unique_username_nodejs") };
+
+    fill();
+    awaitTask(UserStorageHelper::clearUserData());
+    for (const QString &key : keys)
+        EXPECT_FALSE(prefs.containsKey(key)) << key.toStdString();
+    EXPECT_FALSE(prefs.containsKey(QStringLiteral("last_login_method")));
+    EXPECT_TRUE(api.secureStore().entries.isEmpty());
+    EXPECT_FALSE(User::isLoggedIn());
+
+    // When the token cannot be removed, the sequence ends there.
+    fill();
+    api.secureStore().failing = true;
+    ConsoleCapture console;
+    awaitTask(UserStorageHelper::clearUserData());
+    for (const QString &key : keys)
+        EXPECT_FALSE(prefs.containsKey(key)) << key.toStdString();
+    EXPECT_EQ(prefs.getString(QStringLiteral("last_login_method")), QStringLiteral("phone"));
+    EXPECT_EQ(linesStartingWith(console, QStringLiteral("[E] Failed to clear user data: ")).size(), 1);
 }
