@@ -16,6 +16,13 @@ inline QString apiBaseUrl()
     return value("ORVANTIS_API_BASE_URL", QStringLiteral("http://localhost:3000/api/v2"));
 }
 
+// The correlation service that finds similar past charts (scheme, host, port and path prefix, no
+// trailing slash); it is not the REST server and answers without its envelope.
+inline QString correlationBaseUrl()
+{
+    return value("ORVANTIS_CORRELATION_BASE_URL", QStringLiteral("http://localhost:8000"));
+}
+
 // Crash reports: where they would go and the share of traces kept.
 inline QString crashReportDsn()
 {

@@ -1,14 +1,17 @@
+#include "app/core/errors.h"
 #include "app/models/analysis/institutional_holding_v2.h"
 #include "app/models/analysis/major_shareholder.h"
 #include "app/services/analysis/analysis_service.h"
 #include "app/services/api/api_exception.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
+#include "support/scoped_environment_variable.h"
 #include "tools/demo_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 // The app's analysis service reads every research answer of the demo server.
 TEST(DemoAnalysisRoutes, ResearchAnswersReadAsRecords)
@@ -67,4 +70,36 @@ TEST(DemoAnalysisRoutes, ResearchAnswersReadAsRecords)
     EXPECT_TRUE(hedgeFund);
 
     EXPECT_THROW(awaitTask(analysis.getLatestDCF(QStringLiteral("ZZNEW"))), ApiException);
+}
+
+// The demo server plays the correlation service too: real matches of the demo price histories.
+TEST(DemoAnalysisRoutes, CorrelationServiceFindsSimilarStretches)
+{
+    DemoFixture demo;
+    const ScopedEnvironmentVariable correlationUrl("ORVANTIS_CORRELATION_BASE_URL",
+        "http://127.0.0.1:" + QByteArray::number(demo.server.serverPorts().value(0)) + DemoServer::correlationPrefix);
+    ConsoleCapture console;
+    AnalysisService analysis;
+
+    const auto found = awaitTask(
+        analysis.getCorrelationData(QStringLiteral("MSFT"), QStringLiteral("close_spearman"), QStringLiteral("AAPL")));
+    ASSERT_EQ(found.size(), 10u);
+    for (size_t i = 0; i < found.size(); ++i) {
+        const Correlation &match = found[i];
+        EXPECT_EQ(match.ticker, "AAPL");
+        EXPECT_EQ(match.secondTicker, "MSFT");
+        EXPECT_EQ(match.strategy, "close_spearman");
+        EXPECT_EQ(match.length, 70);
+        EXPECT_GT(std::abs(match.beta), 0.5);
+        EXPECT_LE(std::abs(match.beta), 1.0);
+        EXPECT_TRUE(match.startDate.isBefore(match.endDate));
+        EXPECT_TRUE(match.endDate.isBefore(match.targetDate));
+        EXPECT_EQ(match.predictionBullish, match.predictionGrowthPercent > 1.0);
+        if (i > 0) {
+            EXPECT_GE(std::abs(found[i - 1].beta), std::abs(match.beta));
+        }
+    }
+    EXPECT_THROW(awaitTask(analysis.getCorrelationData(
+                     QStringLiteral("MSFT"), QStringLiteral("close_magic"), QStringLiteral("AAPL"))),
+        PlainException);
 }

@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method))).toUpper();
@@ -65,6 +66,11 @@ DemoServer::Reply DemoServer::Reply::error(int status, const std::string &code, 
     return { status, Json { { "success", false }, { "error", { { "code", code }, { "message", message } } } } };
 }
 
+DemoServer::Reply DemoServer::Reply::json(Json body, int status)
+{
+    return { status, std::move(body) };
+}
+
 DemoServer::DemoServer(QString fixturesDir)
     : m_fixturesDir(std::move(fixturesDir))
 {
@@ -73,6 +79,11 @@ DemoServer::DemoServer(QString fixturesDir)
 void DemoServer::route(const QByteArray &method, const QString &pattern, Handler handler)
 {
     m_routes.append({ method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler) });
+}
+
+void DemoServer::correlationRoute(const QByteArray &method, const QString &pattern, Handler handler)
+{
+    m_correlationRoutes.append({ method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler) });
 }
 
 Json DemoServer::fixture(const QString &name) const
@@ -84,33 +95,59 @@ Json DemoServer::fixture(const QString &name) const
     return Json::parse(text.constData(), text.constData() + text.size());
 }
 
-DemoServer::Reply DemoServer::dispatch(Request request) const
+std::optional<DemoServer::Reply> DemoServer::dispatchIn(const QList<Route> &routes, Request &request)
 {
     const QStringList segments = decodedSegments(request.path);
-    for (const Route &route : m_routes) {
-        if (route.method == request.method && matches(route.segments, segments, request.params)) {
-            try {
-                return route.handler(request);
-            } catch (const std::exception &error) {
-                return Reply::error(500, "SERVER_ERROR", error.what());
-            }
-        }
+    for (const Route &route : routes) {
+        if (route.method == request.method && matches(route.segments, segments, request.params))
+            return route.handler(request);
+    }
+    return std::nullopt;
+}
+
+DemoServer::Reply DemoServer::dispatch(Request request) const
+{
+    try {
+        if (auto reply = dispatchIn(m_routes, request))
+            return std::move(*reply);
+    } catch (const std::exception &error) {
+        return Reply::error(500, "SERVER_ERROR", error.what());
     }
     return Reply::error(
         404, "NOT_FOUND", "No route for " + request.method.toStdString() + " " + request.path.toStdString());
 }
 
+DemoServer::Reply DemoServer::dispatchCorrelation(Request request) const
+{
+    try {
+        if (auto reply = dispatchIn(m_correlationRoutes, request))
+            return std::move(*reply);
+    } catch (const std::exception &error) {
+        return Reply::json({ { "detail", error.what() } }, 500);
+    }
+    return Reply::json({ { "detail", "Not Found" } }, 404);
+}
+
 bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    QString path = request.url().path(QUrl::FullyEncoded);
+    const QString path = request.url().path(QUrl::FullyEncoded);
+    const auto below = [&](const char *prefix) -> std::optional<Request> {
+        if (!path.startsWith(QLatin1String(prefix)))
+            return std::nullopt;
+        return Request { methodName(request.method()),
+            path.mid(qsizetype(qstrlen(prefix))),
+            {},
+            request.query(),
+            request.headers(),
+            request.body() };
+    };
     Reply reply;
-    if (!path.startsWith(QLatin1String(apiPrefix))) {
+    if (auto apiRequest = below(apiPrefix))
+        reply = dispatch(std::move(*apiRequest));
+    else if (auto correlationRequest = below(correlationPrefix))
+        reply = dispatchCorrelation(std::move(*correlationRequest));
+    else
         reply = Reply::error(404, "NOT_FOUND", "The API lives below /api/v2");
-    } else {
-        path = path.mid(qsizetype(qstrlen(apiPrefix)));
-        reply
-            = dispatch({ methodName(request.method()), path, {}, request.query(), request.headers(), request.body() });
-    }
     std::printf(
         "%s %s -> %d\n", methodName(request.method()).constData(), qPrintable(request.url().path()), reply.status);
     std::fflush(stdout);

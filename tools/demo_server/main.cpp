@@ -6,7 +6,8 @@
 #include <cstdio>
 
 // The product's REST server stand-in for development: `orvantis_demo_server --port 8787`. It listens on
-// the loopback interface only and prints "Listening on <base URL>" once it is ready.
+// the loopback interface only and prints "Listening on <base URL>" once it is ready, after the
+// correlation service's base URL ("Correlation service on <base URL>").
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Cannot listen on 127.0.0.1:%s\n", qPrintable(parser.value(port)));
         return 1;
     }
+    std::printf("Correlation service on http://127.0.0.1:%u%s\n", unsigned(listening), DemoServer::correlationPrefix);
     std::printf("Listening on http://127.0.0.1:%u%s\n", unsigned(listening), DemoServer::apiPrefix);
     std::fflush(stdout);
     return QCoreApplication::exec();

@@ -1,9 +1,12 @@
 #include "app/services/analysis/analysis_service.h"
 
+#include "app/services/analysis/correlation_request.h"
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_url.h"
 #include "app/services/common/api_data.h"
 #include "app/utils/environment.h"
+
+#include <QNetworkAccessManager>
 
 namespace
 {
@@ -43,6 +46,7 @@ QCoro::Task<std::vector<Json>> rawList(ApiClient &api, QString path)
 
 AnalysisService::AnalysisService()
     : m_api(ApiClient::instance())
+    , m_network(std::make_shared<QNetworkAccessManager>())
 {
 }
 
@@ -104,4 +108,14 @@ QCoro::Task<std::vector<Json>> AnalysisService::getInstitutionalHoldings(QString
 {
     log().d("Getting institutional holdings for " + ticker);
     return rawList(m_api, analysisPath(ticker, "/institutional-holdings"));
+}
+
+QCoro::Task<std::vector<Correlation>> AnalysisService::getCorrelationData(
+    QString secondTicker, QString correlationStrategy, QString ticker)
+{
+    return CorrelationRequest::send(m_network,
+        m_api.timing().responseLimit,
+        std::move(secondTicker),
+        std::move(correlationStrategy),
+        std::move(ticker));
 }

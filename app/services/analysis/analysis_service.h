@@ -4,20 +4,24 @@
 #include "app/models/analysis/analyst_coverage.h"
 #include "app/models/analysis/analyst_estimate.h"
 #include "app/models/analysis/congressional_trading.h"
+#include "app/models/analysis/correlation.h"
 #include "app/models/analysis/dcf_analysis.h"
 #include "app/models/analysis/insider_trading.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class ApiClient;
+class QNetworkAccessManager;
 
 // A company's research data: congressional and insider trades, valuations, analyst ratings and
 // estimates, major holders and institutional holdings. It catches nothing: a failed request
 // (ApiException) or a record that does not read (TypeError, FormatError) reaches the caller. Each user
-// makes its own instance; lists keep the server's order.
+// makes its own instance; lists keep the server's order. The correlation call goes to the correlation
+// service on a client of the service's own.
 class AnalysisService
 {
 public:
@@ -41,6 +45,15 @@ public:
     // The holdings as sent; the caller reads each with InstitutionalHoldingV2::fromJson.
     QCoro::Task<std::vector<Json>> getInstitutionalHoldings(QString ticker);
 
+    // Past stretches of secondTicker's chart that resemble ticker's recent one, found by the correlation
+    // service with the named strategy, closest (largest absolute beta) first; an unreadable match is
+    // dropped. Every other failure, also no answer within the API client's time limit, is logged,
+    // reported and thrown as PlainException("Failed to get correlation data: ...").
+    QCoro::Task<std::vector<Correlation>> getCorrelationData(
+        QString secondTicker, QString correlationStrategy, QString ticker);
+
 private:
     ApiClient &m_api;
+    // Shared with the correlation request in flight, which may outlive the service.
+    std::shared_ptr<QNetworkAccessManager> m_network;
 };

@@ -5,23 +5,8 @@
 #include <QStringDecoder>
 #include <stdexcept>
 
-namespace {
-// JSON text in the charset that the Content-Type names; UTF-8 when it names none or one unknown here.
-Json decodeJson(const HttpResponse &response)
+namespace
 {
-    for (const QByteArray &parameter : response.contentType.split(';')) {
-        const QByteArray trimmed = parameter.trimmed();
-        if (!trimmed.toLower().startsWith("charset="))
-            continue;
-        QStringDecoder decoder(trimmed.mid(8).replace('"', QByteArray()).constData());
-        if (decoder.isValid() && decoder.name() != QLatin1String("UTF-8")) {
-            const QString text = decoder.decode(response.body);
-            return Json::parse(text.toStdString());
-        }
-    }
-    return Json::parse(response.body.constData(), response.body.constData() + response.body.size());
-}
-
 // The member as text, the fallback when it is absent or null; any other type is unreadable.
 QString textOr(const Json &object, const char *key, const char *fallback)
 {
@@ -105,6 +90,21 @@ QString statusMessage(int status, QString &code)
     throw ApiException(code, message, response.statusCode);
 }
 } // namespace
+
+Json decodeJson(const HttpResponse &response)
+{
+    for (const QByteArray &parameter : response.contentType.split(';')) {
+        const QByteArray trimmed = parameter.trimmed();
+        if (!trimmed.toLower().startsWith("charset="))
+            continue;
+        QStringDecoder decoder(trimmed.mid(8).replace('"', QByteArray()).constData());
+        if (decoder.isValid() && decoder.name() != QLatin1String("UTF-8")) {
+            const QString text = decoder.decode(response.body);
+            return Json::parse(text.toStdString());
+        }
+    }
+    return Json::parse(response.body.constData(), response.body.constData() + response.body.size());
+}
 
 void readApiResponse(const HttpResponse &response, const std::function<void(const Json &data)> &fromJson)
 {

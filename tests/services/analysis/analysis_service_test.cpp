@@ -3,6 +3,7 @@
 #include "app/core/errors.h"
 #include "app/services/api/api_exception.h"
 #include "support/api_test_context.h"
+#include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 
@@ -132,12 +133,7 @@ TEST(AnalysisService, LatestValuationIsAbsentForNullAndAFailureForAnError)
     ASSERT_TRUE(latest);
     EXPECT_EQ(latest->dcfValue, 205.0);
     EXPECT_FALSE(awaitTask(service.getLatestDCF(QStringLiteral("NEW"))));
-    try {
-        awaitTask(service.getLatestDCF(QStringLiteral("GONE")));
-        FAIL() << "expected an ApiException";
-    } catch (const ApiException &error) {
-        EXPECT_EQ(error.statusCode(), 404);
-    }
+    EXPECT_EQ(awaitApiException(service.getLatestDCF(QStringLiteral("GONE"))).statusCode(), 404);
     EXPECT_THROW(awaitTask(service.getLatestDCF(QStringLiteral("ODD"))), TypeError);
 }
 
@@ -150,12 +146,7 @@ TEST(AnalysisService, ListsMustBeListsButEstimatesFallBackToNone)
     AnalysisService service;
     ConsoleCapture console;
 
-    try {
-        awaitTask(service.getDCFAnalyses(QStringLiteral("AAPL")));
-        FAIL() << "expected an ApiException";
-    } catch (const ApiException &error) {
-        EXPECT_EQ(error.code(), "PARSE_ERROR");
-    }
+    EXPECT_EQ(awaitApiException(service.getDCFAnalyses(QStringLiteral("AAPL"))).code(), "PARSE_ERROR");
     EXPECT_TRUE(awaitTask(service.getAnalystEstimates(QStringLiteral("AAPL"))).empty());
     EXPECT_TRUE(awaitTask(service.getAnalystEstimates(QStringLiteral("NULL"))).empty());
     EXPECT_EQ(console.lines().filter(QStringLiteral("[W] Analyst estimates for")).size(), 2);

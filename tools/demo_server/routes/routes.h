@@ -7,6 +7,7 @@ void addAnalysisRoutes(DemoServer &server);
 void addAppRoutes(DemoServer &server);
 void addAccountRoutes(DemoServer &server);
 void addCompanyRoutes(DemoServer &server);
+void addCorrelationRoutes(DemoServer &server);
 void addFinancialRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
 void addTradingRoutes(DemoServer &server);
@@ -17,6 +18,7 @@ inline void addAllRoutes(DemoServer &server)
     addAppRoutes(server);
     addAccountRoutes(server);
     addCompanyRoutes(server);
+    addCorrelationRoutes(server);
     addFinancialRoutes(server);
     addMarketRoutes(server);
     addTradingRoutes(server);
