@@ -2,6 +2,8 @@
 
 #include "tools/common/split_mix.h"
 
+#include "tools/common/split_mix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
