@@ -10,6 +10,7 @@ void addCompanyRoutes(DemoServer &server);
 void addCorrelationRoutes(DemoServer &server);
 void addFinancialRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
+void addOptionRoutes(DemoServer &server);
 void addTradingRoutes(DemoServer &server);
 
 inline void addAllRoutes(DemoServer &server)
@@ -21,5 +22,6 @@ inline void addAllRoutes(DemoServer &server)
     addCorrelationRoutes(server);
     addFinancialRoutes(server);
     addMarketRoutes(server);
+    addOptionRoutes(server);
     addTradingRoutes(server);
 }
