@@ -1,0 +1,170 @@
+#include "app/models/trading/strategy/strategy_model.h"
+
+#include "app/models/trading/strategy/candidate_collector.h"
+#include "app/utils/number_format.h"
+
+#include <cmath>
+#include <unordered_set>
+
+namespace
+{
+
+DisplayRow pointsRow(const QString &title, double points)
+{
+    return { title, NumberFormat::qFixed(points, 2) };
+}
+
+} // namespace
+
+Strategy::Strategy(StrategySettings settings)
+    : m_settings(std::move(settings))
+{
+}
+
+std::vector<Trade> Strategy::generateTradeIfAny(const Option &option, const StrategyFilterOption &filterOptions) const
+{
+    CandidateCollector collector(CandidateCollector::Mode::KeepAll, ratesCandidates());
+    runGenerator(option, filterOptions, collector);
+    return collector.takeTrades();
+}
+
+void Strategy::generateCandidates(const Option &, const StrategyFilterOption &, CandidateCollector &) const { }
+
+void Strategy::runGenerator(
+    const Option &option, const StrategyFilterOption &filterOptions, CandidateCollector &collector) const
+{
+    collector.beginBatch();
+    generateCandidates(option, filterOptions, collector);
+    collector.endBatch();
+}
+
+std::vector<Trade> Strategy::findTrades(const StrategyFilterOption &filterOptions) const
+{
+    CandidateCollector collector(CandidateCollector::Mode::BestFive, ratesCandidates());
+    const bool neutral = id() && isNeutralKind(*id());
+    for (const OptionChainExpiration &expiration : optionChain().expirations()) {
+        const int64_t daysLeft = OptionChain::daysToExpiration(expiration.expiration);
+        if (daysLeft > maxDte() || daysLeft < minDte())
+            continue;
+        const OptionChainSide *side = expiration.side(sideToCheck());
+        if (!side)
+            continue;
+        const auto options = side->options();
+        if (neutral) {
+            // The generator picks its own legs; it only needs to know the expiration. An expiration
+            // without options on this side has nothing to pair.
+            if (!options.empty())
+                runGenerator(options.front(), filterOptions, collector);
+        } else {
+            for (const Option &option : options) {
+                const double delta = std::abs(option.delta);
+                if (delta > maxDelta() || delta < minDelta())
+                    continue;
+                runGenerator(option, filterOptions, collector);
+                if (collector.isSettled())
+                    break;
+            }
+        }
+        if (collector.isSettled())
+            break;
+    }
+    return collector.takeTrades();
+}
+
+std::vector<Trade> &Strategy::cleanTrades(std::vector<Trade> &batch, const std::vector<Trade> &kept)
+{
+    std::unordered_set<DuplicateKey, DuplicateKeyHash> keptKeys;
+    for (const Trade &trade : kept)
+        keptKeys.insert(DuplicateKey::of(trade));
+    std::erase_if(batch, [&keptKeys](const Trade &trade) { return keptKeys.contains(DuplicateKey::of(trade)); });
+    return batch;
+}
+
+std::vector<DisplayRow> Strategy::tradeStats(const Trade &trade) const
+{
+    const QList<double> breakEvens = trade.breakEvenPrices.value_or(QList<double>());
+    const double upperBreakEven = !breakEvens.isEmpty() ? breakEvens.last() : trade.breakEvenPrice.value_or(0.0);
+    return {
+        entryRow(trade.entryPrice),
+        { QStringLiteral("💰 Potential Profit"), dollars(trade.maxProfit.value_or(0.0) * 100.0) },
+        { QStringLiteral("📉 Potential Loss"), dollars(std::abs(trade.maxLoss.value_or(0.0)) * 100.0) },
+        { QStringLiteral("💰 Lower Breakeven"), dollars(breakEvens.isEmpty() ? 0.0 : breakEvens.first()) },
+        { QStringLiteral("💰 Upper Breakeven"), dollars(upperBreakEven) },
+        { QStringLiteral("💰 Upper threshold"),
+            dollars(trade.expectedMoveUp.value_or(0.0)),
+            RowColor::Default,
+            QString() },
+        { QStringLiteral("💰 Lower price threshold"),
+            dollars(trade.expectedMoveDown.value_or(0.0)),
+            RowColor::Default,
+            QString() },
+    };
+}
+
+DisplayRow Strategy::entryRow(double entryPrice) const
+{
+    return { isShort() ? QStringLiteral("Credit") : QStringLiteral("Debit"),
+        dollars(entryPrice * 100.0),
+        isShort() ? RowColor::Red : RowColor::Green };
+}
+
+std::vector<DisplayRow> Strategy::tradeDescription(const Trade &, const StrategyFilterOption &) const
+{
+    return {};
+}
+
+QString Strategy::getReadableName() const
+{
+    return name().value_or(QStringLiteral("Strategy"));
+}
+
+double Strategy::ratingPart(const Json &rating, const char *key)
+{
+    const auto found = rating.find(key);
+    return found != rating.end() && found->is_number() ? found->get<double>() : 0.0;
+}
+
+std::vector<DisplayRow> Strategy::tradePointsDescription(const Trade &trade) const
+{
+    const Json rating = trade.getBestTradeRating();
+    std::vector<DisplayRow> rows { pointsRow(QStringLiteral("Total points"), ratingPart(rating, "points")) };
+    const auto addWhenScored = [&rows, &rating](const QString &title, const char *key) {
+        if (const double points = ratingPart(rating, key); points != 0.0)
+            rows.push_back(pointsRow(title, points));
+    };
+    if (const double points = ratingPart(rating, "probabilityOfProfitPoints"); points != 0.0) {
+        DisplayRow row = pointsRow(QStringLiteral("Probability of Profit"), points);
+        row.subtitle = QStringLiteral("Points for trade's probability of profit");
+        rows.push_back(row);
+    }
+    addWhenScored(QStringLiteral("Required Price Move Percentile points"), "percentilePoints");
+    addWhenScored(QStringLiteral("Premium points"), "optionsPremium");
+    addWhenScored(QStringLiteral("Probability of Reaching Target price points"), "probabilityOfReachingTarget");
+    addWhenScored(isShort() ? QStringLiteral("Margin to Return points") : QStringLiteral("Profit to Debit points"),
+        "lockedFundsToProfit");
+    addWhenScored(QStringLiteral("Optimal Trade Points"), "isOkPoints");
+    return rows;
+}
+
+QString Strategy::graphImage() const
+{
+    return graphImageFor(id().value_or(QString()));
+}
+
+QString Strategy::graphImageFor(const QString &id)
+{
+    return QStringLiteral("assets/strategies/") + id + QStringLiteral(".png");
+}
+
+bool Strategy::isNeutralKind(const QString &id)
+{
+    static const QStringList neutralKinds = { QStringLiteral("SHORT_IRON_CONDOR"),
+        QStringLiteral("SHORT_BUTTERFLY"),
+        QStringLiteral("SHORT_STRANGLE"),
+        QStringLiteral("SHORT_STRADDLE"),
+        QStringLiteral("LONG_IRON_CONDOR"),
+        QStringLiteral("LONG_BUTTERFLY"),
+        QStringLiteral("LONG_STRANGLE"),
+        QStringLiteral("LONG_STRADDLE") };
+    return neutralKinds.contains(id);
+}

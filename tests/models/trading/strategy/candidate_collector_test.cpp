@@ -1,0 +1,147 @@
+#include "app/models/trading/strategy/candidate_collector.h"
+
+#include "support/strategy_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace StrategyFixtures;
+
+namespace
+{
+
+Trade rated(double rating, double strike = 90.0, double entryPrice = 1.0)
+{
+    Trade result = trade({ leg(LegAction::SELL, "PUT", strike, expirationIn(40)) }, entryPrice);
+    result.tradeRating = rating;
+    result.id = QString::number(rating) + u'@' + QString::number(strike);
+    return result;
+}
+
+QStringList ids(const std::vector<Trade> &trades)
+{
+    QStringList result;
+    for (const Trade &trade : trades)
+        result << trade.id;
+    return result;
+}
+
+} // namespace
+
+TEST(DuplicateKey, ComparesTheLegsOfTheDuplicateTestExactly)
+{
+    const int64_t expiration = expirationIn(40);
+    const DuplicateKey base = DuplicateKey::of(trade({ leg(LegAction::SELL, "PUT", 90, expiration),
+        leg(LegAction::BUY, "PUT", 85, expiration),
+        leg(LegAction::SELL, "CALL", 110, expiration),
+        leg(LegAction::BUY, "CALL", 115, expiration) }));
+    EXPECT_EQ(base.shortPutStrike, 90.0);
+    EXPECT_EQ(base.longPutStrike, 85.0);
+    EXPECT_EQ(base.shortCallStrike, 110.0);
+    EXPECT_EQ(base.longCallStrike, 115.0);
+
+    // The bought call's expiration is not compared; the others are, as instants.
+    const DuplicateKey otherLongCallExpiry = DuplicateKey::of(trade({ leg(LegAction::SELL, "PUT", 90, expiration),
+        leg(LegAction::BUY, "PUT", 85, expiration),
+        leg(LegAction::SELL, "CALL", 110, expiration),
+        leg(LegAction::BUY, "CALL", 115, expiration + 86'400) }));
+    EXPECT_EQ(base, otherLongCallExpiry);
+    EXPECT_EQ(DuplicateKeyHash()(base), DuplicateKeyHash()(otherLongCallExpiry));
+
+    Trade utcExpiry = trade({ leg(LegAction::SELL, "PUT", 90, expiration) });
+    utcExpiry.legs[0].expiration = utcExpiry.legs[0].expiration->toUtc();
+    EXPECT_EQ(DuplicateKey::of(utcExpiry), DuplicateKey::of(trade({ leg(LegAction::SELL, "PUT", 90, expiration) })));
+    EXPECT_NE(DuplicateKey::of(trade({ leg(LegAction::SELL, "PUT", 90) })),
+        DuplicateKey::of(trade({ leg(LegAction::SELL, "PUT", 90, expiration) })));
+
+    // -0 equals 0 (and hashes alike); a NaN equals nothing, not even itself.
+    DuplicateKey zero, negativeZero, notANumber;
+    negativeZero.entryPrice = -0.0;
+    notANumber.entryPrice = std::nan("");
+    EXPECT_EQ(zero, negativeZero);
+    EXPECT_EQ(DuplicateKeyHash()(zero), DuplicateKeyHash()(negativeZero));
+    EXPECT_NE(notANumber, notANumber);
+
+    DuplicateKey otherKind = zero;
+    otherKind.strategyType = QStringLiteral("SHORT_CALL");
+    EXPECT_NE(zero, otherKind);
+}
+
+TEST(CandidateCollector, DropsDuplicatesOfEarlierCallsOnlyAndKeepsTheFiveBestInFoundOrder)
+{
+    CandidateCollector collector(CandidateCollector::Mode::BestFive, true);
+    collector.beginBatch();
+    collector.add(rated(5, 90));
+    collector.add(rated(5, 90)); // a duplicate within the same call stays
+    collector.endBatch();
+    collector.beginBatch();
+    collector.add(rated(40, 90)); // the same legs and price as a kept one: dropped whatever its rating
+    collector.add(rated(12, 91));
+    collector.add(rated(30, 92));
+    collector.add(rated(std::nan(""), 93));
+    collector.add(rated(12, 94));
+    collector.add(rated(0, 95));
+    collector.endBatch();
+    EXPECT_EQ(ids(collector.takeTrades()), QStringList({ "30@92", "12@91", "12@94", "5@90", "5@90" }));
+}
+
+TEST(CandidateCollector, RanksANaNRatingLast)
+{
+    CandidateCollector collector(CandidateCollector::Mode::BestFive, true);
+    collector.beginBatch();
+    collector.add(rated(std::nan(""), 90));
+    collector.add(rated(-1, 91));
+    collector.endBatch();
+    EXPECT_EQ(ids(collector.takeTrades()), QStringList({ "-1@91", "nan@90" }));
+}
+
+TEST(CandidateCollector, BuildsOnlyCandidatesThatMakeTheResult)
+{
+    CandidateCollector collector(CandidateCollector::Mode::BestFive, true);
+    int built = 0;
+    collector.beginBatch();
+    for (int i = 0; i < 8; ++i) {
+        const double rating = i < 5 ? 10.0 : 10.0 - i; // the last three rank behind five of 10
+        DuplicateKey key;
+        key.shortPutStrike = 90.0 + i;
+        collector.offer(key, rating, [&] {
+            ++built;
+            return rated(rating, 90.0 + i);
+        });
+    }
+    collector.endBatch();
+    EXPECT_EQ(built, 5);
+    EXPECT_FALSE(collector.wouldRank(10.0));
+    EXPECT_TRUE(collector.wouldRank(10.5));
+    EXPECT_EQ(collector.takeTrades().size(), 5u);
+}
+
+TEST(CandidateCollector, AnUnratedSearchIsSettledOnceFiveAreKept)
+{
+    CandidateCollector unrated(CandidateCollector::Mode::BestFive, false);
+    CandidateCollector ratedSearch(CandidateCollector::Mode::BestFive, true);
+    for (CandidateCollector *collector : { &unrated, &ratedSearch }) {
+        collector->beginBatch();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(collector->isSettled());
+            collector->add(rated(0, 90 + i));
+        }
+        collector->endBatch();
+    }
+    EXPECT_TRUE(unrated.isSettled());
+    EXPECT_FALSE(ratedSearch.isSettled());
+}
+
+TEST(CandidateCollector, KeepAllKeepsEveryCandidateInOrder)
+{
+    CandidateCollector collector(CandidateCollector::Mode::KeepAll, true);
+    collector.beginBatch();
+    for (int i = 0; i < 7; ++i)
+        collector.add(rated(i, 90));
+    collector.endBatch();
+    EXPECT_FALSE(collector.isSettled());
+    EXPECT_EQ(ids(collector.takeTrades()), QStringList({ "0@90", "1@90", "2@90", "3@90", "4@90", "5@90", "6@90" }));
+    EXPECT_EQ(collector.nextSequence(), 1u);
+    EXPECT_EQ(collector.nextSequence(), 2u);
+}
