@@ -1,0 +1,177 @@
+#include "app/strategies/basic/long_naked_option_strategy.h"
+
+#include "app/models/trading/strategy/candidate_collector.h"
+#include "app/strategies/shared/candidate_assembly.h"
+#include "app/strategies/shared/kind_settings.h"
+#include "app/strategies/shared/trade_rows.h"
+#include "app/strategies/shared/underlying_prices.h"
+#include "app/utils/company_technical_indicators.h"
+#include "app/utils/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// The level a call expects the price to return to: a blend of the price with the 52-week high.
+double recentHighLevel(const Company &company, double reference)
+{
+    if (!company.fiftyTwoWeekHigh)
+        return reference;
+    const double high = *company.fiftyTwoWeekHigh;
+    return reference > 0.0 && high > 0.0 ? 0.7 * reference + 0.3 * high : 0.95 * high;
+}
+
+// Strike of the last bought leg of the option type, 0 without one.
+double lastBoughtStrike(const Trade &trade, QLatin1String optionType)
+{
+    double strike = 0.0;
+    for (const TradeLegV2 &leg : trade.legs) {
+        if (leg.action == LegAction::BUY && leg.optionType == optionType)
+            strike = leg.strike.value_or(0.0);
+    }
+    return strike;
+}
+
+} // namespace
+
+LongNakedOptionStrategy::LongNakedOptionStrategy(StrategySettings settings)
+    : Strategy(KindSettings::notNeutral(std::move(settings)))
+{
+}
+
+LongOptionChecks LongNakedOptionStrategy::getMainValues(
+    const Option &option, const StrategyFilterOption &filterOptions) const
+{
+    const Company &company = optionChain().company;
+    const UnderlyingPrices prices = UnderlyingPrices::of(company);
+    const double quoted = prices.quotedMid;
+    const double premium = option.mid;
+    const double delta = std::abs(option.delta);
+    const bool isCall = checksCalls();
+
+    LongOptionChecks checks;
+    checks.breakevenBottom = option.strike - premium;
+    checks.breakevenTop = option.strike + premium;
+
+    const double priceDifference = isCall ? option.strike / quoted - 1.0 : quoted / option.strike - 1.0;
+    checks.priceAndDeltaOk = delta < filterOptions.maxDelta && delta > filterOptions.minDelta
+        && priceDifference > filterOptions.minPriceDiff;
+
+    // Expected gain in dollars per contract: the underlying's move to a target, scaled by |delta|. A call
+    // targets 95 % of the recent-high level. A put has no such level in the quote, so it expects the
+    // mirror of that margin: a 5 % pullback from the quoted mid.
+    const double move = isCall ? 0.95 * recentHighLevel(company, prices.reference) - quoted : 0.05 * quoted;
+    const double expectedGain = move * 100.0 * delta;
+    // The gain is per contract, so it is weighed against the premium of a contract.
+    checks.canEarnMore = expectedGain > premium * 100.0;
+    checks.marginToReturnOk = expectedGain / premium > filterOptions.minMarginToReturnPercentage;
+    checks.maxDebitOk = premium * 100.0 < filterOptions.maxNetDebitPercentage * quoted * 100.0;
+
+    const PriceRange expected = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile);
+    checks.expectedMoveDown = expected.down;
+    checks.expectedMoveUp = expected.up;
+    checks.expectedPriceAboveBreakeven
+        = isCall ? checks.breakevenTop < expected.up : checks.breakevenBottom > expected.down;
+
+    checks.allOk = checks.priceAndDeltaOk && checks.canEarnMore && checks.marginToReturnOk && checks.maxDebitOk
+        && checks.expectedPriceAboveBreakeven;
+    return checks;
+}
+
+void LongNakedOptionStrategy::generateCandidates(
+    const Option &option, const StrategyFilterOption &filterOptions, CandidateCollector &collector) const
+{
+    const LongOptionChecks checks = getMainValues(option, filterOptions);
+    const Company &company = optionChain().company;
+    const double quoted = UnderlyingPrices::of(company).quotedMid;
+    const bool isCall = checksCalls();
+    const double breakEven = isCall ? checks.breakevenTop : checks.breakevenBottom;
+
+    const Option *nearBreakEven = optionChain().closestOptionToPrice(option.side, option.expiration, breakEven);
+    const double probabilityOfProfit = nearBreakEven ? std::abs(nearBreakEven->delta) * 100.0 : 0.0;
+    // The chance of the move to the breakeven, in percent like every kind's target percentiles.
+    const double moveChance
+        = CompanyTechnicalIndicators::percentileForPriceJump(company, (breakEven - quoted) / quoted * 100.0) * 100.0;
+
+    const CandidateAssembly assembly(*this, collector);
+    Trade trade = assembly.trade(TradeType::OPTION,
+        { CandidateAssembly::leg(
+            assembly.tradeId(), LegAction::BUY, CandidateAssembly::optionType(sideToCheck()), option) },
+        option.mid,
+        probabilityOfProfit);
+    trade.breakEvenPrice = breakEven;
+    trade.breakEvenPrices = QList<double> { breakEven };
+    trade.isOK = checks.allOk;
+    trade.expectedMoveUp = checks.expectedMoveUp;
+    trade.expectedMoveDown = checks.expectedMoveDown;
+    trade.targetPriceMovePercentileUp = isCall ? moveChance : 0.0;
+    trade.targetPriceMovePercentileDown = isCall ? 0.0 : moveChance;
+    trade.marginRequirement = 0.0;
+    trade.marginToPremiumRatio = 0.0;
+    trade.profitToDebitRatio = 0.0;
+    trade.premiumToUnderlyingRatio = quoted == 0.0 ? 0.0 : option.mid / quoted;
+    collector.add(std::move(trade));
+}
+
+std::vector<DisplayRow> LongNakedOptionStrategy::tradeStats(const Trade &trade) const
+{
+    const bool isCall = trade.strategyType ? trade.strategyType->contains(QLatin1String("CALL")) : checksCalls();
+    const double down = trade.expectedMoveDown.value_or(0.0);
+    const double up = trade.expectedMoveUp.value_or(0.0);
+    // The gain if the price reaches the far end of the expected range; none while it stays short of the strike.
+    const double expectedProfit = std::max(0.0,
+        isCall ? up - lastBoughtStrike(trade, QLatin1String("CALL"))
+               : lastBoughtStrike(trade, QLatin1String("PUT")) - down);
+    const double moveChance
+        = (isCall ? trade.targetPriceMovePercentileUp : trade.targetPriceMovePercentileDown).value_or(0.0);
+
+    std::vector<DisplayRow> rows {
+        entryRow(trade.entryPrice),
+        { QStringLiteral("💰 Potential Profit"),
+            QStringLiteral("$∞"),
+            RowColor::Default,
+            QStringLiteral("Technically unlimited, but expect up to ") + dollars(expectedProfit * 100.0) },
+        { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
+        { QStringLiteral("💰 Breakeven"), dollars(isCall ? trade.getBreakEvenUp() : trade.getBreakEvenDown()) },
+        TradeRows::priceRange(QStringLiteral("💰 Expected price range"), down, up),
+        { QStringLiteral("🤞 Probability of price moving to breakeven"),
+            NumberFormat::qShortest(moveChance) + u'%',
+            RowColor::Default,
+            QStringLiteral("Based on historical price movements. Does not guarantee future results.") },
+        TradeRows::probabilityOfProfit(trade),
+    };
+    TradeRows::appendMarginRequirement(rows, trade);
+    TradeRows::appendMarginToReturn(rows, trade);
+    TradeRows::appendProfitToDebit(rows, trade);
+    TradeRows::appendPremiumToUnderlying(rows, trade);
+    return rows;
+}
+
+std::vector<DisplayRow> LongNakedOptionStrategy::tradeDescription(
+    const Trade &trade, const StrategyFilterOption &filterOptions) const
+{
+    const Option *option = checksCalls() ? trade.longCallOption() : trade.longPutOption();
+    if (!option)
+        return {};
+    const LongOptionChecks checks = getMainValues(*option, filterOptions);
+    const QString expectedMove = !checks.expectedPriceAboveBreakeven
+        ? QStringLiteral("Expected move does not reach breakeven")
+        : checksCalls() ? QStringLiteral("Expected move is higher than breakeven")
+                        : QStringLiteral("Expected move is lower than breakeven");
+    return {
+        checkRow(expectedMove, checks.expectedPriceAboveBreakeven),
+        checkRow(checks.maxDebitOk ? QStringLiteral("Lower than Max Debit") : QStringLiteral("Higher than Max Debit"),
+            checks.maxDebitOk),
+        checkRow(QStringLiteral("Margin to Return Ratio"), checks.marginToReturnOk),
+        checkRow(checks.canEarnMore ? QStringLiteral("Possible to profit") : QStringLiteral("Low chances of profit"),
+            checks.canEarnMore),
+        checkRow(QStringLiteral("Underlying Price and Deltas OK"), checks.priceAndDeltaOk),
+    };
+}
+
+QString LongNakedOptionStrategy::getReadableName() const
+{
+    return checksCalls() ? QStringLiteral("Long Call") : QStringLiteral("Long Put");
+}

@@ -1,0 +1,77 @@
+#include "app/strategies/shared/trade_rows.h"
+
+#include "app/utils/number_format.h"
+
+namespace TradeRows
+{
+namespace
+{
+
+void appendWhenSet(std::vector<DisplayRow> &rows,
+    const std::optional<double> &figure,
+    const QString &title,
+    const QString &value,
+    const QString &subtitle)
+{
+    if (figure.value_or(0.0) != 0.0)
+        rows.push_back({ title, value, RowColor::Default, subtitle });
+}
+
+} // namespace
+
+DisplayRow priceRange(const QString &title, double down, double up)
+{
+    return { title,
+        dollars(down) + QStringLiteral(" - ") + dollars(up),
+        RowColor::Default,
+        QStringLiteral("High probability of the underlying trading in the range above. Based on historical price "
+                       "movements") };
+}
+
+DisplayRow probabilityOfProfit(const Trade &trade)
+{
+    const double probability = trade.probabilityOfProfit.value_or(0.0);
+    return { QStringLiteral("🎰 Probability of Profit vs Probability of Loss"),
+        NumberFormat::qFixed(probability, 0) + QStringLiteral("% vs ") + NumberFormat::qFixed(100.0 - probability, 0)
+            + u'%',
+        RowColor::Default,
+        QStringLiteral("Based on greeks") };
+}
+
+void appendMarginRequirement(std::vector<DisplayRow> &rows, const Trade &trade)
+{
+    appendWhenSet(rows,
+        trade.marginRequirement,
+        QStringLiteral("🏦 Margin requirement"),
+        dollars(trade.marginRequirement.value_or(0.0), 0),
+        QStringLiteral("The lower, the better"));
+}
+
+void appendMarginToReturn(std::vector<DisplayRow> &rows, const Trade &trade)
+{
+    appendWhenSet(rows,
+        trade.marginToPremiumRatio,
+        QStringLiteral("🏦 Margin to Return ratio"),
+        NumberFormat::qFixed(trade.marginToPremiumRatio.value_or(0.0), 0) + u'%',
+        QStringLiteral("The higher, the better"));
+}
+
+void appendProfitToDebit(std::vector<DisplayRow> &rows, const Trade &trade)
+{
+    appendWhenSet(rows,
+        trade.profitToDebitRatio,
+        QStringLiteral("🌈 Profit to Debit ratio"),
+        NumberFormat::qFixed(trade.profitToDebitRatio.value_or(0.0), 2) + u'%',
+        QStringLiteral("The higher, the better"));
+}
+
+void appendPremiumToUnderlying(std::vector<DisplayRow> &rows, const Trade &trade)
+{
+    appendWhenSet(rows,
+        trade.premiumToUnderlyingRatio,
+        QStringLiteral("🦋 Option Premium to Underlying Price Ratio"),
+        NumberFormat::qFixed(trade.premiumToUnderlyingRatio.value_or(0.0) * 100.0, 3) + u'%',
+        QStringLiteral("The lower, the better"));
+}
+
+} // namespace TradeRows

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/models/trading/strategy/display_row.h"
+#include "app/models/trading/trade/trade.h"
+
+#include <vector>
+
+// Statistics rows that several kinds show alike.
+namespace TradeRows
+{
+
+// "💰 Expected price range" (or another title): "$down - $up" with the note on historical moves.
+DisplayRow priceRange(const QString &title, double down, double up);
+// "🎰 Probability of Profit vs Probability of Loss": "62% vs 38%".
+DisplayRow probabilityOfProfit(const Trade &trade);
+
+// Each appends its row only when the figure is set and not 0.
+void appendMarginRequirement(std::vector<DisplayRow> &rows, const Trade &trade);
+void appendMarginToReturn(std::vector<DisplayRow> &rows, const Trade &trade);
+void appendProfitToDebit(std::vector<DisplayRow> &rows, const Trade &trade);
+void appendPremiumToUnderlying(std::vector<DisplayRow> &rows, const Trade &trade);
+
+} // namespace TradeRows
