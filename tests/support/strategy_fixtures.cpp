@@ -86,6 +86,14 @@ Trade trade(QList<TradeLegV2> legs, double entryPrice)
         QStringLiteral("SHORT_PUT"));
 }
 
+QStringList tradeIds(const std::vector<Trade> &trades)
+{
+    QStringList result;
+    for (const Trade &trade : trades)
+        result << trade.id;
+    return result;
+}
+
 TradeLegV2 leg(LegAction action, const char *optionType, double strike, std::optional<int64_t> expiration)
 {
     TradeLegV2 result(QStringLiteral("leg"), action, 1);

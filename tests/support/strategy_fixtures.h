@@ -7,6 +7,7 @@
 #include "app/models/trading/trade/trade.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -42,6 +43,9 @@ StrategyFilterOption filter(const QString &kind = QStringLiteral("SHORT_PUT"));
 
 // A candidate-like trade with these legs and figures, for the row and duplicate tests.
 Trade trade(QList<TradeLegV2> legs = {}, double entryPrice = 1.0);
+// The trades' ids in order.
+QStringList tradeIds(const std::vector<Trade> &trades);
+
 TradeLegV2 leg(LegAction action, const char *optionType, double strike, std::optional<int64_t> expiration = {});
 
 } // namespace StrategyFixtures

@@ -142,10 +142,7 @@ std::vector<DisplayRow> LongNakedOptionStrategy::tradeStats(const Trade &trade) 
             QStringLiteral("Based on historical price movements. Does not guarantee future results.") },
         TradeRows::probabilityOfProfit(trade),
     };
-    TradeRows::appendMarginRequirement(rows, trade);
-    TradeRows::appendMarginToReturn(rows, trade);
-    TradeRows::appendProfitToDebit(rows, trade);
-    TradeRows::appendPremiumToUnderlying(rows, trade);
+    TradeRows::appendRatios(rows, trade);
     return rows;
 }
 

@@ -105,10 +105,7 @@ std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) cons
         TradeRows::priceRange(QStringLiteral("💰 Expected price range"), down, up),
         TradeRows::probabilityOfProfit(trade),
     };
-    TradeRows::appendMarginRequirement(rows, trade);
-    TradeRows::appendMarginToReturn(rows, trade);
-    TradeRows::appendProfitToDebit(rows, trade);
-    TradeRows::appendPremiumToUnderlying(rows, trade);
+    TradeRows::appendRatios(rows, trade);
     return rows;
 }
 

@@ -74,4 +74,12 @@ void appendPremiumToUnderlying(std::vector<DisplayRow> &rows, const Trade &trade
         QStringLiteral("The lower, the better"));
 }
 
+void appendRatios(std::vector<DisplayRow> &rows, const Trade &trade)
+{
+    appendMarginRequirement(rows, trade);
+    appendMarginToReturn(rows, trade);
+    appendProfitToDebit(rows, trade);
+    appendPremiumToUnderlying(rows, trade);
+}
+
 } // namespace TradeRows

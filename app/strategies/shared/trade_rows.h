@@ -19,5 +19,7 @@ void appendMarginRequirement(std::vector<DisplayRow> &rows, const Trade &trade);
 void appendMarginToReturn(std::vector<DisplayRow> &rows, const Trade &trade);
 void appendProfitToDebit(std::vector<DisplayRow> &rows, const Trade &trade);
 void appendPremiumToUnderlying(std::vector<DisplayRow> &rows, const Trade &trade);
+// The four above in that order.
+void appendRatios(std::vector<DisplayRow> &rows, const Trade &trade);
 
 } // namespace TradeRows

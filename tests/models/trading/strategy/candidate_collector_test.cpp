@@ -19,14 +19,6 @@ Trade rated(double rating, double strike = 90.0, double entryPrice = 1.0)
     return result;
 }
 
-QStringList ids(const std::vector<Trade> &trades)
-{
-    QStringList result;
-    for (const Trade &trade : trades)
-        result << trade.id;
-    return result;
-}
-
 } // namespace
 
 TEST(DuplicateKey, ComparesTheLegsOfTheDuplicateTestExactly)
@@ -83,7 +75,7 @@ TEST(CandidateCollector, DropsDuplicatesOfEarlierCallsOnlyAndKeepsTheFiveBestInF
     collector.add(rated(12, 94));
     collector.add(rated(0, 95));
     collector.endBatch();
-    EXPECT_EQ(ids(collector.takeTrades()), QStringList({ "30@92", "12@91", "12@94", "5@90", "5@90" }));
+    EXPECT_EQ(tradeIds(collector.takeTrades()), QStringList({ "30@92", "12@91", "12@94", "5@90", "5@90" }));
 }
 
 TEST(CandidateCollector, RanksANaNRatingLast)
@@ -93,7 +85,7 @@ TEST(CandidateCollector, RanksANaNRatingLast)
     collector.add(rated(std::nan(""), 90));
     collector.add(rated(-1, 91));
     collector.endBatch();
-    EXPECT_EQ(ids(collector.takeTrades()), QStringList({ "-1@91", "nan@90" }));
+    EXPECT_EQ(tradeIds(collector.takeTrades()), QStringList({ "-1@91", "nan@90" }));
 }
 
 TEST(CandidateCollector, BuildsOnlyCandidatesThatMakeTheResult)
@@ -141,7 +133,8 @@ TEST(CandidateCollector, KeepAllKeepsEveryCandidateInOrder)
         collector.add(rated(i, 90));
     collector.endBatch();
     EXPECT_FALSE(collector.isSettled());
-    EXPECT_EQ(ids(collector.takeTrades()), QStringList({ "0@90", "1@90", "2@90", "3@90", "4@90", "5@90", "6@90" }));
+    EXPECT_EQ(
+        tradeIds(collector.takeTrades()), QStringList({ "0@90", "1@90", "2@90", "3@90", "4@90", "5@90", "6@90" }));
     EXPECT_EQ(collector.nextSequence(), 1u);
     EXPECT_EQ(collector.nextSequence(), 2u);
 }

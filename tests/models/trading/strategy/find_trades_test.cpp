@@ -66,14 +66,6 @@ std::vector<double> strikesOf(const std::vector<Option> &options)
     return result;
 }
 
-QStringList ids(const std::vector<Trade> &trades)
-{
-    QStringList result;
-    for (const Trade &trade : trades)
-        result << trade.id;
-    return result;
-}
-
 class FindTrades : public testing::Test
 {
 protected:
@@ -135,14 +127,14 @@ TEST_F(FindTrades, KeepsTheFirstOfDuplicateCandidatesFromDifferentCalls)
         first.id = QStringLiteral("from ") + QString::number(handed.strike);
         return std::vector<Trade> { first };
     };
-    EXPECT_EQ(ids(strategy.findTrades(filter())), QStringList({ "from 85" }));
+    EXPECT_EQ(tradeIds(strategy.findTrades(filter())), QStringList({ "from 85" }));
     EXPECT_EQ(strategy.calls.size(), 2u);
 
     std::vector<Trade> batch = { candidateOn(option({ "put", 90, 1, 1.1, -0.3 }, expiration), 3),
         candidateOn(option({ "put", 91, 1, 1.1, -0.3 }, expiration), 3) };
     const std::vector<Trade> kept = { candidateOn(option({ "put", 90, 1, 1.1, -0.3 }, expiration), 9) };
-    EXPECT_EQ(ids(Strategy::cleanTrades(batch, kept)), QStringList({ "91" }));
-    EXPECT_EQ(ids(batch), QStringList({ "91" }));
+    EXPECT_EQ(tradeIds(Strategy::cleanTrades(batch, kept)), QStringList({ "91" }));
+    EXPECT_EQ(tradeIds(batch), QStringList({ "91" }));
 }
 
 TEST_F(FindTrades, ReturnsTheFiveHighestRatedInFoundOrderAmongEqualRatings)
@@ -155,7 +147,7 @@ TEST_F(FindTrades, ReturnsTheFiveHighestRatedInFoundOrderAmongEqualRatings)
     strategy.script = [&](const Option &handed) {
         return std::vector<Trade> { candidateOn(handed, ratings[int(handed.strike) - 80]) };
     };
-    EXPECT_EQ(ids(strategy.findTrades(filter())), QStringList({ "83", "81", "84", "85", "80" }));
+    EXPECT_EQ(tradeIds(strategy.findTrades(filter())), QStringList({ "83", "81", "84", "85", "80" }));
 }
 
 TEST_F(FindTrades, AnUnratedKindStopsOnceFiveCandidatesAreKept)
@@ -165,7 +157,7 @@ TEST_F(FindTrades, AnUnratedKindStopsOnceFiveCandidatesAreKept)
         options.push_back(option({ "put", 80.0 + i, 1, 1.1, -0.3 }, expirationIn(40)));
     ScriptedStrategy strategy(settings("LONG_PUT", chain(company(100), options)), false);
     strategy.script = [](const Option &handed) { return std::vector<Trade> { candidateOn(handed, 0) }; };
-    EXPECT_EQ(ids(strategy.findTrades(filter())), QStringList({ "80", "81", "82", "83", "84" }));
+    EXPECT_EQ(tradeIds(strategy.findTrades(filter())), QStringList({ "80", "81", "82", "83", "84" }));
     EXPECT_EQ(strategy.calls.size(), 5u);
 }
 
