@@ -95,10 +95,9 @@ void LongNakedOptionStrategy::generateCandidates(
     const double moveChance
         = CompanyTechnicalIndicators::percentileForPriceJump(company, (breakEven - quoted) / quoted * 100.0) * 100.0;
 
-    const CandidateAssembly assembly(*this, collector);
-    Trade trade = assembly.trade(TradeType::OPTION,
-        { CandidateAssembly::leg(
-            assembly.tradeId(), LegAction::BUY, CandidateAssembly::optionType(sideToCheck()), option) },
+    Trade trade = CandidateAssembly::draft(*this,
+        TradeType::OPTION,
+        { CandidateAssembly::leg(LegAction::BUY, CandidateAssembly::optionType(sideToCheck()), option) },
         option.mid,
         probabilityOfProfit);
     trade.breakEvenPrice = breakEven;
@@ -112,7 +111,13 @@ void LongNakedOptionStrategy::generateCandidates(
     trade.marginToPremiumRatio = 0.0;
     trade.profitToDebitRatio = 0.0;
     trade.premiumToUnderlyingRatio = quoted == 0.0 ? 0.0 : option.mid / quoted;
-    collector.add(std::move(trade));
+    // Unrated: the kept candidates are the first found.
+    collector.offer(DuplicateKey::of(trade), 0.0, [&] {
+        const CandidateStamp stamp(*this, collector);
+        Trade kept = stamp.apply(std::move(trade));
+        kept.legs[0].id = stamp.tradeId();
+        return kept;
+    });
 }
 
 std::vector<DisplayRow> LongNakedOptionStrategy::tradeStats(const Trade &trade) const

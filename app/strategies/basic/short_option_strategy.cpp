@@ -59,11 +59,9 @@ void ShortOptionStrategy::generateCandidates(
     const double probabilityOfProfit = nearBreakEven ? 100.0 - 100.0 * std::abs(nearBreakEven->delta) : 0.0;
     const PriceRange expected = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile);
 
-    const CandidateAssembly assembly(*this, collector);
-    const QString legId = (checksCalls() ? QStringLiteral("short_call_") : QStringLiteral("short_put_"))
-        + NumberFormat::qShortest(option.strike) + u'_' + QString::number(option.expiration);
-    Trade trade = assembly.trade(TradeType::OPTION,
-        { CandidateAssembly::leg(legId, LegAction::SELL, CandidateAssembly::optionType(sideToCheck()), option) },
+    Trade trade = CandidateAssembly::draft(*this,
+        TradeType::OPTION,
+        { CandidateAssembly::leg(LegAction::SELL, CandidateAssembly::optionType(sideToCheck()), option) },
         option.mid,
         probabilityOfProfit);
     trade.maxProfit = checks->premium;
@@ -76,8 +74,14 @@ void ShortOptionStrategy::generateCandidates(
     trade.marginToPremiumRatio = checks->marginToReturn;
     trade.profitToDebitRatio = 0.0;
     trade.premiumToUnderlyingRatio = prices.quotedMid == 0.0 ? 0.0 : option.mid / prices.quotedMid;
-    trade.tradeRating = CandidateAssembly::ratingPoints(trade);
-    collector.add(std::move(trade));
+    const double rating = trade.bestTradeRating().points;
+    trade.tradeRating = rating;
+    collector.offer(DuplicateKey::of(trade), rating, [&] {
+        Trade kept = CandidateStamp(*this, collector).apply(std::move(trade));
+        kept.legs[0].id = (checksCalls() ? QStringLiteral("short_call_") : QStringLiteral("short_put_"))
+            + NumberFormat::qShortest(option.strike) + u'_' + QString::number(option.expiration);
+        return kept;
+    });
 }
 
 std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) const

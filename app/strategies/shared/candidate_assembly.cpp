@@ -3,27 +3,12 @@
 #include "app/core/clock.h"
 #include "app/models/trading/strategy/candidate_collector.h"
 
-CandidateAssembly::CandidateAssembly(const Strategy &strategy, CandidateCollector &collector)
-    : m_strategy(strategy)
-    , m_now(Clock::now())
-    , m_stamp(QString::number(m_now.millisecondsSinceEpoch()) + u'_' + QString::number(collector.nextSequence()))
+namespace CandidateAssembly
 {
-}
 
-QString CandidateAssembly::tradeId() const
+TradeLegV2 leg(LegAction action, const QString &optionType, const Option &option)
 {
-    return m_strategy.optionChain().company.ticker + u'_' + m_strategy.id().value_or(QString()) + u'_' + m_stamp;
-}
-
-QString CandidateAssembly::legId(QStringView role) const
-{
-    return m_strategy.optionChain().company.ticker + u'_' + m_strategy.id().value_or(QString()) + u'_' + role + u'_'
-        + m_stamp;
-}
-
-TradeLegV2 CandidateAssembly::leg(QString id, LegAction action, const QString &optionType, const Option &option)
-{
-    TradeLegV2 leg(std::move(id), action, 1);
+    TradeLegV2 leg(QString(), action, 1);
     leg.optionType = optionType;
     leg.strike = option.strike;
     leg.expiration = DateTime::fromMilliseconds(option.expiration * 1000, false);
@@ -32,35 +17,61 @@ TradeLegV2 CandidateAssembly::leg(QString id, LegAction action, const QString &o
     return leg;
 }
 
-QString CandidateAssembly::optionType(QStringView side)
+QString optionType(QStringView side)
 {
     return side == QLatin1String("put") ? QStringLiteral("PUT") : QStringLiteral("CALL");
 }
 
-Trade CandidateAssembly::trade(
-    TradeType type, QList<TradeLegV2> legs, double entryPrice, std::optional<double> probabilityOfProfit) const
+Trade draft(const Strategy &strategy,
+    TradeType type,
+    QList<TradeLegV2> legs,
+    double entryPrice,
+    std::optional<double> probabilityOfProfit)
 {
-    const Company &company = m_strategy.optionChain().company;
-    Trade trade(tradeId(),
-        m_now,
-        m_now,
+    Trade trade(QString(),
+        DateTime(),
+        DateTime(),
         QString(),
-        company.ticker,
+        strategy.optionChain().company.ticker,
         type,
         TradeStatus::OPEN,
         TradePrivacy::PRIVATE,
         std::move(legs),
-        m_now,
+        DateTime(),
         entryPrice,
         probabilityOfProfit,
-        m_strategy.name(),
-        m_strategy.id());
-    trade.company = company;
+        strategy.name(),
+        strategy.id());
     trade.tradeRating = 0.0;
     return trade;
 }
 
-double CandidateAssembly::ratingPoints(const Trade &trade)
+} // namespace CandidateAssembly
+
+CandidateStamp::CandidateStamp(const Strategy &strategy, CandidateCollector &collector)
+    : m_strategy(strategy)
+    , m_now(Clock::now())
+    , m_suffix(QString::number(m_now.millisecondsSinceEpoch()) + u'_' + QString::number(collector.nextSequence()))
 {
-    return Strategy::ratingPart(trade.getBestTradeRating(), "points");
+}
+
+QString CandidateStamp::tradeId() const
+{
+    return m_strategy.optionChain().company.ticker + u'_' + m_strategy.id().value_or(QString()) + u'_' + m_suffix;
+}
+
+QString CandidateStamp::legId(QStringView role) const
+{
+    return m_strategy.optionChain().company.ticker + u'_' + m_strategy.id().value_or(QString()) + u'_' + role + u'_'
+        + m_suffix;
+}
+
+Trade CandidateStamp::apply(Trade draft) const
+{
+    draft.id = tradeId();
+    draft.createdAt = m_now;
+    draft.updatedAt = m_now;
+    draft.entryDate = m_now;
+    draft.company = m_strategy.optionChain().company;
+    return draft;
 }

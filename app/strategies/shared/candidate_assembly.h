@@ -5,17 +5,36 @@
 
 #include <QString>
 #include <QStringView>
-#include <cstdint>
 
 class CandidateCollector;
 
-// Builds the parts that every candidate trade shares: ids, time stamps, the fixed fields and the legs.
-// One assembly makes one candidate: it reads the clock and takes the collector's next sequence number,
-// which ids carry after the milliseconds so that candidates built in the same millisecond differ.
-class CandidateAssembly
+// How every generator builds its candidates: first a draft with the legs and figures, which is enough
+// to rate it and to test it for duplicates; then, only once the collector keeps it, its identity.
+namespace CandidateAssembly
+{
+
+// A leg of one contract made from the option: its strike, expiration (local time), mid premium and the
+// option itself. Its id comes with the candidate's stamp.
+TradeLegV2 leg(LegAction action, const QString &optionType, const Option &option);
+// "PUT" for the side "put", "CALL" for any other.
+QString optionType(QStringView side);
+
+// An open private candidate of the strategy's kind over the chain's ticker with these legs, entry price
+// and probability, rated 0, without id, time stamps or company yet.
+Trade draft(const Strategy &strategy,
+    TradeType type,
+    QList<TradeLegV2> legs,
+    double entryPrice,
+    std::optional<double> probabilityOfProfit);
+
+} // namespace CandidateAssembly
+
+// The identity of one kept candidate: the time it was made and its id, which carries the collector's
+// next sequence number after the milliseconds so that candidates made in the same millisecond differ.
+class CandidateStamp
 {
 public:
-    CandidateAssembly(const Strategy &strategy, CandidateCollector &collector);
+    CandidateStamp(const Strategy &strategy, CandidateCollector &collector);
 
     // ticker_KIND_milliseconds_sequence
     QString tradeId() const;
@@ -23,21 +42,11 @@ public:
     // ("short", "long", "short_put", ...).
     QString legId(QStringView role) const;
 
-    // A leg of one contract made from the option: its strike, expiration (local time) and mid premium.
-    static TradeLegV2 leg(QString id, LegAction action, const QString &optionType, const Option &option);
-    // "PUT" for the side "put", "CALL" for any other.
-    static QString optionType(QStringView side);
-
-    // An open private candidate of the strategy's kind over the chain's company, with the fields that the
-    // caller passes and the rating 0 (the other fields are the caller's to set).
-    Trade trade(
-        TradeType type, QList<TradeLegV2> legs, double entryPrice, std::optional<double> probabilityOfProfit) const;
-
-    // The trade's "points" of its rating, which the rated kinds store as its tradeRating.
-    static double ratingPoints(const Trade &trade);
+    // The draft with its id, time stamps and the chain's company.
+    Trade apply(Trade draft) const;
 
 private:
     const Strategy &m_strategy;
     DateTime m_now;
-    QString m_stamp; // "milliseconds_sequence"
+    QString m_suffix; // "milliseconds_sequence"
 };

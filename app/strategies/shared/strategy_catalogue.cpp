@@ -149,6 +149,12 @@ std::unique_ptr<Strategy> Strategy::withId(const QString &id)
     return entry ? build(entry->kind, settingsOf(*entry)) : std::make_unique<Strategy>();
 }
 
+std::unique_ptr<Strategy> Strategy::create(const QString &id, StrategySettings settings)
+{
+    const Entry *entry = find(id);
+    return entry ? build(entry->kind, std::move(settings)) : std::make_unique<Strategy>(std::move(settings));
+}
+
 std::vector<std::unique_ptr<Strategy>> Strategy::getAllStrategies()
 {
     std::vector<std::unique_ptr<Strategy>> strategies;

@@ -352,6 +352,35 @@ TEST(StrategyCatalogue, AllStrategiesListsTheSixteenSearchableKindsAnew)
     EXPECT_NE(Strategy::getAllStrategies()[0].get(), strategies[0].get());
 }
 
+// The search builds its instances with its own bounds; each class still fixes what it fixes.
+TEST(StrategyCatalogue, CreateBuildsTheKindsClassWithTheGivenSettings)
+{
+    StrategySettings settings;
+    settings.id = QStringLiteral("LONG_CALL");
+    settings.minDte = 40;
+    settings.maxDte = 100;
+    settings.isNeutral = true;
+    const auto longCall = Strategy::create(QStringLiteral("LONG_CALL"), settings);
+    EXPECT_EQ(typeid(*longCall), typeid(LongNakedOptionStrategy));
+    EXPECT_EQ(longCall->minDte(), 40);
+    EXPECT_EQ(longCall->maxDte(), 100);
+    EXPECT_FALSE(longCall->isNeutral());
+    EXPECT_EQ(longCall->sideToCheck(), "call");
+
+    settings.id = QStringLiteral("CREDIT_PUT_SPREAD");
+    settings.sideToCheck = QStringLiteral("put");
+    const auto credit = Strategy::create(QStringLiteral("CREDIT_PUT_SPREAD"), settings);
+    EXPECT_EQ(typeid(*credit), typeid(CreditVerticalStrategy));
+    EXPECT_EQ(credit->minDte(), 30);
+    EXPECT_EQ(credit->maxDte(), 55);
+    EXPECT_EQ(credit->sideToCheck(), "put");
+
+    settings.name = QStringLiteral("Named");
+    const auto condor = Strategy::create(QStringLiteral("SHORT_IRON_CONDOR"), settings);
+    EXPECT_FALSE(condor->name().has_value());
+    EXPECT_EQ(typeid(*Strategy::create(QStringLiteral("ANYTHING"), settings)), typeid(Strategy));
+}
+
 TEST(StrategyCatalogue, StockTradeRows)
 {
     Trade bought = StrategyFixtures::trade({}, 187.5);

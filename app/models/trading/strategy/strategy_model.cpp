@@ -118,31 +118,25 @@ QString Strategy::getReadableName() const
     return name().value_or(QStringLiteral("Strategy"));
 }
 
-double Strategy::ratingPart(const Json &rating, const char *key)
-{
-    const auto found = rating.find(key);
-    return found != rating.end() && found->is_number() ? found->get<double>() : 0.0;
-}
-
 std::vector<DisplayRow> Strategy::tradePointsDescription(const Trade &trade) const
 {
-    const Json rating = trade.getBestTradeRating();
-    std::vector<DisplayRow> rows { pointsRow(QStringLiteral("Total points"), ratingPart(rating, "points")) };
-    const auto addWhenScored = [&rows, &rating](const QString &title, const char *key) {
-        if (const double points = ratingPart(rating, key); points != 0.0)
+    const TradeRating rating = trade.bestTradeRating();
+    std::vector<DisplayRow> rows { pointsRow(QStringLiteral("Total points"), rating.points) };
+    const auto addWhenScored = [&rows](const QString &title, double points) {
+        if (points != 0.0)
             rows.push_back(pointsRow(title, points));
     };
-    if (const double points = ratingPart(rating, "probabilityOfProfitPoints"); points != 0.0) {
-        DisplayRow row = pointsRow(QStringLiteral("Probability of Profit"), points);
+    if (rating.probabilityOfProfitPoints != 0.0) {
+        DisplayRow row = pointsRow(QStringLiteral("Probability of Profit"), rating.probabilityOfProfitPoints);
         row.subtitle = QStringLiteral("Points for trade's probability of profit");
         rows.push_back(row);
     }
-    addWhenScored(QStringLiteral("Required Price Move Percentile points"), "percentilePoints");
-    addWhenScored(QStringLiteral("Premium points"), "optionsPremium");
-    addWhenScored(QStringLiteral("Probability of Reaching Target price points"), "probabilityOfReachingTarget");
+    addWhenScored(QStringLiteral("Required Price Move Percentile points"), rating.percentilePoints);
+    addWhenScored(QStringLiteral("Premium points"), rating.optionsPremium);
+    addWhenScored(QStringLiteral("Probability of Reaching Target price points"), rating.probabilityOfReachingTarget);
     addWhenScored(isShort() ? QStringLiteral("Margin to Return points") : QStringLiteral("Profit to Debit points"),
-        "lockedFundsToProfit");
-    addWhenScored(QStringLiteral("Optimal Trade Points"), "isOkPoints");
+        rating.lockedFundsToProfit);
+    addWhenScored(QStringLiteral("Optimal Trade Points"), rating.isOkPoints);
     return rows;
 }
 

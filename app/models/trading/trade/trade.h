@@ -13,6 +13,19 @@
 #include <cstdint>
 #include <optional>
 
+// The parts of a trade's rating score (Trade::bestTradeRating).
+struct TradeRating {
+    double points = 0.0; // the sum of the parts below
+    double rating = 0.0; // the stored tradeRating when positive, else points
+    double probabilityOfProfitPoints = 0.0;
+    double bollingerPoints = 0.0;
+    double percentilePoints = 0.0;
+    double optionsPremium = 0.0;
+    double probabilityOfReachingTarget = 0.0;
+    double lockedFundsToProfit = 0.0;
+    double isOkPoints = 0.0;
+};
+
 // One option or stock trade: a candidate of the strategy search, a journal trade of the server or the trade
 // inside a social post. A plain value without identity-free equality: its lists are implicitly shared, so
 // copies (to and from the search's worker thread included) are cheap and never change one another.
@@ -77,7 +90,9 @@ struct Trade {
     double getBreakEvenDown() const;
     double potentialLoss() const;
     double potentialProfit() const;
-    // The rating: an object of reals in this fixed order: "points", "rating", "probabilityOfProfitPoints",
+    // The rating score; the strategy search rates every candidate with it, so it allocates nothing.
+    TradeRating bestTradeRating() const;
+    // The rating as an object of reals in this fixed order: "points", "rating", "probabilityOfProfitPoints",
     // "bollingerPoints", "percentilePoints", "optionsPremium", "probabilityOfReachingTarget",
     // "lockedFundsToProfit", "isOkPoints".
     Json getBestTradeRating() const;

@@ -231,33 +231,39 @@ double Trade::potentialProfit() const
     return maxProfit.value_or(0.0);
 }
 
-Json Trade::getBestTradeRating() const
+TradeRating Trade::bestTradeRating() const
 {
     const bool isShortTrade = isShort();
-    const double probabilityOfProfitPoints = probabilityOfProfit.value_or(0.0) / 100 * 10;
+    TradeRating result;
+    result.probabilityOfProfitPoints = probabilityOfProfit.value_or(0.0) / 100 * 10;
     // The move the trade needs: upward when it holds a long call, else downward.
     const double percentile = positiveOrZero(longCall() ? targetPriceMovePercentileUp : targetPriceMovePercentileDown);
-    const double percentilePoints = percentile / 100 * 20;
+    result.percentilePoints = percentile / 100 * 20;
     // A premium of 5 % of the underlying price or more earns nothing.
     const double premiumPercent = positiveOrZero(premiumToUnderlyingRatio) * 100;
-    const double optionsPremium = premiumPercent > 0 && premiumPercent < 5 ? (1 - premiumPercent / 5) * 10 : 0.0;
-    const double probabilityOfReachingTarget = isShortTrade ? 0.0 : percentile / 100 * 15;
-    const double lockedFundsToProfit = isShortTrade
-        ? std::min(positiveOrZero(marginToPremiumRatio) / 50, 1.0) * 20
-        : std::min(positiveOrZero(profitToDebitRatio) * 100 / 200, 1.0) * 20;
-    const double isOkPoints = isOK.value_or(false) ? 15.0 : 0.0;
-    const double points = probabilityOfProfitPoints + percentilePoints + optionsPremium + probabilityOfReachingTarget
-        + lockedFundsToProfit + isOkPoints;
+    result.optionsPremium = premiumPercent > 0 && premiumPercent < 5 ? (1 - premiumPercent / 5) * 10 : 0.0;
+    result.probabilityOfReachingTarget = isShortTrade ? 0.0 : percentile / 100 * 15;
+    result.lockedFundsToProfit = isShortTrade ? std::min(positiveOrZero(marginToPremiumRatio) / 50, 1.0) * 20
+                                              : std::min(positiveOrZero(profitToDebitRatio) * 100 / 200, 1.0) * 20;
+    result.isOkPoints = isOK.value_or(false) ? 15.0 : 0.0;
+    result.points = result.probabilityOfProfitPoints + result.percentilePoints + result.optionsPremium
+        + result.probabilityOfReachingTarget + result.lockedFundsToProfit + result.isOkPoints;
+    result.rating = tradeRating && *tradeRating > 0 ? *tradeRating : result.points;
+    return result;
+}
 
+Json Trade::getBestTradeRating() const
+{
+    const TradeRating parts = bestTradeRating();
     Json rating = Json::object();
-    rating["points"] = points;
-    rating["rating"] = tradeRating && *tradeRating > 0 ? *tradeRating : points;
-    rating["probabilityOfProfitPoints"] = probabilityOfProfitPoints;
-    rating["bollingerPoints"] = 0.0;
-    rating["percentilePoints"] = percentilePoints;
-    rating["optionsPremium"] = optionsPremium;
-    rating["probabilityOfReachingTarget"] = probabilityOfReachingTarget;
-    rating["lockedFundsToProfit"] = lockedFundsToProfit;
-    rating["isOkPoints"] = isOkPoints;
+    rating["points"] = parts.points;
+    rating["rating"] = parts.rating;
+    rating["probabilityOfProfitPoints"] = parts.probabilityOfProfitPoints;
+    rating["bollingerPoints"] = parts.bollingerPoints;
+    rating["percentilePoints"] = parts.percentilePoints;
+    rating["optionsPremium"] = parts.optionsPremium;
+    rating["probabilityOfReachingTarget"] = parts.probabilityOfReachingTarget;
+    rating["lockedFundsToProfit"] = parts.lockedFundsToProfit;
+    rating["isOkPoints"] = parts.isOkPoints;
     return rating;
 }
