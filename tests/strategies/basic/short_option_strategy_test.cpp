@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace StrategyFixtures;
 
 namespace
@@ -240,4 +242,30 @@ TEST_F(ShortOptionStrategyTest, SearchFindsRatedCandidatesWithUniqueIds)
     EXPECT_GE(*trades[0].tradeRating, *trades[1].tradeRating);
     EXPECT_NE(trades[0].id, trades[1].id);
     EXPECT_TRUE(trades[0].id.startsWith("ACME_SHORT_PUT_" + QString::number(now().millisecondsSinceEpoch()) + "_"));
+}
+
+// The search worker runs each kind on a thread of its own over its own copy of the chain.
+TEST_F(ShortOptionStrategyTest, SearchesOnWorkerThreadsAgreeWithTheCallingThread)
+{
+    std::vector<Option> puts;
+    for (int strike = 60; strike <= 90; ++strike)
+        puts.push_back(
+            option({ "put", double(strike), strike / 40.0, strike / 40.0 + 0.1, -0.2 - (strike - 60) / 600.0 },
+                expirationIn(40)));
+    StrategyFilterOption loose = filter();
+    loose.minMarginToReturnPercentage = 5;
+    const auto strategy = shortOption("put", chain(company(100), puts));
+    const QStringList expected = tradeIds(strategy.findTrades(loose));
+    ASSERT_EQ(expected.size(), 5);
+    std::vector<std::future<QStringList>> searches;
+    for (int i = 0; i < 4; ++i) {
+        searches.push_back(std::async(std::launch::async, [copy = strategy, loose] {
+            QStringList ids;
+            for (int run = 0; run < 20; ++run)
+                ids = tradeIds(copy.findTrades(loose));
+            return ids;
+        }));
+    }
+    for (auto &search : searches)
+        EXPECT_EQ(search.get(), expected);
 }
