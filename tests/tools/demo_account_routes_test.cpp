@@ -20,17 +20,6 @@ UserService &users()
 {
     return UserService::instance();
 }
-
-// Signs in through the service calls that the sign-in screens make.
-std::optional<Json> signIn(const QString &phone, const QString &code)
-{
-    if (!awaitTask(auth().sendPhoneVerification(phone)))
-        return std::nullopt;
-    auto session = awaitTask(auth().verifyPhoneCode(code, phone));
-    if (session)
-        awaitTask(auth().saveSession(*session));
-    return session;
-}
 } // namespace
 
 TEST(DemoAccounts, TheDemoUserSignsInWithTheFixedNumberAndCode)
@@ -38,7 +27,7 @@ TEST(DemoAccounts, TheDemoUserSignsInWithTheFixedNumberAndCode)
     DemoFixture demo;
     ConsoleCapture console;
     const auto session
-        = signIn(QString::fromLatin1(DemoAccounts::demoPhone), QString::fromLatin1(DemoAccounts::demoCode));
+        = signInToDemo(QString::fromLatin1(DemoAccounts::demoPhone), QString::fromLatin1(DemoAccounts::demoCode));
     ASSERT_TRUE(session);
     EXPECT_EQ(session->at("isNewUser"), false);
 
@@ -57,10 +46,10 @@ TEST(DemoAccounts, AnySixDigitCodeSignsInANumberThatAskedForOne)
 {
     DemoFixture demo;
     EXPECT_FALSE(awaitTask(auth().verifyPhoneCode(QStringLiteral("111111"), QStringLiteral("+4712345678"))));
-    EXPECT_FALSE(signIn(QStringLiteral("+4712345678"), QStringLiteral("12345")));
+    EXPECT_FALSE(signInToDemo(QStringLiteral("+4712345678"), QStringLiteral("12345")));
     EXPECT_FALSE(awaitTask(auth().sendPhoneVerification(QStringLiteral("call me"))));
 
-    const auto session = signIn(QStringLiteral("+4712345678"), QStringLiteral("424242"));
+    const auto session = signInToDemo(QStringLiteral("+4712345678"), QStringLiteral("424242"));
     ASSERT_TRUE(session);
     EXPECT_EQ(session->at("isNewUser"), true);
     const User me = awaitTask(users().getMe());
@@ -71,7 +60,7 @@ TEST(DemoAccounts, AnySixDigitCodeSignsInANumberThatAskedForOne)
 TEST(DemoAccounts, TheSignedInUserEditsWatchlistStrategiesAndProfile)
 {
     DemoFixture demo;
-    ASSERT_TRUE(signIn(QStringLiteral("+4712345679"), QStringLiteral("000000")));
+    ASSERT_TRUE(signInToDemo(QStringLiteral("+4712345679"), QStringLiteral("000000")));
 
     EXPECT_EQ(awaitTask(users().addToWatchlist(QStringLiteral("aapl"))), QStringList { QStringLiteral("AAPL") });
     EXPECT_EQ(awaitTask(users().addToWatchlist(QStringLiteral("MSFT"))).size(), 2);
@@ -91,7 +80,7 @@ TEST(DemoAccounts, TheSignedInUserEditsWatchlistStrategiesAndProfile)
 TEST(DemoAccounts, AfterSignOutTheServerRefusesTheOldToken)
 {
     DemoFixture demo;
-    const auto session = signIn(QStringLiteral("+4712345670"), QStringLiteral("999999"));
+    const auto session = signInToDemo(QStringLiteral("+4712345670"), QStringLiteral("999999"));
     ASSERT_TRUE(session);
     EXPECT_TRUE(awaitTask(auth().signOut()));
     EXPECT_FALSE(User::isLoggedIn());

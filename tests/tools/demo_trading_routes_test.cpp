@@ -4,6 +4,7 @@
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "tools/demo_fixture.h"
+#include "tools/demo_server/routes/demo_accounts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@ const Trade *findTrade(const std::vector<Trade> &trades, const char *id)
     const auto it = std::find_if(trades.begin(), trades.end(), [&](const Trade &t) { return t.id == id; });
     return it == trades.end() ? nullptr : &*it;
 }
+
+void signInAsTheDemoUser()
+{
+    ASSERT_TRUE(
+        signInToDemo(QString::fromLatin1(DemoAccounts::demoPhone), QString::fromLatin1(DemoAccounts::demoCode)));
+}
 } // namespace
 
 // The app's own trading service reads every journal answer of the demo server.
@@ -24,7 +31,7 @@ TEST(DemoTradingRoutes, TheJournalReadsAsRecords)
 {
     DemoFixture demo;
     ConsoleCapture console;
-    demo.api.setToken(QStringLiteral("token-of-ava"));
+    signInAsTheDemoUser();
     TradingService trading;
 
     const auto all = awaitTask(trading.getUserTrades());
@@ -85,7 +92,7 @@ TEST(DemoTradingRoutes, ChangesLastForTheRunAndStayWithTheirUser)
 {
     DemoFixture demo;
     ConsoleCapture console;
-    demo.api.setToken(QStringLiteral("token-of-ava"));
+    signInAsTheDemoUser();
     TradingService trading;
 
     const Trade closed = awaitTask(trading.closeTrade(QStringLiteral("t-aapl-short-put"),
@@ -125,12 +132,15 @@ TEST(DemoTradingRoutes, ChangesLastForTheRunAndStayWithTheirUser)
     EXPECT_EQ(log.front().id, added.id);
     EXPECT_EQ(awaitTask(trading.getTradeLogStats())["sellCount"], 3);
 
-    // Another user's journal is untouched; a request without a token has none.
-    demo.api.setToken(QStringLiteral("token-of-ben"));
+    // The user's journal outlives the session; another user's is untouched; without a session there is none.
+    signInAsTheDemoUser();
+    EXPECT_EQ(awaitTask(trading.getUserTrades()).size(), 7u);
+    ASSERT_TRUE(signInToDemo(QStringLiteral("+4712345678"), QStringLiteral("424242")));
     const auto others = awaitTask(trading.getUserTrades());
     EXPECT_EQ(others.size(), 8u);
     EXPECT_EQ(findTrade(others, "t-aapl-short-put")->status, TradeStatus::OPEN);
-    EXPECT_NE(others.front().userId, trades.front().userId);
+    EXPECT_EQ(trades.front().userId, "demo-user");
+    EXPECT_NE(others.front().userId, "demo-user");
     demo.api.secureStore().entries.clear();
     EXPECT_THROW(awaitTask(trading.getUserTrades()), ApiException);
     EXPECT_TRUE(awaitTask(trading.getTradeLog()).empty());

@@ -158,7 +158,7 @@ void addWatchlistRoutes(DemoServer &server, const Accounts &accounts)
 }
 } // namespace
 
-void addAccountRoutes(DemoServer &server)
+std::shared_ptr<DemoAccounts> addAccountRoutes(DemoServer &server)
 {
     const auto accounts = std::make_shared<DemoAccounts>(server.fixture(QStringLiteral("demo_user.json")));
     addAuthRoutes(server, accounts);
@@ -169,4 +169,5 @@ void addAccountRoutes(DemoServer &server)
         const Json *other = accounts->user(request.params.value(QStringLiteral("userId")).toStdString());
         return other ? Reply::data(*other) : Reply::error(404, "NOT_FOUND", "User not found");
     });
+    return accounts;
 }

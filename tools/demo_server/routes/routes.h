@@ -1,27 +1,31 @@
 #pragma once
 
+#include <memory>
+
 class DemoServer;
+class DemoAccounts;
 
 // Each area of the API registers its routes in a file of its own here and is added to addAllRoutes.
 void addAnalysisRoutes(DemoServer &server);
 void addAppRoutes(DemoServer &server);
-void addAccountRoutes(DemoServer &server);
+// The accounts it signs people in to; other areas' routes learn the caller from them.
+std::shared_ptr<DemoAccounts> addAccountRoutes(DemoServer &server);
 void addCompanyRoutes(DemoServer &server);
 void addCorrelationRoutes(DemoServer &server);
 void addFinancialRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
 void addOptionRoutes(DemoServer &server);
-void addTradingRoutes(DemoServer &server);
+void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> accounts);
 
 inline void addAllRoutes(DemoServer &server)
 {
     addAnalysisRoutes(server);
     addAppRoutes(server);
-    addAccountRoutes(server);
+    const auto accounts = addAccountRoutes(server);
     addCompanyRoutes(server);
     addCorrelationRoutes(server);
     addFinancialRoutes(server);
     addMarketRoutes(server);
     addOptionRoutes(server);
-    addTradingRoutes(server);
+    addTradingRoutes(server, accounts);
 }

@@ -1,10 +1,10 @@
 #include "routes.h"
 
 #include "tools/demo_server/demo_server.h"
+#include "tools/demo_server/routes/demo_accounts.h"
 #include "tools/demo_server/routes/demo_journal.h"
 #include "tools/demo_server/routes/route_helpers.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <memory>
 
@@ -13,20 +13,10 @@ namespace
 using Request = DemoServer::Request;
 using Reply = DemoServer::Reply;
 using Journal = std::shared_ptr<DemoJournal>;
+using Accounts = std::shared_ptr<const DemoAccounts>;
 
 const char *const closeReasons[]
     = { "MANUAL", "STOP_LOSS", "PROFIT_TARGET", "EXPIRATION", "ASSIGNMENT", "ROLLED", "OTHER" };
-
-// Whose journal a request reads: a stable id derived from its bearer token (the token itself is never
-// stored or shown); nothing without one.
-std::optional<std::string> callerOf(const Request &request)
-{
-    const QByteArray authorization = request.header("Authorization");
-    if (!authorization.startsWith("Bearer ") || authorization.size() <= 7)
-        return std::nullopt;
-    const QByteArray digest = QCryptographicHash::hash(authorization.mid(7), QCryptographicHash::Sha256);
-    return "user-" + digest.toHex().left(12).toStdString();
-}
 
 Reply unauthorized()
 {
@@ -95,36 +85,36 @@ std::string idParam(const Request &request)
     return request.params.value(QStringLiteral("id")).toStdString();
 }
 
-// Runs the handler for the caller's journal, or answers 401.
-template <typename Handler> DemoServer::Handler forCaller(Handler handler)
+// Runs the handler for the signed-in caller's journal, or answers 401.
+template <typename Handler> DemoServer::Handler forCaller(const Accounts &accounts, Handler handler)
 {
-    return [handler = std::move(handler)](const Request &request) {
-        const auto caller = callerOf(request);
+    return [accounts, handler = std::move(handler)](const Request &request) {
+        const auto caller = accounts->userIdOf(request.header("Authorization"));
         return caller ? handler(request, *caller, DemoRoutes::now()) : unauthorized();
     };
 }
 } // namespace
 
-void addTradingRoutes(DemoServer &server)
+void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> accounts)
 {
     const Journal journal = std::make_shared<DemoJournal>(server.fixture(QStringLiteral("trading_journal.json")));
 
     server.route("GET",
         QStringLiteral("/trades"),
-        forCaller([journal](const Request &request, const std::string &user, int64_t now) {
+        forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             const Json trades = journal->trades(user, request.query, now);
             return nested(trades);
         }));
     server.route("DELETE",
         QStringLiteral("/trades/:id"),
-        forCaller([journal](const Request &request, const std::string &user, int64_t now) {
+        forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             if (!journal->deleteTrade(user, idParam(request), now))
                 return Reply::error(404, "NOT_FOUND", "Trade not found");
             return Reply { 200, Json { { "success", true } } }; // nothing to return
         }));
     server.route("POST",
         QStringLiteral("/trades/:id/close"),
-        forCaller([journal](const Request &request, const std::string &user, int64_t now) {
+        forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             Json *trade = journal->trade(user, idParam(request), now);
             if (!trade)
                 return Reply::error(404, "NOT_FOUND", "Trade not found");
@@ -138,7 +128,7 @@ void addTradingRoutes(DemoServer &server)
         }));
     server.route("POST",
         QStringLiteral("/trading/trade-log"),
-        forCaller([journal](const Request &request, const std::string &user, int64_t now) {
+        forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             const Json body = request.json();
             if (const auto fault = logRequestFault(body))
                 return Reply::error(400, "VALIDATION_ERROR", *fault);
@@ -146,23 +136,23 @@ void addTradingRoutes(DemoServer &server)
         }));
     server.route("GET",
         QStringLiteral("/trading/trade-log"),
-        forCaller([journal](const Request &, const std::string &user, int64_t now) {
+        forCaller(accounts, [journal](const Request &, const std::string &user, int64_t now) {
             return nested(journal->tradeLog(user, now));
         }));
     server.route("GET",
         QStringLiteral("/trading/trade-log/stats"),
-        forCaller([journal](const Request &, const std::string &user, int64_t now) {
+        forCaller(accounts, [journal](const Request &, const std::string &user, int64_t now) {
             return nested(journal->tradeLogStats(user, now));
         }));
     server.route("GET",
         QStringLiteral("/trading/shared-trades/:id"),
-        forCaller([journal](const Request &request, const std::string &, int64_t now) {
+        forCaller(accounts, [journal](const Request &request, const std::string &, int64_t now) {
             const auto shared = journal->sharedTrade(idParam(request), now);
             return shared ? nested(*shared) : Reply::error(404, "NOT_FOUND", "Shared trade not found");
         }));
     server.route("GET",
         QStringLiteral("/trading/strategy-filters"),
-        forCaller([journal](const Request &, const std::string &user, int64_t now) {
+        forCaller(accounts, [journal](const Request &, const std::string &user, int64_t now) {
             return Reply::data(journal->strategyFilters(user, now));
         }));
 }
