@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Orvantis
 
 // Stands in for a screen that is not built yet: shows the screen's title and what it was opened with.
@@ -21,6 +22,15 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         source: AppAssets.backgroundImage
         opacity: 0.7
+    }
+
+    // Back to the page below, when there is one.
+    AppBarLeading {
+        objectName: "backControl"
+        x: 8
+        y: 36
+        showBackButton: root.StackView.index > 0
+        onBackRequested: AppRouter.pop()
     }
 
     Rectangle {

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// Phone sign-in (not built yet).
+PlaceholderScreen {
+    screenTitle: "Login"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The onboarding pages (not built yet).
+PlaceholderScreen {
+    screenTitle: "Onboarding"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvantis
+
+// The tools list (not built yet).
+PlaceholderScreen {
+    screenTitle: "Orvantis Tools"
+}
