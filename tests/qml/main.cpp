@@ -18,6 +18,9 @@ public Q_SLOTS:
 
 int main(int argc, char **argv)
 {
+    // Whatever a view asks of the server goes nowhere: a loopback port that nothing listens on.
+    if (qEnvironmentVariableIsEmpty("ORVANTIS_API_BASE_URL"))
+        qputenv("ORVANTIS_API_BASE_URL", "http://127.0.0.1:1/api/v2");
     QApplication application(argc, argv);
     // Tests never touch the real keychain.
     SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());

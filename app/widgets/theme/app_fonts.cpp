@@ -22,6 +22,10 @@ void load()
             = QStringLiteral(":/Orvantis/assets/fonts/poppins/poppins-latin-%1-normal.woff").arg(QLatin1String(weight));
         poppinsLoaded = QFontDatabase::addApplicationFont(file) >= 0 && poppinsLoaded;
     }
+    // The icon font of the side drawer (Font Awesome Free: solid and regular faces of one family).
+    for (const char *face : { "fa-solid-900", "fa-regular-400" })
+        QFontDatabase::addApplicationFont(
+            QStringLiteral(":/Orvantis/assets/fonts/fontawesome/%1.ttf").arg(QLatin1String(face)));
     // Apple's display face is not shipped; Inter Display (a Debian font) is the closest in shape.
     QFont::insertSubstitutions(FontFamilies::sfProDisplay,
         { QStringLiteral("Inter Display"), QStringLiteral("Inter"), QStringLiteral("DejaVu Sans") });
