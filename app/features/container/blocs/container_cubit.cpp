@@ -73,6 +73,12 @@ void ContainerCubit::initialize(QObject *view)
     _startSequence(); // runs on by itself
 }
 
+void ContainerCubit::onClose()
+{
+    // The shell's push subscriptions end with it.
+    disconnect(&PushMessaging::instance(), nullptr, this, nullptr);
+}
+
 void ContainerCubit::toggleSidebar()
 {
     toggleSidebarTask(); // runs on by itself

@@ -38,6 +38,9 @@ public:
     QCoro::Task<void> refreshUser();
     QCoro::Task<void> toggleSidebarTask();
 
+protected:
+    void onClose() override;
+
 private:
     bool mounted() const { return !isClosed() && m_view; }
     QCoro::Task<void> _startSequence();
