@@ -31,6 +31,9 @@ public:
     std::span<const Option> options() const { return m_options; }
     // The options' own strike fields in that order, each value once (first occurrence kept).
     std::span<const double> optionStrikes() const { return m_optionStrikes; }
+    // True while the options' own strikes never descend in that order and none is NaN, so that the
+    // options of a strike range form one stretch of options().
+    bool optionsAscendByStrike() const { return m_optionsByStrike; }
 
     // Of all options, the one whose strike is nearest to price; on equal distance (or a distance that is
     // not a number) the later option wins. Null when the side holds no option. Valid while the side lives.
