@@ -6,7 +6,6 @@
 #include "app/strategies/shared/trade_rows.h"
 #include "app/strategies/shared/underlying_prices.h"
 #include "app/utils/company_technical_indicators.h"
-#include "app/utils/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,10 +140,7 @@ std::vector<DisplayRow> LongNakedOptionStrategy::tradeStats(const Trade &trade) 
         { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
         { QStringLiteral("💰 Breakeven"), dollars(isCall ? trade.getBreakEvenUp() : trade.getBreakEvenDown()) },
         TradeRows::priceRange(QStringLiteral("💰 Expected price range"), down, up),
-        { QStringLiteral("🤞 Probability of price moving to breakeven"),
-            NumberFormat::qShortest(moveChance) + u'%',
-            RowColor::Default,
-            QStringLiteral("Based on historical price movements. Does not guarantee future results.") },
+        TradeRows::moveChance(QStringLiteral("breakeven"), moveChance),
         TradeRows::probabilityOfProfit(trade),
     };
     TradeRows::appendRatios(rows, trade);
@@ -158,12 +154,8 @@ std::vector<DisplayRow> LongNakedOptionStrategy::tradeDescription(
     if (!option)
         return {};
     const LongOptionChecks checks = getMainValues(*option, filterOptions);
-    const QString expectedMove = !checks.expectedPriceAboveBreakeven
-        ? QStringLiteral("Expected move does not reach breakeven")
-        : checksCalls() ? QStringLiteral("Expected move is higher than breakeven")
-                        : QStringLiteral("Expected move is lower than breakeven");
     return {
-        checkRow(expectedMove, checks.expectedPriceAboveBreakeven),
+        TradeRows::expectedMoveCheck(checks.expectedPriceAboveBreakeven, checksCalls()),
         checkRow(checks.maxDebitOk ? QStringLiteral("Lower than Max Debit") : QStringLiteral("Higher than Max Debit"),
             checks.maxDebitOk),
         checkRow(QStringLiteral("Margin to Return Ratio"), checks.marginToReturnOk),

@@ -38,6 +38,22 @@ DisplayRow probabilityOfProfit(const Trade &trade)
         QStringLiteral("Based on greeks") };
 }
 
+DisplayRow moveChance(const QString &target, double percent)
+{
+    return { QStringLiteral("🤞 Probability of price moving to ") + target,
+        NumberFormat::qShortest(percent) + u'%',
+        RowColor::Default,
+        QStringLiteral("Based on historical price movements. Does not guarantee future results.") };
+}
+
+DisplayRow expectedMoveCheck(bool reachesBreakEven, bool isCall)
+{
+    const QString title = !reachesBreakEven ? QStringLiteral("Expected move does not reach breakeven")
+        : isCall                            ? QStringLiteral("Expected move is higher than breakeven")
+                                            : QStringLiteral("Expected move is lower than breakeven");
+    return checkRow(title, reachesBreakEven);
+}
+
 void appendMarginRequirement(std::vector<DisplayRow> &rows, const Trade &trade)
 {
     appendWhenSet(rows,

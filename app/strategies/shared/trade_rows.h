@@ -13,6 +13,10 @@ namespace TradeRows
 DisplayRow priceRange(const QString &title, double down, double up);
 // "🎰 Probability of Profit vs Probability of Loss": "62% vs 38%".
 DisplayRow probabilityOfProfit(const Trade &trade);
+// "🤞 Probability of price moving to " + the target: the chance in percent, as its shortest number text.
+DisplayRow moveChance(const QString &target, double percent);
+// The checklist row of whether the expected range reaches the breakeven of the side.
+DisplayRow expectedMoveCheck(bool reachesBreakEven, bool isCall);
 
 // Each appends its row only when the figure is set and not 0.
 void appendMarginRequirement(std::vector<DisplayRow> &rows, const Trade &trade);
