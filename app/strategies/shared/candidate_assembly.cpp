@@ -11,10 +11,15 @@ TradeLegV2 leg(LegAction action, const QString &optionType, const Option &option
     TradeLegV2 leg(QString(), action, 1);
     leg.optionType = optionType;
     leg.strike = option.strike;
-    leg.expiration = DateTime::fromMilliseconds(option.expiration * 1000, false);
+    leg.expiration = legExpiration(option);
     leg.premium = option.mid;
     leg.option = option;
     return leg;
+}
+
+DateTime legExpiration(const Option &option)
+{
+    return DateTime::fromMilliseconds(option.expiration * 1000, false);
 }
 
 QString optionType(QStringView side)

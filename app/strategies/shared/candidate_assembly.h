@@ -16,6 +16,8 @@ namespace CandidateAssembly
 // A leg of one contract made from the option: its strike, expiration (local time), mid premium and the
 // option itself. Its id comes with the candidate's stamp.
 TradeLegV2 leg(LegAction action, const QString &optionType, const Option &option);
+// A leg's expiration: the option's, as a local date-time.
+DateTime legExpiration(const Option &option);
 // "PUT" for the side "put", "CALL" for any other.
 QString optionType(QStringView side);
 
