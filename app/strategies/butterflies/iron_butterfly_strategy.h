@@ -8,5 +8,12 @@ class IronButterflyStrategy : public Strategy
 public:
     explicit IronButterflyStrategy(StrategySettings settings);
 
+    std::vector<DisplayRow> tradeStats(const Trade &trade) const override;
+    std::vector<DisplayRow> tradeDescription(
+        const Trade &trade, const StrategyFilterOption &filterOptions) const override;
     QString getReadableName() const override;
+
+protected:
+    void generateCandidates(
+        const Option &option, const StrategyFilterOption &filterOptions, CandidateCollector &collector) const override;
 };

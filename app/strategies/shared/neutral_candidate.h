@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/models/trading/strategy/candidate_collector.h"
+#include "app/models/trading/strategy/strategy_model.h"
+#include "app/models/trading/trade/trade.h"
+#include "app/strategies/shared/underlying_prices.h"
+
+#include <cstdint>
+#include <span>
+
+struct Company;
+
+// One leg of a condor, butterfly, strangle or straddle candidate: one contract of the option, bought or
+// sold.
+struct NeutralLeg {
+    LegAction action;
+    const Option *option;
+    bool isPut;
+};
+
+// The figures that such a candidate carries beyond its legs.
+struct NeutralFigures {
+    double entryPrice = 0.0;
+    double breakEvenDown = 0.0;
+    double breakEvenUp = 0.0;
+    double probabilityOfProfit = 0.0;
+    bool isOk = false;
+    PriceRange expected;
+    double percentileDown = 0.0;
+    double percentileUp = 0.0;
+    double marginRequirement = 0.0;
+    double marginToPremiumRatio = 0.0;
+    double profitToDebitRatio = 0.0;
+    double premiumToUnderlyingRatio = 0.0;
+};
+
+// The key by which the search tells the candidate with these legs and entry price from earlier ones,
+// known before the candidate is built.
+DuplicateKey neutralCandidateKey(const Strategy &strategy, std::span<const NeutralLeg> legs, double entryPrice);
+
+// The candidate trade: a multi-leg trade of the strategy's kind over the chain's company, unrated, with
+// the legs in the order given (leg ids by role: "short_put", "long_call", ...).
+Trade neutralCandidate(const Strategy &strategy,
+    CandidateCollector &collector,
+    std::span<const NeutralLeg> legs,
+    const NeutralFigures &figures);
+
+// The target percentile of a price move to targetPrice within the days left: 100 × the chance figure of
+// CompanyTechnicalIndicators::priceJumpPercentileFor for a short structure (the chance of the price getting
+// there), 100 less that for a long one.
+double targetPercentile(const Company &company, int64_t daysLeft, double targetPrice, bool isShort);
+
+// The whole-number percentile (truncated) of a relative move away from the company's price, as
+// targetPercentile rates the price that the move reaches. The pair checks compare it with the filter's
+// maxPriceMovePercentile.
+double movePercentile(const Company &company, int64_t daysLeft, double relativeMove, bool isShort);

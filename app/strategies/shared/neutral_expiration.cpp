@@ -1,0 +1,75 @@
+#include "app/strategies/shared/neutral_expiration.h"
+
+#include "app/models/trading/strategy/strategy_filter_option_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<double> nearestStrike(std::span<const double> strikes, double price)
+{
+    if (strikes.empty())
+        return std::nullopt;
+    double held = strikes.front();
+    for (const double next : strikes.subspan(1)) {
+        if (!(std::abs(held - price) < std::abs(next - price)))
+            held = next;
+    }
+    return held;
+}
+
+std::optional<NeutralExpiration> NeutralExpiration::of(const OptionChain &chain, int64_t expiration)
+{
+    NeutralExpiration facts;
+    facts.expiration = expiration;
+    facts.daysLeft = OptionChain::daysToExpiration(expiration);
+    facts.prices = UnderlyingPrices::of(chain.company);
+    const double price = facts.prices.quotedMid;
+    const auto putAtTheMoney = nearestStrike(chain.strikesForExpirationAndSide(expiration, u"put"), price);
+    const auto callAtTheMoney = nearestStrike(chain.strikesForExpirationAndSide(expiration, u"call"), price);
+    if (!putAtTheMoney || !callAtTheMoney)
+        return std::nullopt;
+    facts.putAtTheMoney = *putAtTheMoney;
+    facts.callAtTheMoney = *callAtTheMoney;
+    facts.puts = chain.optionsForExpirationAndSide(expiration, u"put");
+    facts.calls = chain.optionsForExpirationAndSide(expiration, u"call");
+    return facts;
+}
+
+ExpirationFacts::ExpirationFacts(const OptionChain &chain, double price)
+    : m_chain(chain)
+    , m_price(price)
+{
+}
+
+const ExpirationFacts::Facts &ExpirationFacts::of(int64_t expiration)
+{
+    for (const Facts &known : m_known) {
+        if (known.expiration == expiration)
+            return known;
+    }
+    Facts facts;
+    facts.expiration = expiration;
+    facts.daysLeft = OptionChain::daysToExpiration(expiration);
+    facts.callAtTheMoney = nearestStrike(m_chain.strikesForExpirationAndSide(expiration, u"call"), m_price);
+    m_known.push_back(facts);
+    return m_known.back();
+}
+
+std::vector<const Option *> bandOptions(
+    std::span<const Option> options, bool puts, const CandidateBand &band, const StrategyFilterOption &filterOptions)
+{
+    const bool byDelta = filterOptions.checkByDelta;
+    const bool byLimit = !byDelta || filterOptions.checkByPrice;
+    const double minDelta = puts ? filterOptions.minDeltaPut : filterOptions.minDeltaCall;
+    const double maxDelta = puts ? filterOptions.maxDeltaPut : filterOptions.maxDeltaCall;
+    std::vector<const Option *> kept;
+    for (const Option &option : options) {
+        const double strike = option.strike;
+        const bool inBand = puts ? strike <= band.putReference && (!byLimit || strike <= band.putLimit)
+                                 : strike >= band.callReference && (!byLimit || strike >= band.callLimit);
+        const double delta = std::abs(option.delta);
+        if (inBand && (!byDelta || (minDelta <= delta && delta <= maxDelta)))
+            kept.push_back(&option);
+    }
+    return kept;
+}

@@ -1,0 +1,350 @@
+#include "app/strategies/shared/strangles_and_straddles.h"
+
+#include "app/models/trading/strategy/candidate_collector.h"
+#include "app/services/trading/option_service.h"
+#include "app/strategies/shared/neutral_candidate.h"
+#include "app/strategies/shared/neutral_expiration.h"
+#include "app/strategies/shared/neutral_rows.h"
+#include "app/strategies/shared/trade_rows.h"
+#include "app/utils/number_format.h"
+
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+
+namespace
+{
+
+// Evaluates the pairs of one strategy, filter set and chain. The call-side at-the-money strike and the
+// days left of each expiration are worked out once, not once per pair.
+class StrangleEvaluator
+{
+public:
+    StrangleEvaluator(const OptionChain &chain, const Strategy &strategy, const StrategyFilterOption &filterOptions)
+        : m_company(chain.company)
+        , m_filter(filterOptions)
+        , m_isShort(strategy.isShort())
+        , m_isStraddle(isStraddle(strategy))
+        , m_prices(UnderlyingPrices::of(chain.company))
+        , m_expected(expectedPriceRange(m_prices, filterOptions.maxPriceMovePercentile))
+        , m_facts(chain, m_prices.quotedMid)
+    {
+    }
+
+    std::optional<StrangleChecks> evaluate(const Option &put, const Option &call);
+
+private:
+    void checkShort(const Option &put, const Option &call, double premium, StrangleChecks &checks) const;
+    void checkLong(
+        const Option &put, const Option &call, double premium, int64_t daysLeft, StrangleChecks &checks) const;
+
+    const Company &m_company;
+    const StrategyFilterOption &m_filter;
+    bool m_isShort;
+    bool m_isStraddle;
+    UnderlyingPrices m_prices;
+    PriceRange m_expected;
+    ExpirationFacts m_facts;
+};
+
+std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, const Option &call)
+{
+    const ExpirationFacts::Facts facts = m_facts.of(put.expiration);
+    // An expiration without call strikes has no at-the-money strike: nothing to pair there.
+    if (!facts.callAtTheMoney
+        || !OptionChain::isAroundNeutralSpread(put, call, *facts.callAtTheMoney, m_prices.quotedMid))
+        return std::nullopt;
+    if (call.strike < put.strike || (m_isStraddle && put.strike != call.strike))
+        return std::nullopt;
+    if (m_isShort) {
+        if (put.bid + call.bid <= 0 || put.ask + call.ask <= 0)
+            return std::nullopt;
+    } else if (std::abs(put.delta) < m_filter.minDeltaPut || std::abs(call.delta) < m_filter.minDeltaCall) {
+        return std::nullopt;
+    }
+    const double midDebit = ((put.bid + call.bid) + (put.ask + call.ask)) / 2.0;
+    const double priceToBuy = m_isShort ? -midDebit : midDebit;
+    if (m_isShort ? priceToBuy > 0 : priceToBuy <= 0)
+        return std::nullopt;
+
+    StrangleChecks checks;
+    checks.priceToBuy = priceToBuy;
+    const double premium = std::abs(priceToBuy) * 100.0;
+    checks.breakEvenDown = put.strike - std::abs(priceToBuy);
+    checks.breakEvenUp = call.strike + std::abs(priceToBuy);
+    checks.expectedMoveDown = m_expected.down;
+    checks.expectedMoveUp = m_expected.up;
+    if (m_isShort)
+        checkShort(put, call, premium, checks);
+    else
+        checkLong(put, call, premium, facts.daysLeft, checks);
+    return checks;
+}
+
+void StrangleEvaluator::checkShort(const Option &put, const Option &call, double premium, StrangleChecks &checks) const
+{
+    const double price = m_prices.quotedMid;
+    const double reference = m_prices.reference;
+    checks.creditOk = premium > m_filter.minNetCredit;
+    checks.strikesOk = m_isStraddle
+        || (call.strike > (1.02 * reference + price) / 2.0 && put.strike < (0.98 * reference + price) / 2.0);
+    // The margin of the side that ties up more, plus the other side's premium.
+    const OptionService &margins = OptionService::instance();
+    const double putMargin = margins.calculateMarginRequirement(put);
+    const double callMargin = margins.calculateMarginRequirement(call);
+    checks.marginReq = putMargin > callMargin ? putMargin + call.mid * 100.0 : callMargin + put.mid * 100.0;
+    checks.marginRequirementOk = checks.marginReq <= m_filter.maxMarginMultiplier * price;
+    checks.marginToReturn = premium / checks.marginReq * 100.0;
+    checks.marginToReturnOk = checks.marginToReturn >= m_filter.minMarginToReturnPercentage;
+    checks.expectedPriceAboveBreakeven
+        = checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp;
+    checks.currentPriceOk = true;
+    checks.allOk = checks.creditOk && checks.strikesOk && checks.marginRequirementOk && checks.marginToReturnOk
+        && checks.expectedPriceAboveBreakeven;
+}
+
+void StrangleEvaluator::checkLong(
+    const Option &put, const Option &call, double premium, int64_t daysLeft, StrangleChecks &checks) const
+{
+    const double price = m_prices.quotedMid;
+    const double strikeGap = (call.strike - put.strike) / price;
+    checks.spreadOk = strikeGap * strikeGap < m_filter.minSpreadToPriceRatio;
+    checks.debitOk = premium <= m_filter.maxNetDebitPercentage * price * 100.0;
+    checks.callDeltaOk = std::abs(call.delta) >= m_filter.minDeltaCall;
+    checks.putDeltaOk = std::abs(put.delta) >= m_filter.minDeltaPut;
+    // The price-move test: the farther break-even's distance from the price, widened by the filter's
+    // safety margin, as the percentile of a move that far within the days left (100 less the chance of
+    // the price getting there: the higher, the less likely), passes below the filter's percentile.
+    const double upDistance = std::abs(checks.breakEvenUp / price - 1.0);
+    const double downDistance = std::max(price, checks.breakEvenDown) / std::min(price, checks.breakEvenDown) - 1.0;
+    const double requiredMove = std::max(upDistance, downDistance) * m_filter.safePriceMoveMargin;
+    checks.percentileOk = movePercentile(m_company, daysLeft, requiredMove, false) < m_filter.maxPriceMovePercentile;
+    checks.expectedPriceAboveBreakeven
+        = checks.breakEvenDown > checks.expectedMoveDown && checks.breakEvenUp < checks.expectedMoveUp;
+    checks.allOk = checks.spreadOk && checks.debitOk && checks.callDeltaOk && checks.putDeltaOk && checks.percentileOk
+        && checks.expectedPriceAboveBreakeven;
+}
+
+// Options of repeated ids after the first would only repeat pairs already seen: each pair of option ids
+// is evaluated once.
+std::vector<const Option *> firstOfEachId(std::vector<const Option *> options)
+{
+    QSet<QString> seen;
+    seen.reserve(qsizetype(options.size()));
+    std::erase_if(options, [&seen](const Option *option) {
+        const qsizetype before = seen.size();
+        seen.insert(option->optionId);
+        return seen.size() == before;
+    });
+    return options;
+}
+
+struct StrikeHash {
+    size_t operator()(double strike) const { return std::hash<double>()(strike == 0.0 ? 0.0 : strike); }
+};
+
+using PutsByStrike = std::unordered_map<double, std::vector<const Option *>, StrikeHash>;
+
+PutsByStrike byStrike(const std::vector<const Option *> &puts)
+{
+    PutsByStrike index;
+    for (const Option *put : puts)
+        index[put->strike].push_back(put);
+    return index;
+}
+
+// The band of a strangle lies beyond D = S × minSafetyPercentage on either side of the price, and each side
+// stops at its own at-the-money strike; a straddle takes puts up to S + D and calls from S − D.
+CandidateBand bandOf(const NeutralExpiration &expiration, bool straddle, const StrategyFilterOption &filterOptions)
+{
+    const double price = expiration.prices.quotedMid;
+    const double safety = price * filterOptions.minSafetyPercentage;
+    if (straddle)
+        return { price + safety, price + safety, price - safety, price - safety };
+    return { price - safety, expiration.putAtTheMoney, price + safety, expiration.callAtTheMoney };
+}
+
+NeutralFigures figuresOf(
+    const OptionChain &chain, const NeutralExpiration &expiration, bool isShort, const StrangleChecks &checks)
+{
+    const double entryPrice = std::abs(checks.priceToBuy);
+    NeutralFigures figures;
+    figures.entryPrice = entryPrice;
+    figures.breakEvenDown = checks.breakEvenDown;
+    figures.breakEvenUp = checks.breakEvenUp;
+    // The option nearest a break-even: a short structure takes the one with the larger delta (the side more
+    // likely reached), a long one the one with the smaller delta.
+    const Option *put = chain.closestOptionToPrice(u"put", expiration.expiration, checks.breakEvenDown);
+    const Option *call = chain.closestOptionToPrice(u"call", expiration.expiration, checks.breakEvenUp);
+    const double putDelta = put ? std::abs(put->delta) : 0.0;
+    const double callDelta = call ? std::abs(call->delta) : 0.0;
+    const Option *taken = (isShort ? callDelta > putDelta : callDelta < putDelta) ? call : put;
+    if (taken)
+        figures.probabilityOfProfit = isShort ? 100.0 - 100.0 * std::abs(taken->delta) : 100.0 * std::abs(taken->delta);
+    figures.isOk = checks.allOk;
+    figures.expected = { checks.expectedMoveDown, checks.expectedMoveUp };
+    figures.percentileDown = targetPercentile(chain.company, expiration.daysLeft, checks.breakEvenDown, isShort);
+    figures.percentileUp = targetPercentile(chain.company, expiration.daysLeft, checks.breakEvenUp, isShort);
+    if (isShort) {
+        figures.marginRequirement = checks.marginReq;
+        figures.marginToPremiumRatio = checks.marginToReturn;
+    }
+    const double price = expiration.prices.quotedMid;
+    figures.premiumToUnderlyingRatio = price == 0.0 ? 0.0 : entryPrice / price;
+    return figures;
+}
+
+// The expected amounts between two ends, smaller first, a negative end counting as 0.
+std::pair<double, double> expectedSpan(double first, double second)
+{
+    const auto atLeastZero = [](double value) { return value < 0.0 ? 0.0 : value; };
+    return { atLeastZero(std::min(first, second)), atLeastZero(std::max(first, second)) };
+}
+
+const QString unlimited = QStringLiteral("$∞");
+
+DisplayRow profitRow(bool isShort, const Trade &trade, double boughtCallStrike, double boughtPutStrike)
+{
+    const QString title = QStringLiteral("💰 Potential Profit");
+    if (isShort)
+        return { title, dollars(trade.potentialProfit() * 100.0) };
+    const double entryPrice = trade.entryPrice;
+    const auto [low, high] = expectedSpan((trade.expectedMoveUp.value_or(0.0) - boughtCallStrike - entryPrice) * 100.0,
+        (boughtPutStrike - trade.expectedMoveDown.value_or(0.0) - entryPrice) * 100.0);
+    if (high > 0 || low > 0) {
+        return { title,
+            unlimited,
+            RowColor::Default,
+            QStringLiteral("Technically unlimited, but expect around ") + dollars(low) + QStringLiteral(" to ")
+                + dollars(high) };
+    }
+    return { title,
+        unlimited,
+        RowColor::Default,
+        QStringLiteral("Technically unlimited, but in current market conditions - not the best trade. Low chances of "
+                       "reaching breakeven.") };
+}
+
+DisplayRow lossRow(bool isShort, const Trade &trade)
+{
+    const QString title = QStringLiteral("📉 Potential Loss");
+    if (!isShort)
+        return { title, dollars(trade.potentialLoss() * 100.0) };
+    const double entryPrice = trade.entryPrice;
+    const auto [low, high] = expectedSpan(trade.expectedMoveUp.value_or(0.0) - trade.shortCallStrike() - entryPrice,
+        trade.shortPutStrike() - trade.expectedMoveDown.value_or(0.0) - entryPrice);
+    if (high > 0 || low > 0) {
+        return { title,
+            unlimited,
+            RowColor::Default,
+            QStringLiteral("Technically unlimited, but expect around ") + dollars(low * 100.0) + QStringLiteral(" - ")
+                + dollars(high * 100.0) };
+    }
+    return { title, unlimited, RowColor::Default, QStringLiteral("Technically unlimited.") };
+}
+
+} // namespace
+
+bool isStraddle(const Strategy &strategy)
+{
+    const QString id = strategy.id().value_or(QString());
+    return id == QLatin1String("SHORT_STRADDLE") || id == QLatin1String("LONG_STRADDLE");
+}
+
+std::optional<StrangleChecks> getMainValuesStranglesStraddles(const OptionChain &chain,
+    const Strategy &strategy,
+    const Option &put,
+    const Option &call,
+    const StrategyFilterOption &filterOptions)
+{
+    return StrangleEvaluator(chain, strategy, filterOptions).evaluate(put, call);
+}
+
+void generateShortStrangleOrStraddle(const Strategy &strategy,
+    const OptionChain &chain,
+    const Option &option,
+    const StrategyFilterOption &filterOptions,
+    CandidateCollector &collector)
+{
+    const auto expiration = NeutralExpiration::of(chain, option.expiration);
+    if (!expiration)
+        return;
+    const bool straddle = isStraddle(strategy);
+    const bool isShort = strategy.isShort();
+    const CandidateBand band = bandOf(*expiration, straddle, filterOptions);
+    const auto puts = firstOfEachId(bandOptions(expiration->puts, true, band, filterOptions));
+    const auto calls = firstOfEachId(bandOptions(expiration->calls, false, band, filterOptions));
+    // A straddle pairs equal strikes only.
+    const PutsByStrike putsByStrike = straddle ? byStrike(puts) : PutsByStrike();
+    const LegAction action = isShort ? LegAction::SELL : LegAction::BUY;
+
+    StrangleEvaluator evaluator(chain, strategy, filterOptions);
+    for (const Option *call : calls) {
+        const std::vector<const Option *> *partners = &puts;
+        if (straddle) {
+            const auto found = putsByStrike.find(call->strike);
+            if (found == putsByStrike.end())
+                continue;
+            partners = &found->second;
+        }
+        for (const Option *put : *partners) {
+            const auto checks = evaluator.evaluate(*put, *call);
+            if (!checks)
+                continue;
+            const std::array<NeutralLeg, 2> legs { { { action, put, true }, { action, call, false } } };
+            collector.offer(neutralCandidateKey(strategy, legs, std::abs(checks->priceToBuy)), 0.0, [&] {
+                return neutralCandidate(strategy, collector, legs, figuresOf(chain, *expiration, isShort, *checks));
+            });
+            if (collector.isSettled())
+                return;
+        }
+    }
+}
+
+std::vector<DisplayRow> strangleStraddleStats(
+    DisplayRow entryRow, bool isShort, const Trade &trade, double boughtCallStrike, double boughtPutStrike)
+{
+    std::vector<DisplayRow> rows {
+        std::move(entryRow),
+        profitRow(isShort, trade, boughtCallStrike, boughtPutStrike),
+        lossRow(isShort, trade),
+        NeutralRows::breakEvens(trade),
+        NeutralRows::priceRange(isShort, trade),
+        NeutralRows::percentileRange(isShort, trade, false),
+        TradeRows::probabilityOfProfit(trade),
+    };
+    TradeRows::appendRatios(rows, trade);
+    return rows;
+}
+
+std::vector<DisplayRow> tradeDescriptionStraddleStrangle(
+    const Strategy &strategy, const Trade &trade, const StrategyFilterOption &filterOptions)
+{
+    const bool isShort = strategy.isShort();
+    const Option *put = isShort ? trade.shortPutOption() : trade.longPutOption();
+    const Option *call = isShort ? trade.shortCallOption() : trade.longCallOption();
+    if (!put || !call)
+        return {};
+    const auto checks = getMainValuesStranglesStraddles(strategy.optionChain(), strategy, *put, *call, filterOptions);
+    if (!checks)
+        return {};
+    if (isShort) {
+        std::vector<DisplayRow> rows { checkRow(QStringLiteral("Credit is high enough"), checks->creditOk) };
+        if (!isStraddle(strategy))
+            rows.push_back(checkRow(QStringLiteral("Strikes are safe"), checks->strikesOk));
+        rows.push_back(checkRow(QStringLiteral("Underlying price is stable"), checks->currentPriceOk));
+        rows.push_back(checkRow(QStringLiteral("Margin requirement is low enough"), checks->marginRequirementOk));
+        rows.push_back(checkRow(QStringLiteral("Margin to Return ratio is high enough"), checks->marginToReturnOk));
+        return rows;
+    }
+    return {
+        checkRow(QStringLiteral("Expected move is outside of the breakeven"), checks->expectedPriceAboveBreakeven),
+        checkRow(QStringLiteral("Debit is low enough"), checks->debitOk),
+        checkRow(QStringLiteral("Call delta is safe"), checks->callDeltaOk),
+        checkRow(QStringLiteral("Put delta is safe"), checks->putDeltaOk),
+        checkRow(QStringLiteral("Price expected to move outside breakevens"), checks->percentileOk),
+    };
+}
