@@ -260,3 +260,44 @@ TEST_F(CondorsAndButterflies, ExpirationWithAnEmptySideIsSkipped)
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(legsOf(found.front()).front(), "SELL PUT 90.0");
 }
+
+// The price-move check: the nearer inner strike lies 4.5 % from the price (95.5 and 104.5 around 100); a
+// year out with beta 1 that move has the chance figure 0.275, so a short structure's percentile is 27 (the
+// chance) and a long one's 72 (100 less it), each passing at most at the filter's percentile.
+TEST_F(CondorsAndButterflies, PercentileCheck)
+{
+    const int64_t expiration = expirationIn(365);
+    Company priced = company(100);
+    priced.beta = 1.0;
+    const std::vector<Option> options {
+        option({ "put", 90.5, 0.5, 0.6, -0.20 }, expiration),
+        option({ "put", 95.5, 1.5, 1.6, -0.30 }, expiration),
+        option({ "call", 100, 3.0, 3.2, 0.50 }, expiration),
+        option({ "call", 104.5, 1.5, 1.6, 0.30 }, expiration),
+        option({ "call", 109.5, 0.5, 0.6, 0.20 }, expiration),
+    };
+    const OptionChain optionChain = chain(priced, options);
+    const struct {
+        const char *kind;
+        double maxPriceMovePercentile;
+        bool passes;
+    } cases[] = {
+        { "SHORT_IRON_CONDOR", 27, true },
+        { "SHORT_IRON_CONDOR", 26, false },
+        { "LONG_IRON_CONDOR", 72, true },
+        { "LONG_IRON_CONDOR", 71, false },
+    };
+    for (const auto &c : cases) {
+        StrategyFilterOption filterOptions = filter();
+        filterOptions.maxPriceMovePercentile = c.maxPriceMovePercentile;
+        const auto checks = getMainValuesIronCondorButterfly(optionChain,
+            *strategyOn(c.kind, optionChain),
+            options[0],
+            options[1],
+            options[3],
+            options[4],
+            filterOptions);
+        ASSERT_TRUE(checks) << c.kind;
+        EXPECT_EQ(checks->percentileOk, c.passes) << c.kind << " " << c.maxPriceMovePercentile;
+    }
+}

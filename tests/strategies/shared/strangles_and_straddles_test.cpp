@@ -228,3 +228,25 @@ TEST_F(StranglesAndStraddles, ExpirationWithAnEmptySideIsSkipped)
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(legsOf(found.front()), (std::vector<std::string> { "SELL PUT 90.0", "SELL CALL 110.0" }));
 }
+
+// The long structures' price-move check: the farther break-even (93 for a debit of 2 on the 95 put and
+// the 105 call) lies 7.53 % from the price; with the safety margin 0.5 a year out and beta 1 the move of
+// 3.76 % has the chance figure 0.312, so the percentile is 68 (100 less it), passing below the filter's.
+TEST_F(StranglesAndStraddles, PercentileCheck)
+{
+    const int64_t expiration = expirationIn(365);
+    Company priced = company(100);
+    priced.beta = 1.0;
+    const Option put = option({ "put", 95, 1, 1, -0.30 }, expiration);
+    const Option call = option({ "call", 105, 1, 1, 0.30 }, expiration);
+    const OptionChain optionChain = chain(priced, { put, option({ "call", 100, 3, 3, 0.5 }, expiration), call });
+    for (const auto &[maxPriceMovePercentile, passes] : { std::pair { 69.0, true }, std::pair { 68.0, false } }) {
+        StrategyFilterOption filterOptions = filter();
+        filterOptions.safePriceMoveMargin = 0.5;
+        filterOptions.maxPriceMovePercentile = maxPriceMovePercentile;
+        const auto checks = getMainValuesStranglesStraddles(
+            optionChain, *strategyOn("LONG_STRANGLE", optionChain), put, call, filterOptions);
+        ASSERT_TRUE(checks);
+        EXPECT_EQ(checks->percentileOk, passes) << maxPriceMovePercentile;
+    }
+}
