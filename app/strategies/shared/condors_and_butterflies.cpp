@@ -15,19 +15,13 @@
 namespace
 {
 
-// Evaluates the combinations of one strategy, filter set and chain. The call-side at-the-money strike
-// and the days left of each expiration are worked out once, not once per combination.
+// Evaluates the combinations of one strategy, filter set and chain.
 class CondorEvaluator
 {
 public:
     CondorEvaluator(const OptionChain &chain, const Strategy &strategy, const StrategyFilterOption &filterOptions)
-        : m_company(chain.company)
-        , m_filter(filterOptions)
-        , m_isShort(strategy.isShort())
+        : m_context(chain, strategy, filterOptions)
         , m_isButterfly(isButterfly(strategy))
-        , m_prices(UnderlyingPrices::of(chain.company))
-        , m_expected(expectedPriceRange(m_prices, filterOptions.maxPriceMovePercentile))
-        , m_facts(chain, m_prices.quotedMid)
     {
     }
 
@@ -35,24 +29,21 @@ public:
         const Option &outerPut, const Option &innerPut, const Option &innerCall, const Option &outerCall);
 
 private:
-    const Company &m_company;
-    const StrategyFilterOption &m_filter;
-    bool m_isShort;
+    PairContext m_context;
     bool m_isButterfly;
-    UnderlyingPrices m_prices;
-    PriceRange m_expected;
-    ExpirationFacts m_facts;
 };
 
 std::optional<IronCondorChecks> CondorEvaluator::evaluate(
     const Option &outerPut, const Option &innerPut, const Option &innerCall, const Option &outerCall)
 {
+    const StrategyFilterOption &filter = m_context.filter;
+    const bool isShort = m_context.isShort;
     const double putWidth = std::abs(innerPut.strike - outerPut.strike);
     const double callWidth = std::abs(outerCall.strike - innerCall.strike);
     if (putWidth != callWidth)
         return std::nullopt;
-    const double price = m_prices.quotedMid;
-    const ExpirationFacts::Facts facts = m_facts.of(innerCall.expiration);
+    const double price = m_context.prices.quotedMid;
+    const ExpirationFacts::Facts facts = m_context.facts.of(innerCall.expiration);
     // An expiration without call strikes has no at-the-money strike: nothing to pair there.
     if (!facts.callAtTheMoney || !OptionChain::isAroundNeutralSpread(innerPut, innerCall, *facts.callAtTheMoney, price))
         return std::nullopt;
@@ -64,27 +55,27 @@ std::optional<IronCondorChecks> CondorEvaluator::evaluate(
         return std::nullopt;
     const double priceToBuy = (outerBidsLessInnerAsks + outerAsksLessInnerBids) / 2.0;
     const double premium = std::abs(priceToBuy) * 100.0;
-    if (m_isShort ? premium < m_filter.minNetCredit : premium > m_filter.maxNetDebit)
+    if (isShort ? premium < filter.minNetCredit : premium > filter.maxNetDebit)
         return std::nullopt;
 
     IronCondorChecks checks;
     checks.priceToBuy = priceToBuy;
     checks.marginReq = std::max(callWidth, putWidth) * 100.0;
-    checks.marginOk = m_isShort ? checks.marginReq <= m_filter.maxMargin : premium <= m_filter.maxNetDebit;
+    checks.marginOk = isShort ? checks.marginReq <= filter.maxMargin : premium <= filter.maxNetDebit;
     checks.marginToReturn = premium / checks.marginReq * 100.0;
-    checks.marginToReturnOk = !m_isShort || checks.marginToReturn >= m_filter.minMarginToReturnPercentage;
+    checks.marginToReturnOk = !isShort || checks.marginToReturn >= filter.minMarginToReturnPercentage;
     // The price-move test: the nearer inner strike's distance from the price, as the percentile of a move
     // that far within the days left (the chance of the price getting there for a short structure, 100
     // less that for a long one), passes at most at the filter's percentile. Shown only in the checklist.
     const double nearerInnerDistance = std::min(innerCall.strike / price - 1.0, price / innerPut.strike - 1.0);
-    checks.percentileOk
-        = movePercentile(m_company, facts.daysLeft, nearerInnerDistance, m_isShort) <= m_filter.maxPriceMovePercentile;
-    checks.expectedMoveDown = m_expected.down;
-    checks.expectedMoveUp = m_expected.up;
+    checks.percentileOk = movePercentile(m_context.company, facts.daysLeft, nearerInnerDistance, isShort)
+        <= filter.maxPriceMovePercentile;
+    checks.expectedMoveDown = m_context.expected.down;
+    checks.expectedMoveUp = m_context.expected.up;
     checks.breakEvenUp = innerCall.strike + std::abs(priceToBuy);
     checks.breakEvenDown = innerPut.strike - std::abs(priceToBuy);
-    const double reference = m_prices.reference;
-    if (m_isShort) {
+    const double reference = m_context.prices.reference;
+    if (isShort) {
         checks.wingsSafe = innerPut.strike < 0.98 * reference && innerCall.strike > 1.02 * reference;
         checks.expectedPriceAboveBreakeven
             = checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp;
@@ -227,8 +218,7 @@ std::array<NeutralLeg, 4> legsOf(bool isShort, const Spread &putSpread, const Sp
 
 bool isButterfly(const Strategy &strategy)
 {
-    const QString id = strategy.id().value_or(QString());
-    return id == QLatin1String("SHORT_BUTTERFLY") || id == QLatin1String("LONG_BUTTERFLY");
+    return hasId(strategy, QLatin1StringView("SHORT_BUTTERFLY"), QLatin1StringView("LONG_BUTTERFLY"));
 }
 
 std::optional<IronCondorChecks> getMainValuesIronCondorButterfly(const OptionChain &chain,

@@ -36,6 +36,12 @@ QString roleOf(const NeutralLeg &leg)
 
 } // namespace
 
+bool hasId(const Strategy &strategy, QLatin1StringView first, QLatin1StringView second)
+{
+    const QString id = strategy.id().value_or(QString());
+    return id == first || id == second;
+}
+
 DuplicateKey neutralCandidateKey(const Strategy &strategy, std::span<const NeutralLeg> legs, double entryPrice)
 {
     const NeutralLeg *shortPut = firstLeg(legs, LegAction::SELL, true);

@@ -34,6 +34,9 @@ struct NeutralFigures {
     double premiumToUnderlyingRatio = 0.0;
 };
 
+// Whether the strategy's id is one of the two.
+bool hasId(const Strategy &strategy, QLatin1StringView first, QLatin1StringView second);
+
 // The key by which the search tells the candidate with these legs and entry price from earlier ones,
 // known before the candidate is built.
 DuplicateKey neutralCandidateKey(const Strategy &strategy, std::span<const NeutralLeg> legs, double entryPrice);

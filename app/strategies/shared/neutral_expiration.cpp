@@ -55,6 +55,16 @@ const ExpirationFacts::Facts &ExpirationFacts::of(int64_t expiration)
     return m_known.back();
 }
 
+PairContext::PairContext(const OptionChain &chain, const Strategy &strategy, const StrategyFilterOption &filterOptions)
+    : company(chain.company)
+    , filter(filterOptions)
+    , isShort(strategy.isShort())
+    , prices(UnderlyingPrices::of(chain.company))
+    , expected(expectedPriceRange(prices, filterOptions.maxPriceMovePercentile))
+    , facts(chain, prices.quotedMid)
+{
+}
+
 std::vector<const Option *> bandOptions(
     std::span<const Option> options, bool puts, const CandidateBand &band, const StrategyFilterOption &filterOptions)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/trading/option/option_chain_model.h"
+#include "app/models/trading/strategy/strategy_model.h"
 #include "app/strategies/shared/underlying_prices.h"
 
 #include <cstdint>
@@ -51,6 +52,19 @@ private:
     const OptionChain &m_chain;
     double m_price;
     std::vector<Facts> m_known;
+};
+
+// What the pair checks of one strategy, filter set and chain share: the company with its prices and
+// expected range, and the facts of each expiration that the pairs name.
+struct PairContext {
+    PairContext(const OptionChain &chain, const Strategy &strategy, const StrategyFilterOption &filterOptions);
+
+    const Company &company;
+    const StrategyFilterOption &filter;
+    bool isShort;
+    UnderlyingPrices prices;
+    PriceRange expected;
+    ExpirationFacts facts;
 };
 
 // The strike band and reference strikes that decide which options of each side a condor or strangle may

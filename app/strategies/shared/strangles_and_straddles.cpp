@@ -18,19 +18,13 @@
 namespace
 {
 
-// Evaluates the pairs of one strategy, filter set and chain. The call-side at-the-money strike and the
-// days left of each expiration are worked out once, not once per pair.
+// Evaluates the pairs of one strategy, filter set and chain.
 class StrangleEvaluator
 {
 public:
     StrangleEvaluator(const OptionChain &chain, const Strategy &strategy, const StrategyFilterOption &filterOptions)
-        : m_company(chain.company)
-        , m_filter(filterOptions)
-        , m_isShort(strategy.isShort())
+        : m_context(chain, strategy, filterOptions)
         , m_isStraddle(isStraddle(strategy))
-        , m_prices(UnderlyingPrices::of(chain.company))
-        , m_expected(expectedPriceRange(m_prices, filterOptions.maxPriceMovePercentile))
-        , m_facts(chain, m_prices.quotedMid)
     {
     }
 
@@ -41,33 +35,29 @@ private:
     void checkLong(
         const Option &put, const Option &call, double premium, int64_t daysLeft, StrangleChecks &checks) const;
 
-    const Company &m_company;
-    const StrategyFilterOption &m_filter;
-    bool m_isShort;
+    PairContext m_context;
     bool m_isStraddle;
-    UnderlyingPrices m_prices;
-    PriceRange m_expected;
-    ExpirationFacts m_facts;
 };
 
 std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, const Option &call)
 {
-    const ExpirationFacts::Facts facts = m_facts.of(put.expiration);
+    const StrategyFilterOption &filter = m_context.filter;
+    const ExpirationFacts::Facts facts = m_context.facts.of(put.expiration);
     // An expiration without call strikes has no at-the-money strike: nothing to pair there.
     if (!facts.callAtTheMoney
-        || !OptionChain::isAroundNeutralSpread(put, call, *facts.callAtTheMoney, m_prices.quotedMid))
+        || !OptionChain::isAroundNeutralSpread(put, call, *facts.callAtTheMoney, m_context.prices.quotedMid))
         return std::nullopt;
     if (call.strike < put.strike || (m_isStraddle && put.strike != call.strike))
         return std::nullopt;
-    if (m_isShort) {
+    if (m_context.isShort) {
         if (put.bid + call.bid <= 0 || put.ask + call.ask <= 0)
             return std::nullopt;
-    } else if (std::abs(put.delta) < m_filter.minDeltaPut || std::abs(call.delta) < m_filter.minDeltaCall) {
+    } else if (std::abs(put.delta) < filter.minDeltaPut || std::abs(call.delta) < filter.minDeltaCall) {
         return std::nullopt;
     }
     const double midDebit = ((put.bid + call.bid) + (put.ask + call.ask)) / 2.0;
-    const double priceToBuy = m_isShort ? -midDebit : midDebit;
-    if (m_isShort ? priceToBuy > 0 : priceToBuy <= 0)
+    const double priceToBuy = m_context.isShort ? -midDebit : midDebit;
+    if (m_context.isShort ? priceToBuy > 0 : priceToBuy <= 0)
         return std::nullopt;
 
     StrangleChecks checks;
@@ -75,9 +65,9 @@ std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, con
     const double premium = std::abs(priceToBuy) * 100.0;
     checks.breakEvenDown = put.strike - std::abs(priceToBuy);
     checks.breakEvenUp = call.strike + std::abs(priceToBuy);
-    checks.expectedMoveDown = m_expected.down;
-    checks.expectedMoveUp = m_expected.up;
-    if (m_isShort)
+    checks.expectedMoveDown = m_context.expected.down;
+    checks.expectedMoveUp = m_context.expected.up;
+    if (m_context.isShort)
         checkShort(put, call, premium, checks);
     else
         checkLong(put, call, premium, facts.daysLeft, checks);
@@ -86,9 +76,10 @@ std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, con
 
 void StrangleEvaluator::checkShort(const Option &put, const Option &call, double premium, StrangleChecks &checks) const
 {
-    const double price = m_prices.quotedMid;
-    const double reference = m_prices.reference;
-    checks.creditOk = premium > m_filter.minNetCredit;
+    const StrategyFilterOption &filter = m_context.filter;
+    const double price = m_context.prices.quotedMid;
+    const double reference = m_context.prices.reference;
+    checks.creditOk = premium > filter.minNetCredit;
     checks.strikesOk = m_isStraddle
         || (call.strike > (1.02 * reference + price) / 2.0 && put.strike < (0.98 * reference + price) / 2.0);
     // The margin of the side that ties up more, plus the other side's premium.
@@ -96,9 +87,9 @@ void StrangleEvaluator::checkShort(const Option &put, const Option &call, double
     const double putMargin = margins.calculateMarginRequirement(put);
     const double callMargin = margins.calculateMarginRequirement(call);
     checks.marginReq = putMargin > callMargin ? putMargin + call.mid * 100.0 : callMargin + put.mid * 100.0;
-    checks.marginRequirementOk = checks.marginReq <= m_filter.maxMarginMultiplier * price;
+    checks.marginRequirementOk = checks.marginReq <= filter.maxMarginMultiplier * price;
     checks.marginToReturn = premium / checks.marginReq * 100.0;
-    checks.marginToReturnOk = checks.marginToReturn >= m_filter.minMarginToReturnPercentage;
+    checks.marginToReturnOk = checks.marginToReturn >= filter.minMarginToReturnPercentage;
     checks.expectedPriceAboveBreakeven
         = checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp;
     checks.currentPriceOk = true;
@@ -109,19 +100,21 @@ void StrangleEvaluator::checkShort(const Option &put, const Option &call, double
 void StrangleEvaluator::checkLong(
     const Option &put, const Option &call, double premium, int64_t daysLeft, StrangleChecks &checks) const
 {
-    const double price = m_prices.quotedMid;
+    const StrategyFilterOption &filter = m_context.filter;
+    const double price = m_context.prices.quotedMid;
     const double strikeGap = (call.strike - put.strike) / price;
-    checks.spreadOk = strikeGap * strikeGap < m_filter.minSpreadToPriceRatio;
-    checks.debitOk = premium <= m_filter.maxNetDebitPercentage * price * 100.0;
-    checks.callDeltaOk = std::abs(call.delta) >= m_filter.minDeltaCall;
-    checks.putDeltaOk = std::abs(put.delta) >= m_filter.minDeltaPut;
+    checks.spreadOk = strikeGap * strikeGap < filter.minSpreadToPriceRatio;
+    checks.debitOk = premium <= filter.maxNetDebitPercentage * price * 100.0;
+    checks.callDeltaOk = std::abs(call.delta) >= filter.minDeltaCall;
+    checks.putDeltaOk = std::abs(put.delta) >= filter.minDeltaPut;
     // The price-move test: the farther break-even's distance from the price, widened by the filter's
     // safety margin, as the percentile of a move that far within the days left (100 less the chance of
     // the price getting there: the higher, the less likely), passes below the filter's percentile.
     const double upDistance = std::abs(checks.breakEvenUp / price - 1.0);
     const double downDistance = std::max(price, checks.breakEvenDown) / std::min(price, checks.breakEvenDown) - 1.0;
-    const double requiredMove = std::max(upDistance, downDistance) * m_filter.safePriceMoveMargin;
-    checks.percentileOk = movePercentile(m_company, daysLeft, requiredMove, false) < m_filter.maxPriceMovePercentile;
+    const double requiredMove = std::max(upDistance, downDistance) * filter.safePriceMoveMargin;
+    checks.percentileOk
+        = movePercentile(m_context.company, daysLeft, requiredMove, false) < filter.maxPriceMovePercentile;
     checks.expectedPriceAboveBreakeven
         = checks.breakEvenDown > checks.expectedMoveDown && checks.breakEvenUp < checks.expectedMoveUp;
     checks.allOk = checks.spreadOk && checks.debitOk && checks.callDeltaOk && checks.putDeltaOk && checks.percentileOk
@@ -250,8 +243,7 @@ DisplayRow lossRow(bool isShort, const Trade &trade)
 
 bool isStraddle(const Strategy &strategy)
 {
-    const QString id = strategy.id().value_or(QString());
-    return id == QLatin1String("SHORT_STRADDLE") || id == QLatin1String("LONG_STRADDLE");
+    return hasId(strategy, QLatin1StringView("SHORT_STRADDLE"), QLatin1StringView("LONG_STRADDLE"));
 }
 
 std::optional<StrangleChecks> getMainValuesStranglesStraddles(const OptionChain &chain,

@@ -1,12 +1,13 @@
 #include "app/strategies/shared/condors_and_butterflies.h"
 
-#include "app/utils/number_format.h"
+#include "strategies/shared/neutral_fixtures.h"
 #include "support/pinned_clock.h"
 #include "support/strategy_fixtures.h"
 
 #include <gtest/gtest.h>
 
 using namespace StrategyFixtures;
+using namespace NeutralFixtures;
 
 namespace
 {
@@ -25,38 +26,6 @@ struct WingsChain {
     OptionChain optionChain = chain(company(100), options);
 };
 
-std::unique_ptr<Strategy> strategyOn(const char *kind, const OptionChain &optionChain)
-{
-    auto strategy = Strategy::withId(QString::fromLatin1(kind));
-    strategy->setOptionChain(optionChain);
-    return strategy;
-}
-
-std::vector<Trade> candidates(const Strategy &strategy, const StrategyFilterOption &filterOptions = filter())
-{
-    const auto puts = strategy.optionChain().optionsForExpirationAndSide(expirationIn(40), u"put");
-    return strategy.generateTradeIfAny(puts.front(), filterOptions);
-}
-
-// "SELL PUT 90" for each leg, in leg order.
-std::vector<std::string> legsOf(const Trade &trade)
-{
-    std::vector<std::string> legs;
-    for (const TradeLegV2 &leg : trade.legs) {
-        legs.push_back(std::string(leg.action == LegAction::SELL ? "SELL " : "BUY ")
-            + leg.optionType.value_or(QString()).toStdString() + ' ' + NumberFormat::shortest(leg.strike.value_or(0)));
-    }
-    return legs;
-}
-
-std::vector<std::string> titlesAndValues(const std::vector<DisplayRow> &rows)
-{
-    std::vector<std::string> texts;
-    for (const DisplayRow &row : rows)
-        texts.push_back(row.title.toStdString() + " = " + row.value.toStdString());
-    return texts;
-}
-
 class CondorsAndButterflies : public testing::Test
 {
 protected:
@@ -73,7 +42,7 @@ TEST_F(CondorsAndButterflies, ShortIronCondorOfTheWorkedExample)
     const auto trades = candidates(*strategy);
     ASSERT_EQ(trades.size(), 1U);
     const Trade &trade = trades.front();
-    EXPECT_EQ(legsOf(trade),
+    EXPECT_EQ(legTexts(trade),
         (std::vector<std::string> { "SELL PUT 90.0", "SELL CALL 110.0", "BUY PUT 85.0", "BUY CALL 115.0" }));
     EXPECT_TRUE(trade.legs[0].id.startsWith(QStringLiteral("ACME_SHORT_IRON_CONDOR_short_put_")));
     EXPECT_TRUE(trade.legs[3].id.startsWith(QStringLiteral("ACME_SHORT_IRON_CONDOR_long_call_")));
@@ -96,7 +65,7 @@ TEST_F(CondorsAndButterflies, ShortIronCondorOfTheWorkedExample)
     EXPECT_FALSE(trade.maxProfit);
     EXPECT_FALSE(trade.maxLoss);
 
-    EXPECT_EQ(titlesAndValues(strategy->tradeStats(trade)),
+    EXPECT_EQ(rowTexts(strategy->tradeStats(trade)),
         (std::vector<std::string> {
             "Credit = $120.00",
             "💰 Potential Profit = $0.00",
@@ -109,7 +78,7 @@ TEST_F(CondorsAndButterflies, ShortIronCondorOfTheWorkedExample)
             "🏦 Margin to Return ratio = 24%",
         }));
     EXPECT_EQ(strategy->tradeStats(trade).front().color, RowColor::Red);
-    EXPECT_EQ(titlesAndValues(strategy->tradeDescription(trade, filter())),
+    EXPECT_EQ(rowTexts(strategy->tradeDescription(trade, filter())),
         (std::vector<std::string> {
             "Expected move is outside of the breakeven = ✅",
             "Margin to Return = 🛑",
@@ -126,7 +95,7 @@ TEST_F(CondorsAndButterflies, ShortButterflyOfTheWorkedExample)
     const auto trades = candidates(*strategy);
     ASSERT_EQ(trades.size(), 1U);
     const Trade &trade = trades.front();
-    EXPECT_EQ(legsOf(trade),
+    EXPECT_EQ(legTexts(trade),
         (std::vector<std::string> { "SELL PUT 100.0", "SELL CALL 100.0", "BUY PUT 90.0", "BUY CALL 110.0" }));
     EXPECT_DOUBLE_EQ(trade.entryPrice, 3.9);
     EXPECT_EQ(trade.marginRequirement, 1000.0);
@@ -145,7 +114,7 @@ TEST_F(CondorsAndButterflies, LongIronCondor)
     const auto trades = candidates(*strategy);
     ASSERT_EQ(trades.size(), 1U);
     const Trade &trade = trades.front();
-    EXPECT_EQ(legsOf(trade),
+    EXPECT_EQ(legTexts(trade),
         (std::vector<std::string> { "BUY PUT 90.0", "BUY CALL 110.0", "SELL PUT 85.0", "SELL CALL 115.0" }));
     EXPECT_TRUE(trade.legs[2].id.startsWith(QStringLiteral("ACME_LONG_IRON_CONDOR_short_put_")));
     EXPECT_DOUBLE_EQ(trade.entryPrice, 1.2);
@@ -154,7 +123,7 @@ TEST_F(CondorsAndButterflies, LongIronCondor)
     EXPECT_DOUBLE_EQ(*trade.targetPriceMovePercentileDown, 100.0);
 
     const auto rows = strategy->tradeStats(trade);
-    EXPECT_EQ(titlesAndValues(rows),
+    EXPECT_EQ(rowTexts(rows),
         (std::vector<std::string> {
             "Debit = $120.00",
             "💰 Potential Profit = $0.00",
@@ -167,7 +136,7 @@ TEST_F(CondorsAndButterflies, LongIronCondor)
             "🦋 Option Premium to Underlying Price Ratio = 1.200%",
         }));
     EXPECT_EQ(rows.front().color, RowColor::Green);
-    EXPECT_EQ(titlesAndValues(strategy->tradeDescription(trade, filter())),
+    EXPECT_EQ(rowTexts(strategy->tradeDescription(trade, filter())),
         (std::vector<std::string> {
             "Expected move is outside of the breakeven = 🛑",
             "Margin to Return = ✅",
@@ -243,7 +212,7 @@ TEST_F(CondorsAndButterflies, ZeroWidthMakesNoSpread)
     anyWidth.minNetCredit = 0;
     const auto trades = candidates(*strategyOn("SHORT_IRON_CONDOR", flat), anyWidth);
     ASSERT_EQ(trades.size(), 1U);
-    EXPECT_EQ(legsOf(trades.front()),
+    EXPECT_EQ(legTexts(trades.front()),
         (std::vector<std::string> { "SELL PUT 90.0", "SELL CALL 110.0", "BUY PUT 85.0", "BUY CALL 115.0" }));
     EXPECT_EQ(trades.front().marginRequirement, 500.0);
 }
@@ -258,7 +227,7 @@ TEST_F(CondorsAndButterflies, ExpirationWithAnEmptySideIsSkipped)
     ASSERT_TRUE(strategy->optionChain().findSide(lonely, u"call"));
     const auto found = strategy->findTrades(filter());
     ASSERT_EQ(found.size(), 1U);
-    EXPECT_EQ(legsOf(found.front()).front(), "SELL PUT 90.0");
+    EXPECT_EQ(legTexts(found.front()).front(), "SELL PUT 90.0");
 }
 
 // The price-move check: the nearer inner strike lies 4.5 % from the price (95.5 and 104.5 around 100); a

@@ -1,12 +1,13 @@
 #include "app/strategies/shared/strangles_and_straddles.h"
 
-#include "app/utils/number_format.h"
+#include "strategies/shared/neutral_fixtures.h"
 #include "support/pinned_clock.h"
 #include "support/strategy_fixtures.h"
 
 #include <gtest/gtest.h>
 
 using namespace StrategyFixtures;
+using namespace NeutralFixtures;
 
 namespace
 {
@@ -22,37 +23,6 @@ struct PairChain {
     };
     OptionChain optionChain = chain(company(100), options);
 };
-
-std::unique_ptr<Strategy> strategyOn(const char *kind, const OptionChain &optionChain)
-{
-    auto strategy = Strategy::withId(QString::fromLatin1(kind));
-    strategy->setOptionChain(optionChain);
-    return strategy;
-}
-
-std::vector<Trade> candidates(const Strategy &strategy, const StrategyFilterOption &filterOptions = filter())
-{
-    const auto puts = strategy.optionChain().optionsForExpirationAndSide(expirationIn(40), u"put");
-    return strategy.generateTradeIfAny(puts.front(), filterOptions);
-}
-
-std::vector<std::string> legsOf(const Trade &trade)
-{
-    std::vector<std::string> legs;
-    for (const TradeLegV2 &leg : trade.legs) {
-        legs.push_back(std::string(leg.action == LegAction::SELL ? "SELL " : "BUY ")
-            + leg.optionType.value_or(QString()).toStdString() + ' ' + NumberFormat::shortest(leg.strike.value_or(0)));
-    }
-    return legs;
-}
-
-std::vector<std::string> titlesAndValues(const std::vector<DisplayRow> &rows)
-{
-    std::vector<std::string> texts;
-    for (const DisplayRow &row : rows)
-        texts.push_back(row.title.toStdString() + " = " + row.value.toStdString());
-    return texts;
-}
 
 class StranglesAndStraddles : public testing::Test
 {
@@ -71,7 +41,7 @@ TEST_F(StranglesAndStraddles, ShortStrangleOfTheWorkedExample)
     const auto trades = candidates(*strategy);
     ASSERT_EQ(trades.size(), 1U);
     const Trade &trade = trades.front();
-    EXPECT_EQ(legsOf(trade), (std::vector<std::string> { "SELL PUT 90.0", "SELL CALL 110.0" }));
+    EXPECT_EQ(legTexts(trade), (std::vector<std::string> { "SELL PUT 90.0", "SELL CALL 110.0" }));
     EXPECT_TRUE(trade.legs[1].id.startsWith(QStringLiteral("ACME_SHORT_STRANGLE_short_call_")));
     EXPECT_DOUBLE_EQ(trade.entryPrice, 2.3);
     EXPECT_DOUBLE_EQ(trade.breakEvenPrices->at(0), 87.7);
@@ -84,7 +54,7 @@ TEST_F(StranglesAndStraddles, ShortStrangleOfTheWorkedExample)
     EXPECT_DOUBLE_EQ(*trade.premiumToUnderlyingRatio, 0.023);
 
     const auto rows = strategy->tradeStats(trade);
-    EXPECT_EQ(titlesAndValues(rows),
+    EXPECT_EQ(rowTexts(rows),
         (std::vector<std::string> {
             "Credit = $230.00",
             "💰 Potential Profit = $0.00",
@@ -98,7 +68,7 @@ TEST_F(StranglesAndStraddles, ShortStrangleOfTheWorkedExample)
             "🦋 Option Premium to Underlying Price Ratio = 2.300%",
         }));
     EXPECT_EQ(rows[2].subtitle, QStringLiteral("Technically unlimited."));
-    EXPECT_EQ(titlesAndValues(strategy->tradeDescription(trade, filter())),
+    EXPECT_EQ(rowTexts(strategy->tradeDescription(trade, filter())),
         (std::vector<std::string> {
             "Credit is high enough = ✅",
             "Strikes are safe = ✅",
@@ -116,7 +86,7 @@ TEST_F(StranglesAndStraddles, LongStrangle)
     const auto trades = candidates(*strategy);
     ASSERT_EQ(trades.size(), 1U);
     const Trade &trade = trades.front();
-    EXPECT_EQ(legsOf(trade), (std::vector<std::string> { "BUY PUT 90.0", "BUY CALL 110.0" }));
+    EXPECT_EQ(legTexts(trade), (std::vector<std::string> { "BUY PUT 90.0", "BUY CALL 110.0" }));
     EXPECT_TRUE(trade.legs[0].id.startsWith(QStringLiteral("ACME_LONG_STRANGLE_long_put_")));
     EXPECT_DOUBLE_EQ(trade.entryPrice, 2.3);
     EXPECT_DOUBLE_EQ(*trade.probabilityOfProfit, 25.0);
@@ -125,7 +95,7 @@ TEST_F(StranglesAndStraddles, LongStrangle)
     EXPECT_DOUBLE_EQ(*trade.targetPriceMovePercentileUp, 100.0);
 
     const auto rows = strategy->tradeStats(trade);
-    EXPECT_EQ(titlesAndValues(rows),
+    EXPECT_EQ(rowTexts(rows),
         (std::vector<std::string> {
             "Debit = $230.00",
             "💰 Potential Profit = $∞",
@@ -139,7 +109,7 @@ TEST_F(StranglesAndStraddles, LongStrangle)
     EXPECT_EQ(rows[1].subtitle,
         QStringLiteral("Technically unlimited, but in current market conditions - not the best trade. Low chances of "
                        "reaching breakeven."));
-    EXPECT_EQ(titlesAndValues(strategy->tradeDescription(trade, filter())),
+    EXPECT_EQ(rowTexts(strategy->tradeDescription(trade, filter())),
         (std::vector<std::string> {
             "Expected move is outside of the breakeven = 🛑",
             "Debit is low enough = ✅",
@@ -163,8 +133,8 @@ TEST_F(StranglesAndStraddles, StraddlePairsEqualStrikesAroundThePrice)
     const OptionChain straddles = chain(company(100), options);
     const auto trades = candidates(*strategyOn("SHORT_STRADDLE", straddles));
     ASSERT_EQ(trades.size(), 2U);
-    EXPECT_EQ(legsOf(trades[0]), (std::vector<std::string> { "SELL PUT 100.0", "SELL CALL 100.0" }));
-    EXPECT_EQ(legsOf(trades[1]), (std::vector<std::string> { "SELL PUT 102.0", "SELL CALL 102.0" }));
+    EXPECT_EQ(legTexts(trades[0]), (std::vector<std::string> { "SELL PUT 100.0", "SELL CALL 100.0" }));
+    EXPECT_EQ(legTexts(trades[1]), (std::vector<std::string> { "SELL PUT 102.0", "SELL CALL 102.0" }));
     EXPECT_EQ(strategyOn("SHORT_STRADDLE", straddles)->tradeDescription(trades[0], filter()).size(), 4U);
     EXPECT_TRUE(candidates(*strategyOn("SHORT_STRANGLE", straddles)).empty());
 }
@@ -226,7 +196,7 @@ TEST_F(StranglesAndStraddles, ExpirationWithAnEmptySideIsSkipped)
     options.insert(options.begin(), option({ "put", 90, 1.00, 1.20, -0.25 }, lonely));
     const auto found = strategyOn("SHORT_STRANGLE", chain(company(100), options))->findTrades(filter());
     ASSERT_EQ(found.size(), 1U);
-    EXPECT_EQ(legsOf(found.front()), (std::vector<std::string> { "SELL PUT 90.0", "SELL CALL 110.0" }));
+    EXPECT_EQ(legTexts(found.front()), (std::vector<std::string> { "SELL PUT 90.0", "SELL CALL 110.0" }));
 }
 
 // The long structures' price-move check: the farther break-even (93 for a debit of 2 on the 95 put and
