@@ -39,4 +39,21 @@ inline QString webAppBaseUrl()
     return value("ORVANTIS_WEB_APP_URL", QStringLiteral("https://app.orvantis.invalid"));
 }
 
+// Answers an HTTP GET with a JSON object whose "countryCode" names the caller's country; the sign-in
+// screen suggests that country.
+inline QString ipGeolocationUrl()
+{
+    return value("ORVANTIS_IP_GEOLOCATION_URL", QStringLiteral("https://geolocation.orvantis.invalid/json"));
+}
+
+// The product's web site (scheme and host, no trailing slash).
+inline QString webSiteUrl()
+{
+    return value("ORVANTIS_WEB_SITE_URL", QStringLiteral("https://orvantis.invalid"));
+}
+inline QString privacyPolicyUrl()
+{
+    return webSiteUrl() + QStringLiteral("/privacy-policy");
+}
+
 } // namespace AppSettings

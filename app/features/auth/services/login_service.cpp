@@ -1,0 +1,84 @@
+#include "app/features/auth/services/login_service.h"
+
+#include "app/core/app_settings.h"
+#include "app/core/errors.h"
+#include "app/models/common/json_fields.h"
+#include "app/services/api/http_transfer.h"
+#include "app/services/auth/auth_service.h"
+#include "app/services/auth/firebase_auth.h"
+#include "app/utils/environment.h"
+#include "app/utils/user_preference_keys.h"
+
+#include <QNetworkAccessManager>
+#include <chrono>
+#include <exception>
+
+namespace
+{
+constexpr std::chrono::seconds geolocationLimit { 10 };
+
+// Lives for the process (an answer may arrive after the screen has gone), like the API client's.
+QNetworkAccessManager &network()
+{
+    static auto *manager = new QNetworkAccessManager;
+    return *manager;
+}
+
+void report() noexcept
+{
+    Environment::instance().captureException(std::current_exception());
+}
+
+std::optional<QString> countryCodeOf(const QByteArray &body)
+{
+    const Json answer = Json::parse(body.constData(), body.constData() + body.size());
+    JsonField::requireObject(answer, "geolocation answer");
+    return JsonField::optionalText(answer, "countryCode");
+}
+} // namespace
+
+QCoro::Task<std::optional<QString>> LoginService::detectCountry()
+{
+    try {
+        HttpHeaders headers { { "Accept", "application/json" } };
+        QUrl url(AppSettings::ipGeolocationUrl());
+        const HttpResponse response = co_await httpTransfer(
+            network(), "GET", std::move(url), std::move(headers), std::nullopt, geolocationLimit);
+        if (response.statusCode == 200)
+            co_return countryCodeOf(response.body);
+    } catch (...) {
+        report();
+    }
+    co_return std::nullopt;
+}
+
+bool LoginService::checkExistingAuth() const
+{
+    try {
+        const auto user = FirebaseAuth::instance().currentUser();
+        if (!user || !user->idToken)
+            return false;
+        const auto userId = Environment::instance().prefs().getString(UserPreferenceKeys::userId);
+        return userId && !userId->isEmpty();
+    } catch (...) {
+        report();
+    }
+    return false;
+}
+
+QCoro::Task<Json> LoginService::authenticateWithPhoneNumber(QString phoneNumber, QString countryCode)
+{
+    const Json failure = { { "success", false }, { "error", "Failed to send verification code" } };
+    try {
+        const auto result = co_await AuthService::instance().sendPhoneVerification(phoneNumber);
+        if (!result)
+            co_return failure;
+        co_return Json { { "success", true },
+            { "phoneNumber", phoneNumber.toStdString() },
+            { "countryCode", countryCode.toStdString() },
+            { "message", result->value("message", Json()) } };
+    } catch (...) {
+        report();
+    }
+    co_return failure;
+}

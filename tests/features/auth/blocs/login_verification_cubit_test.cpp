@@ -1,0 +1,180 @@
+#include "app/features/auth/blocs/login_verification_cubit.h"
+
+#include "app/utils/token_storage.h"
+#include "state_recorder.h"
+#include "support/api_test_context.h"
+#include "support/await_task.h"
+#include "support/console_capture.h"
+
+#include <gtest/gtest.h>
+
+using Reply = TestServer::Reply;
+using State = LoginVerificationState;
+
+namespace
+{
+const QString number = QStringLiteral("+15555550100");
+
+struct LoginVerificationCubitTest : ::testing::Test {
+    ApiTestContext api;
+    LoginVerificationCubit cubit;
+    StateRecorder<LoginVerificationCubit> recorder { cubit };
+
+    LoginVerificationCubitTest()
+    {
+        api.server.on("POST", "/auth/phone-login", Reply::data(Json::object()));
+        api.server.on("POST",
+            "/auth/phone-verification",
+            Reply::data({ { "token", "secret-token" }, { "user", { { "id", "u7" } } } }));
+    }
+
+    // A code was sent and the countdown runs.
+    void codeSent()
+    {
+        awaitTask(cubit.init(number));
+        recorder.clear();
+    }
+    qsizetype codeRequests() const { return api.server.requests("POST", "/auth/phone-login").size(); }
+};
+} // namespace
+
+TEST_F(LoginVerificationCubitTest, OpeningRequestsACodeAndLocksTheResend)
+{
+    ConsoleCapture console;
+    awaitTask(cubit.init(number));
+    EXPECT_EQ(recorder.states(), (std::vector<State> { State::loading(), State::codeSent(number, 59) }));
+    EXPECT_TRUE(cubit.isCountdownRunning());
+    EXPECT_EQ(cubit.state().countdownText(), QStringLiteral("00:59"));
+    EXPECT_EQ(codeRequests(), 1);
+    EXPECT_TRUE(console.lines().contains(QStringLiteral("Mixpanel track: Screen Open")));
+}
+
+TEST_F(LoginVerificationCubitTest, OpeningWithoutANumberRequestsNothing)
+{
+    awaitTask(cubit.init(std::nullopt));
+    EXPECT_TRUE(recorder.states().empty());
+    EXPECT_EQ(codeRequests(), 0);
+}
+
+TEST_F(LoginVerificationCubitTest, TheCountdownRunsFrom59ToTheOpenResend)
+{
+    codeSent();
+    QStringList shown { cubit.state().countdownText() };
+    for (int second = 0; second < 59; ++second) {
+        cubit.tick();
+        shown.append(cubit.state().countdownText());
+    }
+    EXPECT_EQ(
+        shown.mid(0, 3), QStringList({ QStringLiteral("00:59"), QStringLiteral("00:58"), QStringLiteral("00:57") }));
+    EXPECT_EQ(shown.at(50), QStringLiteral("00:9"));
+    EXPECT_EQ(shown.at(58), QStringLiteral("00:1"));
+    EXPECT_EQ(shown.at(59), QString());
+    EXPECT_EQ(cubit.state(), State::codeSent(number, 0));
+    EXPECT_FALSE(cubit.state().isResendLocked());
+    EXPECT_FALSE(cubit.isCountdownRunning());
+}
+
+TEST_F(LoginVerificationCubitTest, AResendWhileLockedSaysHowLongToWait)
+{
+    codeSent();
+    cubit.tick();
+    awaitTask(cubit.sendVerificationCode(number, true));
+    EXPECT_EQ(recorder.states(),
+        (std::vector<State> { State::codeSent(number, 58),
+            State::error(QStringLiteral("We can send another code in 58 seconds")),
+            State::codeSent(number, 58) }));
+    EXPECT_EQ(codeRequests(), 1);
+}
+
+TEST_F(LoginVerificationCubitTest, AnOpenResendSendsANewCodeAndRestartsTheCountdown)
+{
+    codeSent();
+    for (int second = 0; second < 59; ++second)
+        cubit.tick();
+    recorder.clear();
+    awaitTask(cubit.sendVerificationCode(number, true));
+    EXPECT_EQ(recorder.states(),
+        (std::vector<State> {
+            State::loading(), State::error(QStringLiteral("New code has been sent")), State::codeSent(number, 59) }));
+    EXPECT_TRUE(cubit.isCountdownRunning());
+    EXPECT_EQ(codeRequests(), 2);
+}
+
+TEST_F(LoginVerificationCubitTest, ARefusedCodeRequestOpensTheResendAtOnce)
+{
+    api.server.on("POST", "/auth/phone-login", Reply::error(429, "RATE_LIMIT", "Slow down"));
+    awaitTask(cubit.init(number));
+    EXPECT_EQ(recorder.states(),
+        (std::vector<State> { State::loading(),
+            State::error(QStringLiteral("Login Verification Error #17: Exception: Failed to send verification code")),
+            State::codeSent(number, 0) }));
+    EXPECT_FALSE(cubit.isCountdownRunning());
+
+    recorder.clear();
+    awaitTask(cubit.init(QString()));
+    EXPECT_EQ(recorder.states().back(),
+        State::error(QStringLiteral("Login Verification Error #17: Exception: Failed to send verification code")));
+}
+
+TEST_F(LoginVerificationCubitTest, CodesThatCannotBeSentAreRefusedHere)
+{
+    codeSent();
+    awaitTask(cubit.verifyCode(number, QStringLiteral("12345")));
+    EXPECT_EQ(recorder.states(),
+        (std::vector<State> {
+            State::error(QStringLiteral("Please enter a valid code")), State::codeSent(number, 59) }));
+
+    LoginVerificationCubit fresh;
+    awaitTask(fresh.verifyCode(number, QStringLiteral("1")));
+    EXPECT_EQ(fresh.state(), State::error(QStringLiteral("Please enter a valid code")));
+    awaitTask(fresh.verifyCode(QString(), QStringLiteral("123456")));
+    EXPECT_EQ(fresh.state(), State::error(QStringLiteral("Phone Number is missing")));
+    EXPECT_TRUE(api.server.requests("POST", "/auth/phone-verification").isEmpty());
+}
+
+TEST_F(LoginVerificationCubitTest, AnAcceptedCodeStoresTheSessionAndStopsTheCountdown)
+{
+    codeSent();
+    awaitTask(cubit.verifyCode(number, QStringLiteral("abcdef")));
+    EXPECT_EQ(recorder.states(), (std::vector<State> { State::loading(), State::success() }));
+    EXPECT_EQ(api.server.requests().last().json().at("verificationCode"), "abcdef");
+    EXPECT_EQ(api.secureStore().entries.value(SecureStorageTokenStorage::tokenKey), QStringLiteral("secret-token"));
+    EXPECT_EQ(api.environment.prefs().getString(QStringLiteral("user_id_nodejs")), QStringLiteral("u7"));
+    EXPECT_EQ(api.environment.prefs().getString(QStringLiteral("last_login_method")), QStringLiteral("phone"));
+    EXPECT_FALSE(cubit.isCountdownRunning());
+}
+
+TEST_F(LoginVerificationCubitTest, ARefusedCodeOpensTheResendUntilTheCountdownTicksAgain)
+{
+    api.server.on("POST", "/auth/phone-verification", Reply::error(400, "INVALID_CODE", "Wrong code"));
+    codeSent();
+    awaitTask(cubit.verifyCode(number, QStringLiteral("000000")));
+    EXPECT_EQ(recorder.states(),
+        (std::vector<State> { State::loading(),
+            State::error(QStringLiteral("Something went wrong. Please request new code")),
+            State::codeSent(number, 0) }));
+    cubit.tick();
+    EXPECT_EQ(cubit.state(), State::codeSent(number, 58));
+    EXPECT_FALSE(api.environment.prefs().getString(QStringLiteral("last_login_method")));
+}
+
+TEST_F(LoginVerificationCubitTest, ASessionThatCannotBeStoredIsShown)
+{
+    codeSent();
+    api.secureStore().failing = true;
+    awaitTask(cubit.verifyCode(number, QStringLiteral("123456")));
+    ASSERT_EQ(recorder.states().size(), 3u);
+    EXPECT_TRUE(recorder.states()[1].message.startsWith(QStringLiteral("Login Verification Error #18: ")));
+    EXPECT_EQ(recorder.states()[2], State::codeSent(number, 0));
+}
+
+TEST_F(LoginVerificationCubitTest, ClosingStopsTheCountdownAndDropsLateResults)
+{
+    codeSent();
+    auto verifying = cubit.verifyCode(number, QStringLiteral("123456"));
+    cubit.close();
+    EXPECT_FALSE(cubit.isCountdownRunning());
+    EXPECT_NO_THROW(awaitTask(std::move(verifying)));
+    EXPECT_NO_THROW(cubit.tick());
+    EXPECT_EQ(recorder.states(), std::vector<State> { State::loading() });
+}
