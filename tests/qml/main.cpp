@@ -21,6 +21,8 @@ int main(int argc, char **argv)
     // Whatever a view asks of the server goes nowhere: a loopback port that nothing listens on.
     if (qEnvironmentVariableIsEmpty("ORVANTIS_API_BASE_URL"))
         qputenv("ORVANTIS_API_BASE_URL", "http://127.0.0.1:1/api/v2");
+    if (qEnvironmentVariableIsEmpty("ORVANTIS_IP_GEOLOCATION_URL"))
+        qputenv("ORVANTIS_IP_GEOLOCATION_URL", "http://127.0.0.1:1/json");
     QApplication application(argc, argv);
     // Tests never touch the real keychain.
     SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());

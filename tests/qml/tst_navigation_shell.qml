@@ -57,7 +57,7 @@ Item {
         function test_aSignedOutUserIsSentToLogin() {
             SessionHooks.signOut()
             AppRouter.go("/home")
-            tryVerify(() => rootStack().currentItem && rootStack().currentItem.screenTitle === "Login")
+            tryVerify(() => rootStack().currentItem && rootStack().currentItem.objectName === "loginScreen")
             compare(rootStack().depth, 1)
         }
 

@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import Orvantis
+
+// The code from the SMS: the user types it and signs in; a new code can be asked for once the
+// countdown after the last one has run out. Opened with the number that the code goes to.
+Rectangle {
+    id: root
+    objectName: "loginVerificationScreen"
+
+    // The route's extra: LoginVerificationScreenArguments or a map with "phoneNumber".
+    property var pageArguments
+
+    readonly property LoginVerificationCubit cubit: LoginVerificationCubit {}
+    readonly property LoginVerificationScreenState screenState: LoginVerificationScreenState {
+        cubit: root.cubit
+    }
+    readonly property loginVerificationState viewState: cubit.state
+
+    color: Theme.colorScheme.surface
+
+    ScreenBackground {
+        fadeColor: root.color
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.topMargin: 32 // the app's title bar lies over the top
+        contentWidth: width
+        // Always scrollable, like the page it stands for.
+        contentHeight: Math.max(page.implicitHeight, height + 1)
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+
+        Column {
+            id: page
+            width: scroller.width
+
+            CustomSliverAppBarWidget {
+                objectName: "appBar"
+                width: parent.width
+                title: "Verification"
+                showBackButton: root.StackView.index > 0
+                onBackRequested: AppRouter.pop()
+            }
+
+            Column {
+                id: body
+                x: 20
+                width: parent.width - 40
+                topPadding: 80
+                bottomPadding: 20
+                spacing: 24
+
+                Text {
+                    objectName: "instruction"
+                    visible: root.screenState.hasPhoneNumber
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Please enter the SMS\nverification code below:"
+                    font: Theme.textTheme.bodyLarge.withSize(20).font
+                    color: Theme.colorScheme.onPrimary
+                }
+
+                TextField {
+                    id: codeField
+                    objectName: "codeField"
+                    visible: root.screenState.hasPhoneNumber
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(parent.width, 320)
+                    padding: 16
+                    horizontalAlignment: TextInput.AlignHCenter
+                    placeholderText: " XXXXXX"
+                    placeholderTextColor: Theme.textTheme.bodyLarge.color
+                    font: Theme.textTheme.bodyLarge.withSize(18).font
+                    color: Theme.colorScheme.onSurface
+                    selectionColor: Theme.colorScheme.primary
+                    maximumLength: 6
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    Keys.onReturnPressed: root.screenState.login(text)
+                    Keys.onEnterPressed: root.screenState.login(text)
+
+                    background: Rectangle {
+                        radius: 12
+                        color: "#33000000"
+                        border.width: 1
+                        border.color: codeField.activeFocus ? Theme.colorScheme.primary : "#26FFFFFF"
+                    }
+                }
+
+                Item {
+                    visible: root.screenState.hasPhoneNumber
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(parent.width, 320)
+                    height: loginButton.implicitHeight
+
+                    MainButton {
+                        id: loginButton
+                        objectName: "loginButton"
+                        anchors.fill: parent
+                        visible: !root.viewState.isLoading
+                        title: "Login"
+                        gradientType: GradientType.Secondary
+                        leftPadding: 10
+                        rightPadding: 10
+                        topPadding: 15
+                        bottomPadding: 15
+                        margin: 0
+                        textStyle: Theme.textTheme.titleLarge.withWeight(400).withColor(Theme.colorScheme.surface)
+                        onTapped: root.screenState.login(codeField.text)
+                    }
+
+                    CircularSpinner {
+                        objectName: "loadingSpinner"
+                        anchors.centerIn: parent
+                        visible: root.viewState.isLoading
+                    }
+                }
+
+                Text {
+                    objectName: "emailNotice"
+                    visible: !root.screenState.hasPhoneNumber
+                    width: parent.width
+                    topPadding: 30
+                    bottomPadding: 30
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "We've sent you an email \nwith a magic login link.\n\nPlease click on the link\nfrom email to continue."
+                    font: Theme.textTheme.bodyLarge.withWeight(600).font
+                    color: Theme.colorScheme.onSurface
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
+
+                    SecondaryButton {
+                        objectName: "resendButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        title: "Resend Code"
+                        opacity: root.viewState.isResendLocked ? 0.5 : 1
+                        onTapped: root.screenState.resend()
+                    }
+
+                    Text {
+                        objectName: "countdown"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.viewState.isResendLocked
+                        text: root.viewState.countdownText
+                        font: Theme.textTheme.bodyMedium.withSize(14).withWeight(900).font
+                        color: Theme.colorScheme.onSurface
+                    }
+                }
+            }
+        }
+    }
+
+    SnackBar {
+        id: snackBar
+    }
+
+    Connections {
+        target: root.screenState
+        function onNoticeShown(message) {
+            snackBar.show(message)
+        }
+        function onSignedIn() {
+            codeField.focus = false
+            AppRouter.go("/home")
+        }
+    }
+
+    Component.onCompleted: screenState.open(pageArguments)
+    Component.onDestruction: screenState.close()
+}

@@ -1,7 +1,0 @@
-import QtQuick
-import Orvantis
-
-// Phone sign-in (not built yet).
-PlaceholderScreen {
-    screenTitle: "Login"
-}

@@ -1,7 +1,0 @@
-import QtQuick
-import Orvantis
-
-// Code verification (not built yet), opened with the phone number.
-PlaceholderScreen {
-    screenTitle: "Verification"
-}
