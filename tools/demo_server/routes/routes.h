@@ -13,6 +13,7 @@ std::shared_ptr<DemoAccounts> addAccountRoutes(DemoServer &server);
 void addCompanyRoutes(DemoServer &server);
 void addCorrelationRoutes(DemoServer &server);
 void addFinancialRoutes(DemoServer &server);
+void addGeolocationRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
 void addOptionRoutes(DemoServer &server);
 void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> accounts);
@@ -25,6 +26,7 @@ inline void addAllRoutes(DemoServer &server)
     addCompanyRoutes(server);
     addCorrelationRoutes(server);
     addFinancialRoutes(server);
+    addGeolocationRoutes(server);
     addMarketRoutes(server);
     addOptionRoutes(server);
     addTradingRoutes(server, accounts);
