@@ -57,6 +57,13 @@ std::optional<int64_t> PreferenceStore::getInt(const QString &key) const
     return v ? std::optional<int64_t>(v->toString().toLongLong()) : std::nullopt;
 }
 
+std::optional<QStringList> PreferenceStore::getStringList(const QString &key) const
+{
+    // INI keeps a one-item list as plain text and an empty one as an invalid value; both read back here.
+    const auto v = read(key, "stringList");
+    return v ? std::optional<QStringList>(v->toStringList()) : std::nullopt;
+}
+
 bool PreferenceStore::containsKey(const QString &key) const
 {
     return m_settings->contains(typeKey(key));
@@ -75,6 +82,11 @@ void PreferenceStore::setBool(const QString &key, bool value)
 void PreferenceStore::setInt(const QString &key, int64_t value)
 {
     write(key, "int", QString::number(value));
+}
+
+void PreferenceStore::setStringList(const QString &key, const QStringList &value)
+{
+    write(key, "stringList", value);
 }
 
 void PreferenceStore::remove(const QString &key)

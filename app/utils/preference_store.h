@@ -2,12 +2,13 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
 
-// The persistent key-value store for preferences (text, boolean and integer values). Values keep
-// their type: reading a key as another type gives nothing.
+// The persistent key-value store for preferences (text, boolean, integer and text-list values). Values
+// keep their type: reading a key as another type gives nothing.
 class PreferenceStore
 {
 public:
@@ -19,11 +20,13 @@ public:
     std::optional<QString> getString(const QString &key) const;
     std::optional<bool> getBool(const QString &key) const;
     std::optional<int64_t> getInt(const QString &key) const;
+    std::optional<QStringList> getStringList(const QString &key) const;
     bool containsKey(const QString &key) const;
 
     void setString(const QString &key, const QString &value);
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, int64_t value);
+    void setStringList(const QString &key, const QStringList &value);
     void remove(const QString &key);
     void clear();
 

@@ -74,6 +74,19 @@ TEST(Environment, PreferencesKeepTheirTypeAndPersist)
     EXPECT_FALSE(prefs.containsKey(QStringLiteral("user_id_nodejs")));
 }
 
+TEST(Environment, TextListsSurviveTheFileWhateverTheirLength)
+{
+    TestEnvironment env;
+    const QList<QStringList> lists { {}, { QStringLiteral("feed") },
+        { QStringLiteral("a,b"), QStringLiteral("say \"hi\""), QStringLiteral("") } };
+    for (const QStringList &list : lists) {
+        env.prefs().setStringList(QStringLiteral("recent_tools"), list);
+        EXPECT_EQ(PreferenceStore(env.preferencesPath()).getStringList(QStringLiteral("recent_tools")), list);
+    }
+    env.prefs().setString(QStringLiteral("plain"), QStringLiteral("feed"));
+    EXPECT_FALSE(env.prefs().getStringList(QStringLiteral("plain")).has_value());
+}
+
 TEST(Environment, MixpanelTrackOnlyLogsAndTagsThePlatform)
 {
     TestEnvironment env(false); // tracking needs no initialised store
