@@ -1,7 +1,200 @@
 import QtQuick
 import Orvantis
 
-// The tools list (not built yet).
-PlaceholderScreen {
-    screenTitle: "Orvantis Tools"
+// The tools launcher: recently and most used tools on top, category chips, and every offered tool;
+// the app bar's search button opens "Search Tools". Tapping a tool counts the launch and opens it.
+Item {
+    id: root
+    objectName: "toolsListScreen"
+
+    // The tool to open: replace the location (a tab of the shell) or push it with its extra.
+    signal toolLaunched(string location, bool replace, var extra)
+    signal backRequested
+
+    property bool canGoBack: false
+    readonly property ToolsListCubit cubit: ToolsListCubit {}
+    // The chip the user selected, or empty.
+    property string selectedCategory
+
+    function openTool(toolId) {
+        const launch = cubit.launchTool(toolId)
+        if (launch.location.length > 0)
+            root.toolLaunched(launch.location, launch.replace, launch.extra)
+    }
+
+    function toggleCategory(name) {
+        selectedCategory = selectedCategory === name ? "" : name
+        cubit.filterByCategory(selectedCategory)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.colorScheme.surface
+    }
+
+    CircularSpinner {
+        objectName: "loadingIndicator"
+        anchors.centerIn: parent
+        visible: root.cubit.state.isLoading
+    }
+
+    Column {
+        objectName: "errorView"
+        anchors.centerIn: parent
+        visible: root.cubit.state.isError
+        spacing: 16
+
+        IconGlyph {
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: "\uf06a"
+            size: 48
+            color: "red"
+        }
+
+        Text {
+            objectName: "errorText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.cubit.state.message
+            font: Theme.textTheme.bodyLarge.font
+            color: Theme.colorScheme.onSurface
+        }
+
+        MainButton {
+            objectName: "retryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            title: "Retry"
+            leftPadding: 32
+            rightPadding: 32
+            padding: 10
+            onTapped: root.cubit.loadTools()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "toolsScroller"
+        anchors.fill: parent
+        visible: root.cubit.state.isLoaded
+        // Scrolls even when everything fits.
+        contentHeight: Math.max(content.implicitHeight + 32, height + 1)
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        Column {
+            id: content
+            x: (scroller.width - width) / 2
+            width: Math.min(scroller.width - 40, 760)
+            spacing: 24
+
+            CustomSliverAppBarWidget {
+                objectName: "appBar"
+                width: parent.width
+                title: "Orvantis Tools"
+                showBackButton: root.canGoBack
+                onBackRequested: root.backRequested()
+                actions: [
+                    Rectangle {
+                        objectName: "searchButton"
+                        width: 40
+                        height: 40
+                        radius: 20
+                        color: searchMouse.pressed ? "#33FFFFFF" : searchMouse.containsMouse ? "#1AFFFFFF" : "transparent"
+
+                        IconGlyph {
+                            anchors.centerIn: parent
+                            glyph: "\uf002"
+                            size: 17
+                        }
+
+                        MouseArea {
+                            id: searchMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: searchDialog.open()
+                        }
+                    }
+                ]
+            }
+
+            ToolsSection {
+                objectName: "recentlyUsedSection"
+                width: parent.width
+                visible: tools.length > 0
+                title: "Recently Used"
+                tools: root.cubit.state.recentlyUsedTools
+                cubit: root.cubit
+                onToolTapped: toolId => root.openTool(toolId)
+            }
+
+            ToolsSection {
+                objectName: "mostUsedSection"
+                width: parent.width
+                visible: tools.length > 0
+                title: "Most Used"
+                tools: root.cubit.state.mostUsedTools
+                cubit: root.cubit
+                onToolTapped: toolId => root.openTool(toolId)
+            }
+
+            Column {
+                width: parent.width
+                spacing: 14
+
+                Item {
+                    objectName: "categoryRow"
+                    width: parent.width
+                    height: 40
+                    visible: root.selectedCategory.length > 0
+
+                    Text {
+                        objectName: "categoryLabel"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Category: " + root.selectedCategory
+                        font: Theme.textTheme.titleMedium.withSize(16).font
+                        color: Theme.colorScheme.onSurface
+                    }
+
+                    DialogTextButton {
+                        objectName: "clearCategoryButton"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        title: "Clear"
+                        emphasised: true
+                        onTapped: root.toggleCategory(root.selectedCategory)
+                    }
+                }
+
+                CategoryChips {
+                    objectName: "categoryChips"
+                    width: parent.width
+                    height: implicitHeight
+                    names: root.cubit.state.categoryNames
+                    selected: root.selectedCategory
+                    onChipToggled: name => root.toggleCategory(name)
+                }
+
+                ToolsSection {
+                    objectName: "toolsSection"
+                    width: parent.width
+                    tools: root.cubit.state.filteredTools
+                    cubit: root.cubit
+                    onToolTapped: toolId => root.openTool(toolId)
+                }
+            }
+        }
+    }
+
+    ToolsSearchDialog {
+        id: searchDialog
+        objectName: "searchDialog"
+        onSearchChanged: text => root.cubit.searchTools(text)
+    }
+
+    Component.onCompleted: {
+        cubit.trackScreenOpen()
+        cubit.loadTools()
+    }
+    Component.onDestruction: cubit.close()
 }
