@@ -1,0 +1,81 @@
+#include "app/features/updater/blocs/updater_widget_cubit.h"
+
+#include "app/core/errors.h"
+#include "app/features/updater/services/updater_service.h"
+#include "app/utils/environment.h"
+
+#include <QDir>
+#include <QPointer>
+
+const QString UpdaterWidgetCubit::installerFileName = QStringLiteral("OrvantisSetup.exe");
+
+UpdaterWidgetCubit::UpdaterWidgetCubit(QObject *parent)
+    : SafeCubit(UpdaterWidgetState {}, parent)
+{
+}
+
+void UpdaterWidgetCubit::load()
+{
+    loadAppVersions(); // not awaited: the states tell how it goes
+}
+
+QCoro::Task<void> UpdaterWidgetCubit::loadAppVersions()
+{
+    if (isClosed())
+        co_return;
+    QPointer self(this);
+    safeEmit(UpdaterWidgetState::loading());
+    try {
+        Json versions = co_await UpdaterService::getLatestAppVersions();
+        if (self)
+            safeEmit(UpdaterWidgetState::loaded(std::move(versions)));
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        Environment::instance().captureException(error);
+        if (self)
+            safeEmit(UpdaterWidgetState::failed(QString::fromStdString(errorText(error))));
+    }
+}
+
+std::optional<QString> UpdaterWidgetCubit::text(const char *key) const
+{
+    if (!state().isLoaded())
+        return std::nullopt;
+    const auto it = state().versions.find(key);
+    if (it == state().versions.end() || !it->is_string())
+        return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+std::optional<QString> UpdaterWidgetCubit::getLatestVersion() const
+{
+    return text("appVersion");
+}
+
+std::optional<QString> UpdaterWidgetCubit::getWindowsUrl() const
+{
+    return text("win");
+}
+
+std::optional<QString> UpdaterWidgetCubit::getSha256() const
+{
+    return text("sha256");
+}
+
+QString UpdaterWidgetCubit::downloadLocation()
+{
+    return QDir::toNativeSeparators(QDir(QDir::tempPath()).filePath(installerFileName));
+}
+
+UpdateSettings UpdaterWidgetCubit::updateSettings() const
+{
+    UpdateSettings settings;
+    settings.currentVersion = Environment::instance().packageInfo().version;
+    settings.latestVersion = getLatestVersion();
+    Environment::instance().appLog().d(
+        QStringLiteral(" :: :: :: LATEST VERSION INSIDE ") + settings.latestVersion.value_or(QStringLiteral("null")));
+    settings.binaryUrl = getWindowsUrl().value_or(QString());
+    settings.sha256 = getSha256();
+    settings.downloadPath = downloadLocation();
+    return settings;
+}
