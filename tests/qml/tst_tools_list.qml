@@ -37,9 +37,16 @@ Item {
         function openScreen() {
             const screen = createTemporaryObject(screenView, scene)
             tryVerify(() => screen.cubit.state.isLoaded)
+            waitForRendering(screen)
             launches.target = screen
             launches.clear()
             return screen
+        }
+
+        // Clicks a control of the screen once the screen is laid out after the last change.
+        function tap(screen, name) {
+            waitForRendering(screen)
+            mouseClick(findChild(screen, name))
         }
 
         // The titles of the tiles in a section, top to bottom, and their badges ("" for none).
@@ -55,7 +62,9 @@ Item {
         }
 
         function titles(screen, sectionName) {
-            return tilesOf(findChild(screen, sectionName)).map(tile => tile.title)
+            const section = findChild(screen, sectionName)
+            tryVerify(() => !isPolishScheduled(section))
+            return tilesOf(section).map(tile => tile.title)
         }
 
         function badges(screen, sectionName) {
@@ -95,27 +104,27 @@ Item {
             const screen = openScreen()
             const row = findChild(screen, "categoryRow")
             verify(!row.visible)
-            mouseClick(findChild(screen, "chip_Analysis"))
+            tap(screen, "chip_Analysis")
             compare(titles(screen, "toolsSection"), [])
             verify(row.visible)
             compare(findChild(screen, "categoryLabel").text, "Category: Analysis")
 
-            mouseClick(findChild(screen, "chip_Research"))
+            tap(screen, "chip_Research")
             compare(titles(screen, "toolsSection"), ["Company Fundamentals", "Historical Correlations"])
-            mouseClick(findChild(screen, "chip_Research"))
+            tap(screen, "chip_Research")
             compare(titles(screen, "toolsSection").length, 6)
             verify(!row.visible)
 
-            mouseClick(findChild(screen, "chip_Social"))
-            mouseClick(findChild(screen, "clearCategoryButton"))
+            tap(screen, "chip_Social")
+            tap(screen, "clearCategoryButton")
             compare(titles(screen, "toolsSection").length, 6)
             compare(screen.selectedCategory, "")
         }
 
         function test_theSearchDialogFiltersAsTheUserTypesAndKeepsItsText() {
             const screen = openScreen()
-            mouseClick(findChild(screen, "chip_Social"))
-            mouseClick(findChild(screen, "searchButton"))
+            tap(screen, "chip_Social")
+            tap(screen, "searchButton")
             const dialog = findChild(screen, "searchDialog")
             tryVerify(() => dialog.opened)
             const field = findChild(dialog.contentItem, "searchField")
@@ -131,7 +140,7 @@ Item {
             mouseClick(findChild(dialog.contentItem, "doneButton"))
             tryVerify(() => !dialog.visible)
             compare(titles(screen, "toolsSection").length, 3)
-            mouseClick(findChild(screen, "searchButton"))
+            tap(screen, "searchButton")
             tryVerify(() => dialog.opened)
             compare(field.text, "trad")
 
@@ -162,7 +171,7 @@ Item {
             verify(findChild(screen, "errorView").visible)
             compare(findChild(screen, "errorText").text, "Failed to load tools")
             PreferenceFixtures.initialize()
-            mouseClick(findChild(screen, "retryButton"))
+            tap(screen, "retryButton")
             tryVerify(() => screen.cubit.state.isLoaded)
             verify(!findChild(screen, "errorView").visible)
         }

@@ -77,8 +77,9 @@ TEST(Environment, PreferencesKeepTheirTypeAndPersist)
 TEST(Environment, TextListsSurviveTheFileWhateverTheirLength)
 {
     TestEnvironment env;
-    const QList<QStringList> lists { {}, { QStringLiteral("feed") },
-        { QStringLiteral("a,b"), QStringLiteral("say \"hi\""), QStringLiteral("") } };
+    const QList<QStringList> lists {
+        {}, { QStringLiteral("feed") }, { QStringLiteral("a,b"), QStringLiteral("say \"hi\""), QStringLiteral("") }
+    };
     for (const QStringList &list : lists) {
         env.prefs().setStringList(QStringLiteral("recent_tools"), list);
         EXPECT_EQ(PreferenceStore(env.preferencesPath()).getStringList(QStringLiteral("recent_tools")), list);

@@ -11,8 +11,8 @@ QCoro::Task<std::optional<Json>> UserExtension::getLatestApPVersion()
         const Json data = co_await ApiClient::instance().get(QStringLiteral("/app/version"), ApiData::asIs);
         co_return ApiData::object(data);
     } catch (...) {
-        Environment::instance().appLog().e(
-            QStringLiteral("Error getting app version: ") + QString::fromStdString(errorText(std::current_exception())));
+        Environment::instance().appLog().e(QStringLiteral("Error getting app version: ")
+            + QString::fromStdString(errorText(std::current_exception())));
     }
     co_return std::nullopt;
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Orvantis
 
 // The app's modal dialog: a rounded card over the dimmed window with a title (after an optional icon
@@ -15,14 +16,14 @@ Popup {
     default property alias content: body.data
     property alias actions: actionRow.children
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(preferredWidth, parent ? parent.width - 48 : preferredWidth)
     modal: true
     focus: true
     padding: 24
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: "#99000000"
     }
 
@@ -33,7 +34,8 @@ Popup {
         border.color: Qt.rgba(1, 1, 1, 0.08)
     }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 20
 
         Row {

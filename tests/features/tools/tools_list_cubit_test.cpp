@@ -17,8 +17,12 @@ QStringList titlesOf(const QList<ToolItem> &tools)
     return titles;
 }
 
-const QStringList allSix { "Your Trades Log", "Company Fundamentals", "Options Trades Finder", "Historical Correlations",
-    "Feed", "Your profile" };
+const QStringList allSix { "Your Trades Log",
+    "Company Fundamentals",
+    "Options Trades Finder",
+    "Historical Correlations",
+    "Feed",
+    "Your profile" };
 
 class ToolsListCubitTest : public testing::Test
 {
@@ -104,7 +108,8 @@ TEST_F(ToolsListCubitTest, CategoryFilterListsItsToolsAndClearingListsAllAgain)
     loaded();
     cubit.searchTools(QStringLiteral("feed"));
     cubit.filterByCategory(QStringLiteral("Research"));
-    EXPECT_EQ(titlesOf(cubit.state().filteredTools), QStringList({ "Company Fundamentals", "Historical Correlations" }));
+    EXPECT_EQ(
+        titlesOf(cubit.state().filteredTools), QStringList({ "Company Fundamentals", "Historical Correlations" }));
     EXPECT_EQ(cubit.state().searchQuery, QStringLiteral("feed"));
 
     cubit.filterByCategory(QStringLiteral("Analysis"));
@@ -155,7 +160,7 @@ TEST(ToolsListCubit, AStoreThatIsNotReadyFailsTheLoadAndRetryingLoadsAgain)
     EXPECT_EQ(cubit.state().message, QStringLiteral("Failed to load tools"));
     EXPECT_TRUE(console.lines().contains(QStringLiteral(
         "[E] Failed to load tools: Bad state: Environment not initialized. Call Environment().init() first.")));
-    EXPECT_EQ(CrashReporter::instance().reports().size(), 1);
+    EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
 
     awaitTask(Environment::instance().init());
     cubit.loadTools();

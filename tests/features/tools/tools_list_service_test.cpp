@@ -29,8 +29,14 @@ TEST(ToolsListService, CatalogueOffersSixOfEightToolsInOrder)
 {
     const ToolsListServiceV2 service;
     EXPECT_EQ(idsOf(service.getTools()),
-        QStringList({ "trade_log", "company_fundamentals", "options_finder", "correlations", "feed", "profile",
-            "backtest", "portfolio" }));
+        QStringList({ "trade_log",
+            "company_fundamentals",
+            "options_finder",
+            "correlations",
+            "feed",
+            "profile",
+            "backtest",
+            "portfolio" }));
     EXPECT_EQ(idsOf(service.getToolsForUser()),
         QStringList({ "trade_log", "company_fundamentals", "options_finder", "correlations", "feed", "profile" }));
 
@@ -88,8 +94,8 @@ TEST(ToolsListService, RecentLaunchesAreReadThreeAtMostAndRememberedMostRecentFi
     EXPECT_EQ(service.getRecentlyUsedTools(), QStringList({ "feed", "backtest", "trade_log" }));
 
     service.rememberRecentTool(QStringLiteral("trade_log"));
-    EXPECT_EQ(env.prefs().getStringList(QStringLiteral("recent_tools")),
-        QStringList({ "trade_log", "feed", "backtest" }));
+    EXPECT_EQ(
+        env.prefs().getStringList(QStringLiteral("recent_tools")), QStringList({ "trade_log", "feed", "backtest" }));
     service.rememberRecentTool(QStringLiteral("correlations"));
     EXPECT_EQ(service.getRecentlyUsedTools(), QStringList({ "correlations", "trade_log", "feed" }));
 }

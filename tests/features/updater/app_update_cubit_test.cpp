@@ -60,7 +60,10 @@ protected:
     TestServer downloads { QString() };
     QTemporaryDir temp;
 
-    void SetUp() override { downloads.on("GET", "/OrvantisSetup.exe", Reply::text(200, installerBytes, "application/octet-stream")); }
+    void SetUp() override
+    {
+        downloads.on("GET", "/OrvantisSetup.exe", Reply::text(200, installerBytes, "application/octet-stream"));
+    }
 
     UpdateSettings settings(const QString &latest = QStringLiteral("1.1.0"))
     {
@@ -89,7 +92,7 @@ AppUpdateCubit::Platform offWindows()
     AppUpdateCubit::Platform platform;
     platform.hasTrustedSignature = [](const QString &) { return false; };
     platform.open = [](const QUrl &) { return false; };
-    platform.quit = [] { };
+    platform.quit = [] {};
     return platform;
 }
 } // namespace
@@ -280,8 +283,10 @@ TEST_F(AppUpdateCubitTest, TryingAgainAfterAVersionThatCannotBeComparedAsksForAN
 
 TEST_F(AppUpdateCubitTest, TheDownloadReportsItsProgress)
 {
-    downloads.on("GET", "/OrvantisSetup.exe",
-        Reply::text(200, installerBytes, "application/octet-stream").trickled(4, std::chrono::milliseconds(30)));
+    // Qt reports progress at most every 100 ms, so the pieces come further apart than that.
+    downloads.on("GET",
+        "/OrvantisSetup.exe",
+        Reply::text(200, installerBytes, "application/octet-stream").trickled(3, std::chrono::milliseconds(150)));
     AppUpdateCubit cubit(offWindows());
     QList<double> progress;
     QObject::connect(&cubit, &StateHolder::stateChanged, [&] {

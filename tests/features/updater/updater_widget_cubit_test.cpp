@@ -13,8 +13,10 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-const Json release { { "appVersion", "1.4.0" }, { "win", "https://downloads.example/OrvantisSetup.exe" },
-    { "sha256", "ab12" }, { "mac", "ignored" } };
+const Json release { { "appVersion", "1.4.0" },
+    { "win", "https://downloads.example/OrvantisSetup.exe" },
+    { "sha256", "ab12" },
+    { "mac", "ignored" } };
 }
 
 TEST(UpdaterWidgetCubit, LoadsTheServersVersionsMap)
@@ -53,8 +55,7 @@ TEST(UpdaterWidgetCubit, AnyFailureOfTheCheckEndsLoadedWithNothingToOffer)
         EXPECT_FALSE(cubit.state().hasVersions()) << name;
         EXPECT_FALSE(cubit.getLatestVersion().has_value()) << name;
         if (std::string_view(name) != "nothing named") {
-            EXPECT_TRUE(console.lines().filter(QStringLiteral("[E] Error getting app version: ")).size() == 1)
-                << name;
+            EXPECT_TRUE(console.lines().filter(QStringLiteral("[E] Error getting app version: ")).size() == 1) << name;
         }
     }
 }

@@ -54,7 +54,8 @@ void PreferenceFixtures::setStringList(const QString &key, const QStringList &va
 
 QVariant PreferenceFixtures::getInt(const QString &key) const
 {
-    return valueOf(prefs().getInt(key));
+    const auto value = prefs().getInt(key);
+    return value ? QVariant(int(*value)) : QVariant(); // a JavaScript number
 }
 
 QVariant PreferenceFixtures::getBool(const QString &key) const

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
-#include <memory>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 // Gives view tests an initialised environment on an empty preference file of their own, or none at
 // all, and lets them write and read its preferences.

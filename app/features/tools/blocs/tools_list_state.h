@@ -2,8 +2,8 @@
 
 #include "app/features/tools/services/tool_item.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

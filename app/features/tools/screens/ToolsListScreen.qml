@@ -196,5 +196,4 @@ Item {
         cubit.trackScreenOpen()
         cubit.loadTools()
     }
-    Component.onDestruction: cubit.close()
 }

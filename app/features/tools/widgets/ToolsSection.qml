@@ -25,14 +25,16 @@ Column {
         model: root.tools
 
         ToolTile {
+            id: tile
             required property toolItem modelData
+            readonly property ToolsSection section: parent as ToolsSection
             objectName: "tile_" + modelData.id
-            width: root.width
+            width: section ? section.width : 0
             icon: modelData.icon
             title: modelData.title
             description: modelData.description
-            usageCount: root.cubit ? root.cubit.state.usageCount(modelData.id) : 0
-            onTapped: root.toolTapped(modelData.id)
+            usageCount: section && section.cubit ? section.cubit.state.usageCount(modelData.id) : 0
+            onTapped: if (tile.section) tile.section.toolTapped(modelData.id)
         }
     }
 }

@@ -47,9 +47,8 @@ void AppUpdateCubit::start(const UpdateSettings &settings)
     const auto current = SemanticVersion::parse(settings.currentVersion);
     const auto latest = SemanticVersion::parse(*settings.latestVersion);
     if (!current || !latest) {
-        const QString message
-            = QStringLiteral("Cannot compare the versions ") + settings.currentVersion + QStringLiteral(" and ")
-            + *settings.latestVersion;
+        const QString message = QStringLiteral("Cannot compare the versions ") + settings.currentVersion
+            + QStringLiteral(" and ") + *settings.latestVersion;
         _fail(std::make_exception_ptr(PlainException(message.toStdString())));
         return;
     }

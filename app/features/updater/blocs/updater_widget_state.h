@@ -28,7 +28,10 @@ public:
 
     static UpdaterWidgetState loading() { return { {}, Kind::Loading, Json::object(), {} }; }
     static UpdaterWidgetState loaded(Json versions) { return { {}, Kind::Loaded, std::move(versions), {} }; }
-    static UpdaterWidgetState failed(QString message) { return { {}, Kind::Error, Json::object(), std::move(message) }; }
+    static UpdaterWidgetState failed(QString message)
+    {
+        return { {}, Kind::Error, Json::object(), std::move(message) };
+    }
 
     bool isLoading() const { return kind == Kind::Loading; }
     bool isLoaded() const { return kind == Kind::Loaded; }

@@ -43,10 +43,8 @@ bool isTrustedInstallerUrl(const QUrl &url)
     return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url.host()));
 }
 
-QCoro::Task<void> downloadInstaller(QNetworkAccessManager &network,
-    QUrl url,
-    QString path,
-    std::function<void(qint64 received, qint64 total)> progress)
+QCoro::Task<void> downloadInstaller(
+    QNetworkAccessManager &network, QUrl url, QString path, std::function<void(qint64 received, qint64 total)> progress)
 {
     if (!isTrustedInstallerUrl(url))
         fail(QStringLiteral("Refusing to download the installer from an untrusted address: ") + url.toString());
@@ -85,7 +83,8 @@ QCoro::Task<void> downloadInstaller(QNetworkAccessManager &network,
             + QString::number(status.toInt()));
     }
     if (!isTrustedInstallerUrl(pending->url()))
-        fail(QStringLiteral("Refusing to download the installer from an untrusted address: ") + pending->url().toString());
+        fail(QStringLiteral("Refusing to download the installer from an untrusted address: ")
+            + pending->url().toString());
     if (pending->error() != QNetworkReply::NoError)
         fail(QStringLiteral("There was an issue downloading the file, please try again later.\n")
             + pending->errorString());

@@ -82,10 +82,26 @@ Item {
             hoverEnabled: true
             cursorShape: root.updateState.isDownloading ? Qt.ArrowCursor : Qt.PointingHandCursor
             onClicked: root.pressed()
+        }
 
-            ToolTip.visible: containsMouse
-            ToolTip.delay: 400
-            ToolTip.text: root.updateState.tooltip
+        ToolTip {
+            objectName: "chipTooltip"
+            visible: mouse.containsMouse
+            delay: 400
+            text: root.updateState.tooltip
+            padding: 8
+            contentItem: Text {
+                text: root.updateState.tooltip
+                font: Theme.textTheme.bodyMedium.withSize(12).font
+                color: Theme.colorScheme.onSurface
+                wrapMode: Text.Wrap
+            }
+            background: Rectangle {
+                radius: 8
+                color: Qt.darker(Theme.colorScheme.surface, 1.4)
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.12)
+            }
         }
     }
 }

@@ -9,12 +9,19 @@ Item {
     signal recheckRequested
 
     property bool isExpanded: true
-    property updateSettings settings
-    readonly property AppUpdateCubit cubit: AppUpdateCubit {}
+    readonly property AppUpdateCubit cubit: AppUpdateCubit {
+        onInstallerSaved: savedDialog.open()
+        onRecheckRequested: root.recheckRequested()
+    }
 
     implicitWidth: chip.implicitWidth
     implicitHeight: cubit.state.isShown ? chip.implicitHeight + 8 : 0
     visible: cubit.state.isShown
+
+    // Compares the versions of `settings` anew.
+    function start(settings) {
+        cubit.start(settings)
+    }
 
     function press() {
         if (cubit.state.isAvailable)
@@ -47,17 +54,4 @@ Item {
         objectName: "installerSavedDialog"
         message: root.cubit.state.savedText
     }
-
-    Connections {
-        target: root.cubit
-        function onInstallerSaved() {
-            savedDialog.open()
-        }
-        function onRecheckRequested() {
-            root.recheckRequested()
-        }
-    }
-
-    Component.onCompleted: cubit.start(settings)
-    Component.onDestruction: cubit.close()
 }

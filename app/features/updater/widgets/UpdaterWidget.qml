@@ -9,21 +9,24 @@ Item {
 
     property bool isExpanded: true
     readonly property UpdaterWidgetCubit cubit: UpdaterWidgetCubit {}
+    readonly property bool hasVersions: cubit.state.hasVersions
 
     implicitWidth: 200
-    implicitHeight: control.item ? control.item.implicitHeight : 0
+    implicitHeight: hasVersions ? control.implicitHeight : 0
+    onHasVersionsChanged: if (hasVersions) control.start(cubit.updateSettings())
 
-    Loader {
-        id: control
-        width: parent.width
-        active: root.cubit.state.hasVersions
-        sourceComponent: UpdateControl {
+    // Hidden while a new check runs.
+    Item {
+        anchors.fill: parent
+        visible: root.hasVersions
+
+        UpdateControl {
+            id: control
+            width: parent.width
             isExpanded: root.isExpanded
-            settings: root.cubit.updateSettings()
             onRecheckRequested: root.cubit.load()
         }
     }
 
     Component.onCompleted: cubit.load()
-    Component.onDestruction: cubit.close()
 }
