@@ -71,6 +71,14 @@ DemoServer::Reply DemoServer::Reply::json(Json body, int status)
     return { status, std::move(body) };
 }
 
+DemoServer::Reply DemoServer::Reply::bytes(QByteArray file, QByteArray contentType)
+{
+    Reply reply;
+    reply.file = std::move(file);
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
 DemoServer::DemoServer(QString fixturesDir)
     : m_fixturesDir(std::move(fixturesDir))
 {
@@ -152,8 +160,8 @@ bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         "%s %s -> %d\n", methodName(request.method()).constData(), qPrintable(request.url().path()), reply.status);
     std::fflush(stdout);
     makeResponder(request, socket)
-        .write(QByteArray::fromStdString(reply.body.dump()),
-            "application/json; charset=utf-8",
+        .write(reply.file.isNull() ? QByteArray::fromStdString(reply.body.dump()) : reply.file,
+            reply.contentType,
             QHttpServerResponder::StatusCode(reply.status));
     return true;
 }

@@ -38,6 +38,9 @@ public:
     struct Reply {
         int status = 200;
         Json body;
+        // A file's bytes in place of a JSON body (the installer download).
+        QByteArray file;
+        QByteArray contentType = "application/json; charset=utf-8";
 
         // {"success": true, "data": data}
         static Reply data(Json data);
@@ -45,6 +48,7 @@ public:
         static Reply error(int status, const std::string &code, const std::string &message);
         // The body as it is, for the side services.
         static Reply json(Json body, int status = 200);
+        static Reply bytes(QByteArray file, QByteArray contentType);
     };
 
     using Handler = std::function<Reply(const Request &request)>;
