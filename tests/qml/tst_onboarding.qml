@@ -21,13 +21,14 @@ Item {
             }
         }
 
-        SignalSpy {
-            id: finished
-            signalName: "finished"
-        }
-
         function init() {
             PreferenceFixtures.useEmptyStore()
+            SessionHooks.signIn()
+            AppRouter.go("/settings")
+        }
+
+        function wentHome() {
+            return AppRouter.state.matchedLocation === "/home"
         }
 
         function cleanup() {
@@ -35,10 +36,7 @@ Item {
         }
 
         function openScreen() {
-            finished.clear()
-            const screen = createTemporaryObject(screenView, scene)
-            finished.target = screen
-            return screen
+            return createTemporaryObject(screenView, scene)
         }
 
         function pageOf(screen, index) {
@@ -54,7 +52,8 @@ Item {
             tryVerify(() => findChild(pageOf(screen, 0), "pageImage").loaded)
             compare(findChild(screen, "buttonText").text, "Let's go")
             compare(findChild(screen, "progressRing").value, 0.2)
-            verify(!screen.isOver)
+            wait(0)
+            verify(!wentHome())
         }
 
         function test_nextMovesOnAndFinishesOnTheLastPage() {
@@ -71,7 +70,7 @@ Item {
             compare(findChild(screen, "progressRing").value, 1)
 
             mouseClick(next)
-            compare(finished.count, 1)
+            tryVerify(wentHome)
             verify(screen.cubit.state.isCompleted)
             compare(screen.cubit.state.pageCount, 5)
             compare(PreferenceFixtures.getBool("onboarding_completed"), true)
@@ -80,7 +79,7 @@ Item {
         function test_skipCompletesAndLeaves() {
             const screen = openScreen()
             mouseClick(findChild(screen, "skipButton"))
-            compare(finished.count, 1)
+            tryVerify(wentHome)
             verify(screen.cubit.state.wasShown)
             compare(PreferenceFixtures.getBool("onboarding_completed"), true)
             verify(PreferenceFixtures.getString("onboarding_completed_date") !== undefined)
@@ -92,7 +91,7 @@ Item {
             const screen = openScreen()
             verify(screen.cubit.state.isCompleted)
             verify(!screen.cubit.state.wasShown)
-            verify(screen.isOver)
+            tryVerify(wentHome)
             verify(!findChild(screen, "onboardingCarousel").visible)
             compare(PreferenceFixtures.getBool("onboarding_completed"), true)
         }
@@ -105,14 +104,15 @@ Item {
             compare(findChild(screen, "buttonText").text, "Get started")
             // The carousel itself starts at the first page.
             compare(findChild(screen, "pager").currentIndex, 0)
-            verify(!screen.isOver)
+            wait(0)
+            verify(!wentHome())
         }
 
         function test_aFailedStartLeavesInsteadOfSpinning() {
             PreferenceFixtures.useEmptyStore(false)
             const screen = openScreen()
             verify(screen.cubit.state.isError)
-            verify(screen.isOver)
+            tryVerify(wentHome)
         }
     }
 }

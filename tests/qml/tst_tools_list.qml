@@ -21,13 +21,10 @@ Item {
             }
         }
 
-        SignalSpy {
-            id: launches
-            signalName: "toolLaunched"
-        }
-
         function init() {
             PreferenceFixtures.useEmptyStore()
+            SessionHooks.signIn()
+            AppRouter.go("/settings")
         }
 
         function cleanup() {
@@ -38,8 +35,6 @@ Item {
             const screen = createTemporaryObject(screenView, scene)
             tryVerify(() => screen.cubit.state.isLoaded)
             waitForRendering(screen)
-            launches.target = screen
-            launches.clear()
             return screen
         }
 
@@ -153,15 +148,15 @@ Item {
         function test_tappingAToolCountsItAndOpensIt() {
             const screen = openScreen()
             mouseClick(findChild(findChild(screen, "toolsSection"), "tile_options_finder"))
-            compare(launches.count, 1)
-            compare(launches.signalArguments[0][0], "/options-tab")
-            compare(launches.signalArguments[0][1], true)
+            compare(AppRouter.state.matchedLocation, "/options-tab")
+            compare(AppRouter.currentBranch, 2)
             compare(PreferenceFixtures.getInt("tool_usage_options_finder"), 1)
 
             mouseClick(findChild(findChild(screen, "mostUsedSection"), "tile_company_fundamentals"))
-            compare(launches.signalArguments[1][0], "/companies")
-            compare(launches.signalArguments[1][1], false)
-            compare(launches.signalArguments[1][2].isSearchSettingsMode, true)
+            compare(AppRouter.state.matchedLocation, "/companies")
+            compare(AppRouter.state.extra.isSearchSettingsMode, true)
+            verify(AppRouter.canPop)
+            compare(PreferenceFixtures.getStringList("recent_tools"), ["company_fundamentals", "options_finder"])
         }
 
         function test_aFailedLoadOffersRetry() {

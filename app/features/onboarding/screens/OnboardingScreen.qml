@@ -6,15 +6,19 @@ import Orvantis
 Item {
     id: root
     objectName: "onboardingScreen"
-    // The introduction is over; the app continues at home.
-    signal finished
-
     readonly property OnboardingCubitV2 cubit: OnboardingCubitV2 {}
     // Nothing is left to show once the introduction is completed, and a failure has nothing to show
     // either: both go on to the app instead of spinning for ever.
     readonly property bool isOver: cubit.state.isCompleted || cubit.state.isError
 
-    onIsOverChanged: if (isOver) root.finished()
+    onIsOverChanged: if (isOver) leave.start()
+
+    // Going home replaces this page, so it waits until the page has been built.
+    Timer {
+        id: leave
+        interval: 0
+        onTriggered: AppRouter.go("/home")
+    }
 
     Rectangle {
         anchors.fill: parent

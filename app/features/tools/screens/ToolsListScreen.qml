@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Orvantis
 
 // The tools launcher: recently and most used tools on top, category chips, and every offered tool;
@@ -7,19 +8,19 @@ Item {
     id: root
     objectName: "toolsListScreen"
 
-    // The tool to open: replace the location (a tab of the shell) or push it with its extra.
-    signal toolLaunched(string location, bool replace, var extra)
-    signal backRequested
-
-    property bool canGoBack: false
     readonly property ToolsListCubit cubit: ToolsListCubit {}
     // The chip the user selected, or empty.
     property string selectedCategory
 
+    // A tab of the shell replaces the location; other tools open above the list.
     function openTool(toolId) {
         const launch = cubit.launchTool(toolId)
-        if (launch.location.length > 0)
-            root.toolLaunched(launch.location, launch.replace, launch.extra)
+        if (launch.location.length === 0)
+            return
+        if (launch.replace)
+            AppRouter.go(launch.location)
+        else
+            AppRouter.push(launch.location, launch.extra)
     }
 
     function toggleCategory(name) {
@@ -90,8 +91,8 @@ Item {
                 objectName: "appBar"
                 width: parent.width
                 title: "Orvantis Tools"
-                showBackButton: root.canGoBack
-                onBackRequested: root.backRequested()
+                showBackButton: root.StackView.index > 0
+                onBackRequested: AppRouter.pop()
                 actions: [
                     Rectangle {
                         objectName: "searchButton"
