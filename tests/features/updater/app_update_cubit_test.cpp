@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using Reply = TestServer::Reply;
@@ -215,42 +216,41 @@ TEST_F(AppUpdateCubitTest, AnUntrustedSignatureDeletesTheInstaller)
 
 TEST_F(AppUpdateCubitTest, ReadyToInstallChecksTheFileAgainBeforeStartingIt)
 {
-    FakeWindows windows;
-    AppUpdateCubit cubit(windows.platform());
-    UpdateSettings s = settings();
-    s.startAfterDownload = false;
-    cubit.start(s);
-    awaitTask(cubit.downloadAndInstall());
-    ASSERT_EQ(cubit.state().status, Status::ReadyToInstall);
-    EXPECT_TRUE(windows.opened.isEmpty());
+    // What happened to the downloaded installer while it waited for the press.
+    struct Case {
+        const char *name;
+        std::function<void(const QString &path)> change;
+        const char *message;
+    };
+    const QList<Case> cases {
+        { "replaced",
+            [](const QString &path) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("tampered");
+            },
+            "Exception: The installer does not match its published digest; the file was deleted." },
+        { "removed",
+            [](const QString &path) { QFile::remove(path); },
+            "Exception: Installer does not exists, you have to download it first" },
+    };
+    for (const Case &c : cases) {
+        FakeWindows windows;
+        AppUpdateCubit cubit(windows.platform());
+        UpdateSettings s = settings();
+        s.startAfterDownload = false;
+        cubit.start(s);
+        awaitTask(cubit.downloadAndInstall());
+        ASSERT_EQ(cubit.state().status, Status::ReadyToInstall) << c.name;
+        EXPECT_TRUE(windows.opened.isEmpty());
 
-    // Something replaced the installer while it waited.
-    QFile file(s.downloadPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("tampered");
-    file.close();
-    cubit.install();
-
-    EXPECT_EQ(cubit.state().status, Status::Error);
-    EXPECT_FALSE(QFile::exists(s.downloadPath));
-    EXPECT_TRUE(windows.opened.isEmpty());
-}
-
-TEST_F(AppUpdateCubitTest, AMissingInstallerCannotBeStarted)
-{
-    FakeWindows windows;
-    AppUpdateCubit cubit(windows.platform());
-    UpdateSettings s = settings();
-    s.startAfterDownload = false;
-    cubit.start(s);
-    awaitTask(cubit.downloadAndInstall());
-    QFile::remove(s.downloadPath);
-    cubit.install();
-
-    EXPECT_EQ(cubit.state().status, Status::Error);
-    EXPECT_EQ(cubit.state().errorMessage,
-        QStringLiteral("Exception: Installer does not exists, you have to download it first"));
-    EXPECT_TRUE(windows.opened.isEmpty());
+        c.change(s.downloadPath);
+        cubit.install();
+        EXPECT_EQ(cubit.state().status, Status::Error) << c.name;
+        EXPECT_EQ(cubit.state().errorMessage, QLatin1String(c.message)) << c.name;
+        EXPECT_FALSE(QFile::exists(s.downloadPath)) << c.name;
+        EXPECT_TRUE(windows.opened.isEmpty()) << c.name;
+    }
 }
 
 TEST_F(AppUpdateCubitTest, TryingAgainAfterAFailedStartDownloadsAgain)
