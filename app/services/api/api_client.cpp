@@ -5,12 +5,14 @@
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_response.h"
 #include "app/services/api/api_url.h"
+#include "app/services/api/request_activity.h"
 #include "app/utils/environment.h"
 
 #include <QCoro/QCoroTimer>
 #include <QNetworkAccessManager>
 
-namespace {
+namespace
+{
 constexpr int lastRetry = 3;
 
 // What to do after a failed attempt: nullptr to try again, else the error that ends the request.
@@ -59,6 +61,7 @@ ApiClient::ApiClient()
 
 QCoro::Task<void> ApiClient::_executeWithRetry(Request request, DataReader fromJson)
 {
+    const RequestActivity::Scope underWay;
     for (int retryCount = 0;; ++retryCount) {
         std::exception_ptr failure;
         try {

@@ -1,6 +1,7 @@
 #include "app/services/api/http_transfer.h"
 
 #include "app/services/api/one_shot_body.h"
+#include "app/services/api/request_activity.h"
 
 #include <QCoro/QCoroSignal>
 #include <QNetworkAccessManager>
@@ -8,7 +9,8 @@
 #include <QTimer>
 #include <memory>
 
-namespace {
+namespace
+{
 struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
@@ -72,6 +74,7 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     std::optional<QByteArray> body,
     std::chrono::milliseconds limit)
 {
+    const RequestActivity::Scope underWay;
     QNetworkRequest request = makeRequest(url, headers, !body);
     std::unique_ptr<QNetworkReply, DeleteLater> reply;
     if (body) {

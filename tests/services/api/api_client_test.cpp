@@ -3,6 +3,7 @@
 #include "app/core/errors.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
+#include "app/services/api/request_activity.h"
 #include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
@@ -179,6 +180,36 @@ TEST(ApiClient, ARetryThatSucceedsEndsTheRequest)
     EXPECT_EQ(awaitTask(ApiClient::instance().get(QStringLiteral("/market/movers"), identity)),
         Json({ { "gainers", Json::array() } }));
     EXPECT_EQ(api.waits(), std::vector { 1000ms });
+}
+
+// A request counts as under way from its first attempt to its last, the waits between attempts
+// included, and no longer once it ended either way.
+TEST(ApiClient, CountsEachRequestAsUnderWayUntilItEnds)
+{
+    ApiTestContext api;
+    api.server.on("GET",
+        "/market/movers",
+        { Reply::text(502, "bad gateway"), Reply::data({ { "gainers", Json::array() } }).after(50ms) });
+    api.server.on("GET", "/trades", Reply::text(404, "gone"));
+    std::vector<int> underWayWhileWaiting;
+    ApiClient::instance().setTiming({ 30s, [&underWayWhileWaiting](std::chrono::milliseconds) -> QCoro::Task<void> {
+                                         underWayWhileWaiting.push_back(RequestActivity::pending());
+                                         co_return;
+                                     } });
+    ASSERT_EQ(RequestActivity::pending(), 0);
+
+    QCoro::Task<Json> movers = ApiClient::instance().get(QStringLiteral("/market/movers"), identity);
+    EXPECT_GT(RequestActivity::pending(), 0);
+    awaitTask(std::move(movers));
+    EXPECT_EQ(underWayWhileWaiting, std::vector { 1 });
+    EXPECT_EQ(RequestActivity::pending(), 0);
+
+    apiError(ApiClient::instance().get(QStringLiteral("/trades"), identity));
+    EXPECT_EQ(RequestActivity::pending(), 0);
+    ScopedEnvironmentVariable nowhere(
+        "ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(TestServer::closedPort()));
+    apiError(ApiClient::instance().get(QStringLiteral("/users/me"), identity));
+    EXPECT_EQ(RequestActivity::pending(), 0);
 }
 
 TEST(ApiClient, AConverterThatFailsIsAParseError)
