@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The screen tour end to end (offscreen): it signs in and saves the picture of a signed-in route, a
-# route that opens nothing ends it with a message and a failure, and its demo server is gone after
-# either run.
+# The screen tour end to end (offscreen): it signs in and saves the picture of a signed-in route; a
+# route that opens nothing and a screen that never settles end it with a message and a failure; its
+# demo server is gone after every run.
 set -uo pipefail
 tour=$1
 work=$(mktemp -d)
@@ -23,7 +23,7 @@ server_stopped() {
   ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null
 }
 
-mkdir -p "$work/good" "$work/bad"
+mkdir -p "$work/good" "$work/bad" "$work/restless"
 "$tour" --out "$work/good" --size 800x900 /home >"$work/good/stdout" 2>"$work/good/stderr" ||
   fail "the tour of /home ended with status $?"
 [ "$(cat "$work/good/stdout")" = "$work/good/home.png" ] || fail "it printed '$(cat "$work/good/stdout")'"
@@ -39,4 +39,10 @@ grep -q "^/no-such-route did not open: no routes for location: /no-such-route$" 
 # The other routes are still taken.
 [ "$(cat "$work/bad/stdout")" = "$work/bad/home.png" ] || fail "the good route was not taken after the bad one"
 server_stopped "$work/bad" || fail "the demo server still runs after a failed tour"
+# A screen that cannot stay quiet for long enough within the limit never settles.
+"$tour" --out "$work/restless" --settle-limit 0.3 /home >"$work/restless/stdout" 2>"$work/restless/stderr" &&
+  fail "a screen that never settled ended the tour with success"
+grep -q "^/home did not settle within 0.3 s: " "$work/restless/stderr" || fail "no clear message for the restless screen"
+[ ! -e "$work/restless/home.png" ] || fail "the restless screen's picture was saved"
+server_stopped "$work/restless" || fail "the demo server still runs after a screen that never settled"
 echo "PASS"

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -21,6 +22,8 @@ namespace
 const QString demoPhone = QStringLiteral("+15555550100");
 const QString demoCountry = QStringLiteral("US");
 const QString demoCode = QStringLiteral("123456");
+// Start-up is not bound by a short settle limit.
+constexpr std::chrono::milliseconds startLimit = std::chrono::seconds(30);
 
 void note(const QString &text)
 {
@@ -63,12 +66,13 @@ QCoro::Task<int> ScreenTour::run()
 // Start-up ends with the router's first page (the sign-in screen, as nobody is signed in yet).
 QCoro::Task<void> ScreenTour::waitForStart()
 {
-    const QDeadlineTimer deadline(m_options.settleLimit);
+    const std::chrono::milliseconds limit = std::max(m_options.settleLimit, startLimit);
+    const QDeadlineTimer deadline(limit);
     while (AppRouter::instance().state().location.isEmpty()) {
         if (deadline.hasExpired())
             throw TourFailure(QStringLiteral("The app did not start within %1 s (it stays on the splash screen; "
                                              "see the log)")
-                                  .arg(seconds(m_options.settleLimit)));
+                                  .arg(seconds(limit)));
         co_await QCoro::sleepFor(std::chrono::milliseconds(50));
     }
 }
