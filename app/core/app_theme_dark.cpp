@@ -62,6 +62,44 @@ TextThemeSpec textTheme()
     // Styles are built with their own colours; the theme's text colour replaces all of them.
     return theme.recoloured(textColor);
 }
+// Overlays are white at low opacity: they lighten whatever lies below on the dark surfaces.
+TintsSpec tints()
+{
+    TintsSpec t;
+    t.hoverOverlay = 0x14FFFFFF;
+    t.pressedOverlay = 0x26FFFFFF;
+    t.focusRing = 0xFFD67CF5;
+    t.divider = 0x26FFFFFF;
+    t.border = 0x1FFFFFFF;
+    t.strongBorder = 0x40FFFFFF;
+    t.fieldFill = 0x0FFFFFFF;
+    t.sunkenFill = 0x33000000;
+    t.cardFill = withOpacity(nearWhite, 0.05);
+    t.glassSurface = 0xB82B274D;
+    t.raisedSurface = 0xFF342F5C;
+    t.sunkenSurface = 0xFF1F1C37;
+    t.scrim = 0x99000000;
+    t.shadowEdge = 0x80000000;
+    t.selectedFill = withOpacity(accent, 0.28);
+    t.accentFill = withOpacity(accent, 0.16);
+    t.errorFill = withOpacity(0xFFCF6679, 0.12);
+    t.errorBorder = withOpacity(0xFFCF6679, 0.45);
+    t.errorText = 0xFFFF6B6B;
+    t.success = 0xFF4CD964;
+    t.mutedText = withOpacity(nearWhite, 0.6);
+    t.faintText = withOpacity(nearWhite, 0.5);
+    t.inactiveIndicator = withOpacity(nearWhite, 0.3);
+    t.skeleton = 0x14FFFFFF;
+    t.skeletonHighlight = 0x29FFFFFF;
+    t.spinner = 0xCCFFFFFF;
+    t.brandBackground = 0xFF1A072E;
+    t.onBrand = white;
+    t.onBrandMuted = 0xE6FFFFFF;
+    t.windowGlyph = withOpacity(nearWhite, 0.9);
+    t.closeHover = 0xFFE81123;
+    t.onCloseHover = white;
+    return t;
+}
 } // namespace
 
 ThemeData AppThemeDark::appThemeDark() const
@@ -83,5 +121,6 @@ ThemeData AppThemeDark::appThemeDark() const
         poppins(14, 400, nearWhite),
         poppins(14, 400, textColor) };
     theme.snackBarTheme = { 0xFF7251B5, textColor, textColor };
+    theme.tints = tints();
     return theme;
 }

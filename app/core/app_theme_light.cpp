@@ -55,6 +55,44 @@ TextThemeSpec textTheme()
     theme.labelSmall = sfPro(14, 400);
     return theme.recoloured(black, black);
 }
+// Overlays are black at low opacity: they darken whatever lies below on the light surfaces.
+TintsSpec tints()
+{
+    TintsSpec t;
+    t.hoverOverlay = 0x0F000000;
+    t.pressedOverlay = 0x1F000000;
+    t.focusRing = 0xFF4682A9;
+    t.divider = 0x1F000000;
+    t.border = 0x26000000;
+    t.strongBorder = 0x4D000000;
+    t.fieldFill = white;
+    t.sunkenFill = 0x0F000000;
+    t.cardFill = 0x0A000000;
+    t.glassSurface = 0xB8E4E4E4;
+    t.raisedSurface = white;
+    t.sunkenSurface = 0xFFCFD8D8;
+    t.scrim = 0x66000000;
+    t.shadowEdge = 0x33000000;
+    t.selectedFill = withOpacity(accent, 0.45);
+    t.accentFill = withOpacity(accent, 0.3);
+    t.errorFill = withOpacity(0xFFB00020, 0.1);
+    t.errorBorder = withOpacity(0xFFB00020, 0.45);
+    t.errorText = 0xFFB00020;
+    t.success = 0xFF2E7D32;
+    t.mutedText = withOpacity(black, 0.6);
+    t.faintText = withOpacity(black, 0.5);
+    t.inactiveIndicator = withOpacity(black, 0.3);
+    t.skeleton = 0x14000000;
+    t.skeletonHighlight = 0x29000000;
+    t.spinner = 0xCC000000;
+    t.brandBackground = 0xFF1A072E;
+    t.onBrand = white;
+    t.onBrandMuted = 0xE6FFFFFF;
+    t.windowGlyph = withOpacity(black, 0.9);
+    t.closeHover = 0xFFE81123;
+    t.onCloseHover = white;
+    return t;
+}
 } // namespace
 
 ThemeData AppThemeLight::appThemeLight() const
@@ -71,5 +109,6 @@ ThemeData AppThemeLight::appThemeLight() const
     theme.textButtonTheme = {};
     theme.inputDecorationTheme = { white, 10, 0.1, withOpacity(0xFF9E9E9E, 0.1), std::nullopt, std::nullopt };
     theme.snackBarTheme = { 0xFF4682A9, black, black };
+    theme.tints = tints();
     return theme;
 }

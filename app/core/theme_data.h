@@ -162,6 +162,64 @@ struct SnackBarThemeSpec {
     Argb contentTextColor = 0;
 };
 
+// Named tints that controls and screens lay over or beside the colour roles (hover and pressed
+// overlays, dividers, borders, fills, scrims), so no view writes a colour of its own.
+struct TintsSpec {
+    Argb hoverOverlay = 0;
+    Argb pressedOverlay = 0;
+    Argb focusRing = 0;
+    Argb divider = 0;
+    Argb border = 0;
+    Argb strongBorder = 0;
+    Argb fieldFill = 0;
+    Argb sunkenFill = 0;
+    Argb cardFill = 0;
+    Argb glassSurface = 0;
+    Argb raisedSurface = 0;
+    Argb sunkenSurface = 0;
+    Argb scrim = 0;
+    Argb shadowEdge = 0;
+    Argb selectedFill = 0;
+    Argb accentFill = 0;
+    Argb errorFill = 0;
+    Argb errorBorder = 0;
+    Argb errorText = 0;
+    Argb success = 0;
+    Argb mutedText = 0;
+    Argb faintText = 0;
+    Argb inactiveIndicator = 0;
+    Argb skeleton = 0;
+    Argb skeletonHighlight = 0;
+    Argb spinner = 0;
+    Argb brandBackground = 0;
+    Argb onBrand = 0;
+    Argb onBrandMuted = 0;
+    Argb windowGlyph = 0;
+    Argb closeHover = 0;
+    Argb onCloseHover = 0;
+};
+
+// Spacings, corner radii and control sizes, in logical pixels; one scale for both themes.
+struct MetricsSpec {
+    double spacingXxs = 2;
+    double spacingXs = 4;
+    double spacingSm = 8;
+    double spacingMd = 12;
+    double spacingLg = 16;
+    double spacingXl = 20;
+    double spacingXxl = 24;
+    double spacingXxxl = 32;
+    double radiusSm = 8;
+    double radiusMd = 12;
+    double radiusLg = 16;
+    double radiusXl = 20;
+    double radiusPill = 50;
+    double focusRingWidth = 2;
+    double focusRingGap = 2;
+    double controlHeight = 40;
+    double fieldHeight = 48;
+};
+
 // A complete theme: the counterpart of the toolkit's theme object.
 struct ThemeData {
     bool dark = true;
@@ -175,4 +233,6 @@ struct ThemeData {
     TextButtonThemeSpec textButtonTheme;
     InputDecorationThemeSpec inputDecorationTheme;
     SnackBarThemeSpec snackBarTheme;
+    TintsSpec tints;
+    MetricsSpec metrics;
 };

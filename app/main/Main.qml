@@ -8,7 +8,7 @@ Window {
     id: window
     objectName: "mainWindow"
     title: "Orvantis"
-    color: "#1A072E"
+    color: Theme.tints.brandBackground
 
     AppEntry {
         window: window

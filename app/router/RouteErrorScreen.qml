@@ -38,7 +38,7 @@ Rectangle {
             objectName: "homeButton"
             anchors.horizontalCenter: parent.horizontalCenter
             title: "Home"
-            onTapped: AppRouter.go("/")
+            onClicked: AppRouter.go("/")
         }
     }
 }

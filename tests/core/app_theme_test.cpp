@@ -104,3 +104,21 @@ TEST(AppConstants, GraphColorsAreOneListOfNineteen)
     EXPECT_EQ(colors.back(), 0xFF9BF6FFu);
     EXPECT_EQ(&colors, &AppConstants::graphColors());
 }
+
+TEST(AppTheme, OverlaysLightenTheDarkThemeAndDarkenTheLightOne)
+{
+    const auto alpha = [](Argb c) { return c >> 24; };
+    const auto rgb = [](Argb c) { return c & 0xFFFFFFu; };
+    const ThemeData dark = AppThemeDark().appThemeDark();
+    const ThemeData light = AppThemeLight().appThemeLight();
+    for (const auto &[theme, base] : { std::pair { &dark, 0xFFFFFFu }, std::pair { &light, 0x000000u } }) {
+        const TintsSpec &t = theme->tints;
+        EXPECT_EQ(rgb(t.hoverOverlay), base);
+        EXPECT_EQ(rgb(t.pressedOverlay), base);
+        // Each step of interaction is a visibly stronger tint, and both stay see-through.
+        EXPECT_LT(alpha(t.hoverOverlay), alpha(t.pressedOverlay));
+        EXPECT_LT(alpha(t.pressedOverlay), 0x80u);
+        EXPECT_LT(alpha(t.border), alpha(t.strongBorder));
+        EXPECT_EQ(alpha(t.focusRing), 0xFFu); // the ring is never faint
+    }
+}

@@ -77,7 +77,7 @@ Item {
             mouseClick(quiet)
             const button = createTemporaryObject(data.component, scene, { y: 100 })
             spy.target = button
-            spy.signalName = "tapped"
+            spy.signalName = "clicked"
             spy.clear()
             mouseClick(button)
             compare(spy.count, 1)
@@ -97,7 +97,7 @@ Item {
             verify(!findChild(button, "arrow").up)
 
             spy.target = button
-            spy.signalName = "pressed"
+            spy.signalName = "clicked"
             spy.clear()
             mouseClick(findChild(button, "row"))
             compare(spy.count, 1)

@@ -131,5 +131,24 @@ Item {
             verify(findChild(screen, "continueButton").visible)
             compare(AuthFixtures.preference("last_login_method"), "phone")
         }
+
+        function test_enterInTheNumberAsksForTheCode() {
+            const screen = openScreen()
+            typeNumber(screen, "5555550100")
+            keyClick(Qt.Key_Return)
+            verificationSpy.wait()
+            compare(AuthFixtures.requestCount("POST", "/auth/phone-login"), 1)
+            compare(verificationSpy.signalArguments[0][0].phoneNumber, "+15555550100")
+        }
+
+        function test_tabFollowsTheFormFromTopToBottom() {
+            const screen = openScreen()
+            findChild(screen, "countryButton").forceActiveFocus(Qt.TabFocusReason)
+            const order = ["numberField", "continueButton", "privacyPolicyLink"]
+            for (const name of order) {
+                keyClick(Qt.Key_Tab)
+                verify(findChild(screen, name).activeFocus, name + " follows")
+            }
+        }
     }
 }

@@ -102,10 +102,27 @@ Item {
             findChild(screen, "codeField").text = "123456"
             mouseClick(findChild(screen, "loginButton"))
             verify(findChild(screen, "loadingSpinner").visible)
+            tryVerify(() => AuthFixtures.storedToken() === "t-7")
             tryVerify(() => AppRouter.state.matchedLocation === "/home")
-            compare(AuthFixtures.storedToken(), "t-7")
             compare(AuthFixtures.preference("user_id_nodejs"), "u7")
             compare(AuthFixtures.preference("last_login_method"), "phone")
+            compare(AuthFixtures.lastBody("/auth/phone-verification"), '{"phoneNumber":"+15555550100","verificationCode":"123456"}')
+        }
+
+        function test_enterInTheCodeSignsInAndTabReachesTheButtons() {
+            const screen = openWithCodeSent()
+            const field = findChild(screen, "codeField")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(findChild(screen, "loginButton").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(screen, "resendButton").activeFocus)
+
+            field.forceActiveFocus()
+            for (const key of "123456")
+                keyClick(key)
+            keyClick(Qt.Key_Enter)
+            tryVerify(() => AuthFixtures.storedToken() === "t-7")
             compare(AuthFixtures.lastBody("/auth/phone-verification"), '{"phoneNumber":"+15555550100","verificationCode":"123456"}')
         }
     }

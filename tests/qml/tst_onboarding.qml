@@ -59,7 +59,7 @@ Item {
         function test_nextMovesOnAndFinishesOnTheLastPage() {
             const screen = openScreen()
             const pager = findChild(screen, "pager")
-            const next = findChild(screen, "nextArea")
+            const next = findChild(screen, "nextButton")
             for (let page = 1; page < 5; ++page) {
                 mouseClick(next)
                 tryCompare(screen.cubit.state, "currentPage", page)

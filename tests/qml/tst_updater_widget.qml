@@ -48,7 +48,7 @@ Item {
             compare(findChild(updates, "chipLabel").text, "Update available")
             compare(updates.cubit.state.tooltip, "Update to version 99.0.0")
 
-            mouseClick(findChild(updates, "chipArea"))
+            mouseClick(findChild(updates, "updateChip"))
             const dialog = findChild(updates, "updateDialog")
             tryVerify(() => dialog.opened)
             compare(findChild(dialog.contentItem, "newVersionText").text, "New Version: 99.0.0")
@@ -61,7 +61,7 @@ Item {
             const widget = openWidget({ appVersion: "99.0.0", win: "installer", sha256: "installer" })
             const updates = control(widget)
             tryVerify(() => updates !== null && updates.cubit.state.isAvailable)
-            mouseClick(findChild(updates, "chipArea"))
+            mouseClick(findChild(updates, "updateChip"))
             const dialog = findChild(updates, "updateDialog")
             tryVerify(() => dialog.opened)
             mouseClick(findChild(dialog.contentItem, "updateNowButton"))

@@ -6,7 +6,7 @@ import Orvantis
 Item {
     id: root
     property bool up: false
-    property color color: "white"
+    property color color: Theme.colorScheme.onSurface
     implicitWidth: 16
     implicitHeight: 16
 

@@ -3,33 +3,37 @@ import Orvantis
 
 // A dialog's or row's text action ("Clear", "Done", "Later"): the label on a soft hover fill; an
 // emphasised one is drawn in the primary colour.
-Rectangle {
+ButtonBase {
     id: root
-    signal tapped
 
     property string title
     property bool emphasised: false
+    property font labelFont: Theme.textTheme.bodyMedium.withWeight(600).font
     readonly property color labelColor: emphasised ? Theme.colorScheme.primary : Theme.colorScheme.onSurface
 
-    implicitWidth: Math.max(64, label.implicitWidth + 32)
-    implicitHeight: 40
-    radius: 20
-    color: Qt.rgba(labelColor.r, labelColor.g, labelColor.b, mouse.pressed ? 0.2 : mouse.containsMouse ? 0.1 : 0)
+    text: title
+    leftPadding: Theme.spacing.lg
+    rightPadding: Theme.spacing.lg
+    implicitWidth: Math.max(64, label.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Theme.sizes.controlHeight
+
+    background: Rectangle {
+        radius: height / 2
+        color: Qt.alpha(root.labelColor, root.down ? 0.2 : root.hovered ? 0.1 : 0)
+
+        FocusRing {
+            visible: root.visualFocus
+            controlRadius: parent.radius
+        }
+    }
 
     Text {
         id: label
         objectName: "label"
         anchors.centerIn: parent
         text: root.title
-        font: Theme.textTheme.bodyMedium.withWeight(600).font
+        font: root.labelFont
         color: root.labelColor
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
+        opacity: root.enabled ? 1 : 0.4
     }
 }

@@ -2,17 +2,15 @@ import QtQuick
 import Orvantis
 
 // The app's main call to action: a pill filled with one of the three gradients, its label centred.
-// Without a handler for `tapped` a tap does nothing.
-Item {
+// Without a handler for `clicked` a tap does nothing.
+ButtonBase {
     id: root
-    signal tapped
 
     property string title
     property int gradientType: GradientType.Primary
-    // The label's style, used unchanged; without one the theme's choice for the fill applies.
-    property var textStyle
-    readonly property var labelStyle: textStyle ? textStyle : Theme.mainButtonLabelStyle(gradientType)
-    readonly property var gradientColors: Theme.gradientColors(gradientType)
+    // The label's style, used unchanged when given; by default the theme's choice for the fill.
+    property textStyle textStyle: Theme.mainButtonLabelStyle(gradientType)
+    readonly property list<color> gradientColors: Theme.gradientColors(gradientType)
 
     // Space outside the pill.
     property real margin: 0
@@ -20,25 +18,21 @@ Item {
     property real rightMargin: margin
     property real topMargin: margin
     property real bottomMargin: margin
-    // Space between the pill's edge and its label.
-    property real padding: 14
-    property real leftPadding: padding
-    property real rightPadding: padding
-    property real topPadding: padding
-    property real bottomPadding: padding
 
+    text: title
+    padding: 14
+    // The pill keeps the margins free around it.
+    leftInset: leftMargin
+    rightInset: rightMargin
+    topInset: topMargin
+    bottomInset: bottomMargin
     implicitWidth: label.implicitWidth + leftPadding + rightPadding + leftMargin + rightMargin
     implicitHeight: label.implicitHeight + topPadding + bottomPadding + topMargin + bottomMargin
 
-    Rectangle {
-        id: pill
+    background: Rectangle {
         objectName: "pill"
-        anchors.fill: parent
-        anchors.leftMargin: root.leftMargin
-        anchors.rightMargin: root.rightMargin
-        anchors.topMargin: root.topMargin
-        anchors.bottomMargin: root.bottomMargin
-        radius: 50
+        radius: Theme.radii.pill
+        opacity: root.enabled ? 1 : 0.4
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: Theme.gradientStops[0]; color: root.gradientColors[0] }
@@ -47,30 +41,30 @@ Item {
         }
 
         Rectangle {
+            objectName: "stateOverlay"
             anchors.fill: parent
             radius: parent.radius
-            color: "white"
-            opacity: mouse.pressed ? 0.18 : mouse.containsMouse ? 0.08 : 0
-            Behavior on opacity { NumberAnimation { duration: 120 } }
+            color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : "transparent"
+            Behavior on color { ColorAnimation { duration: 120 } }
         }
 
-        Text {
-            id: label
-            objectName: "label"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - root.leftPadding - root.rightPadding)
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: root.title
-            font: root.labelStyle.font
-            color: root.labelStyle.color
+        FocusRing {
+            visible: root.visualFocus
+            controlRadius: parent.height / 2
         }
+    }
 
-        MouseArea {
-            id: mouse
-            anchors.fill: parent
-            hoverEnabled: true
-                onClicked: root.tapped()
-        }
+    Text {
+        id: label
+        objectName: "label"
+        x: root.leftMargin + root.leftPadding + (root.width - root.leftMargin - root.rightMargin - root.leftPadding - root.rightPadding - width) / 2
+        y: root.topMargin + root.topPadding + (root.height - root.topMargin - root.bottomMargin - root.topPadding - root.bottomPadding - height) / 2
+        width: Math.min(implicitWidth, root.width - root.leftPadding - root.rightPadding - root.leftMargin - root.rightMargin)
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: root.title
+        font: root.textStyle.font
+        color: root.textStyle.color
+        opacity: root.enabled ? 1 : 0.7
     }
 }

@@ -2,9 +2,8 @@ import QtQuick
 import Orvantis
 
 // The quieter companion of the main button: an outlined pill with its label centred.
-Item {
+ButtonBase {
     id: root
-    signal tapped
 
     property string title
     readonly property color onPrimary: Theme.colorScheme.onPrimary
@@ -16,34 +15,42 @@ Item {
     property real topMargin: margin
     property real bottomMargin: margin
 
-    implicitWidth: label.implicitWidth + 40 + leftMargin + rightMargin
-    implicitHeight: label.implicitHeight + 20 + topMargin + bottomMargin
+    text: title
+    leftPadding: 20 + leftMargin
+    rightPadding: 20 + rightMargin
+    topPadding: 10 + topMargin
+    bottomPadding: 10 + bottomMargin
+    leftInset: leftMargin
+    rightInset: rightMargin
+    topInset: topMargin
+    bottomInset: bottomMargin
+    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    implicitHeight: label.implicitHeight + topPadding + bottomPadding
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.leftMargin: root.leftMargin
-        anchors.rightMargin: root.rightMargin
-        anchors.topMargin: root.topMargin
-        anchors.bottomMargin: root.bottomMargin
-        radius: 50
-        color: mouse.pressed ? "#1FFFFFFF" : mouse.containsMouse ? "#0FFFFFFF" : "transparent"
+    background: Rectangle {
+        radius: Theme.radii.pill
+        opacity: root.enabled ? 1 : 0.4
+        color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : "transparent"
         border.width: 1
-        border.color: Qt.rgba(root.onPrimary.r, root.onPrimary.g, root.onPrimary.b, 0.6)
+        border.color: Qt.alpha(root.onPrimary, 0.6)
 
-        Text {
-            id: label
-            objectName: "label"
-            anchors.centerIn: parent
-            text: root.title
-            font: Theme.textTheme.bodyMedium.withSize(16).font
-            color: root.onPrimary
+        FocusRing {
+            visible: root.visualFocus
+            controlRadius: parent.height / 2
         }
+    }
 
-        MouseArea {
-            id: mouse
-            anchors.fill: parent
-            hoverEnabled: true
-                onClicked: root.tapped()
-        }
+    Text {
+        id: label
+        objectName: "label"
+        x: root.leftPadding + (root.availableWidth - width) / 2
+        y: root.topPadding + (root.availableHeight - height) / 2
+        width: Math.min(implicitWidth, root.availableWidth)
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: root.title
+        font: Theme.textTheme.bodyMedium.withSize(16).font
+        color: root.onPrimary
+        opacity: root.enabled ? 1 : 0.5
     }
 }

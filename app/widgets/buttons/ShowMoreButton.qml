@@ -2,28 +2,45 @@ import QtQuick
 import Orvantis
 
 // A more-or-less toggle: a gradient label and an arrow. It keeps no state: the caller flips its own
-// flag on `pressed` and passes the new value back.
-Item {
+// flag on `clicked` and passes the new value back.
+ButtonBase {
     id: root
-    signal pressed
 
     property string showMoreText
     property string showLessText
     property bool isCollapsed: true
     readonly property string label: isCollapsed ? showMoreText : showLessText
 
-    implicitWidth: row.implicitWidth + 20
-    implicitHeight: row.implicitHeight + 20
+    text: label
+    // The flat button sits 20 below what comes before it and keeps 20 free to its right.
+    topInset: 20
+    rightInset: 20
+    topPadding: 20
+    rightPadding: 20
+    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    implicitHeight: row.implicitHeight + topPadding + bottomPadding
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -Theme.spacing.xs
+            radius: Theme.radii.sm
+            color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+            FocusRing {
+                visible: root.visualFocus
+                controlRadius: parent.radius
+            }
+        }
+    }
 
     Row {
         id: row
         objectName: "row"
-        anchors.top: parent.top
-        anchors.topMargin: 20
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: -10
-        spacing: 4
-        opacity: mouse.pressed ? 0.7 : 1
+        x: root.leftPadding + (root.availableWidth - width) / 2
+        y: root.topPadding + (root.availableHeight - height) / 2
+        spacing: Theme.spacing.xs
+        opacity: root.enabled ? 1 : 0.5
 
         GradientText {
             objectName: "label"
@@ -38,13 +55,7 @@ Item {
             objectName: "arrow"
             anchors.verticalCenter: parent.verticalCenter
             up: !root.isCollapsed
-            color: "#BE5DE3"
+            color: Theme.gradientColors(GradientType.Primary)[2]
         }
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: row
-        onClicked: root.pressed()
     }
 }

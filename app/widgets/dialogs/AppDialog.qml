@@ -1,12 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Orvantis
 
 // The app's modal dialog: a rounded card over the dimmed window with a title (after an optional icon
 // glyph), the content, which scrolls when it is taller than the window allows, and the actions in a row
-// at the end.
-Popup {
+// at the end. Escape closes it and focus returns where it was.
+ModalPopup {
     id: root
 
     property string title
@@ -16,30 +14,24 @@ Popup {
     default property alias content: body.data
     property alias actions: actionRow.children
 
-    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(preferredWidth, parent ? parent.width - 48 : preferredWidth)
-    modal: true
-    focus: true
-    padding: 24
-
-    T.Overlay.modal: Rectangle {
-        color: "#99000000"
-    }
+    implicitHeight: contentHeight + topPadding + bottomPadding
+    padding: Theme.spacing.xxl
 
     background: Rectangle {
-        radius: 20
-        color: Qt.lighter(Theme.colorScheme.surface, 1.2)
+        radius: Theme.radii.xl
+        color: Theme.tints.raisedSurface
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: Theme.tints.border
     }
 
     Column {
-        width: root.availableWidth
-        spacing: 20
+        width: parent.width
+        spacing: Theme.spacing.xl
 
         Row {
-            spacing: 10
+            spacing: Theme.spacing.sm
 
             IconGlyph {
                 anchors.verticalCenter: parent.verticalCenter
@@ -68,14 +60,14 @@ Popup {
             Column {
                 id: body
                 width: parent.width
-                spacing: 8
+                spacing: Theme.spacing.sm
             }
         }
 
         Row {
             id: actionRow
             anchors.right: parent.right
-            spacing: 8
+            spacing: Theme.spacing.sm
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
         anchors.bottom: picture.bottom
         height: Math.min(160, picture.paintedHeight / 3)
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(root.fadeColor.r, root.fadeColor.g, root.fadeColor.b, 0) }
+            GradientStop { position: 0; color: Qt.alpha(root.fadeColor, 0) }
             GradientStop { position: 1; color: root.fadeColor }
         }
     }

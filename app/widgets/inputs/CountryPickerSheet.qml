@@ -5,7 +5,7 @@ import Orvantis
 
 // The phone input's country picker: a sheet that rises from the bottom of the window with a search
 // box and the country list. Choosing a country closes it.
-Popup {
+AppSheet {
     id: root
     objectName: "countryPickerSheet"
 
@@ -13,64 +13,20 @@ Popup {
     property string searchLabel
     readonly property CountryListModel countries: controller.countries
 
-    parent: Overlay.overlay
-    modal: true
-    focus: true
-    padding: 0
-    width: parent ? parent.width : 0
-    height: parent ? Math.min(parent.height - 48, 640) : 0
-    x: 0
-    y: parent ? parent.height - height : 0
-
     onOpened: search.forceActiveFocus()
     onClosed: search.clear()
 
-    enter: Transition {
-        NumberAnimation { property: "y"; from: root.parent ? root.parent.height : 0; to: root.parent ? root.parent.height - root.height : 0; duration: 220; easing.type: Easing.OutCubic }
-    }
-    exit: Transition {
-        NumberAnimation { property: "y"; to: root.parent ? root.parent.height : 0; duration: 160; easing.type: Easing.InCubic }
-    }
-
-    Overlay.modal: Rectangle {
-        color: "#99000000"
-    }
-
-    background: Rectangle {
-        color: Theme.colorScheme.surface
-        radius: 16
-
-        // Square bottom corners: only the top of the sheet is rounded.
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: parent.radius
-            color: parent.color
-        }
-    }
-
     Item {
         anchors.fill: parent
-
-        Rectangle {
-            id: handle
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            width: 36
-            height: 4
-            radius: 2
-            color: "#40FFFFFF"
-        }
 
         TextField {
             id: search
             objectName: "countrySearch"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: handle.bottom
+            anchors.top: parent.top
             anchors.margins: 20
+            anchors.topMargin: 34
             leftPadding: 0
             rightPadding: 28
             placeholderText: root.searchLabel
@@ -88,7 +44,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: search.activeFocus ? 2 : 1
-                color: search.activeFocus ? Theme.colorScheme.primary : "#40FFFFFF"
+                color: search.activeFocus ? Theme.colorScheme.primary : Theme.tints.strongBorder
             }
 
             Text {
@@ -125,7 +81,7 @@ Popup {
                 objectName: "country_" + code
                 width: ListView.view.width
                 height: 48
-                color: selected ? "#26C15BDA" : rowMouse.containsMouse ? "#0FFFFFFF" : "transparent"
+                color: selected ? Theme.tints.accentFill : rowMouse.containsMouse ? Theme.tints.hoverOverlay : "transparent"
 
                 RoundedImage {
                     id: rowFlag

@@ -4,10 +4,11 @@ import Orvantis
 
 // An international phone number field: the chosen country's flag and dial code lead the field (a tap
 // opens the country picker), then the number. The controller holds the country, the text and the
-// value they make; a valid number gets a check mark.
+// value they make; a valid number gets a check mark. Enter in the number asks for `accepted`.
 Rectangle {
     id: root
     objectName: "intlPhoneField"
+    signal accepted
 
     required property PhoneInputController controller
     property string hintText: "Phone Number"
@@ -23,26 +24,34 @@ Rectangle {
     radius: 4
     color: Theme.colorScheme.surface
     border.width: 1
-    border.color: numberField.activeFocus ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g, Theme.colorScheme.primary.b, 0.9) : "#1FFFFFFF"
+    border.color: numberField.activeFocus ? Qt.alpha(Theme.colorScheme.primary, 0.9) : Theme.tints.border
 
     Behavior on border.color { ColorAnimation { duration: 120 } }
 
     // The country selector: flag and dial code.
-    Rectangle {
+    ButtonBase {
         id: countryButton
         objectName: "countryButton"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: countryRow.implicitWidth + 20 + 6
-        radius: root.radius
-        color: countryMouse.containsMouse ? "#14FFFFFF" : "transparent"
+        text: "Country " + root.controller.dialCode
+        leftPadding: 20
+        rightPadding: 6
+        onClicked: root.openPicker()
 
-        Row {
-            id: countryRow
-            anchors.left: parent.left
-            anchors.leftMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
+        background: Rectangle {
+            radius: root.radius
+            color: countryButton.down ? Theme.tints.pressedOverlay : countryButton.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+            FocusRing {
+                anchors.margins: Theme.sizes.focusRingGap
+                visible: countryButton.visualFocus
+                controlRadius: parent.radius
+            }
+        }
+
+        contentItem: Row {
             spacing: 8
 
             RoundedImage {
@@ -70,14 +79,6 @@ Rectangle {
                 color: Theme.textTheme.bodyLarge.color
             }
         }
-
-        MouseArea {
-            id: countryMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.openPicker()
-        }
     }
 
     Rectangle {
@@ -86,7 +87,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 1
         height: 24
-        color: "#26FFFFFF"
+        color: Theme.tints.divider
     }
 
     TextField {
@@ -107,7 +108,9 @@ Rectangle {
         inputMethodHints: Qt.ImhDialableCharactersOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9+()\-. ]*/ }
         text: root.controller.text
+        Accessible.name: root.hintText
         onTextEdited: root.controller.editText(text)
+        onAccepted: root.accepted()
     }
 
     Text {
@@ -120,7 +123,7 @@ Rectangle {
         text: "✓"
         horizontalAlignment: Text.AlignHCenter
         font: Theme.textTheme.bodyLarge.withWeight(700).font
-        color: "#4CD964"
+        color: Theme.tints.success
         opacity: root.controller.value.isValid ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: 150 } }

@@ -5,7 +5,7 @@ import Orvantis
 // A small indeterminate progress spinner: an open ring that turns.
 Item {
     id: root
-    property color color: "#CCFFFFFF"
+    property color color: Theme.tints.spinner
     property real strokeWidth: 2
     implicitWidth: 24
     implicitHeight: 24

@@ -9,7 +9,7 @@ Item {
     property real value: 0
     property real strokeWidth: 4
     property color color: Theme.colorScheme.primary
-    property color trackColor: Qt.rgba(color.r, color.g, color.b, 0.2)
+    property color trackColor: Qt.alpha(color, 0.2)
     property int duration: 0
     property real shownValue: Math.max(0, Math.min(1, value))
 

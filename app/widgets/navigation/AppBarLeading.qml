@@ -11,28 +11,34 @@ Item {
     implicitWidth: showBackButton ? 56 : 0
     implicitHeight: showBackButton ? 56 : 0
 
-    Rectangle {
+    ButtonBase {
+        id: backButton
+        objectName: "backButton"
         anchors.centerIn: parent
         width: 40
         height: 40
-        radius: 20
-        color: mouse.pressed ? "#33FFFFFF" : mouse.containsMouse ? "#1AFFFFFF" : "transparent"
-    }
-
-    Image {
-        objectName: "backIcon"
-        anchors.centerIn: parent
-        width: 24
-        height: 24
-        source: AppAssets.url("assets/icons/back.png")
-    }
-
-    MouseArea {
-        id: mouse
-        objectName: "backButton"
-        anchors.fill: parent
         enabled: root.showBackButton
-        hoverEnabled: true
+        text: "Back"
         onClicked: root.backRequested()
+
+        background: Rectangle {
+            radius: width / 2
+            color: backButton.down ? Theme.tints.pressedOverlay : backButton.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+            FocusRing {
+                visible: backButton.visualFocus
+                controlRadius: parent.radius
+            }
+        }
+
+        contentItem: Item {
+            Image {
+                objectName: "backIcon"
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                source: AppAssets.url("assets/icons/back.png")
+            }
+        }
     }
 }

@@ -1,26 +1,25 @@
 import QtQuick
 import Orvantis
 
-// One of the title bar's window buttons; the caller draws its glyph as a child.
-Item {
+// One of the title bar's window buttons; the caller draws its glyph in `contentItem`, coloured with
+// `glyphColor`.
+ButtonBase {
     id: control
-    signal clicked
 
-    property color hoverColor: "#1FFFFFFF"
-    property color glyphColor: "#E6FCFAFC"
-    readonly property bool hovered: mouse.containsMouse
+    property color hoverColor: Theme.tints.hoverOverlay
+    property color glyphColor: Theme.tints.windowGlyph
+    property color hoverGlyphColor: glyphColor
+
+    readonly property color currentGlyphColor: hovered || down ? hoverGlyphColor : glyphColor
     implicitWidth: 46
     implicitHeight: 32
 
-    Rectangle {
-        anchors.fill: parent
-        color: mouse.pressed ? Qt.darker(control.hoverColor, 1.2) : control.hovered ? control.hoverColor : "transparent"
-    }
+    background: Rectangle {
+        color: control.down ? Qt.darker(control.hoverColor, 1.2) : control.hovered ? control.hoverColor : "transparent"
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: control.clicked()
+        FocusRing {
+            anchors.margins: Theme.sizes.focusRingGap
+            visible: control.visualFocus
+        }
     }
 }

@@ -39,9 +39,9 @@ Rectangle {
         width: Math.min(parent.width - 64, 560)
         height: content.implicitHeight + 64
         radius: 24
-        color: Qt.rgba(Theme.colorScheme.surface.r, Theme.colorScheme.surface.g, Theme.colorScheme.surface.b, 0.72)
+        color: Theme.tints.glassSurface
         border.width: 1
-        border.color: "#26FFFFFF"
+        border.color: Theme.tints.divider
 
         Column {
             id: content
@@ -69,7 +69,7 @@ Rectangle {
                 width: parent.width
                 height: argumentColumn.implicitHeight + 24
                 radius: 12
-                color: "#33000000"
+                color: Theme.tints.sunkenFill
 
                 Column {
                     id: argumentColumn

@@ -68,7 +68,7 @@ Item {
                     width: 8
                     height: 8
                     radius: 4
-                    color: parent.lit ? Theme.colorScheme.primary : Qt.rgba(Theme.colorScheme.onSurface.r, Theme.colorScheme.onSurface.g, Theme.colorScheme.onSurface.b, 0.3)
+                    color: parent.lit ? Theme.colorScheme.primary : Theme.tints.inactiveIndicator
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include "app/core/app_constants.h"
 #include "app/core/app_theme_dark.h"
+#include "app/core/app_theme_light.h"
 #include "app/widgets/theme/app_fonts.h"
 
 namespace
@@ -24,11 +25,28 @@ QVariant optionalStyle(const std::optional<TextStyleSpec> &spec)
 
 Theme::Theme(QObject *parent)
     : QObject(parent)
-    , m_data(AppThemeDark().appThemeDark())
-    , m_colorScheme(ThemeColorScheme::from(m_data.colorScheme))
-    , m_textTheme(ThemeTextTheme::from(m_data.textTheme))
 {
+    apply(AppThemeDark().appThemeDark());
     AppFonts::load();
+}
+
+void Theme::setDark(bool dark)
+{
+    if (dark == m_data.dark)
+        return;
+    apply(dark ? AppThemeDark().appThemeDark() : AppThemeLight().appThemeLight());
+    Q_EMIT changed();
+}
+
+void Theme::apply(const ThemeData &data)
+{
+    m_data = data;
+    m_colorScheme = ThemeColorScheme::from(data.colorScheme);
+    m_textTheme = ThemeTextTheme::from(data.textTheme);
+    m_tints = ThemeTints::from(data.tints);
+    m_spacing = ThemeSpacing::from(data.metrics);
+    m_radii = ThemeRadii::from(data.metrics);
+    m_sizes = ThemeSizes::from(data.metrics);
 }
 
 QColor Theme::scaffoldBackground() const

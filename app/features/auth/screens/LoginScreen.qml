@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Orvantis
 
 // Sign-in by phone number: the user picks the country (suggested from the IP address), types the
@@ -16,6 +17,11 @@ Item {
     readonly property loginState viewState: cubit.state
     readonly property real formWidth: Math.min(content.width, 420)
 
+    // Enter in the number field and the button both ask for the code.
+    function submit() {
+        screenState.continueWithPhone()
+    }
+
     ScreenBackground {}
 
     Flickable {
@@ -23,41 +29,40 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 32 // the app's title bar lies over the top
         contentWidth: width
-        contentHeight: content.implicitHeight + 40
+        contentHeight: content.implicitHeight + 2 * Theme.spacing.xl
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
-        Column {
+        ColumnLayout {
             id: content
-            x: 20
-            y: 20
-            width: scroller.width - 40
+            x: Theme.spacing.xl
+            y: Theme.spacing.xl
+            width: scroller.width - 2 * Theme.spacing.xl
+            spacing: 0
 
             RoundedImage {
                 objectName: "appIcon"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 100
-                height: 100
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 100
+                Layout.preferredHeight: 100
                 radius: 50
                 source: AppAssets.url("assets/app_icon/1024.png")
             }
 
-            Item { width: 1; height: 20 }
-
             Text {
                 objectName: "productName"
-                anchors.horizontalCenter: parent.horizontalCenter
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spacing.xl
                 text: "Orvantis"
                 font: Theme.textTheme.headlineLarge.font
                 color: Theme.colorScheme.onPrimary
             }
 
-            Item { width: 1; height: 10 }
-
             Text {
                 objectName: "tagline"
-                width: parent.width
+                Layout.fillWidth: true
+                Layout.topMargin: 10
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: "Login to increase your option profits\nand reduce losses!"
@@ -65,11 +70,10 @@ Item {
                 color: Theme.textTheme.bodyLarge.color
             }
 
-            Item { width: 1; height: 80 }
-
             Text {
                 objectName: "simpleLoginNote"
-                width: parent.width
+                Layout.fillWidth: true
+                Layout.topMargin: 80
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: "Super simple login. No registration forms.\nWe don't ask for any additional info. "
@@ -79,19 +83,18 @@ Item {
                 opacity: 0.7
             }
 
-            Item { width: 1; height: 32 }
-
             Rectangle {
                 id: errorBox
                 objectName: "errorBox"
-                anchors.horizontalCenter: parent.horizontalCenter
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: root.formWidth
+                Layout.preferredHeight: errorText.implicitHeight + 2 * Theme.spacing.md
+                Layout.topMargin: Theme.spacing.xxxl
                 visible: root.viewState.isError
-                width: root.formWidth
-                height: errorText.implicitHeight + 24
-                radius: 8
-                color: Qt.rgba(Theme.colorScheme.error.r, Theme.colorScheme.error.g, Theme.colorScheme.error.b, 0.12)
+                radius: Theme.radii.sm
+                color: Theme.tints.errorFill
                 border.width: 1
-                border.color: Qt.rgba(Theme.colorScheme.error.r, Theme.colorScheme.error.g, Theme.colorScheme.error.b, 0.45)
+                border.color: Theme.tints.errorBorder
 
                 Text {
                     id: errorText
@@ -99,30 +102,29 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.margins: 12
+                    anchors.margins: Theme.spacing.md
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.viewState.message
                     font: Theme.textTheme.bodyMedium.withSize(14).font
-                    color: "#FF6B6B"
+                    color: Theme.tints.errorText
                 }
             }
 
-            Item { width: 1; height: 20; visible: errorBox.visible }
-
             IntlPhoneField {
                 objectName: "phoneInput"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: root.formWidth
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: root.formWidth
+                Layout.topMargin: errorBox.visible ? Theme.spacing.xl : Theme.spacing.xxxl
                 controller: root.screenState.phoneInput
+                onAccepted: root.submit()
             }
 
-            Item { width: 1; height: 20 }
-
             Item {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: root.formWidth
-                height: continueButton.implicitHeight
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: root.formWidth
+                Layout.preferredHeight: continueButton.implicitHeight
+                Layout.topMargin: Theme.spacing.xl
 
                 MainButton {
                     id: continueButton
@@ -137,7 +139,7 @@ Item {
                     bottomPadding: 15
                     margin: 0
                     textStyle: Theme.textTheme.titleLarge.withWeight(400).withColor(Theme.colorScheme.surface)
-                    onTapped: root.screenState.continueWithPhone()
+                    onClicked: root.submit()
                 }
 
                 CircularSpinner {
@@ -147,12 +149,11 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 4; visible: lastLoginNote.visible }
-
             Text {
                 id: lastLoginNote
                 objectName: "lastLoginNote"
-                anchors.horizontalCenter: parent.horizontalCenter
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spacing.xs
                 visible: text.length > 0
                 text: root.screenState.lastLoginNote
                 font: Theme.textTheme.bodySmall.font
@@ -160,35 +161,33 @@ Item {
                 opacity: root.screenState.lastLoginNoteIsSocial ? 0.5 : 1
             }
 
-            Item { width: 1; height: 16 }
-
-            Item {
+            ButtonBase {
+                id: privacyLink
                 objectName: "privacyPolicyLink"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: privacyText.implicitWidth + 24
-                height: privacyText.implicitHeight + 16
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spacing.lg
+                text: "Privacy Policy"
+                leftPadding: Theme.spacing.md
+                rightPadding: Theme.spacing.md
+                topPadding: Theme.spacing.sm
+                bottomPadding: Theme.spacing.sm
+                onClicked: root.screenState.openPrivacyPolicy()
 
-                Rectangle {
-                    anchors.fill: parent
+                background: Rectangle {
                     radius: height / 2
-                    color: privacyMouse.containsMouse ? "#14FFFFFF" : "transparent"
+                    color: privacyLink.down ? Theme.tints.pressedOverlay : privacyLink.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+                    FocusRing {
+                        visible: privacyLink.visualFocus
+                        controlRadius: parent.radius
+                    }
                 }
 
-                Text {
-                    id: privacyText
-                    anchors.centerIn: parent
-                    text: "Privacy Policy"
+                contentItem: Text {
+                    text: privacyLink.text
                     font: Theme.textTheme.bodyMedium.font
                     color: Theme.textTheme.bodyMedium.color
                     opacity: 0.5
-                }
-
-                MouseArea {
-                    id: privacyMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.screenState.openPrivacyPolicy()
                 }
             }
         }

@@ -63,30 +63,22 @@ Rectangle {
                     color: Theme.colorScheme.onPrimary
                 }
 
-                TextField {
+                AppTextField {
                     id: codeField
                     objectName: "codeField"
                     visible: root.screenState.hasPhoneNumber
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, 320)
-                    padding: 16
+                    padding: Theme.spacing.lg
                     horizontalAlignment: TextInput.AlignHCenter
                     placeholderText: " XXXXXX"
                     placeholderTextColor: Theme.textTheme.bodyLarge.color
                     font: Theme.textTheme.bodyLarge.withSize(18).font
-                    color: Theme.colorScheme.onSurface
-                    selectionColor: Theme.colorScheme.primary
+                    fillColor: Theme.tints.sunkenFill
                     maximumLength: 6
                     inputMethodHints: Qt.ImhDigitsOnly
-                    Keys.onReturnPressed: root.screenState.login(text)
-                    Keys.onEnterPressed: root.screenState.login(text)
-
-                    background: Rectangle {
-                        radius: 12
-                        color: "#33000000"
-                        border.width: 1
-                        border.color: codeField.activeFocus ? Theme.colorScheme.primary : "#26FFFFFF"
-                    }
+                    Accessible.name: "Verification code"
+                    onAccepted: root.screenState.login(text)
                 }
 
                 Item {
@@ -108,7 +100,7 @@ Rectangle {
                         bottomPadding: 15
                         margin: 0
                         textStyle: Theme.textTheme.titleLarge.withWeight(400).withColor(Theme.colorScheme.surface)
-                        onTapped: root.screenState.login(codeField.text)
+                        onClicked: root.screenState.login(codeField.text)
                     }
 
                     CircularSpinner {
@@ -139,7 +131,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         title: "Resend Code"
                         opacity: root.viewState.isResendLocked ? 0.5 : 1
-                        onTapped: root.screenState.resend()
+                        onClicked: root.screenState.resend()
                     }
 
                     Text {
@@ -155,7 +147,7 @@ Rectangle {
         }
     }
 
-    SnackBar {
+    SnackBarHost {
         id: snackBar
     }
 

@@ -7,8 +7,6 @@ Column {
     objectName: "legalText"
     spacing: 6
 
-    readonly property color onSurface: Theme.colorScheme.onSurface
-
     Text {
         objectName: "legalTitle"
         text: "Legal Notice"
@@ -22,6 +20,6 @@ Column {
         wrapMode: Text.Wrap
         text: "None of this is meant to be construed as investment advice, and is for entertainment purposes only and does not constitute financial, accounting, or legal advice. We are not a certified financial planner/advisor nor a certified financial analyst nor an economist nor a CPA nor an accountant nor a lawyer. We are not a finance professional through formal education. We will not and cannot be held liable for any actions you take as a result of anything you read here. Conduct your own due diligence, or consult a licensed financial advisor or broker before making any and all investment decisions."
         font: Theme.textTheme.bodySmall.font
-        color: Qt.rgba(root.onSurface.r, root.onSurface.g, root.onSurface.b, 0.5)
+        color: Theme.tints.faintText
     }
 }

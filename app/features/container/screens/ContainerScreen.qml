@@ -80,7 +80,7 @@ Rectangle {
             radius: card.radius + 2
             color: "transparent"
             border.width: 2
-            border.color: Qt.rgba(Theme.colorScheme.shadow.r, Theme.colorScheme.shadow.g, Theme.colorScheme.shadow.b, 0.5)
+            border.color: Theme.tints.shadowEdge
         }
     }
 

@@ -2,24 +2,30 @@ import QtQuick
 import Orvantis
 
 // One drawer row: the icon in a 35 x 35 box and, when the drawer is expanded, the title beside it.
-Item {
+ButtonBase {
     id: root
-    signal pressed
 
     property string title
     property bool isExpanded: true
     // The icon view, centred in its box.
     default property alias iconItems: iconBox.data
 
+    text: title
     implicitWidth: isExpanded ? row.implicitWidth : 35
     implicitHeight: 35
 
-    Rectangle {
+    background: Rectangle {
         anchors.fill: parent
         anchors.leftMargin: root.isExpanded ? 6 : 0
         anchors.rightMargin: root.isExpanded ? 6 : 0
-        radius: 8
-        color: mouse.pressed ? "#26FFFFFF" : mouse.containsMouse ? "#14FFFFFF" : "transparent"
+        radius: Theme.radii.sm
+        color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+        FocusRing {
+            anchors.margins: 0
+            visible: root.visualFocus
+            controlRadius: parent.radius
+        }
     }
 
     Row {
@@ -43,13 +49,5 @@ Item {
             font: Theme.textTheme.bodyMedium.withSize(12).withWeight(400).font
             color: Theme.colorScheme.onPrimary
         }
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.pressed()
     }
 }

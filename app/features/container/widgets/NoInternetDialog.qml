@@ -1,32 +1,28 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Orvantis
 
 // The alert for a lost network connection. It opens when the connectivity watch asks for it and only
 // its button (or Escape) closes it; a tap outside does not.
-Popup {
+ModalPopup {
     id: root
     objectName: "noInternetDialog"
 
-    modal: true
-    closePolicy: Popup.CloseOnEscape
-    anchors.centerIn: Overlay.overlay
+    closePolicy: T.Popup.CloseOnEscape
+    anchors.centerIn: parent
     width: 340
-    padding: 24
+    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+    padding: Theme.spacing.xxl
 
     background: Rectangle {
-        radius: 16
+        radius: Theme.radii.lg
         color: Theme.colorScheme.surface
         border.width: 1
-        border.color: "#26FFFFFF"
-    }
-
-    Overlay.modal: Rectangle {
-        color: "#99000000"
+        border.color: Theme.tints.divider
     }
 
     contentItem: Column {
-        spacing: 16
+        spacing: Theme.spacing.lg
 
         Text {
             objectName: "title"
@@ -46,24 +42,13 @@ Popup {
             color: Theme.textTheme.bodyMedium.color
         }
 
-        Item {
-            width: parent.width
-            height: childrenRect.height
-
-            Text {
-                objectName: "okButton"
-                anchors.right: parent.right
-                padding: 8
-                text: "OK"
-                font: Theme.textTheme.labelLarge.font
-                color: Theme.colorScheme.primary
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.close()
-                }
-            }
+        DialogTextButton {
+            objectName: "okButton"
+            anchors.right: parent.right
+            title: "OK"
+            emphasised: true
+            labelFont: Theme.textTheme.labelLarge.font
+            onClicked: root.close()
         }
     }
 

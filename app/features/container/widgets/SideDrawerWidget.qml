@@ -30,18 +30,18 @@ Rectangle {
 
             DrawerMenuItem {
                 id: item
-                required property string icon
+                required property string glyph
                 required property bool solidIcon
                 required property int entryIndex
                 required title
                 required isExpanded
                 objectName: "drawerItem" + entryIndex
                 width: parent ? parent.width : 0
-                onPressed: DrawerMenuItems.handleNavigation(entryIndex)
+                onClicked: DrawerMenuItems.handleNavigation(entryIndex)
 
                 DrawerMenuIcon {
                     anchors.centerIn: parent
-                    text: item.icon
+                    text: item.glyph
                     solid: item.solidIcon
                     isExpanded: item.isExpanded
                 }
@@ -52,13 +52,14 @@ Rectangle {
     Column {
         anchors.bottom: parent.bottom
         width: parent.width
+        bottomPadding: 6
 
         DrawerMenuItem {
             objectName: "hideSidebarItem"
             width: root.width
             title: "Hide Sidebar"
             isExpanded: root.isExpanded
-            onPressed: root.toggleSidebar()
+            onClicked: root.toggleSidebar()
 
             SidebarToggleIcon {
                 anchors.centerIn: parent
@@ -70,11 +71,5 @@ Rectangle {
             width: root.width
             isExpanded: root.isExpanded
         }
-
-        Item {
-            width: 1
-            height: 6
-        }
     }
-
 }

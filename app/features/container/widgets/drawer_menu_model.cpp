@@ -29,9 +29,9 @@ QVariant DrawerMenuModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case TitleRole:
         return entry.title;
-    case IconRole:
+    case GlyphRole:
         return entry.icon;
-    case SolidIconRole:
+    case SolidGlyphRole:
         return entry.solidIcon;
     case EntryIndexRole:
         return entry.index;
@@ -45,8 +45,8 @@ QVariant DrawerMenuModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> DrawerMenuModel::roleNames() const
 {
     return { { TitleRole, "title" },
-        { IconRole, "icon" },
-        { SolidIconRole, "solidIcon" },
+        { GlyphRole, "glyph" },
+        { SolidGlyphRole, "solidIcon" },
         { EntryIndexRole, "entryIndex" },
         { IsExpandedRole, "isExpanded" } };
 }

@@ -14,7 +14,7 @@ class DrawerMenuModel : public QAbstractListModel
     Q_PROPERTY(bool isExpanded READ isExpanded WRITE setExpanded NOTIFY isExpandedChanged)
 
 public:
-    enum Role { TitleRole = Qt::UserRole + 1, IconRole, SolidIconRole, EntryIndexRole, IsExpandedRole };
+    enum Role { TitleRole = Qt::UserRole + 1, GlyphRole, SolidGlyphRole, EntryIndexRole, IsExpandedRole };
 
     explicit DrawerMenuModel(QObject *parent = nullptr);
 

@@ -1,5 +1,6 @@
 import QtQml
 import QtQuick
+import QtQuick.Layouts
 import Orvantis
 
 // What the user sees while the app starts: the app icon, its name and a rotating status line that
@@ -29,7 +30,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#1A072E"
+        color: Theme.tints.brandBackground
     }
 
     Image {
@@ -48,33 +49,32 @@ Item {
         height: 40
     }
 
-    Column {
+    ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
+        spacing: 0
 
         RoundedImage {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 100
-            height: 100
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 100
+            Layout.preferredHeight: 100
             radius: 100
             source: AppAssets.url("assets/app_icon/1024.png")
         }
 
-        Item { width: 1; height: 20 }
-
         Text {
             objectName: "productName"
-            anchors.horizontalCenter: parent.horizontalCenter
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacing.xl
             text: "Orvantis"
             font: Theme.textTheme.headlineLarge.withWeight(700).font
-            color: "white"
+            color: Theme.tints.onBrand
         }
 
-        Item { width: 1; height: 60 }
-
         Item {
-            width: parent.width
-            height: 40
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            Layout.topMargin: 60
             visible: !root.failed
 
             Text {
@@ -84,7 +84,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: splashState.message
                 font: Theme.textTheme.bodyLarge.withWeight(500).font
-                color: "#E6FFFFFF"
+                color: Theme.tints.onBrandMuted
                 opacity: splashState.messageOpacity(root.fadeProgress)
                 transform: Translate {
                     y: splashState.slideOffset(root.slideProgress) * messageLine.height
@@ -92,17 +92,17 @@ Item {
             }
         }
 
-        Item { width: 1; height: 20; visible: !root.failed }
-
         CircularSpinner {
             objectName: "spinner"
-            anchors.horizontalCenter: parent.horizontalCenter
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacing.xl
             visible: !root.failed
         }
 
         Text {
             objectName: "errorText"
-            width: parent.width
+            Layout.fillWidth: true
+            Layout.topMargin: 60
             visible: root.failed
             text: root.errorMessage
             horizontalAlignment: Text.AlignHCenter
@@ -111,18 +111,17 @@ Item {
             color: Theme.colorScheme.error
         }
 
-        Item { width: 1; height: 24; visible: root.failed }
-
         MainButton {
             objectName: "quitButton"
-            anchors.horizontalCenter: parent.horizontalCenter
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacing.xxl
             visible: root.failed
             title: "Quit"
             gradientType: GradientType.Primary
             padding: 12
             leftPadding: 40
             rightPadding: 40
-            onTapped: WindowFrame.close()
+            onClicked: WindowFrame.close()
         }
     }
 

@@ -26,24 +26,31 @@ Item {
             pager.incrementCurrentIndex()
     }
 
-    Text {
+    ButtonBase {
         id: skip
         objectName: "skipButton"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 12
-        anchors.rightMargin: 16
-        padding: 8
+        anchors.topMargin: Theme.spacing.md
+        anchors.rightMargin: Theme.spacing.lg
+        padding: Theme.spacing.sm
         text: "Skip"
-        font: Theme.textTheme.bodyLarge.withSize(20).withWeight(500).font
-        color: skipMouse.containsMouse ? Theme.colorScheme.onSurface : Theme.textTheme.bodyLarge.color
+        onClicked: root.skipRequested()
 
-        MouseArea {
-            id: skipMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.skipRequested()
+        background: Rectangle {
+            radius: Theme.radii.sm
+            color: skip.down ? Theme.tints.pressedOverlay : "transparent"
+
+            FocusRing {
+                visible: skip.visualFocus
+                controlRadius: parent.radius
+            }
+        }
+
+        contentItem: Text {
+            text: skip.text
+            font: Theme.textTheme.bodyLarge.withSize(20).withWeight(500).font
+            color: skip.hovered ? Theme.colorScheme.onSurface : Theme.textTheme.bodyLarge.color
         }
     }
 
@@ -137,27 +144,29 @@ Item {
             color: Theme.colorScheme.primary
         }
 
-        Rectangle {
+        ButtonBase {
+            id: nextButton
             objectName: "nextButton"
             anchors.centerIn: ring
             width: 55
             height: 55
-            radius: width / 2
-            color: Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g, Theme.colorScheme.primary.b, nextMouse.pressed ? 0.7 : 0.5)
+            text: root.buttonText.length > 0 ? root.buttonText : "Next"
+            onClicked: root.next()
 
-            IconGlyph {
-                anchors.centerIn: parent
+            background: Rectangle {
+                radius: width / 2
+                color: Qt.alpha(Theme.colorScheme.primary, nextButton.down ? 0.7 : nextButton.hovered ? 0.6 : 0.5)
+
+                FocusRing {
+                    visible: nextButton.visualFocus
+                    controlRadius: parent.radius
+                }
+            }
+
+            contentItem: IconGlyph {
                 glyph: "\uf061"
                 size: 20
                 color: Theme.colorScheme.onPrimary
-            }
-
-            MouseArea {
-                id: nextMouse
-                objectName: "nextArea"
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.next()
             }
         }
     }

@@ -33,155 +33,110 @@ Item {
         color: Theme.colorScheme.surface
     }
 
-    CircularSpinner {
-        objectName: "loadingIndicator"
-        anchors.centerIn: parent
-        visible: root.cubit.state.isLoading
-    }
-
-    Column {
-        objectName: "errorView"
-        anchors.centerIn: parent
-        visible: root.cubit.state.isError
-        spacing: 16
-
-        IconGlyph {
-            anchors.horizontalCenter: parent.horizontalCenter
-            glyph: "\uf06a"
-            size: 48
-            color: "red"
-        }
-
-        Text {
-            objectName: "errorText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.cubit.state.message
-            font: Theme.textTheme.bodyLarge.font
-            color: Theme.colorScheme.onSurface
-        }
-
-        MainButton {
-            objectName: "retryButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            title: "Retry"
-            leftPadding: 32
-            rightPadding: 32
-            padding: 10
-            onTapped: root.cubit.loadTools()
-        }
-    }
-
-    Flickable {
-        id: scroller
-        objectName: "toolsScroller"
+    ScreenStateView {
         anchors.fill: parent
-        visible: root.cubit.state.isLoaded
-        // Scrolls even when everything fits.
-        contentHeight: Math.max(content.implicitHeight + 32, height + 1)
-        boundsBehavior: Flickable.DragAndOvershootBounds
-        clip: true
+        status: root.cubit.state.isLoading ? ScreenStatus.Loading
+                : root.cubit.state.isError ? ScreenStatus.Error
+                : root.cubit.state.isLoaded ? ScreenStatus.Content : ScreenStatus.Loading
+        errorText: root.cubit.state.message
+        onRetry: root.cubit.loadTools()
 
-        Column {
-            id: content
-            x: (scroller.width - width) / 2
-            width: Math.min(scroller.width - 40, 760)
-            spacing: 24
-
-            CustomSliverAppBarWidget {
-                objectName: "appBar"
-                width: parent.width
-                title: "Orvantis Tools"
-                showBackButton: root.StackView.index > 0
-                onBackRequested: AppRouter.pop()
-                actions: [
-                    Rectangle {
-                        objectName: "searchButton"
-                        width: 40
-                        height: 40
-                        radius: 20
-                        color: searchMouse.pressed ? "#33FFFFFF" : searchMouse.containsMouse ? "#1AFFFFFF" : "transparent"
-
-                        IconGlyph {
-                            anchors.centerIn: parent
-                            glyph: "\uf002"
-                            size: 17
-                        }
-
-                        MouseArea {
-                            id: searchMouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: searchDialog.open()
-                        }
-                    }
-                ]
-            }
-
-            ToolsSection {
-                objectName: "recentlyUsedSection"
-                width: parent.width
-                visible: tools.length > 0
-                title: "Recently Used"
-                tools: root.cubit.state.recentlyUsedTools
-                cubit: root.cubit
-                onToolTapped: toolId => root.openTool(toolId)
-            }
-
-            ToolsSection {
-                objectName: "mostUsedSection"
-                width: parent.width
-                visible: tools.length > 0
-                title: "Most Used"
-                tools: root.cubit.state.mostUsedTools
-                cubit: root.cubit
-                onToolTapped: toolId => root.openTool(toolId)
-            }
+        Flickable {
+            id: scroller
+            objectName: "toolsScroller"
+            anchors.fill: parent
+            // Scrolls even when everything fits.
+            contentHeight: Math.max(content.implicitHeight + 32, height + 1)
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            clip: true
 
             Column {
-                width: parent.width
-                spacing: 14
+                id: content
+                x: (scroller.width - width) / 2
+                width: Math.min(scroller.width - 40, 760)
+                spacing: Theme.spacing.xxl
 
-                Item {
-                    objectName: "categoryRow"
+                CustomSliverAppBarWidget {
+                    objectName: "appBar"
                     width: parent.width
-                    height: 40
-                    visible: root.selectedCategory.length > 0
-
-                    Text {
-                        objectName: "categoryLabel"
-                        anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Category: " + root.selectedCategory
-                        font: Theme.textTheme.titleMedium.withSize(16).font
-                        color: Theme.colorScheme.onSurface
-                    }
-
-                    DialogTextButton {
-                        objectName: "clearCategoryButton"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        title: "Clear"
-                        emphasised: true
-                        onTapped: root.toggleCategory(root.selectedCategory)
-                    }
-                }
-
-                CategoryChips {
-                    objectName: "categoryChips"
-                    width: parent.width
-                    height: implicitHeight
-                    names: root.cubit.state.categoryNames
-                    selected: root.selectedCategory
-                    onChipToggled: name => root.toggleCategory(name)
+                    title: "Orvantis Tools"
+                    showBackButton: root.StackView.index > 0
+                    onBackRequested: AppRouter.pop()
+                    actions: [
+                        IconButton {
+                            objectName: "searchButton"
+                            text: "Search Tools"
+                            glyph: "\uf002"
+                            onClicked: searchDialog.open()
+                        }
+                    ]
                 }
 
                 ToolsSection {
-                    objectName: "toolsSection"
+                    objectName: "recentlyUsedSection"
                     width: parent.width
-                    tools: root.cubit.state.filteredTools
+                    visible: tools.length > 0
+                    title: "Recently Used"
+                    tools: root.cubit.state.recentlyUsedTools
                     cubit: root.cubit
                     onToolTapped: toolId => root.openTool(toolId)
+                }
+
+                ToolsSection {
+                    objectName: "mostUsedSection"
+                    width: parent.width
+                    visible: tools.length > 0
+                    title: "Most Used"
+                    tools: root.cubit.state.mostUsedTools
+                    cubit: root.cubit
+                    onToolTapped: toolId => root.openTool(toolId)
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: 14
+
+                    Item {
+                        objectName: "categoryRow"
+                        width: parent.width
+                        height: 40
+                        visible: root.selectedCategory.length > 0
+
+                        Text {
+                            objectName: "categoryLabel"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Category: " + root.selectedCategory
+                            font: Theme.textTheme.titleMedium.withSize(16).font
+                            color: Theme.colorScheme.onSurface
+                        }
+
+                        DialogTextButton {
+                            objectName: "clearCategoryButton"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            title: "Clear"
+                            emphasised: true
+                            onClicked: root.toggleCategory(root.selectedCategory)
+                        }
+                    }
+
+                    CategoryChips {
+                        objectName: "categoryChips"
+                        width: parent.width
+                        height: implicitHeight
+                        names: root.cubit.state.categoryNames
+                        selected: root.selectedCategory
+                        onChipToggled: name => root.toggleCategory(name)
+                    }
+
+                    ToolsSection {
+                        objectName: "toolsSection"
+                        width: parent.width
+                        tools: root.cubit.state.filteredTools
+                        cubit: root.cubit
+                        onToolTapped: toolId => root.openTool(toolId)
+                    }
                 }
             }
         }

@@ -2,26 +2,41 @@ import QtQuick
 import Orvantis
 
 // One tool as a card row: its emoji, title and description, how often it was launched (when it was),
-// and a chevron. The whole row is the tap target.
-Rectangle {
+// and a chevron. The whole row is one button.
+ButtonBase {
     id: root
-    signal tapped
 
-    property string icon
+    property string emoji
     property string title
     property string description
     property int usageCount: 0
 
     readonly property color onSurface: Theme.colorScheme.onSurface
 
+    text: title
+    Accessible.description: description
     implicitWidth: 480
     implicitHeight: 76
-    radius: 14
-    color: Qt.rgba(onSurface.r, onSurface.g, onSurface.b, mouse.pressed ? 0.12 : mouse.containsMouse ? 0.08 : 0.05)
-    border.width: 1
-    border.color: Qt.rgba(onSurface.r, onSurface.g, onSurface.b, mouse.containsMouse ? 0.16 : 0.08)
 
-    Behavior on color { ColorAnimation { duration: 120 } }
+    background: Rectangle {
+        objectName: "tileArea"
+        radius: 14
+        color: Theme.tints.cardFill
+        border.width: 1
+        border.color: root.hovered ? Theme.tints.border : Theme.tints.divider
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : "transparent"
+            Behavior on color { ColorAnimation { duration: 120 } }
+        }
+
+        FocusRing {
+            visible: root.visualFocus
+            controlRadius: parent.radius
+        }
+    }
 
     Rectangle {
         id: iconBox
@@ -30,13 +45,13 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 44
         height: 44
-        radius: 12
-        color: Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g, Theme.colorScheme.primary.b, 0.16)
+        radius: Theme.radii.md
+        color: Theme.tints.accentFill
 
         Text {
             objectName: "toolIcon"
             anchors.centerIn: parent
-            text: root.icon
+            text: root.emoji
             font.pixelSize: 24
         }
     }
@@ -100,16 +115,7 @@ Rectangle {
             glyph: "\uf054"
             size: 14
             width: 20
-            color: Qt.rgba(root.onSurface.r, root.onSurface.g, root.onSurface.b, 0.6)
+            color: Theme.tints.mutedText
         }
-    }
-
-    MouseArea {
-        id: mouse
-        objectName: "tileArea"
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Orvantis
 
 // "Search Tools": one field whose every change asks for a search; "Clear" empties it, asks for an
@@ -20,51 +19,27 @@ AppDialog {
     title: "Search Tools"
     onOpened: field.forceActiveFocus()
 
-    TextField {
+    AppTextField {
         id: field
         objectName: "searchField"
         width: parent.width
+        leadingGlyph: "\uf002"
         placeholderText: "Enter tool name..."
-        placeholderTextColor: Theme.textTheme.bodyMedium.color
-        font: Theme.textTheme.bodyLarge.font
-        color: Theme.colorScheme.onSurface
-        selectionColor: Theme.colorScheme.primary
-        leftPadding: 44
-        rightPadding: 14
-        topPadding: 12
-        bottomPadding: 12
         onTextEdited: root.searchChanged(text)
-        Keys.onReturnPressed: root.close()
-        Keys.onEnterPressed: root.close()
-
-        background: Rectangle {
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.06)
-            border.width: field.activeFocus ? 2 : 1
-            border.color: field.activeFocus ? Theme.colorScheme.primary : Qt.rgba(1, 1, 1, 0.14)
-
-            IconGlyph {
-                anchors.left: parent.left
-                anchors.leftMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: "\uf002"
-                size: 15
-                color: Theme.textTheme.bodyMedium.color
-            }
-        }
+        onAccepted: root.close()
     }
 
     actions: [
         DialogTextButton {
             objectName: "clearButton"
             title: "Clear"
-            onTapped: root.clear()
+            onClicked: root.clear()
         },
         DialogTextButton {
             objectName: "doneButton"
             title: "Done"
             emphasised: true
-            onTapped: root.close()
+            onClicked: root.close()
         }
     ]
 }

@@ -30,11 +30,11 @@ Column {
             readonly property ToolsSection section: parent as ToolsSection
             objectName: "tile_" + modelData.id
             width: section ? section.width : 0
-            icon: modelData.icon
+            emoji: modelData.icon
             title: modelData.title
             description: modelData.description
             usageCount: section && section.cubit ? section.cubit.state.usageCount(modelData.id) : 0
-            onTapped: if (tile.section) tile.section.toolTapped(modelData.id)
+            onClicked: if (tile.section) tile.section.toolTapped(modelData.id)
         }
     }
 }

@@ -24,7 +24,7 @@ AppDialog {
             objectName: "okButton"
             title: "OK"
             emphasised: true
-            onTapped: root.close()
+            onClicked: root.close()
         }
     ]
 }

@@ -4,9 +4,8 @@ import Orvantis
 
 // The update control's chip: an icon (a progress ring while downloading) and, when the drawer is
 // expanded, the label; its tooltip explains what a press does.
-Item {
+ButtonBase {
     id: root
-    signal pressed
 
     property appUpdateState updateState
     property bool isExpanded: true
@@ -15,19 +14,26 @@ Item {
                                   : updateState.isReadyToInstall ? Theme.colorScheme.secondaryContainer
                                   : Theme.colorScheme.primary
 
+    text: updateState.label
+    Accessible.description: updateState.tooltip
     implicitWidth: isExpanded ? 184 : 35
     implicitHeight: 36
+    leftInset: isExpanded ? 8 : 2
+    rightInset: isExpanded ? 8 : 2
 
-    Rectangle {
-        id: pill
-        anchors.fill: parent
-        anchors.leftMargin: root.isExpanded ? 8 : 2
-        anchors.rightMargin: root.isExpanded ? 8 : 2
+    background: Rectangle {
         radius: height / 2
-        color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, mouse.pressed ? 0.34 : mouse.containsMouse ? 0.26 : 0.18)
+        color: Qt.alpha(root.accent, root.down ? 0.34 : root.hovered ? 0.26 : 0.18)
         border.width: 1
-        border.color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.55)
+        border.color: Qt.alpha(root.accent, 0.55)
 
+        FocusRing {
+            visible: root.visualFocus
+            controlRadius: parent.radius
+        }
+    }
+
+    contentItem: Item {
         Row {
             anchors.centerIn: parent
             spacing: 8
@@ -75,21 +81,12 @@ Item {
             }
         }
 
-        MouseArea {
-            id: mouse
-            objectName: "chipArea"
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: root.updateState.isDownloading ? Qt.ArrowCursor : Qt.PointingHandCursor
-            onClicked: root.pressed()
-        }
-
         ToolTip {
             objectName: "chipTooltip"
-            visible: mouse.containsMouse
+            visible: root.hovered
             delay: 400
             text: root.updateState.tooltip
-            padding: 8
+            padding: Theme.spacing.sm
             contentItem: Text {
                 text: root.updateState.tooltip
                 font: Theme.textTheme.bodyMedium.withSize(12).font
@@ -97,10 +94,10 @@ Item {
                 wrapMode: Text.Wrap
             }
             background: Rectangle {
-                radius: 8
-                color: Qt.darker(Theme.colorScheme.surface, 1.4)
+                radius: Theme.radii.sm
+                color: Theme.tints.sunkenSurface
                 border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.12)
+                border.color: Theme.tints.border
             }
         }
     }

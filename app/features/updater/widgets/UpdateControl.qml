@@ -39,7 +39,7 @@ Item {
         width: parent.width
         updateState: root.cubit.state
         isExpanded: root.isExpanded
-        onPressed: root.press()
+        onClicked: root.press()
     }
 
     UpdateDialog {

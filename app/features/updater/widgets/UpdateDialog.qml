@@ -32,13 +32,13 @@ AppDialog {
         DialogTextButton {
             objectName: "laterButton"
             title: "Later"
-            onTapped: root.close()
+            onClicked: root.close()
         },
         DialogTextButton {
             objectName: "updateNowButton"
             title: "Update Now"
             emphasised: true
-            onTapped: {
+            onClicked: {
                 root.close()
                 root.updateNow()
             }

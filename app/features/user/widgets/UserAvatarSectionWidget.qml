@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvantis
 
 // The signed-in user's photo (or a placeholder face) above the user's name, at the top of the side
@@ -10,22 +11,22 @@ Item {
     property MyUserCubit cubit: AppScope.holders ? AppScope.holders.myUserCubit : null
     readonly property string photoUrl: cubit ? cubit.state.photoUrl : ""
     readonly property string name: cubit ? cubit.state.shownName : ""
-    readonly property color onSurface: Theme.colorScheme.onSurface
 
     implicitWidth: Math.max(avatar.width, nameText.implicitWidth)
     implicitHeight: column.implicitHeight
 
-    Column {
+    ColumnLayout {
         id: column
         width: root.width
-
-        Item { width: 1; height: 16 }
+        spacing: 0
 
         Item {
             id: avatar
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 100
-            height: 100
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacing.lg
+            Layout.bottomMargin: nameText.visible ? 0 : Theme.spacing.lg
+            Layout.preferredWidth: 100
+            Layout.preferredHeight: 100
 
             Rectangle {
                 objectName: "placeholder"
@@ -38,7 +39,7 @@ Item {
                     objectName: "placeholderFace"
                     anchors.centerIn: parent
                     text: "😈"
-                    color: "white"
+                    color: Theme.tints.onBrand
                     font.pixelSize: 50
                 }
             }
@@ -58,16 +59,16 @@ Item {
                 radius: 50
                 color: "transparent"
                 border.width: 1
-                border.color: Qt.rgba(root.onSurface.r, root.onSurface.g, root.onSurface.b, 0.5)
+                border.color: Theme.tints.faintText
             }
         }
-
-        Item { width: 1; height: 16; visible: nameText.visible }
 
         Text {
             id: nameText
             objectName: "name"
-            width: root.width
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacing.lg
+            Layout.bottomMargin: Theme.spacing.lg
             visible: root.name !== ""
             text: root.name
             horizontalAlignment: Text.AlignHCenter
@@ -76,7 +77,5 @@ Item {
             font: Theme.textTheme.bodyMedium.withWeight(400).font
             color: Theme.colorScheme.onPrimary
         }
-
-        Item { width: 1; height: 16 }
     }
 }
