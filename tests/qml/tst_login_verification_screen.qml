@@ -112,7 +112,7 @@ Item {
         function test_enterInTheCodeSignsInAndTabReachesTheButtons() {
             const screen = openWithCodeSent()
             const field = findChild(screen, "codeField")
-            field.forceActiveFocus()
+            verify(field.activeFocus, "the code field has focus from the start")
             keyClick(Qt.Key_Tab)
             verify(findChild(screen, "loginButton").activeFocus)
             keyClick(Qt.Key_Tab)

@@ -11,8 +11,8 @@ Window {
 
     property bool startLight: false
 
-    width: 1400
-    height: 900
+    width: Screen.width
+    height: Screen.height
     visible: true
     title: "Orvantis Controls Gallery"
     color: Theme.scaffoldBackground
@@ -149,8 +149,7 @@ Window {
                     Row {
                         spacing: Theme.spacing.sm
                         IconButton { text: "Search"; glyph: "\uf002" }
-                        WindowButton { text: "Minimize" }
-                        WindowButton { text: "Close"; hoverColor: Theme.tints.closeHover }
+                        WindowButtons {}
                     }
                     Row {
                         spacing: Theme.spacing.sm

@@ -162,6 +162,11 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: screenState.open(pageArguments)
+    Component.onCompleted: {
+        screenState.open(pageArguments)
+        // The code is all the screen asks for: typing goes straight into it.
+        if (screenState.hasPhoneNumber)
+            codeField.forceActiveFocus()
+    }
     Component.onDestruction: screenState.close()
 }
