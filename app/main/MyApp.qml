@@ -31,4 +31,5 @@ Item {
     }
 
     Component.onCompleted: initialization.initialize()
+    Component.onDestruction: initialization.close()
 }

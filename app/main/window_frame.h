@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
 class QQmlEngine;
 class QJSEngine;
-class QWindow;
 
 // The app's own window frame: the window has no system title bar, so the app sizes and places it
 // and offers the drag area and the minimise, maximise and close actions of its title bars.

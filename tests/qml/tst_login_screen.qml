@@ -32,7 +32,7 @@ Item {
         function openScreen() {
             const screen = createTemporaryObject(screenComponent, scene)
             verificationSpy.clear()
-            verificationSpy.target = screen.screenState
+            verificationSpy.target = screen.cubit
             return screen
         }
 
@@ -66,7 +66,7 @@ Item {
         function test_thePickerListsThePreferredCountriesFirstAndSearches() {
             const screen = openScreen()
             mouseClick(findChild(screen, "countryButton"))
-            const countries = screen.screenState.phoneInput.countries
+            const countries = screen.cubit.phoneInput.countries
             const all = countries.count
             compare([0, 1, 2, 3, 4].map(row => countries.codeAt(row)), ["AU", "AT", "BE", "CA", "CN"])
             compare(countries.codeAt(19), "US")
@@ -80,7 +80,7 @@ Item {
             verify(germany)
             mouseClick(germany)
             compare(findChild(screen, "dialCode").text, "+49")
-            compare(screen.screenState.selectedCountryCode, "DE")
+            compare(screen.cubit.selectedCountryCode, "DE")
             tryVerify(() => !findChild(screen, "phoneInput").pickerOpen)
             tryCompare(search, "text", "") // cleared once closed
             compare(countries.count, all)
@@ -93,7 +93,7 @@ Item {
             typeNumber(screen, "30123456789")
             tryCompare(findChild(screen, "dialCode"), "text", "+49")
             compare(findChild(screen, "numberField").text, "30123456789")
-            compare(screen.screenState.phoneInput.value.number, "+4930123456789")
+            compare(screen.cubit.phoneInput.value.number, "+4930123456789")
         }
 
         function test_pressingBeforeTypingDoesNothing() {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -66,3 +67,12 @@ template <typename T> T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds
 
 // Lets queued events and zero-length timers run.
 void processEvents(std::chrono::milliseconds duration = std::chrono::milliseconds(0));
+
+class StateHolder;
+
+// Runs the event loop until `condition` holds; fails with TaskTimeout when it does not in time.
+void awaitCondition(
+    const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// Runs the event loop until everything that `holder` launched has ended (its results delivered or
+// dropped); fails with TaskTimeout when something is still running after `timeout`.
+void awaitIdle(const StateHolder &holder, std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -17,7 +17,8 @@ AppUpdateCubit::Platform noInstallers()
 UpdateSettings settingsFromDemo(const QTemporaryDir &temp)
 {
     UpdaterWidgetCubit widget;
-    awaitTask(widget.loadAppVersions());
+    widget.load();
+    awaitIdle(widget);
     UpdateSettings settings = widget.updateSettings();
     settings.downloadPath = temp.filePath(QStringLiteral("OrvantisSetup.exe"));
     return settings;
@@ -46,7 +47,8 @@ TEST(DemoAppRoutes, AnAnnouncedUpdateDownloadsFromTheDemoServerAndPassesItsDiges
     AppUpdateCubit cubit(noInstallers());
     cubit.start(settings);
     EXPECT_EQ(cubit.state().tooltip(), QStringLiteral("Update to version 1.1.0"));
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
     EXPECT_TRUE(cubit.state().isReadyToInstall()) << cubit.state().errorMessage.toStdString();
     EXPECT_GT(QFileInfo(settings.downloadPath).size(), 100'000);
 }

@@ -73,4 +73,5 @@ Item {
             }
         }
     }
+    Component.onDestruction: cubit.close()
 }

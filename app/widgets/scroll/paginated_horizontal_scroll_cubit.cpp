@@ -12,19 +12,19 @@ QVariantList PaginatedHorizontalScrollState::litDots(int count) const
 }
 
 PaginatedHorizontalScrollCubit::PaginatedHorizontalScrollCubit(QObject *parent)
-    : Cubit({}, parent)
+    : StateHolder(parent)
 {
     _initialize();
 }
 
 void PaginatedHorizontalScrollCubit::_initialize()
 {
-    emitState({ true, 0 });
+    m_state.publish({ true, 0 });
 }
 
 void PaginatedHorizontalScrollCubit::onPageChanged(int page)
 {
-    emitState({ true, page });
+    m_state.publish({ true, page });
 }
 
 void PaginatedHorizontalScrollCubit::onScrolled(qreal offset, qreal pageWidth, int pageCount)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -25,7 +26,7 @@ public:
 };
 
 // Holder of a horizontal pager's current page, which its dot indicator follows.
-class PaginatedHorizontalScrollCubit : public Cubit<PaginatedHorizontalScrollState>
+class PaginatedHorizontalScrollCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +34,8 @@ class PaginatedHorizontalScrollCubit : public Cubit<PaginatedHorizontalScrollSta
 
 public:
     explicit PaginatedHorizontalScrollCubit(QObject *parent = nullptr);
+
+    const PaginatedHorizontalScrollState &state() const { return m_state.get(); }
 
     Q_INVOKABLE void onPageChanged(int page);
     // The pager has scrolled to `offset` (from its first page) with pages `pageWidth` wide.
@@ -43,4 +46,6 @@ public:
 
 private:
     void _initialize();
+
+    StateCell<PaginatedHorizontalScrollState> m_state { *this };
 };

@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,13 +81,6 @@ protected:
     int downloadRequests() const { return int(downloads.requests("GET", QStringLiteral("/OrvantisSetup.exe")).size()); }
 };
 
-// Runs the event loop until the download in progress has ended.
-QCoro::Task<void> settled(AppUpdateCubit &cubit)
-{
-    while (cubit.state().isDownloading())
-        co_await qCoro(&cubit, &StateHolder::stateChanged);
-}
-
 // A system that cannot start installers: the download ends ready and is left where it is.
 AppUpdateCubit::Platform offWindows()
 {
@@ -142,7 +136,8 @@ TEST_F(AppUpdateCubitTest, WhereInstallersCannotRunTheDownloadEndsReadyAndSaysWh
     AppUpdateCubit cubit(offWindows());
     QSignalSpy saved(&cubit, &AppUpdateCubit::installerSaved);
     cubit.start(settings());
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
 
     EXPECT_EQ(cubit.state().status, Status::ReadyToInstall);
     EXPECT_EQ(cubit.state().label(), QStringLiteral("Ready to install"));
@@ -161,7 +156,8 @@ TEST_F(AppUpdateCubitTest, ADownloadThatIsNotFoundEndsInTheErrorWithItsCode)
     downloads.on("GET", "/OrvantisSetup.exe", Reply::text(404, "gone"));
     AppUpdateCubit cubit(offWindows());
     cubit.start(settings());
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
 
     EXPECT_EQ(cubit.state().status, Status::Error);
     EXPECT_EQ(cubit.state().label(), QStringLiteral("Error. Try Again."));
@@ -178,7 +174,8 @@ TEST_F(AppUpdateCubitTest, AnInstallerWhoseDigestDiffersIsDeletedAndNeverStarted
     UpdateSettings s = settings();
     s.sha256 = sha256Of("another file");
     cubit.start(s);
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
 
     EXPECT_EQ(cubit.state().status, Status::Error);
     EXPECT_TRUE(cubit.state().errorMessage.contains(QStringLiteral("digest")));
@@ -192,7 +189,8 @@ TEST_F(AppUpdateCubitTest, OnWindowsTheCheckedInstallerStartsAndTheAppEnds)
     FakeWindows windows;
     AppUpdateCubit cubit(windows.platform());
     cubit.start(settings());
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
 
     EXPECT_EQ(cubit.state().status, Status::ReadyToInstall);
     // Checked once after the download and once more right before it was started.
@@ -207,7 +205,8 @@ TEST_F(AppUpdateCubitTest, AnUntrustedSignatureDeletesTheInstaller)
     windows.signatureTrusted = false;
     AppUpdateCubit cubit(windows.platform());
     cubit.start(settings());
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
 
     EXPECT_EQ(cubit.state().status, Status::Error);
     EXPECT_FALSE(QFile::exists(settings().downloadPath));
@@ -240,7 +239,8 @@ TEST_F(AppUpdateCubitTest, ReadyToInstallChecksTheFileAgainBeforeStartingIt)
         UpdateSettings s = settings();
         s.startAfterDownload = false;
         cubit.start(s);
-        awaitTask(cubit.downloadAndInstall());
+        cubit.update();
+        awaitIdle(cubit);
         ASSERT_EQ(cubit.state().status, Status::ReadyToInstall) << c.name;
         EXPECT_TRUE(windows.opened.isEmpty());
 
@@ -259,14 +259,15 @@ TEST_F(AppUpdateCubitTest, TryingAgainAfterAFailedStartDownloadsAgain)
     windows.opens = false;
     AppUpdateCubit cubit(windows.platform());
     cubit.start(settings());
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
     EXPECT_EQ(cubit.state().status, Status::Error);
     EXPECT_EQ(windows.quits, 0);
 
     windows.opens = true;
     cubit.retry();
     EXPECT_TRUE(cubit.state().isDownloading());
-    awaitTask(settled(cubit));
+    awaitIdle(cubit);
     EXPECT_EQ(downloadRequests(), 2);
     EXPECT_EQ(windows.quits, 1);
 }
@@ -294,12 +295,46 @@ TEST_F(AppUpdateCubitTest, TheDownloadReportsItsProgress)
             progress.append(cubit.state().progress);
     });
     cubit.start(settings());
-    awaitTask(cubit.downloadAndInstall());
+    cubit.update();
+    awaitIdle(cubit);
 
     EXPECT_EQ(cubit.state().status, Status::ReadyToInstall);
     ASSERT_GE(progress.size(), 2);
     EXPECT_TRUE(std::is_sorted(progress.cbegin(), progress.cend()));
     EXPECT_TRUE(std::any_of(progress.cbegin(), progress.cend(), [](double p) { return p > 0 && p < 1; }));
+}
+
+TEST_F(AppUpdateCubitTest, ClosingAbortsTheDownloadAndKeepsNothing)
+{
+    downloads.on("GET",
+        "/OrvantisSetup.exe",
+        Reply::text(200, installerBytes, "application/octet-stream").trickled(20, std::chrono::milliseconds(100)));
+    AppUpdateCubit cubit(offWindows());
+    cubit.start(settings());
+    cubit.update();
+    awaitCondition([&] { return downloadRequests() == 1; });
+    cubit.close();
+    // Aborted at once, not two seconds later when the last piece would have come.
+    awaitIdle(cubit, std::chrono::milliseconds(500));
+    EXPECT_TRUE(cubit.state().isDownloading()); // the closed control shows nothing new
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+}
+
+TEST_F(AppUpdateCubitTest, AControlDestroyedMidDownloadEndsTheTransfer)
+{
+    // Until the holder aborted its transfers, its reply went with its network manager and the download's
+    // coroutine waited for ever, keeping the half-written file open.
+    downloads.on("GET",
+        "/OrvantisSetup.exe",
+        Reply::text(200, installerBytes, "application/octet-stream").trickled(20, std::chrono::milliseconds(100)));
+    auto cubit = std::make_unique<AppUpdateCubit>(offWindows());
+    cubit->start(settings());
+    cubit->update();
+    awaitCondition([&] { return downloadRequests() == 1; });
+    processEvents(std::chrono::milliseconds(150)); // a first piece has been written
+    cubit.reset();
+    processEvents(std::chrono::milliseconds(50));
+    EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList(QDir::Files).join(u',').toStdString();
 }
 
 TEST_F(AppUpdateCubitTest, InstallersComeOnlyFromHttpsOrThisMachine)
@@ -317,7 +352,8 @@ TEST_F(AppUpdateCubitTest, InstallersComeOnlyFromHttpsOrThisMachine)
         UpdateSettings s = settings();
         s.binaryUrl = url;
         cubit.start(s);
-        awaitTask(cubit.downloadAndInstall());
+        cubit.update();
+        awaitIdle(cubit);
         EXPECT_EQ(cubit.state().status, Status::Error) << url.toStdString();
     }
     EXPECT_EQ(downloadRequests(), 0);

@@ -27,7 +27,9 @@ TEST(UpdaterWidgetCubit, LoadsTheServersVersionsMap)
     std::vector<UpdaterWidgetState> states;
     QObject::connect(&cubit, &StateHolder::stateChanged, [&] { states.push_back(cubit.state()); });
 
-    awaitTask(cubit.loadAppVersions());
+    cubit.load();
+
+    awaitIdle(cubit);
     ASSERT_EQ(states.size(), 2u);
     EXPECT_TRUE(states[0].isLoading());
     EXPECT_EQ(states[1], UpdaterWidgetState::loaded(release));
@@ -50,7 +52,8 @@ TEST(UpdaterWidgetCubit, AnyFailureOfTheCheckEndsLoadedWithNothingToOffer)
         api.server.on("GET", "/app/version", reply);
         ConsoleCapture console;
         UpdaterWidgetCubit cubit;
-        awaitTask(cubit.loadAppVersions());
+        cubit.load();
+        awaitIdle(cubit);
         EXPECT_TRUE(cubit.state().isLoaded()) << name;
         EXPECT_FALSE(cubit.state().hasVersions()) << name;
         EXPECT_FALSE(cubit.getLatestVersion().has_value()) << name;
@@ -66,7 +69,8 @@ TEST(UpdaterWidgetCubit, VersionsOfAnotherTypeCountAsAbsent)
     api.server.on("GET", "/app/version", Reply::data({ { "appVersion", 2 }, { "win", nullptr } }));
     UpdaterWidgetCubit cubit;
     EXPECT_FALSE(cubit.getLatestVersion().has_value()); // not loaded yet
-    awaitTask(cubit.loadAppVersions());
+    cubit.load();
+    awaitIdle(cubit);
     EXPECT_TRUE(cubit.state().hasVersions());
     EXPECT_FALSE(cubit.getLatestVersion().has_value());
     EXPECT_FALSE(cubit.getWindowsUrl().has_value());
@@ -83,7 +87,8 @@ TEST(UpdaterWidgetCubit, SettingsNameTheRunningVersionAndTheInstallerInTheTempor
     ApiTestContext api;
     api.server.on("GET", "/app/version", Reply::data(release));
     UpdaterWidgetCubit cubit;
-    awaitTask(cubit.loadAppVersions());
+    cubit.load();
+    awaitIdle(cubit);
 
     const UpdateSettings settings = cubit.updateSettings();
     EXPECT_EQ(settings.appName, QStringLiteral("Orvantis"));
@@ -95,12 +100,24 @@ TEST(UpdaterWidgetCubit, SettingsNameTheRunningVersionAndTheInstallerInTheTempor
     EXPECT_TRUE(settings.exitAfterStart);
 }
 
+TEST(UpdaterWidgetCubit, AWidgetDestroyedMidCheckIsLeftAlone)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/app/version", Reply::data(release).after(std::chrono::milliseconds(100)));
+    auto cubit = std::make_unique<UpdaterWidgetCubit>();
+    cubit->load();
+    cubit.reset();
+    awaitCondition([&] { return api.server.requests().size() == 1; });
+    processEvents(std::chrono::milliseconds(200)); // the answer arrives with nobody to tell
+}
+
 TEST(UpdaterWidgetCubit, AClosedCubitAsksNothing)
 {
     ApiTestContext api;
     UpdaterWidgetCubit cubit;
     cubit.close();
-    awaitTask(cubit.loadAppVersions());
+    cubit.load();
+    awaitIdle(cubit);
     EXPECT_TRUE(api.server.requests().isEmpty());
     EXPECT_EQ(cubit.state().kind, UpdaterWidgetState::Kind::Initial);
 }

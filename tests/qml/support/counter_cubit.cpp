@@ -3,11 +3,11 @@
 void CounterCubit::increment()
 {
     const int next = state().count + 1;
-    safeEmit({ next,
+    m_state.publish({ next,
         QStringLiteral("Pressed %1 %2").arg(next).arg(next == 1 ? QStringLiteral("time") : QStringLiteral("times")) });
 }
 
 void CounterCubit::reset()
 {
-    safeEmit(CounterState {});
+    m_state.publish(CounterState {});
 }

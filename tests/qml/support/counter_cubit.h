@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -20,7 +21,7 @@ public:
     friend bool operator==(const CounterState &, const CounterState &) = default;
 };
 
-class CounterCubit : public SafeCubit<CounterState>
+class CounterCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,10 +29,15 @@ class CounterCubit : public SafeCubit<CounterState>
 
 public:
     explicit CounterCubit(QObject *parent = nullptr)
-        : SafeCubit(CounterState {}, parent)
+        : StateHolder(parent)
     {
     }
 
+    const CounterState &state() const { return m_state.get(); }
+
     Q_INVOKABLE void increment();
     Q_INVOKABLE void reset();
+
+private:
+    StateCell<CounterState> m_state { *this };
 };

@@ -39,12 +39,12 @@ void UserFixtures::publishUser(MyUserCubit *cubit, const QVariant &displayName, 
     User user = User::fromJson({ { "id", "u1" } });
     user.displayName = optionalText(displayName);
     user.photoUrl = optionalText(photoUrl);
-    cubit->safeEmit(std::move(user));
+    cubit->publish(std::move(user));
 }
 
 void UserFixtures::publishNobody(MyUserCubit *cubit)
 {
-    cubit->safeEmit(std::nullopt);
+    cubit->publish(std::nullopt);
 }
 
 void UserFixtures::useStoredLogin(const QString &login)

@@ -1,107 +1,132 @@
 #include "app/features/auth/blocs/login_verification_cubit.h"
 
 #include "app/core/errors.h"
+#include "app/features/auth/screens/login_verification_screen_arguments.h"
+#include "app/main/window_effects.h"
 #include "app/services/auth/auth_service.h"
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
-#include <QPointer>
 #include <chrono>
 #include <exception>
 
 namespace
 {
-QString failureText()
+QString failureText(std::exception_ptr error)
 {
-    return QString::fromStdString(errorText(std::current_exception()));
+    return QString::fromStdString(errorText(error));
 }
 } // namespace
 
 LoginVerificationCubit::LoginVerificationCubit(QObject *parent)
-    : SafeCubit(LoginVerificationState {}, parent)
+    : StateHolder(parent)
     , m_service(AuthService::instance())
 {
     m_timer.setInterval(std::chrono::seconds(1));
     connect(&m_timer, &QTimer::timeout, this, &LoginVerificationCubit::tick);
 }
 
-QCoro::Task<void> LoginVerificationCubit::init(std::optional<QString> phoneNumber)
+void LoginVerificationCubit::open(const QVariant &pageArguments)
+{
+    if (!m_argumentsRead) {
+        m_argumentsRead = true;
+        m_phoneNumber = LoginVerificationScreenArguments::phoneNumberOf(pageArguments);
+        Q_EMIT phoneNumberChanged();
+    }
+    WindowEffects::instance().setEffect(WindowEffects::Effect::Aero, Qt::transparent, true);
+    init(m_phoneNumber);
+}
+
+void LoginVerificationCubit::login(const QString &code)
+{
+    if (m_phoneNumber)
+        verifyCode(*m_phoneNumber, code);
+}
+
+void LoginVerificationCubit::resend()
+{
+    if (m_phoneNumber && !state().isResendLocked())
+        sendVerificationCode(*m_phoneNumber, true);
+}
+
+void LoginVerificationCubit::init(const std::optional<QString> &phoneNumber)
 {
     m_service.trackScreenOpen();
     if (phoneNumber)
-        co_await sendVerificationCode(*phoneNumber);
+        sendVerificationCode(*phoneNumber);
 }
 
-QCoro::Task<void> LoginVerificationCubit::sendVerificationCode(QString phoneNumber, bool resendCode)
+void LoginVerificationCubit::sendVerificationCode(const QString &phoneNumber, bool resendCode)
 {
     if (state().isResendLocked()) {
         const LoginVerificationState locked = state();
-        safeEmit(LoginVerificationState::error(QStringLiteral("We can send another code in ")
+        publish(LoginVerificationState::error(QStringLiteral("We can send another code in ")
             + NumberFormat::qGrouped(locked.secondsLeft, 0) + QStringLiteral(" seconds")));
-        safeEmit(locked);
-        co_return;
+        publish(locked);
+        return;
     }
-    QPointer self(this);
-    safeEmit(LoginVerificationState::loading());
-    try {
-        co_await m_service.sendPhoneVerificationCode(phoneNumber);
-        if (!self)
-            co_return;
-        _startTimer();
-        if (resendCode)
-            safeEmit(LoginVerificationState::error(QStringLiteral("New code has been sent")));
-        safeEmit(LoginVerificationState::codeSent(phoneNumber, resendWaitSeconds));
-    } catch (...) {
-        if (!self)
-            co_return;
-        QString text = failureText();
-        if (text.contains(QStringLiteral("substring")))
-            text = text.mid(11);
-        const QString notice = QStringLiteral("Login Verification Error #17: ") + text;
-        if (phoneNumber.isEmpty())
-            safeEmit(LoginVerificationState::error(notice));
-        else
-            reopenResend(notice, phoneNumber);
-    }
+    if (isClosed())
+        return;
+    publish(LoginVerificationState::loading());
+    launch(
+        m_codeRequest,
+        m_service.sendPhoneVerificationCode(phoneNumber),
+        [this, phoneNumber, resendCode] {
+            _startTimer();
+            if (resendCode)
+                publish(LoginVerificationState::error(QStringLiteral("New code has been sent")));
+            publish(LoginVerificationState::codeSent(phoneNumber, resendWaitSeconds));
+        },
+        [this, phoneNumber](std::exception_ptr error) {
+            QString text = failureText(error);
+            if (text.contains(QStringLiteral("substring")))
+                text = text.mid(11);
+            const QString notice = QStringLiteral("Login Verification Error #17: ") + text;
+            if (phoneNumber.isEmpty())
+                publish(LoginVerificationState::error(notice));
+            else
+                reopenResend(notice, phoneNumber);
+        });
 }
 
-QCoro::Task<void> LoginVerificationCubit::verifyCode(QString phoneNumber, QString code)
+void LoginVerificationCubit::verifyCode(const QString &phoneNumber, const QString &code)
 {
     if (phoneNumber.isEmpty()) {
-        safeEmit(LoginVerificationState::error(QStringLiteral("Phone Number is missing")));
-        co_return;
+        publish(LoginVerificationState::error(QStringLiteral("Phone Number is missing")));
+        return;
     }
     if (code.size() < 6) {
         const LoginVerificationState before = state();
-        safeEmit(LoginVerificationState::error(QStringLiteral("Please enter a valid code")));
+        publish(LoginVerificationState::error(QStringLiteral("Please enter a valid code")));
         if (before.isCodeSent())
-            safeEmit(before);
-        co_return;
+            publish(before);
+        return;
     }
-    QPointer self(this);
-    safeEmit(LoginVerificationState::loading());
-    try {
-        const bool accepted = co_await m_service.verifyPhoneCode(phoneNumber, code);
-        if (!self)
-            co_return;
-        if (!accepted) {
-            reopenResend(QStringLiteral("Something went wrong. Please request new code"), phoneNumber);
-            co_return;
-        }
-        m_service.saveLoginMethod();
-        m_timer.stop();
-        safeEmit(LoginVerificationState::success());
-    } catch (...) {
-        if (self)
-            reopenResend(QStringLiteral("Login Verification Error #18: ") + failureText(), phoneNumber);
-    }
+    if (isClosed())
+        return;
+    publish(LoginVerificationState::loading());
+    launch(
+        m_verification,
+        m_service.verifyPhoneCode(phoneNumber, code),
+        [this, phoneNumber](bool accepted) {
+            if (!accepted) {
+                reopenResend(QStringLiteral("Something went wrong. Please request new code"), phoneNumber);
+                return;
+            }
+            m_service.saveLoginMethod();
+            m_timer.stop();
+            publish(LoginVerificationState::success());
+        },
+        [this, phoneNumber](std::exception_ptr error) {
+            reopenResend(QStringLiteral("Login Verification Error #18: ") + failureText(error), phoneNumber);
+        });
 }
 
 void LoginVerificationCubit::tick()
 {
     --m_counter;
     if (state().isCodeSent())
-        safeEmit(state().copyWith(m_counter));
+        publish(state().copyWith(m_counter));
     if (m_counter <= 0)
         m_timer.stop();
 }
@@ -109,6 +134,16 @@ void LoginVerificationCubit::tick()
 void LoginVerificationCubit::onClose()
 {
     m_timer.stop();
+}
+
+void LoginVerificationCubit::publish(const LoginVerificationState &next)
+{
+    if (!m_state.publish(next))
+        return;
+    if (next.isError())
+        Q_EMIT noticeShown(next.message);
+    else if (next.isSuccess())
+        Q_EMIT signedIn();
 }
 
 void LoginVerificationCubit::_startTimer()
@@ -120,6 +155,6 @@ void LoginVerificationCubit::_startTimer()
 
 void LoginVerificationCubit::reopenResend(const QString &notice, const QString &phoneNumber)
 {
-    safeEmit(LoginVerificationState::error(notice));
-    safeEmit(LoginVerificationState::codeSent(phoneNumber, 0));
+    publish(LoginVerificationState::error(notice));
+    publish(LoginVerificationState::codeSent(phoneNumber, 0));
 }

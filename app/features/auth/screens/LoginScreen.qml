@@ -11,15 +11,12 @@ Item {
     objectName: "loginScreen"
 
     readonly property LoginCubit cubit: LoginCubit {}
-    readonly property LoginScreenState screenState: LoginScreenState {
-        cubit: root.cubit
-    }
     readonly property loginState viewState: cubit.state
     readonly property real formWidth: Math.min(content.width, 420)
 
     // Enter in the number field and the button both ask for the code.
     function submit() {
-        screenState.continueWithPhone()
+        cubit.continueWithPhone()
     }
 
     ScreenBackground {}
@@ -116,7 +113,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: root.formWidth
                 Layout.topMargin: errorBox.visible ? Theme.spacing.xl : Theme.spacing.xxxl
-                controller: root.screenState.phoneInput
+                controller: root.cubit.phoneInput
                 onAccepted: root.submit()
             }
 
@@ -155,10 +152,10 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.spacing.xs
                 visible: text.length > 0
-                text: root.screenState.lastLoginNote
+                text: root.cubit.lastLoginNote
                 font: Theme.textTheme.bodySmall.font
                 color: Theme.textTheme.bodySmall.color
-                opacity: root.screenState.lastLoginNoteIsSocial ? 0.5 : 1
+                opacity: root.cubit.lastLoginNoteIsSocial ? 0.5 : 1
             }
 
             ButtonBase {
@@ -171,7 +168,7 @@ Item {
                 rightPadding: Theme.spacing.md
                 topPadding: Theme.spacing.sm
                 bottomPadding: Theme.spacing.sm
-                onClicked: root.screenState.openPrivacyPolicy()
+                onClicked: root.cubit.openPrivacyPolicy()
 
                 background: Rectangle {
                     radius: height / 2
@@ -194,12 +191,12 @@ Item {
     }
 
     Connections {
-        target: root.screenState
+        target: root.cubit
         function onVerificationRequested(arguments) {
             AppRouter.push("/login-verification", arguments)
         }
     }
 
-    Component.onCompleted: screenState.open()
-    Component.onDestruction: screenState.close()
+    Component.onCompleted: cubit.open()
+    Component.onDestruction: cubit.close()
 }

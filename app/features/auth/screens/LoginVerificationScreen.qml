@@ -12,9 +12,6 @@ Rectangle {
     property var pageArguments
 
     readonly property LoginVerificationCubit cubit: LoginVerificationCubit {}
-    readonly property LoginVerificationScreenState screenState: LoginVerificationScreenState {
-        cubit: root.cubit
-    }
     readonly property loginVerificationState viewState: cubit.state
 
     color: Theme.colorScheme.surface
@@ -55,7 +52,7 @@ Rectangle {
 
                 Text {
                     objectName: "instruction"
-                    visible: root.screenState.hasPhoneNumber
+                    visible: root.cubit.hasPhoneNumber
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "Please enter the SMS\nverification code below:"
@@ -66,7 +63,7 @@ Rectangle {
                 AppTextField {
                     id: codeField
                     objectName: "codeField"
-                    visible: root.screenState.hasPhoneNumber
+                    visible: root.cubit.hasPhoneNumber
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, 320)
                     padding: Theme.spacing.lg
@@ -78,11 +75,11 @@ Rectangle {
                     maximumLength: 6
                     inputMethodHints: Qt.ImhDigitsOnly
                     Accessible.name: "Verification code"
-                    onAccepted: root.screenState.login(text)
+                    onAccepted: root.cubit.login(text)
                 }
 
                 Item {
-                    visible: root.screenState.hasPhoneNumber
+                    visible: root.cubit.hasPhoneNumber
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, 320)
                     height: loginButton.implicitHeight
@@ -100,7 +97,7 @@ Rectangle {
                         bottomPadding: 15
                         margin: 0
                         textStyle: Theme.textTheme.titleLarge.withWeight(400).withColor(Theme.colorScheme.surface)
-                        onClicked: root.screenState.login(codeField.text)
+                        onClicked: root.cubit.login(codeField.text)
                     }
 
                     CircularSpinner {
@@ -112,7 +109,7 @@ Rectangle {
 
                 Text {
                     objectName: "emailNotice"
-                    visible: !root.screenState.hasPhoneNumber
+                    visible: !root.cubit.hasPhoneNumber
                     width: parent.width
                     topPadding: 30
                     bottomPadding: 30
@@ -131,7 +128,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         title: "Resend Code"
                         opacity: root.viewState.isResendLocked ? 0.5 : 1
-                        onClicked: root.screenState.resend()
+                        onClicked: root.cubit.resend()
                     }
 
                     Text {
@@ -152,7 +149,7 @@ Rectangle {
     }
 
     Connections {
-        target: root.screenState
+        target: root.cubit
         function onNoticeShown(message) {
             snackBar.show(message)
         }
@@ -163,10 +160,10 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        screenState.open(pageArguments)
+        cubit.open(pageArguments)
         // The code is all the screen asks for: typing goes straight into it.
-        if (screenState.hasPhoneNumber)
+        if (cubit.hasPhoneNumber)
             codeField.forceActiveFocus()
     }
-    Component.onDestruction: screenState.close()
+    Component.onDestruction: cubit.close()
 }

@@ -10,6 +10,7 @@
 #include "app/utils/user_preference_keys.h"
 
 #include <QNetworkAccessManager>
+#include <QVariantMap>
 #include <chrono>
 #include <exception>
 
@@ -29,6 +30,10 @@ void report() noexcept
     Environment::instance().captureException(std::current_exception());
 }
 
+const QString storedPhoneKey = QStringLiteral("phone");
+const QString storedPhoneCountryKey = QStringLiteral("phone_country_code");
+const QString onboardingShownKey = QStringLiteral("onboarding_shown");
+
 std::optional<QString> countryCodeOf(const QByteArray &body)
 {
     const Json answer = Json::parse(body.constData(), body.constData() + body.size());
@@ -36,6 +41,44 @@ std::optional<QString> countryCodeOf(const QByteArray &body)
     return JsonField::optionalText(answer, "countryCode");
 }
 } // namespace
+
+void LoginService::recordScreenOpen()
+{
+    try {
+        Environment &environment = Environment::instance();
+        QVariantMap properties { { QStringLiteral("screen"), QStringLiteral("Login") },
+            { QStringLiteral("matomoName"), QStringLiteral("Login") },
+            { QStringLiteral("matomoAction"), QString() } };
+        environment.mixpanelTrack(QStringLiteral("Screen Open"), properties);
+        PreferenceStore &prefs = environment.prefs();
+        if (!prefs.getBool(onboardingShownKey).value_or(false))
+            prefs.setBool(onboardingShownKey, true);
+    } catch (...) {
+        report(); // only before start-up has completed
+    }
+}
+
+std::optional<LoginService::StoredPhone> LoginService::storedPhone() const
+{
+    try {
+        const PreferenceStore &prefs = Environment::instance().prefs();
+        if (const auto phone = prefs.getString(storedPhoneKey))
+            return StoredPhone { prefs.getString(storedPhoneCountryKey).value_or(QStringLiteral("US")), *phone };
+    } catch (...) {
+        report();
+    }
+    return std::nullopt;
+}
+
+QString LoginService::lastLoginMethod() const
+{
+    try {
+        return Environment::instance().prefs().getString(UserPreferenceKeys::lastLoginMethod).value_or(QString());
+    } catch (...) {
+        report();
+    }
+    return {};
+}
 
 QCoro::Task<std::optional<QString>> LoginService::detectCountry()
 {
@@ -73,6 +116,7 @@ QCoro::Task<Json> LoginService::authenticateWithPhoneNumber(QString phoneNumber,
         const auto result = co_await AuthService::instance().sendPhoneVerification(phoneNumber);
         if (!result)
             co_return failure;
+        Environment::instance().prefs().setString(UserPreferenceKeys::lastLoginMethod, QStringLiteral("phone"));
         co_return Json { { "success", true },
             { "phoneNumber", phoneNumber.toStdString() },
             { "countryCode", countryCode.toStdString() },

@@ -26,10 +26,12 @@ LoginVerificationService::LoginVerificationService(AuthService &authService)
 
 QCoro::Task<void> LoginVerificationService::sendPhoneVerificationCode(QString phoneNumber)
 {
+    // Nothing of the service is read after a resume: its holder may have gone meanwhile.
+    AuthService &auth = m_authService;
     const AppLog &log = Environment::instance().appLog();
     try {
         log.d(QStringLiteral("Requesting a verification code"));
-        const auto result = co_await m_authService.sendPhoneVerification(phoneNumber);
+        const auto result = co_await auth.sendPhoneVerification(phoneNumber);
         if (!result || result->value("success", Json()) != Json(true))
             throw PlainException("Failed to send verification code");
         log.d(QStringLiteral("Verification code sent"));
@@ -41,11 +43,13 @@ QCoro::Task<void> LoginVerificationService::sendPhoneVerificationCode(QString ph
 
 QCoro::Task<bool> LoginVerificationService::verifyPhoneCode(QString phoneNumber, QString code)
 {
+    // Nothing of the service is read after a resume: its holder may have gone meanwhile.
+    AuthService &auth = m_authService;
     try {
-        const auto result = co_await m_authService.verifyPhoneCode(code, phoneNumber);
+        const auto result = co_await auth.verifyPhoneCode(code, phoneNumber);
         if (!result || result->value("success", Json()) != Json(true))
             co_return false;
-        co_await m_authService.saveSession(*result);
+        co_await auth.saveSession(*result);
         co_return true;
     } catch (...) {
         reportFailure(QStringLiteral("Phone verification failed"));

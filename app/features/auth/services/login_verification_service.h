@@ -6,7 +6,9 @@
 class AuthService;
 
 // The code-verification screen's calls: request a code, verify it and keep the session, remember the
-// sign-in method, and the analytics of the screen. Neither the code nor the token is ever logged.
+// sign-in method, and the analytics of the screen. Neither the code nor the token is ever logged. Its
+// coroutines use nothing of the service after they resume, so the service may go with its holder
+// while they run.
 class LoginVerificationService
 {
 public:

@@ -5,10 +5,8 @@
 #include "app/features/container/services/device_info_collector.h"
 #include "app/features/container/services/push_manager.h"
 #include "app/features/container/services/push_messaging.h"
-#include "app/main/app_state_holders.h"
 #include "app/main/window_effects.h"
 #include "app/main/window_frame.h"
-#include "app/router/app_router.h"
 #include "app/services/user/user_service.h"
 #include "app/services/user/user_service_exception.h"
 #include "app/services/user/user_storage_helper.h"
@@ -17,7 +15,6 @@
 
 #include <QColor>
 #include <QCoro/QCoroTimer>
-#include <QWindow>
 #include <exception>
 
 using namespace std::chrono_literals;
@@ -45,192 +42,9 @@ bool isRefusedSignIn(const std::exception_ptr &error)
     }
 }
 
-MyUserCubit *myUserCubit()
-{
-    AppStateHolders *holders = AppScope::instance().holders();
-    return holders ? holders->myUserCubit() : nullptr;
-}
-} // namespace
+// The coroutines below use nothing of the shell: they run on when it has gone.
 
-ContainerCubit::ContainerCubit(QObject *parent)
-    : ContainerCubit([](std::chrono::milliseconds wait) { return QCoro::sleepFor(wait); }, parent)
-{
-}
-
-ContainerCubit::ContainerCubit(Sleeper sleep, QObject *parent)
-    : SafeCubit(ContainerState {}, parent)
-    , m_sleep(std::move(sleep))
-{
-}
-
-void ContainerCubit::initialize(QObject *view)
-{
-    if (m_started || isClosed())
-        return;
-    m_started = true;
-    m_view = view;
-    safeEmit(ContainerState::loaded(true));
-    _startSequence(); // runs on by itself
-}
-
-void ContainerCubit::onClose()
-{
-    // The shell's push subscriptions end with it.
-    disconnect(&PushMessaging::instance(), nullptr, this, nullptr);
-}
-
-void ContainerCubit::toggleSidebar()
-{
-    toggleSidebarTask(); // runs on by itself
-}
-
-QCoro::Task<void> ContainerCubit::toggleSidebarTask()
-{
-    if (!state().isLoaded())
-        co_return;
-    QPointer self(this);
-    const bool expanded = state().isSidebarExpanded;
-    if (expanded)
-        co_await WindowEffects::instance().hideWindowControls();
-    else
-        co_await WindowEffects::instance().showWindowControls();
-    if (self)
-        safeEmit(state().copyWith(!expanded));
-}
-
-QCoro::Task<void> ContainerCubit::_startSequence()
-{
-    QPointer self(this);
-    co_await m_sleep(0ms); // after the shell's first frame
-    if (!self || !mounted())
-        co_return;
-    ConnectivityManager::instance().initialize(m_view);
-
-    co_await m_sleep(100ms);
-    if (!self || !mounted())
-        co_return;
-    _setWindowEffect(); // runs beside the sequence
-
-    co_await m_sleep(300ms);
-    if (!self || !mounted())
-        co_return;
-    // A push service that fails must not keep the user from being refreshed: an expired sign-in would
-    // otherwise go unnoticed.
-    std::exception_ptr pushFailure;
-    try {
-        co_await _initializePushNotifications();
-        co_await _getPushNotificationsToken();
-    } catch (...) {
-        pushFailure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (pushFailure)
-        log().e(QStringLiteral("Error initializing push notifications: ") + textOf(pushFailure));
-    if (!mounted())
-        co_return;
-    co_await refreshUser();
-}
-
-QCoro::Task<void> ContainerCubit::_setWindowEffect()
-{
-    co_await WindowEffects::instance().setEffect(WindowEffects::Effect::Aero, QColor(0, 0, 0, 0), true);
-    WindowFrame &frame = WindowFrame::instance();
-    frame.show();
-    frame.waitUntilReadyToShow([&frame] {
-        frame.setSize({ 1220, 600 });
-        frame.center();
-        frame.setTitle(QStringLiteral("Orvantis"));
-        frame.show();
-    });
-}
-
-QCoro::Task<void> ContainerCubit::_initializePushNotifications()
-{
-    log().i(QStringLiteral("Initializing push notifications for logged-in user"));
-    PushManager::instance().init();
-    PushMessaging &messaging = PushMessaging::instance();
-    messaging.onBackgroundMessage(firebaseMessagingBackgroundHandler);
-    // The subscriptions end with this shell, so a later shell does not handle each message twice.
-    connect(&messaging, &PushMessaging::messageReceived, this, [](const PushMessage &message) {
-        PushManager::instance().onPushReceived(message); // each message is handled on its own
-    });
-    co_return;
-}
-
-QCoro::Task<void> ContainerCubit::_getPushNotificationsToken()
-{
-    if (!FirebaseCore::instance().isInitialized())
-        co_return;
-    QPointer self(this);
-    PushMessaging &messaging = PushMessaging::instance();
-    const PushMessaging::NotificationSettings settings = co_await messaging.requestPermission({});
-    log().i(QStringLiteral(" :: notificationSettings: ") + settings.toString());
-    const bool pushAllowed = settings.authorizationStatus == PushMessaging::AuthorizationStatus::Authorized;
-    if (!pushAllowed) {
-        log().i(QStringLiteral("Push permission denied - sending device info without token"));
-        co_await _collectAndSendDeviceInfo(false, std::nullopt);
-        co_return;
-    }
-
-    log().i(QStringLiteral("Get APNS Token:"));
-    co_await messaging.getAPNSToken(); // never logged
-    log().i(QStringLiteral("APNS token done"));
-    co_await messaging.setForegroundNotificationPresentationOptions(true, true, true);
-    if (!self)
-        co_return;
-
-    log().i(QStringLiteral(" :: Try to get FCM token:"));
-    _listenForTokens(); // the token arrives when it arrives
-
-    log().i(QStringLiteral(" :: Firebase onTokenRefresh:"));
-    connect(&messaging, &PushMessaging::tokenRefreshed, this, [this](const QString &token) {
-        _updateTokenOnBackend(token, true);
-    });
-    connect(&messaging, &PushMessaging::tokenRefreshFailed, this, [](const QString &error) {
-        log().e(QStringLiteral("Error getting FCM APN token: ") + error);
-    });
-
-    log().i(QStringLiteral(" :: Firebase onMessageOpenedApp:"));
-    connect(&messaging, &PushMessaging::messageOpenedApp, this, [](const PushMessage &message) {
-        log().i(message.toString());
-        log().i(message.dataText());
-    });
-
-    log().i(QStringLiteral(" :: Firebase getInitialMessage:"));
-    const std::optional<PushMessage> initial = co_await messaging.getInitialMessage();
-    if (initial) {
-        log().i(initial->toString());
-        log().i(initial->dataText());
-        if (initial->notification)
-            log().i(initial->notification->title.value_or(QString()) + QStringLiteral(": ")
-                + initial->notification->body.value_or(QString()));
-    }
-}
-
-QCoro::Task<void> ContainerCubit::_listenForTokens()
-{
-    QPointer self(this);
-    std::optional<QString> token;
-    try {
-        token = co_await PushMessaging::instance().getToken();
-    } catch (...) {
-        log().e(QStringLiteral("Error getting FCM token: ") + textOf(std::current_exception()));
-        co_return;
-    }
-    if (self)
-        _updateTokenOnBackend(std::move(token), true);
-}
-
-void ContainerCubit::_updateTokenOnBackend(std::optional<QString> token, bool pushAllowed)
-{
-    log().i(
-        QStringLiteral(" :: updateTokenOnBackend ") + (pushAllowed ? QStringLiteral("true") : QStringLiteral("false")));
-    if (token)
-        _collectAndSendDeviceInfo(pushAllowed, std::move(token)); // nobody waits for it
-}
-
-QCoro::Task<void> ContainerCubit::_collectAndSendDeviceInfo(bool pushAllowed, std::optional<QString> token)
+QCoro::Task<void> collectAndSendDeviceInfo(bool pushAllowed, std::optional<QString> token)
 {
     const bool allowed = token.has_value() || pushAllowed;
     try {
@@ -246,24 +60,228 @@ QCoro::Task<void> ContainerCubit::_collectAndSendDeviceInfo(bool pushAllowed, st
     }
 }
 
-QCoro::Task<void> ContainerCubit::refreshUser()
+void updateTokenOnBackend(std::optional<QString> token, bool pushAllowed)
 {
-    QPointer self(this);
-    std::exception_ptr failure;
-    try {
-        const User user = co_await UserService::instance().getMe();
-        co_await UserStorageHelper::saveCurrentUserData(user);
-        if (MyUserCubit *holder = myUserCubit())
-            holder->safeEmit(user);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
+    log().i(
+        QStringLiteral(" :: updateTokenOnBackend ") + (pushAllowed ? QStringLiteral("true") : QStringLiteral("false")));
+    if (token)
+        collectAndSendDeviceInfo(pushAllowed, std::move(token)); // nobody waits for it
+}
+
+// Whether pushes are allowed; without them the device registers without a token first. Nothing when
+// Firebase is not set up.
+QCoro::Task<std::optional<bool>> requestPushPermission()
+{
+    if (!FirebaseCore::instance().isInitialized())
+        co_return std::nullopt;
+    const PushMessaging::NotificationSettings settings = co_await PushMessaging::instance().requestPermission({});
+    log().i(QStringLiteral(" :: notificationSettings: ") + settings.toString());
+    const bool pushAllowed = settings.authorizationStatus == PushMessaging::AuthorizationStatus::Authorized;
+    if (!pushAllowed) {
+        log().i(QStringLiteral("Push permission denied - sending device info without token"));
+        co_await collectAndSendDeviceInfo(false, std::nullopt);
     }
-    log().e(QStringLiteral("Error getting user data: ") + textOf(failure));
-    if (!isRefusedSignIn(failure) || !self || !mounted())
+    co_return pushAllowed;
+}
+
+QCoro::Task<void> preparePushPresentation()
+{
+    PushMessaging &messaging = PushMessaging::instance();
+    log().i(QStringLiteral("Get APNS Token:"));
+    co_await messaging.getAPNSToken(); // never logged
+    log().i(QStringLiteral("APNS token done"));
+    co_await messaging.setForegroundNotificationPresentationOptions(true, true, true);
+}
+
+QCoro::Task<void> logInitialMessage()
+{
+    log().i(QStringLiteral(" :: Firebase getInitialMessage:"));
+    const std::optional<PushMessage> initial = co_await PushMessaging::instance().getInitialMessage();
+    if (!initial)
         co_return;
-    co_await UserStorageHelper::clearUserData();
-    if (MyUserCubit *holder = myUserCubit())
-        holder->safeEmit(std::nullopt);
-    AppRouter::instance().go(QStringLiteral("/login"));
+    log().i(initial->toString());
+    log().i(initial->dataText());
+    if (initial->notification)
+        log().i(initial->notification->title.value_or(QString()) + QStringLiteral(": ")
+            + initial->notification->body.value_or(QString()));
+}
+
+// Reads the signed-in user and keeps it on this machine.
+QCoro::Task<User> fetchAndKeepMe()
+{
+    User user = co_await UserService::instance().getMe();
+    co_await UserStorageHelper::saveCurrentUserData(user);
+    co_return user;
+}
+} // namespace
+
+ContainerCubit::ContainerCubit(QObject *parent)
+    : ContainerCubit([](std::chrono::milliseconds wait) { return QCoro::sleepFor(wait); }, parent)
+{
+}
+
+ContainerCubit::ContainerCubit(Sleeper sleep, QObject *parent)
+    : StateHolder(parent)
+    , m_sleep(std::move(sleep))
+{
+}
+
+void ContainerCubit::setMyUser(MyUserCubit *holder)
+{
+    if (holder == m_myUser)
+        return;
+    m_myUser = holder;
+    Q_EMIT myUserChanged();
+}
+
+void ContainerCubit::initialize(QObject *view)
+{
+    if (m_started || isClosed())
+        return;
+    m_started = true;
+    m_view = view;
+    m_state.publish(ContainerState::loaded(true));
+    _afterWait(0ms, [this] { // after the shell's first frame
+        ConnectivityManager::instance().initialize(m_view);
+        _afterWait(100ms, [this] {
+            _setWindowEffect();
+            _afterWait(300ms, [this] { _initializePushNotifications(); });
+        });
+    });
+}
+
+void ContainerCubit::onClose()
+{
+    // The shell's push subscriptions end with it.
+    disconnect(&PushMessaging::instance(), nullptr, this, nullptr);
+}
+
+void ContainerCubit::toggleSidebar()
+{
+    if (!state().isLoaded())
+        return;
+    const bool expanded = state().isSidebarExpanded;
+    WindowEffects &effects = WindowEffects::instance();
+    launch(m_sidebar, expanded ? effects.hideWindowControls() : effects.showWindowControls(), [this, expanded] {
+        m_state.publish(state().copyWith(!expanded));
+    });
+}
+
+void ContainerCubit::_afterWait(std::chrono::milliseconds wait, std::function<void()> next)
+{
+    launch(m_sequence, m_sleep(wait), [this, next = std::move(next)] {
+        if (mounted())
+            next();
+    });
+}
+
+void ContainerCubit::_setWindowEffect()
+{
+    launch(
+        m_windowEffect, WindowEffects::instance().setEffect(WindowEffects::Effect::Aero, QColor(0, 0, 0, 0), true), [] {
+            WindowFrame &frame = WindowFrame::instance();
+            frame.show();
+            frame.waitUntilReadyToShow([&frame] {
+                frame.setSize({ 1220, 600 });
+                frame.center();
+                frame.setTitle(QStringLiteral("Orvantis"));
+                frame.show();
+            });
+        });
+}
+
+void ContainerCubit::_initializePushNotifications()
+{
+    // A push service that fails must not keep the user from being refreshed: an expired sign-in would
+    // otherwise go unnoticed.
+    try {
+        log().i(QStringLiteral("Initializing push notifications for logged-in user"));
+        PushManager::instance().init();
+        PushMessaging &messaging = PushMessaging::instance();
+        messaging.onBackgroundMessage(firebaseMessagingBackgroundHandler);
+        // The subscriptions end with this shell, so a later shell does not handle each message twice.
+        connect(&messaging, &PushMessaging::messageReceived, this, [](const PushMessage &message) {
+            PushManager::instance().onPushReceived(message); // each message is handled on its own
+        });
+    } catch (...) {
+        _pushSetUpEnded(std::current_exception());
+        return;
+    }
+    launch(
+        m_push,
+        requestPushPermission(),
+        [this](std::optional<bool> pushAllowed) {
+            if (!pushAllowed || !*pushAllowed) {
+                _pushSetUpEnded(nullptr);
+                return;
+            }
+            launch(
+                m_push,
+                preparePushPresentation(),
+                [this] {
+                    _listenForPushes();
+                    launch(
+                        m_push,
+                        logInitialMessage(),
+                        [this] { _pushSetUpEnded(nullptr); },
+                        [this](std::exception_ptr error) { _pushSetUpEnded(error); });
+                },
+                [this](std::exception_ptr error) { _pushSetUpEnded(error); });
+        },
+        [this](std::exception_ptr error) { _pushSetUpEnded(error); });
+}
+
+void ContainerCubit::_listenForPushes()
+{
+    PushMessaging &messaging = PushMessaging::instance();
+    log().i(QStringLiteral(" :: Try to get FCM token:"));
+    // The token arrives when it arrives; its registration runs on by itself.
+    launch(
+        m_token,
+        messaging.getToken(),
+        [](std::optional<QString> token) { updateTokenOnBackend(std::move(token), true); },
+        [](std::exception_ptr error) { log().e(QStringLiteral("Error getting FCM token: ") + textOf(error)); });
+
+    log().i(QStringLiteral(" :: Firebase onTokenRefresh:"));
+    connect(&messaging, &PushMessaging::tokenRefreshed, this, [](const QString &token) {
+        updateTokenOnBackend(token, true);
+    });
+    connect(&messaging, &PushMessaging::tokenRefreshFailed, this, [](const QString &error) {
+        log().e(QStringLiteral("Error getting FCM APN token: ") + error);
+    });
+
+    log().i(QStringLiteral(" :: Firebase onMessageOpenedApp:"));
+    connect(&messaging, &PushMessaging::messageOpenedApp, this, [](const PushMessage &message) {
+        log().i(message.toString());
+        log().i(message.dataText());
+    });
+}
+
+void ContainerCubit::_pushSetUpEnded(std::exception_ptr failure)
+{
+    if (failure)
+        log().e(QStringLiteral("Error initializing push notifications: ") + textOf(failure));
+    if (mounted())
+        refreshUser();
+}
+
+void ContainerCubit::refreshUser()
+{
+    launch(
+        m_refresh,
+        fetchAndKeepMe(),
+        [this](User user) {
+            if (m_myUser)
+                m_myUser->publish(std::move(user));
+        },
+        [this](std::exception_ptr failure) {
+            log().e(QStringLiteral("Error getting user data: ") + textOf(failure));
+            if (!isRefusedSignIn(failure) || !mounted())
+                return;
+            launch(m_refresh, UserStorageHelper::clearUserData(), [this] {
+                if (m_myUser)
+                    m_myUser->publish(std::nullopt);
+                Q_EMIT signedOut();
+            });
+        });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,7 @@ public:
 };
 
 // The side drawer's holder; the drawer follows its own arguments, so it keeps its initial state.
-class SideDrawerCubit : public SafeCubit<SideDrawerState>
+class SideDrawerCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,12 @@ class SideDrawerCubit : public SafeCubit<SideDrawerState>
 
 public:
     explicit SideDrawerCubit(QObject *parent = nullptr)
-        : SafeCubit(SideDrawerState {}, parent)
+        : StateHolder(parent)
     {
     }
+
+    const SideDrawerState &state() const { return m_state.get(); }
+
+private:
+    StateCell<SideDrawerState> m_state { *this };
 };

@@ -8,7 +8,9 @@ Rectangle {
     id: root
     objectName: "containerScreen"
 
-    readonly property ContainerCubit cubit: ContainerCubit {}
+    readonly property ContainerCubit cubit: ContainerCubit {
+        myUser: AppScope.holders ? AppScope.holders.myUserCubit : null
+    }
     readonly property bool drawerExpanded: cubit.state.isDrawerExpanded
 
     color: Theme.colorScheme.surface
@@ -89,5 +91,13 @@ Rectangle {
         anchors.top: parent.top
     }
 
+    Connections {
+        target: root.cubit
+        function onSignedOut() {
+            AppRouter.go("/login")
+        }
+    }
+
     Component.onCompleted: cubit.initialize(root)
+    Component.onDestruction: cubit.close()
 }

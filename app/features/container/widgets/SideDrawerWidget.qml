@@ -72,4 +72,6 @@ Rectangle {
             isExpanded: root.isExpanded
         }
     }
+
+    Component.onDestruction: cubit.close()
 }

@@ -6,8 +6,6 @@
 #include "app/utils/firebase_core.h"
 #include "app/utils/time_zone_database.h"
 
-#include <QPointer>
-
 namespace
 {
 QString textOf(std::exception_ptr error)
@@ -32,7 +30,7 @@ AppInitializationCubit::AppInitializationCubit(QObject *parent)
 }
 
 AppInitializationCubit::AppInitializationCubit(Stages stages, QObject *parent)
-    : SafeCubit(AppInitializationState {}, parent)
+    : StateHolder(parent)
     , m_stages(std::move(stages))
 {
 }
@@ -42,45 +40,34 @@ void AppInitializationCubit::initialize()
     if (m_started)
         return;
     m_started = true;
-    _run(); // not awaited: its states report how it goes
+    m_state.publish(AppInitializationState::inProgress(QStringLiteral("Initializing environment"), 0.1));
+    _runStage(m_stages.environment(), [this] {
+        m_state.publish(AppInitializationState::inProgress(QStringLiteral("Initializing Firebase"), 0.4));
+        _runStage(_initializeFirebase(m_stages.firebase), [this] {
+            m_state.publish(AppInitializationState::inProgress(QStringLiteral("Initializing libraries"), 0.7));
+            _runStage(_initializeOtherLibraries(m_stages.analytics, m_stages.timeZones),
+                [this] { m_state.publish(AppInitializationState::completed()); });
+        });
+    });
 }
 
-QCoro::Task<void> AppInitializationCubit::_run()
+void AppInitializationCubit::_runStage(QCoro::Task<void> stage, std::function<void()> next)
 {
-    QPointer self(this);
-    try {
-        safeEmit(AppInitializationState::inProgress(QStringLiteral("Initializing environment"), 0.1));
-        co_await _initializeEnvironment();
-        if (!self)
-            co_return;
-        safeEmit(AppInitializationState::inProgress(QStringLiteral("Initializing Firebase"), 0.4));
-        co_await _initializeFirebase();
-        if (!self)
-            co_return;
-        safeEmit(AppInitializationState::inProgress(QStringLiteral("Initializing libraries"), 0.7));
-        co_await _initializeOtherLibraries();
-        if (!self)
-            co_return;
-        safeEmit(AppInitializationState::completed());
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        Environment::instance().captureException(error);
-        if (self)
-            safeEmit(
-                AppInitializationState::failed(QStringLiteral("Failed to initialize app: ") + textOf(error), error));
-    }
+    launch(m_stage, std::move(stage), std::move(next), [this](std::exception_ptr error) { _fail(error); });
 }
 
-QCoro::Task<void> AppInitializationCubit::_initializeEnvironment()
+void AppInitializationCubit::_fail(std::exception_ptr error)
 {
-    co_await m_stages.environment();
+    reportFailure(error);
+    m_state.publish(
+        AppInitializationState::failed(QStringLiteral("Failed to initialize app: ") + textOf(error), error));
 }
 
-QCoro::Task<void> AppInitializationCubit::_initializeFirebase()
+QCoro::Task<void> AppInitializationCubit::_initializeFirebase(Step firebase)
 {
     // A default app that exists already is no reason to stop.
     try {
-        co_await m_stages.firebase();
+        co_await firebase();
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         Environment::instance().appLog().e(
@@ -89,19 +76,19 @@ QCoro::Task<void> AppInitializationCubit::_initializeFirebase()
     }
 }
 
-QCoro::Task<void> AppInitializationCubit::_initializeOtherLibraries()
+QCoro::Task<void> AppInitializationCubit::_initializeOtherLibraries(Step analytics, Step timeZones)
 {
     // Both run side by side; the stage ends when both have ended.
-    auto analytics = _initializeMixpanel();
-    auto timeZones = m_stages.timeZones();
-    co_await std::move(analytics);
-    co_await std::move(timeZones);
+    auto analyticsDone = _initializeMixpanel(std::move(analytics));
+    auto timeZonesDone = timeZones();
+    co_await std::move(analyticsDone);
+    co_await std::move(timeZonesDone);
 }
 
-QCoro::Task<void> AppInitializationCubit::_initializeMixpanel()
+QCoro::Task<void> AppInitializationCubit::_initializeMixpanel(Step analytics)
 {
     try {
-        co_await m_stages.analytics();
+        co_await analytics();
         Environment::instance().appLog().i(QStringLiteral("Mixpanel initialization completed"));
     } catch (...) {
         const std::exception_ptr error = std::current_exception();

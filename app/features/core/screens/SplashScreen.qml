@@ -24,9 +24,7 @@ Item {
         fadeForward.start()
     }
 
-    SplashScreenState {
-        id: splashState
-    }
+    readonly property SplashCubit cubit: SplashCubit {}
 
     Rectangle {
         anchors.fill: parent
@@ -82,12 +80,12 @@ Item {
                 objectName: "messageLine"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                text: splashState.message
+                text: root.cubit.state.message
                 font: Theme.textTheme.bodyLarge.withWeight(500).font
                 color: Theme.tints.onBrandMuted
-                opacity: splashState.messageOpacity(root.fadeProgress)
+                opacity: root.cubit.messageOpacity(root.fadeProgress)
                 transform: Translate {
-                    y: splashState.slideOffset(root.slideProgress) * messageLine.height
+                    y: root.cubit.slideOffset(root.slideProgress) * messageLine.height
                 }
             }
         }
@@ -148,7 +146,7 @@ Item {
         property: "fadeProgress"
         to: 0
         onFinished: {
-            splashState.changeMessage()
+            root.cubit.changeMessage()
             root.slideProgress = 0
             root.fadeProgress = 0
             root.startAnimationCycle()
@@ -168,4 +166,5 @@ Item {
     }
 
     Component.onCompleted: startAnimationCycle()
+    Component.onDestruction: cubit.close()
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,7 @@ public:
 };
 
 // App-wide holder of the similar-chart search; it keeps its initial state and has no operations.
-class CorrelationCubit : public SafeCubit<CorrelationStateV2>
+class CorrelationCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,12 @@ class CorrelationCubit : public SafeCubit<CorrelationStateV2>
 
 public:
     explicit CorrelationCubit(QObject *parent = nullptr)
-        : SafeCubit(CorrelationStateV2 {}, parent)
+        : StateHolder(parent)
     {
     }
+
+    const CorrelationStateV2 &state() const { return m_state.get(); }
+
+private:
+    StateCell<CorrelationStateV2> m_state { *this };
 };

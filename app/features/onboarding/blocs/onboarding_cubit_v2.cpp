@@ -8,17 +8,17 @@
 #include <cmath>
 
 OnboardingCubitV2::OnboardingCubitV2(QObject *parent)
-    : Cubit(OnboardingStateV2 {}, parent)
+    : StateHolder(parent)
 {
 }
 
 void OnboardingCubitV2::initialize()
 {
     try {
-        emitState(OnboardingStateV2::loading());
+        m_state.publish(OnboardingStateV2::loading());
         m_service.trackScreenOpen();
         if (!m_service.shouldShowOnboarding()) {
-            emitState(OnboardingStateV2::completed(Clock::now(), 0, false));
+            m_state.publish(OnboardingStateV2::completed(Clock::now(), 0, false));
             return;
         }
         QList<OnboardingPage> pages = m_service.getOnboardingContent();
@@ -27,7 +27,7 @@ void OnboardingCubitV2::initialize()
         // A stored page beyond the pages (an older version had other pages) starts at the nearest one.
         const int page = std::clamp(progress.lastViewedPage, 0, std::max(0, pageCount - 1));
         const QString title = pages.isEmpty() ? QString() : pages[page].title;
-        emitState(OnboardingStateV2::loaded(std::move(pages),
+        m_state.publish(OnboardingStateV2::loaded(std::move(pages),
             page,
             OnboardingService::buttonText(page, pageCount),
             m_service.isFirstTimeUser(),
@@ -40,7 +40,7 @@ void OnboardingCubitV2::initialize()
             QStringLiteral("Failed to initialize onboarding: ") + QString::fromStdString(errorText(error)));
         Environment::instance().captureException(error);
         if (!isClosed())
-            emitState(OnboardingStateV2::failed(error));
+            m_state.publish(OnboardingStateV2::failed(error));
     }
 }
 
@@ -52,7 +52,7 @@ void OnboardingCubitV2::updatePage(int page)
     const int pageCount = int(state().pages.size());
     if (page >= 0 && page < pageCount)
         m_service.trackPageView(page, state().pages[page].title);
-    emitState(state().copyWith(OnboardingService::buttonText(page, pageCount), page));
+    m_state.publish(state().copyWith(OnboardingService::buttonText(page, pageCount), page));
 }
 
 void OnboardingCubitV2::onPagePosition(qreal position)
@@ -71,7 +71,7 @@ void OnboardingCubitV2::skipOnboarding()
         const int pageCount = int(state().pages.size());
         m_service.trackSkip(state().currentPage, pageCount);
         m_service.markOnboardingCompleted();
-        emitState(OnboardingStateV2::completed(Clock::now(), pageCount, true));
+        m_state.publish(OnboardingStateV2::completed(Clock::now(), pageCount, true));
     });
 }
 

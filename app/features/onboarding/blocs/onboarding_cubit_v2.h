@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 #include "app/features/onboarding/blocs/onboarding_state.h"
 #include "app/features/onboarding/services/onboarding_service.h"
 
@@ -8,7 +9,7 @@
 
 // Holder of the introduction: decides whether it is shown, follows the page the user is on and
 // completes it when the user skips or finishes. Lives as long as its screen.
-class OnboardingCubitV2 : public Cubit<OnboardingStateV2>
+class OnboardingCubitV2 : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,8 @@ class OnboardingCubitV2 : public Cubit<OnboardingStateV2>
 
 public:
     explicit OnboardingCubitV2(QObject *parent = nullptr);
+
+    const OnboardingStateV2 &state() const { return m_state.get(); }
 
     // Loading, then the pages (from the last page viewed), completed when they are not to be shown, or
     // failed. Never throws.
@@ -32,4 +35,5 @@ private:
     template <typename Action> void _guarded(Action action);
 
     OnboardingService m_service;
+    StateCell<OnboardingStateV2> m_state { *this };
 };

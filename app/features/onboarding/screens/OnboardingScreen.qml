@@ -44,4 +44,5 @@ Item {
     }
 
     Component.onCompleted: cubit.initialize()
+    Component.onDestruction: cubit.close()
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,7 @@ public:
 };
 
 // App-wide holder of back-test results; it keeps its initial state and has no operations.
-class BacktestCubit : public SafeCubit<BacktestStateV2>
+class BacktestCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,12 @@ class BacktestCubit : public SafeCubit<BacktestStateV2>
 
 public:
     explicit BacktestCubit(QObject *parent = nullptr)
-        : SafeCubit(BacktestStateV2 {}, parent)
+        : StateHolder(parent)
     {
     }
+
+    const BacktestStateV2 &state() const { return m_state.get(); }
+
+private:
+    StateCell<BacktestStateV2> m_state { *this };
 };

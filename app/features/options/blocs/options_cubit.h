@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -21,7 +22,7 @@ public:
 
 // App-wide holder of the options tab's data. Its user and market services and operations join it with the
 // options screens.
-class OptionsCubit : public SafeCubit<OptionsStateV2>
+class OptionsCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +30,12 @@ class OptionsCubit : public SafeCubit<OptionsStateV2>
 
 public:
     explicit OptionsCubit(QObject *parent = nullptr)
-        : SafeCubit(OptionsStateV2 {}, parent)
+        : StateHolder(parent)
     {
     }
+
+    const OptionsStateV2 &state() const { return m_state.get(); }
+
+private:
+    StateCell<OptionsStateV2> m_state { *this };
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,7 @@ public:
 };
 
 // App-wide holder of the social feed. Its social service and operations join it with the feed screens.
-class SocialCubit : public SafeCubit<SocialStateV2>
+class SocialCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,12 @@ class SocialCubit : public SafeCubit<SocialStateV2>
 
 public:
     explicit SocialCubit(QObject *parent = nullptr)
-        : SafeCubit(SocialStateV2 {}, parent)
+        : StateHolder(parent)
     {
     }
+
+    const SocialStateV2 &state() const { return m_state.get(); }
+
+private:
+    StateCell<SocialStateV2> m_state { *this };
 };

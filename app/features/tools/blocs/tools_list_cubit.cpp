@@ -4,26 +4,27 @@
 #include "app/utils/environment.h"
 
 ToolsListCubit::ToolsListCubit(QObject *parent)
-    : Cubit(ToolsListState {}, parent)
+    : StateHolder(parent)
 {
 }
 
 void ToolsListCubit::loadTools()
 {
-    emitState(ToolsListState::loading());
+    m_state.publish(ToolsListState::loading());
     try {
         m_service.trackScreenOpen();
         QList<ToolItem> tools = m_service.getToolsForUser();
         QList<ToolCategory> categories = m_service.getToolsByCategory();
         QStringList recent = m_service.getRecentlyUsedTools();
         QList<ToolUsage> usage = m_service.getToolUsageStats();
-        emitState(ToolsListState::loaded(std::move(tools), std::move(categories), std::move(recent), std::move(usage)));
+        m_state.publish(
+            ToolsListState::loaded(std::move(tools), std::move(categories), std::move(recent), std::move(usage)));
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         Environment::instance().appLog().e(
             QStringLiteral("Failed to load tools: ") + QString::fromStdString(errorText(error)));
         Environment::instance().captureException(error);
-        emitState(ToolsListState::failed(error));
+        m_state.publish(ToolsListState::failed(error));
     }
 }
 
@@ -32,10 +33,10 @@ void ToolsListCubit::filterByCategory(const QString &category)
     if (!state().isLoaded())
         return;
     if (category.isEmpty()) {
-        emitState(state().copyWith(state().allTools));
+        m_state.publish(state().copyWith(state().allTools));
         return;
     }
-    emitState(state().copyWith(state().categoryTools(category), category));
+    m_state.publish(state().copyWith(state().categoryTools(category), category));
 }
 
 void ToolsListCubit::searchTools(const QString &query)
@@ -49,7 +50,7 @@ void ToolsListCubit::searchTools(const QString &query)
                 && !tool.description.contains(query, Qt::CaseInsensitive);
         });
     }
-    emitState(state().copyWith(std::move(found), std::nullopt, query));
+    m_state.publish(state().copyWith(std::move(found), std::nullopt, query));
 }
 
 void ToolsListCubit::trackToolUsage(const ToolItem &tool)

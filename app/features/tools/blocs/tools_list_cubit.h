@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 #include "app/features/tools/blocs/tools_list_state.h"
 #include "app/features/tools/services/tools_list_service_v2.h"
 
@@ -8,7 +9,7 @@
 
 // Holder of the tools launcher: loads the catalogue with the launch counts and recent launches, filters
 // it by category or search text, and records launches. Lives as long as its screen.
-class ToolsListCubit : public Cubit<ToolsListState>
+class ToolsListCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,8 @@ class ToolsListCubit : public Cubit<ToolsListState>
 
 public:
     explicit ToolsListCubit(QObject *parent = nullptr);
+
+    const ToolsListState &state() const { return m_state.get(); }
 
     // Loading, then loaded or failed, at once.
     Q_INVOKABLE void loadTools();
@@ -33,4 +36,5 @@ public:
 
 private:
     ToolsListServiceV2 m_service;
+    StateCell<ToolsListState> m_state { *this };
 };

@@ -152,4 +152,5 @@ Item {
         cubit.trackScreenOpen()
         cubit.loadTools()
     }
+    Component.onDestruction: cubit.close()
 }

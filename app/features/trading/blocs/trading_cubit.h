@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +21,7 @@ public:
 };
 
 // App-wide holder of the user's trades. Its trading service and operations join it with the trading screens.
-class TradingCubit : public SafeCubit<TradingStateV2>
+class TradingCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,12 @@ class TradingCubit : public SafeCubit<TradingStateV2>
 
 public:
     explicit TradingCubit(QObject *parent = nullptr)
-        : SafeCubit(TradingStateV2 {}, parent)
+        : StateHolder(parent)
     {
     }
+
+    const TradingStateV2 &state() const { return m_state.get(); }
+
+private:
+    StateCell<TradingStateV2> m_state { *this };
 };

@@ -10,7 +10,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QPointer>
+#include <QNetworkReply>
 #include <cmath>
 
 using Status = AppUpdateState::Status;
@@ -31,17 +31,30 @@ AppUpdateCubit::AppUpdateCubit(QObject *parent)
 }
 
 AppUpdateCubit::AppUpdateCubit(Platform platform, QObject *parent)
-    : SafeCubit(AppUpdateState {}, parent)
+    : StateHolder(parent)
     , m_platform(std::move(platform))
     , m_network(new QNetworkAccessManager(this))
 {
+}
+
+AppUpdateCubit::~AppUpdateCubit()
+{
+    close();
+}
+
+void AppUpdateCubit::onClose()
+{
+    // A reply deleted with its manager would leave the download's coroutine waiting for ever.
+    const auto replies = m_network->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies)
+        reply->abort();
 }
 
 void AppUpdateCubit::start(const UpdateSettings &settings)
 {
     m_settings = settings;
     m_updateKnown = false;
-    safeEmit(AppUpdateState::withStatus(Status::Checking));
+    m_state.publish(AppUpdateState::withStatus(Status::Checking));
     if (!settings.latestVersion)
         return;
     const auto current = SemanticVersion::parse(settings.currentVersion);
@@ -53,42 +66,40 @@ void AppUpdateCubit::start(const UpdateSettings &settings)
         return;
     }
     m_updateKnown = *latest > *current;
-    safeEmit(AppUpdateState::withStatus(m_updateKnown ? Status::Available : Status::UpToDate, *settings.latestVersion));
+    m_state.publish(
+        AppUpdateState::withStatus(m_updateKnown ? Status::Available : Status::UpToDate, *settings.latestVersion));
 }
 
 void AppUpdateCubit::update()
 {
-    downloadAndInstall(); // not awaited: the states tell how it goes
-}
-
-QCoro::Task<void> AppUpdateCubit::downloadAndInstall()
-{
-    if (!state().isAvailable())
-        co_return;
-    QPointer self(this);
+    if (!state().isAvailable() || isClosed())
+        return;
     AppUpdateState downloading = AppUpdateState::withStatus(Status::Downloading, state().latestVersion);
     downloading.installerPath = m_settings.downloadPath;
-    safeEmit(downloading);
+    m_state.publish(downloading);
     Environment::instance().appLog().d(
         QStringLiteral(" :: :: :: LATEST VERSION INSIDE getBinaryUrl ") + state().latestVersion);
+    std::function<void(qint64, qint64)> progress
+        = whileOpen([this](qint64 received, qint64 total) { _onProgress(received, total); });
+    launch(
+        m_download,
+        downloadInstaller(*m_network, QUrl(m_settings.binaryUrl), m_settings.downloadPath, std::move(progress)),
+        [this] { _installDownloaded(); },
+        [this](std::exception_ptr error) { _fail(error); });
+}
+
+void AppUpdateCubit::_installDownloaded()
+{
     try {
-        std::function<void(qint64, qint64)> progress = [self](qint64 received, qint64 total) {
-            if (self)
-                self->_onProgress(received, total);
-        };
-        co_await downloadInstaller(*m_network, QUrl(m_settings.binaryUrl), m_settings.downloadPath, progress);
-        if (!self || isClosed())
-            co_return;
         _verifyInstaller();
         AppUpdateState ready = state();
         ready.status = Status::ReadyToInstall;
         ready.progress = -1;
-        safeEmit(ready);
+        m_state.publish(ready);
         if (m_settings.startAfterDownload)
             _startInstaller();
     } catch (...) {
-        if (self)
-            _fail(std::current_exception());
+        _fail(std::current_exception());
     }
 }
 
@@ -111,7 +122,7 @@ void AppUpdateCubit::retry()
         Q_EMIT recheckRequested();
         return;
     }
-    safeEmit(AppUpdateState::withStatus(Status::Available, *m_settings.latestVersion));
+    m_state.publish(AppUpdateState::withStatus(Status::Available, *m_settings.latestVersion));
     update();
 }
 
@@ -122,7 +133,7 @@ void AppUpdateCubit::_onProgress(qint64 received, qint64 total)
     AppUpdateState next = state();
     // Whole percents: finer steps would only repaint the same ring.
     next.progress = total > 0 ? std::floor(100.0 * double(received) / double(total)) / 100.0 : -1;
-    safeEmit(next);
+    m_state.publish(next);
 }
 
 void AppUpdateCubit::_verifyInstaller() const
@@ -159,5 +170,5 @@ void AppUpdateCubit::_fail(std::exception_ptr error)
     AppUpdateState failed = AppUpdateState::withStatus(Status::Error, state().latestVersion);
     failed.errorMessage = QString::fromStdString(errorText(error));
     Environment::instance().appLog().e(QStringLiteral("Update failed: ") + failed.errorMessage);
-    safeEmit(failed);
+    m_state.publish(failed);
 }

@@ -5,36 +5,27 @@
 #include "app/utils/environment.h"
 
 #include <QDir>
-#include <QPointer>
 
 const QString UpdaterWidgetCubit::installerFileName = QStringLiteral("OrvantisSetup.exe");
 
 UpdaterWidgetCubit::UpdaterWidgetCubit(QObject *parent)
-    : SafeCubit(UpdaterWidgetState {}, parent)
+    : StateHolder(parent)
 {
 }
 
 void UpdaterWidgetCubit::load()
 {
-    loadAppVersions(); // not awaited: the states tell how it goes
-}
-
-QCoro::Task<void> UpdaterWidgetCubit::loadAppVersions()
-{
     if (isClosed())
-        co_return;
-    QPointer self(this);
-    safeEmit(UpdaterWidgetState::loading());
-    try {
-        Json versions = co_await UpdaterService::getLatestAppVersions();
-        if (self)
-            safeEmit(UpdaterWidgetState::loaded(std::move(versions)));
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        Environment::instance().captureException(error);
-        if (self)
-            safeEmit(UpdaterWidgetState::failed(QString::fromStdString(errorText(error))));
-    }
+        return;
+    m_state.publish(UpdaterWidgetState::loading());
+    launch(
+        m_load,
+        UpdaterService::getLatestAppVersions(),
+        [this](Json versions) { m_state.publish(UpdaterWidgetState::loaded(std::move(versions))); },
+        [this](std::exception_ptr error) {
+            reportFailure(error);
+            m_state.publish(UpdaterWidgetState::failed(QString::fromStdString(errorText(error))));
+        });
 }
 
 std::optional<QString> UpdaterWidgetCubit::text(const char *key) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 #include "app/features/updater/blocs/update_settings.h"
 #include "app/features/updater/blocs/updater_widget_state.h"
 
@@ -10,7 +11,7 @@
 
 // Asks the server once for the latest release; the side drawer's updater shows the update control
 // when the answer names one.
-class UpdaterWidgetCubit : public SafeCubit<UpdaterWidgetState>
+class UpdaterWidgetCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,9 +22,9 @@ public:
 
     explicit UpdaterWidgetCubit(QObject *parent = nullptr);
 
+    const UpdaterWidgetState &state() const { return m_state.get(); }
+
     // Loading, then the versions map (empty when the server could not say), or the error.
-    QCoro::Task<void> loadAppVersions();
-    // Starts loadAppVersions without waiting for it.
     Q_INVOKABLE void load();
 
     // The versions map's texts; nothing unless loaded with a text under that key.
@@ -38,4 +39,7 @@ public:
 
 private:
     std::optional<QString> text(const char *key) const;
+
+    StateCell<UpdaterWidgetState> m_state { *this };
+    Request m_load;
 };

@@ -54,4 +54,5 @@ Item {
         objectName: "installerSavedDialog"
         message: root.cubit.state.savedText
     }
+    Component.onDestruction: cubit.close()
 }

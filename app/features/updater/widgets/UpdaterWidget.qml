@@ -29,4 +29,5 @@ Item {
     }
 
     Component.onCompleted: cubit.load()
+    Component.onDestruction: cubit.close()
 }

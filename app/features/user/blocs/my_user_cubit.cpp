@@ -2,7 +2,6 @@
 
 #include "app/services/user/user_service.h"
 
-#include <QPointer>
 #include <exception>
 
 QString MyUserState::shownName() const
@@ -18,24 +17,21 @@ QString MyUserState::shownName() const
 }
 
 MyUserCubit::MyUserCubit(QObject *parent)
-    : SafeCubit(MyUserState {}, parent)
+    : StateHolder(parent)
 {
 }
 
-QCoro::Task<void> MyUserCubit::loadMe()
+void MyUserCubit::loadMe()
 {
-    QPointer self(this);
-    std::optional<User> user;
-    try {
-        user = co_await UserService::instance().getMe();
-    } catch (...) {
-        // Leaves the app without a user; the caller decides what that means.
-    }
-    if (self)
-        safeEmit(std::move(user));
+    // A failed read leaves the app without a user; the caller decides what that means.
+    launch(
+        m_load,
+        UserService::instance().getMe(),
+        [this](User user) { publish(std::move(user)); },
+        [this](std::exception_ptr) { publish(std::nullopt); });
 }
 
-void MyUserCubit::safeEmit(std::optional<User> user)
+void MyUserCubit::publish(std::optional<User> user)
 {
-    SafeCubit::safeEmit(MyUserState { std::move(user) });
+    m_state.publish(MyUserState { std::move(user) });
 }

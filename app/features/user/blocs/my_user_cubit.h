@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 #include "app/models/user/user.h"
 
 #include <QCoro/QCoroTask>
@@ -32,8 +33,8 @@ public:
 };
 
 // The app-wide holder of the signed-in user. It starts with nobody; loadMe reads the user from the
-// server, and the screens that read or change the user publish it through safeEmit.
-class MyUserCubit : public SafeCubit<MyUserState>
+// server, and the screens that read or change the user publish it.
+class MyUserCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,10 +43,16 @@ class MyUserCubit : public SafeCubit<MyUserState>
 public:
     explicit MyUserCubit(QObject *parent = nullptr);
 
+    const MyUserState &state() const { return m_state.get(); }
+
     const std::optional<User> &user() const { return state().user; }
 
-    // Publishes the signed-in user, or nobody when the read fails. Never throws.
-    QCoro::Task<void> loadMe();
+    // Publishes the signed-in user, or nobody when the read fails.
+    Q_INVOKABLE void loadMe();
     // Publishes a user (or nobody) while the holder is open; ignored after close.
-    void safeEmit(std::optional<User> user);
+    void publish(std::optional<User> user);
+
+private:
+    StateCell<MyUserState> m_state { *this };
+    Request m_load;
 };

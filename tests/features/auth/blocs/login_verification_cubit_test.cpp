@@ -1,15 +1,20 @@
 #include "app/features/auth/blocs/login_verification_cubit.h"
 
+#include "app/features/auth/screens/login_verification_screen_arguments.h"
 #include "app/utils/token_storage.h"
 #include "state_recorder.h"
 #include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
+#include "support/poisoned_box.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using Reply = TestServer::Reply;
 using State = LoginVerificationState;
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -31,7 +36,8 @@ struct LoginVerificationCubitTest : ::testing::Test {
     // A code was sent and the countdown runs.
     void codeSent()
     {
-        awaitTask(cubit.init(number));
+        cubit.init(number);
+        awaitIdle(cubit);
         recorder.clear();
     }
     qsizetype codeRequests() const { return api.server.requests("POST", "/auth/phone-login").size(); }
@@ -41,7 +47,8 @@ struct LoginVerificationCubitTest : ::testing::Test {
 TEST_F(LoginVerificationCubitTest, OpeningRequestsACodeAndLocksTheResend)
 {
     ConsoleCapture console;
-    awaitTask(cubit.init(number));
+    cubit.init(number);
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states(), (std::vector<State> { State::loading(), State::codeSent(number, 59) }));
     EXPECT_TRUE(cubit.isCountdownRunning());
     EXPECT_EQ(cubit.state().countdownText(), QStringLiteral("00:59"));
@@ -51,7 +58,8 @@ TEST_F(LoginVerificationCubitTest, OpeningRequestsACodeAndLocksTheResend)
 
 TEST_F(LoginVerificationCubitTest, OpeningWithoutANumberRequestsNothing)
 {
-    awaitTask(cubit.init(std::nullopt));
+    cubit.init(std::nullopt);
+    awaitIdle(cubit);
     EXPECT_TRUE(recorder.states().empty());
     EXPECT_EQ(codeRequests(), 0);
 }
@@ -78,7 +86,8 @@ TEST_F(LoginVerificationCubitTest, AResendWhileLockedSaysHowLongToWait)
 {
     codeSent();
     cubit.tick();
-    awaitTask(cubit.sendVerificationCode(number, true));
+    cubit.sendVerificationCode(number, true);
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states(),
         (std::vector<State> { State::codeSent(number, 58),
             State::error(QStringLiteral("We can send another code in 58 seconds")),
@@ -92,7 +101,8 @@ TEST_F(LoginVerificationCubitTest, AnOpenResendSendsANewCodeAndRestartsTheCountd
     for (int second = 0; second < 59; ++second)
         cubit.tick();
     recorder.clear();
-    awaitTask(cubit.sendVerificationCode(number, true));
+    cubit.sendVerificationCode(number, true);
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states(),
         (std::vector<State> {
             State::loading(), State::error(QStringLiteral("New code has been sent")), State::codeSent(number, 59) }));
@@ -103,7 +113,8 @@ TEST_F(LoginVerificationCubitTest, AnOpenResendSendsANewCodeAndRestartsTheCountd
 TEST_F(LoginVerificationCubitTest, ARefusedCodeRequestOpensTheResendAtOnce)
 {
     api.server.on("POST", "/auth/phone-login", Reply::error(429, "RATE_LIMIT", "Slow down"));
-    awaitTask(cubit.init(number));
+    cubit.init(number);
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states(),
         (std::vector<State> { State::loading(),
             State::error(QStringLiteral("Login Verification Error #17: Exception: Failed to send verification code")),
@@ -111,7 +122,8 @@ TEST_F(LoginVerificationCubitTest, ARefusedCodeRequestOpensTheResendAtOnce)
     EXPECT_FALSE(cubit.isCountdownRunning());
 
     recorder.clear();
-    awaitTask(cubit.init(QString()));
+    cubit.init(QString());
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states().back(),
         State::error(QStringLiteral("Login Verification Error #17: Exception: Failed to send verification code")));
 }
@@ -119,15 +131,16 @@ TEST_F(LoginVerificationCubitTest, ARefusedCodeRequestOpensTheResendAtOnce)
 TEST_F(LoginVerificationCubitTest, CodesThatCannotBeSentAreRefusedHere)
 {
     codeSent();
-    awaitTask(cubit.verifyCode(number, QStringLiteral("12345")));
+    cubit.verifyCode(number, QStringLiteral("12345"));
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states(),
         (std::vector<State> {
             State::error(QStringLiteral("Please enter a valid code")), State::codeSent(number, 59) }));
 
     LoginVerificationCubit fresh;
-    awaitTask(fresh.verifyCode(number, QStringLiteral("1")));
+    fresh.verifyCode(number, QStringLiteral("1"));
     EXPECT_EQ(fresh.state(), State::error(QStringLiteral("Please enter a valid code")));
-    awaitTask(fresh.verifyCode(QString(), QStringLiteral("123456")));
+    fresh.verifyCode(QString(), QStringLiteral("123456"));
     EXPECT_EQ(fresh.state(), State::error(QStringLiteral("Phone Number is missing")));
     EXPECT_TRUE(api.server.requests("POST", "/auth/phone-verification").isEmpty());
 }
@@ -135,7 +148,8 @@ TEST_F(LoginVerificationCubitTest, CodesThatCannotBeSentAreRefusedHere)
 TEST_F(LoginVerificationCubitTest, AnAcceptedCodeStoresTheSessionAndStopsTheCountdown)
 {
     codeSent();
-    awaitTask(cubit.verifyCode(number, QStringLiteral("abcdef")));
+    cubit.verifyCode(number, QStringLiteral("abcdef"));
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states(), (std::vector<State> { State::loading(), State::success() }));
     EXPECT_EQ(api.server.requests().last().json().at("verificationCode"), "abcdef");
     EXPECT_EQ(api.secureStore().entries.value(SecureStorageTokenStorage::tokenKey), QStringLiteral("secret-token"));
@@ -148,7 +162,8 @@ TEST_F(LoginVerificationCubitTest, ARefusedCodeOpensTheResendUntilTheCountdownTi
 {
     api.server.on("POST", "/auth/phone-verification", Reply::error(400, "INVALID_CODE", "Wrong code"));
     codeSent();
-    awaitTask(cubit.verifyCode(number, QStringLiteral("000000")));
+    cubit.verifyCode(number, QStringLiteral("000000"));
+    awaitIdle(cubit);
     EXPECT_EQ(recorder.states(),
         (std::vector<State> { State::loading(),
             State::error(QStringLiteral("Something went wrong. Please request new code")),
@@ -162,7 +177,8 @@ TEST_F(LoginVerificationCubitTest, ASessionThatCannotBeStoredIsShown)
 {
     codeSent();
     api.secureStore().failing = true;
-    awaitTask(cubit.verifyCode(number, QStringLiteral("123456")));
+    cubit.verifyCode(number, QStringLiteral("123456"));
+    awaitIdle(cubit);
     ASSERT_EQ(recorder.states().size(), 3u);
     EXPECT_TRUE(recorder.states()[1].message.startsWith(QStringLiteral("Login Verification Error #18: ")));
     EXPECT_EQ(recorder.states()[2], State::codeSent(number, 0));
@@ -171,10 +187,64 @@ TEST_F(LoginVerificationCubitTest, ASessionThatCannotBeStoredIsShown)
 TEST_F(LoginVerificationCubitTest, ClosingStopsTheCountdownAndDropsLateResults)
 {
     codeSent();
-    auto verifying = cubit.verifyCode(number, QStringLiteral("123456"));
+    QSignalSpy signedIn(&cubit, &LoginVerificationCubit::signedIn);
+    cubit.verifyCode(number, QStringLiteral("123456"));
     cubit.close();
     EXPECT_FALSE(cubit.isCountdownRunning());
-    EXPECT_NO_THROW(awaitTask(std::move(verifying)));
+    awaitIdle(cubit);
     EXPECT_NO_THROW(cubit.tick());
     EXPECT_EQ(recorder.states(), std::vector<State> { State::loading() });
+    EXPECT_EQ(signedIn.count(), 0);
+}
+
+TEST_F(LoginVerificationCubitTest, ACodeThatArrivesAfterCloseStartsNoCountdown)
+{
+    api.server.on("POST", "/auth/phone-login", Reply::data(Json::object()).after(100ms));
+    cubit.init(number);
+    cubit.close();
+    awaitIdle(cubit);
+    EXPECT_FALSE(cubit.isCountdownRunning());
+    EXPECT_EQ(recorder.states(), std::vector<State> { State::loading() });
+}
+
+TEST_F(LoginVerificationCubitTest, AScreenPoppedMidVerificationLeavesTheSignInToFinish)
+{
+    // The screen's holder goes while the server still thinks; its memory is garbage from then on.
+    api.server.on("POST",
+        "/auth/phone-verification",
+        Reply::data({ { "token", "secret-token" }, { "user", { { "id", "u7" } } } }).after(150ms));
+    PoisonedBox<LoginVerificationCubit> screen;
+    screen.make()->verifyCode(number, QStringLiteral("123456"));
+    screen.destroy();
+    awaitCondition([&] { return api.secureStore().entries.contains(SecureStorageTokenStorage::tokenKey); });
+    processEvents(50ms);
+    EXPECT_EQ(api.secureStore().entries.value(SecureStorageTokenStorage::tokenKey), QStringLiteral("secret-token"));
+    EXPECT_EQ(api.environment.prefs().getString(QStringLiteral("user_id_nodejs")), QStringLiteral("u7"));
+}
+
+TEST_F(LoginVerificationCubitTest, TheScreenTakesItsNumberAndReportsNoticesAndSuccess)
+{
+    QSignalSpy notices(&cubit, &LoginVerificationCubit::noticeShown);
+    QSignalSpy signedIn(&cubit, &LoginVerificationCubit::signedIn);
+    cubit.open(QVariant::fromValue(LoginVerificationScreenArguments { number }));
+    awaitIdle(cubit);
+    EXPECT_TRUE(cubit.hasPhoneNumber());
+    EXPECT_EQ(cubit.state().phoneNumber, number);
+
+    cubit.resend(); // locked: the button does nothing
+    cubit.login(QStringLiteral("123"));
+    cubit.login(QStringLiteral("123456"));
+    awaitIdle(cubit);
+    EXPECT_EQ(codeRequests(), 1);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), QStringLiteral("Please enter a valid code"));
+    EXPECT_EQ(signedIn.count(), 1);
+    EXPECT_EQ(api.server.requests("POST", "/auth/phone-verification").last().json().at("phoneNumber"), "+15555550100");
+
+    LoginVerificationCubit withoutNumber;
+    withoutNumber.open(QVariant());
+    withoutNumber.login(QStringLiteral("123456"));
+    awaitIdle(withoutNumber);
+    EXPECT_FALSE(withoutNumber.hasPhoneNumber());
+    EXPECT_TRUE(withoutNumber.state().isInitial());
 }

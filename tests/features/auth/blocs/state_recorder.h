@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_holder.h"
 
 #include <QObject>
 #include <vector>

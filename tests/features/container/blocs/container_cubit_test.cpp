@@ -2,7 +2,6 @@
 #include "app/features/container/blocs/container_cubit.h"
 #include "app/features/container/services/connectivity_manager.h"
 #include "app/main/app_state_holders.h"
-#include "app/router/app_router.h"
 #include "app/services/user/user_storage_helper.h"
 #include "app/utils/firebase_core.h"
 #include "app/utils/token_storage.h"
@@ -14,6 +13,7 @@
 #include "support/manual_waits.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,7 +40,7 @@ protected:
         m_source = source.get();
         m_previousSource = ConnectivityManager::instance().replaceSource(std::move(source));
         api.server.on("POST", "/users/me/devices", Reply::data(Json::object()));
-        AppRouter::instance().go(QStringLiteral("/home"));
+        cubit.setMyUser(holders.myUserCubit());
     }
 
     ~ContainerStart() override
@@ -80,7 +80,7 @@ protected:
     {
         User user = User::fromJson(demoUser);
         awaitTask(UserStorageHelper::saveCurrentUserData(user));
-        holders.myUserCubit()->safeEmit(user);
+        holders.myUserCubit()->publish(user);
     }
 
     ApiTestContext api { 200ms };
@@ -194,7 +194,7 @@ TEST_F(ContainerStart, AFailingPushServiceStillLetsTheUserBeRefreshed)
     EXPECT_TRUE(console.lines().contains("[E] Error initializing push notifications: push service unavailable"));
 }
 
-TEST_F(ContainerStart, ARefusedSignInClearsTheLocalUserAndGoesToLogin)
+TEST_F(ContainerStart, ARefusedSignInClearsTheLocalUserAndSignsOut)
 {
     struct Case {
         const char *name;
@@ -209,13 +209,14 @@ TEST_F(ContainerStart, ARefusedSignInClearsTheLocalUserAndGoesToLogin)
         SCOPED_TRACE(c.name);
         api.setToken(QStringLiteral("t-1"));
         signInLocally();
-        AppRouter::instance().go(QStringLiteral("/home"));
         api.server.on("GET", "/users/profile", c.reply);
         auto shell = std::make_unique<QObject>();
         ContainerCubit holder(waits.sleeper());
+        holder.setMyUser(holders.myUserCubit());
+        QSignalSpy signedOut(&holder, &ContainerCubit::signedOut);
         holder.initialize(shell.get());
         runWaits();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return AppRouter::instance().state().matchedLocation == "/login"; }, 10000));
+        ASSERT_TRUE(signedOut.wait(10000));
         EXPECT_FALSE(holders.myUserCubit()->state().hasUser());
         EXPECT_FALSE(SecureStorageTokenStorage::hasToken());
         EXPECT_FALSE(api.environment.prefs().containsKey(UserPreferenceKeys::user));
@@ -227,6 +228,7 @@ TEST_F(ContainerStart, ARefreshThatTimesOutChangesNothing)
 {
     signInLocally();
     api.server.on("GET", "/users/profile", Reply::data(demoUser).after(2s));
+    QSignalSpy signedOut(&cubit, &ContainerCubit::signedOut);
     ConsoleCapture console;
     cubit.initialize(view.get());
     runWaits();
@@ -234,20 +236,38 @@ TEST_F(ContainerStart, ARefreshThatTimesOutChangesNothing)
     EXPECT_TRUE(holders.myUserCubit()->state().hasUser());
     EXPECT_TRUE(SecureStorageTokenStorage::hasToken());
     EXPECT_EQ(api.environment.prefs().getString(UserPreferenceKeys::userId), "u1");
-    EXPECT_EQ(AppRouter::instance().state().matchedLocation, "/home");
+    EXPECT_EQ(signedOut.count(), 0);
+}
+
+TEST_F(ContainerStart, AShellDestroyedMidRefreshIsLeftAlone)
+{
+    signInLocally();
+    api.server.on("GET",
+        "/users/profile",
+        Reply::error(401, QStringLiteral("INVALID_TOKEN"), QStringLiteral("Expired")).after(100ms));
+    auto shell = std::make_unique<ContainerCubit>(waits.sleeper());
+    shell->setMyUser(holders.myUserCubit());
+    shell->initialize(view.get());
+    runWaits();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !api.server.requests("GET", "/users/profile").isEmpty(); }, 10000));
+    shell.reset();
+    processEvents(300ms); // the refusal arrives with no shell to sign out
+    EXPECT_TRUE(holders.myUserCubit()->state().hasUser());
+    EXPECT_TRUE(SecureStorageTokenStorage::hasToken());
 }
 
 TEST_F(ContainerStart, TheSidebarTogglesOnlyOnceTheShellRuns)
 {
-    awaitTask(cubit.toggleSidebarTask());
+    cubit.toggleSidebar();
+    settle();
     EXPECT_TRUE(cubit.state().isInitial());
     EXPECT_TRUE(cubit.state().isDrawerExpanded());
 
     cubit.initialize(view.get());
-    awaitTask(cubit.toggleSidebarTask());
-    EXPECT_EQ(cubit.state(), ContainerState::loaded(false));
+    cubit.toggleSidebar();
+    awaitCondition([&] { return cubit.state() == ContainerState::loaded(false); });
     EXPECT_FALSE(cubit.state().isDrawerExpanded());
-    awaitTask(cubit.toggleSidebarTask());
-    EXPECT_EQ(cubit.state(), ContainerState::loaded(true));
+    cubit.toggleSidebar();
+    awaitCondition([&] { return cubit.state() == ContainerState::loaded(true); });
 }
 } // namespace

@@ -5,8 +5,10 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 using Reply = TestServer::Reply;
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -26,7 +28,9 @@ TEST(MyUserCubit, LoadMePublishesTheSignedInUser)
     EXPECT_FALSE(cubit.state().hasUser());
     QSignalSpy changes(&cubit, &StateHolder::stateChanged);
 
-    awaitTask(cubit.loadMe());
+    cubit.loadMe();
+
+    awaitIdle(cubit);
     ASSERT_TRUE(cubit.user());
     EXPECT_EQ(cubit.user()->id, QStringLiteral("u1"));
     EXPECT_EQ(cubit.state().displayName(), QStringLiteral("Ann"));
@@ -39,8 +43,9 @@ TEST(MyUserCubit, AFailedLoadLeavesNobody)
     ApiTestContext api;
     api.server.on("GET", "/users/profile", Reply::text(401, "expired"));
     MyUserCubit cubit;
-    cubit.safeEmit(userNamed("u1", QStringLiteral("Ann")));
-    EXPECT_NO_THROW(awaitTask(cubit.loadMe()));
+    cubit.publish(userNamed("u1", QStringLiteral("Ann")));
+    cubit.loadMe();
+    awaitIdle(cubit);
     EXPECT_FALSE(cubit.user());
 }
 
@@ -49,11 +54,22 @@ TEST(MyUserCubit, AClosedHolderIgnoresUsers)
     ApiTestContext api;
     api.server.on("GET", "/users/profile", Reply::data({ { "id", "u1" } }));
     MyUserCubit cubit;
-    auto loading = cubit.loadMe();
+    cubit.loadMe();
     cubit.close();
-    EXPECT_NO_THROW(awaitTask(std::move(loading)));
-    cubit.safeEmit(userNamed("u2", std::nullopt));
+    awaitIdle(cubit);
+    cubit.publish(userNamed("u2", std::nullopt));
     EXPECT_FALSE(cubit.user());
+}
+
+TEST(MyUserCubit, AHolderDestroyedMidLoadIsLeftAlone)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/users/profile", Reply::data({ { "id", "u1" } }).after(100ms));
+    auto cubit = std::make_unique<MyUserCubit>();
+    cubit->loadMe();
+    cubit.reset();
+    awaitCondition([&] { return api.environment.prefs().getString(QStringLiteral("user_id_nodejs")).has_value(); });
+    processEvents(50ms);
 }
 
 TEST(MyUserCubit, ShownNameFallsBackToTheStoredLogin)
@@ -63,12 +79,12 @@ TEST(MyUserCubit, ShownNameFallsBackToTheStoredLogin)
     EXPECT_EQ(cubit.state().shownName(), QString());
     env.prefs().setString(QStringLiteral("user_login_nodejs"), QStringLiteral("+15550100"));
     EXPECT_EQ(cubit.state().shownName(), QStringLiteral("+15550100"));
-    cubit.safeEmit(userNamed("u1", QString()));
+    cubit.publish(userNamed("u1", QString()));
     EXPECT_EQ(cubit.state().shownName(), QStringLiteral("+15550100"));
-    cubit.safeEmit(userNamed("u1", QStringLiteral("Ann")));
+    cubit.publish(userNamed("u1", QStringLiteral("Ann")));
     EXPECT_EQ(cubit.state().shownName(), QStringLiteral("Ann"));
 
     TestEnvironment uninitialised(false);
-    cubit.safeEmit(std::nullopt);
+    cubit.publish(std::nullopt);
     EXPECT_EQ(cubit.state().shownName(), QString());
 }

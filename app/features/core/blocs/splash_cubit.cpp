@@ -1,13 +1,13 @@
-#include "app/features/core/screens/splash_screen_state.h"
+#include "app/features/core/blocs/splash_cubit.h"
 
 #include <QEasingCurve>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <random>
 
-const QString SplashScreenState::openingMessage = QStringLiteral("Waking up...");
+const QString SplashCubit::openingMessage = QStringLiteral("Waking up...");
 
-const QStringList &SplashScreenState::messages()
+const QStringList &SplashCubit::messages()
 {
     static const QStringList list {
         QStringLiteral("Talking to servers..."),
@@ -33,27 +33,34 @@ const QStringList &SplashScreenState::messages()
     return list;
 }
 
-SplashScreenState::SplashScreenState(QObject *parent)
-    : QObject(parent)
-    , m_shuffledMessages(messages())
+QStringList SplashCubit::shuffled()
 {
+    QStringList list = messages();
     std::mt19937 generator(QRandomGenerator::global()->generate());
-    std::shuffle(m_shuffledMessages.begin(), m_shuffledMessages.end(), generator);
-    m_shuffledMessages.prepend(openingMessage);
+    std::shuffle(list.begin(), list.end(), generator);
+    list.prepend(openingMessage);
+    return list;
 }
 
-void SplashScreenState::changeMessage()
+SplashCubit::SplashCubit(QObject *parent)
+    : StateHolder(parent)
+    , m_shuffledMessages(shuffled())
+    , m_state(*this, SplashState { m_shuffledMessages.first(), 0 })
 {
-    m_currentIndex = (m_currentIndex + 1) % m_shuffledMessages.size();
-    Q_EMIT messageChanged();
 }
 
-qreal SplashScreenState::messageOpacity(qreal fade)
+void SplashCubit::changeMessage()
+{
+    const int next = int((state().currentIndex + 1) % m_shuffledMessages.size());
+    m_state.publish(SplashState { m_shuffledMessages.at(next), next });
+}
+
+qreal SplashCubit::messageOpacity(qreal fade)
 {
     return QEasingCurve(QEasingCurve::InCubic).valueForProgress(std::clamp(fade * 2, 0.0, 1.0));
 }
 
-qreal SplashScreenState::slideOffset(qreal slide)
+qreal SplashCubit::slideOffset(qreal slide)
 {
     return 0.3 * (1.0 - QEasingCurve(QEasingCurve::OutCubic).valueForProgress(std::clamp(slide, 0.0, 1.0)));
 }
