@@ -3,6 +3,7 @@
 #include "app/core/big_int.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,13 @@ std::string grouped(int64_t value);
 // Dollar amount in billions or millions with two decimals ("$2.50B", "$1000.00M"; the step is chosen
 // before rounding), else the whole amount's digits ("$999999", "$-5"). There is no trillions step.
 std::string compactDollars(const BigInt &amount);
+
+// The value rounded to nine decimals: drops the binary noise that arithmetic on decimal figures leaves
+// (16.249999999999996 -> 16.25) before a shortest text shows it.
+inline double withoutNoise(double value)
+{
+    return std::round(value * 1e9) / 1e9;
+}
 
 inline QString qFixed(double value, int decimals)
 {

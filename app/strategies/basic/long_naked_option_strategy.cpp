@@ -6,6 +6,7 @@
 #include "app/strategies/shared/trade_rows.h"
 #include "app/strategies/shared/underlying_prices.h"
 #include "app/utils/company_technical_indicators.h"
+#include "app/utils/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,11 @@ LongOptionChecks LongNakedOptionStrategy::getMainValues(
     checks.marginToReturnOk = expectedGain / premium > filterOptions.minMarginToReturnPercentage;
     checks.maxDebitOk = premium * 100.0 < filterOptions.maxNetDebitPercentage * quoted * 100.0;
 
-    const PriceRange expected = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile);
+    const Option *legs[] = { &option };
+    const PriceRange expected = expectedPriceRange(prices,
+        filterOptions.maxPriceMovePercentile,
+        legsVolatility(legs),
+        OptionChain::daysToExpiration(option.expiration));
     checks.expectedMoveDown = expected.down;
     checks.expectedMoveUp = expected.up;
     checks.expectedPriceAboveBreakeven
@@ -90,9 +95,10 @@ void LongNakedOptionStrategy::generateCandidates(
 
     const Option *nearBreakEven = optionChain().closestOptionToPrice(option.side, option.expiration, breakEven);
     const double probabilityOfProfit = nearBreakEven ? std::abs(nearBreakEven->delta) * 100.0 : 0.0;
-    // The chance of the move to the breakeven, in percent like every kind's target percentiles.
-    const double moveChance
-        = CompanyTechnicalIndicators::percentileForPriceJump(company, (breakEven - quoted) / quoted * 100.0) * 100.0;
+    // The chance of the move to the breakeven, in percent like every kind's target percentiles, without the
+    // noise of the arithmetic.
+    const double moveChance = NumberFormat::withoutNoise(
+        CompanyTechnicalIndicators::percentileForPriceJump(company, (breakEven - quoted) / quoted * 100.0) * 100.0);
 
     Trade trade = CandidateAssembly::draft(*this,
         TradeType::OPTION,
@@ -139,7 +145,7 @@ std::vector<DisplayRow> LongNakedOptionStrategy::tradeStats(const Trade &trade) 
             QStringLiteral("Technically unlimited, but expect up to ") + dollars(expectedProfit * 100.0) },
         { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
         { QStringLiteral("💰 Breakeven"), dollars(isCall ? trade.getBreakEvenUp() : trade.getBreakEvenDown()) },
-        TradeRows::priceRange(QStringLiteral("💰 Expected price range"), down, up),
+        TradeRows::priceRange(QStringLiteral("💰 Expected price range"), trade),
         TradeRows::moveChance(QStringLiteral("breakeven"), moveChance),
         TradeRows::probabilityOfProfit(trade),
     };

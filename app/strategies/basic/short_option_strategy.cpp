@@ -57,7 +57,11 @@ void ShortOptionStrategy::generateCandidates(
     const double breakEven = checksCalls() ? option.strike + option.mid : option.strike - option.mid;
     const Option *nearBreakEven = optionChain().closestOptionToPrice(option.side, option.expiration, breakEven);
     const double probabilityOfProfit = nearBreakEven ? 100.0 - 100.0 * std::abs(nearBreakEven->delta) : 0.0;
-    const PriceRange expected = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile);
+    const Option *legs[] = { &option };
+    const PriceRange expected = expectedPriceRange(prices,
+        filterOptions.maxPriceMovePercentile,
+        legsVolatility(legs),
+        OptionChain::daysToExpiration(option.expiration));
 
     Trade trade = CandidateAssembly::draft(*this,
         TradeType::OPTION,
@@ -93,10 +97,9 @@ std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) cons
     }
     const double strike = optionLeg ? optionLeg->strike.value_or(0.0) : 0.0;
     const bool isCall = optionLeg && optionLeg->optionType == QLatin1String("CALL");
-    const double down = trade.expectedMoveDown.value_or(0.0);
-    const double up = trade.expectedMoveUp.value_or(0.0);
     // The loss if the price reaches the far end of the expected range; none while it stays short of the strike.
-    const double expectedLoss = std::max(0.0, isCall ? up - strike : strike - down);
+    const double expectedLoss = std::max(
+        0.0, isCall ? trade.expectedMoveUp.value_or(0.0) - strike : strike - trade.expectedMoveDown.value_or(0.0));
 
     std::vector<DisplayRow> rows {
         entryRow(trade.entryPrice),
@@ -106,7 +109,7 @@ std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) cons
             RowColor::Default,
             QStringLiteral("Technically unlimited, but expect around ") + dollars(expectedLoss * 100.0) },
         { QStringLiteral("💰 Breakeven"), dollars(trade.breakEvenPrice.value_or(0.0)) },
-        TradeRows::priceRange(QStringLiteral("💰 Expected price range"), down, up),
+        TradeRows::priceRange(QStringLiteral("💰 Expected price range"), trade),
         TradeRows::probabilityOfProfit(trade),
     };
     TradeRows::appendRatios(rows, trade);

@@ -70,8 +70,10 @@ std::optional<IronCondorChecks> CondorEvaluator::evaluate(
     const double nearerInnerDistance = std::min(innerCall.strike / price - 1.0, price / innerPut.strike - 1.0);
     checks.percentileOk = movePercentile(m_context.company, facts.daysLeft, nearerInnerDistance, isShort)
         <= filter.maxPriceMovePercentile;
-    checks.expectedMoveDown = m_context.expected.down;
-    checks.expectedMoveUp = m_context.expected.up;
+    const Option *legs[] = { &outerPut, &innerPut, &innerCall, &outerCall };
+    const PriceRange expected = m_context.expectedRange(legs, facts.daysLeft);
+    checks.expectedMoveDown = expected.down;
+    checks.expectedMoveUp = expected.up;
     checks.breakEvenUp = innerCall.strike + std::abs(priceToBuy);
     checks.breakEvenDown = innerPut.strike - std::abs(priceToBuy);
     const double reference = m_context.prices.reference;

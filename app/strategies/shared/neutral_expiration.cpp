@@ -60,9 +60,13 @@ PairContext::PairContext(const OptionChain &chain, const Strategy &strategy, con
     , filter(filterOptions)
     , isShort(strategy.isShort())
     , prices(UnderlyingPrices::of(chain.company))
-    , expected(expectedPriceRange(prices, filterOptions.maxPriceMovePercentile))
     , facts(chain, prices.quotedMid)
 {
+}
+
+PriceRange PairContext::expectedRange(std::span<const Option *const> legs, int64_t daysLeft) const
+{
+    return expectedPriceRange(prices, filter.maxPriceMovePercentile, legsVolatility(legs), daysLeft);
 }
 
 std::vector<const Option *> bandOptions(

@@ -54,8 +54,8 @@ private:
     std::vector<Facts> m_known;
 };
 
-// What the pair checks of one strategy, filter set and chain share: the company with its prices and
-// expected range, and the facts of each expiration that the pairs name.
+// What the pair checks of one strategy, filter set and chain share: the company with its prices and the
+// facts of each expiration that the pairs name.
 struct PairContext {
     PairContext(const OptionChain &chain, const Strategy &strategy, const StrategyFilterOption &filterOptions);
 
@@ -63,8 +63,10 @@ struct PairContext {
     const StrategyFilterOption &filter;
     bool isShort;
     UnderlyingPrices prices;
-    PriceRange expected;
     ExpirationFacts facts;
+
+    // The expected range of a candidate with these legs over the days left.
+    PriceRange expectedRange(std::span<const Option *const> legs, int64_t daysLeft) const;
 };
 
 // The strike band and reference strikes that decide which options of each side a condor or strangle may

@@ -17,9 +17,7 @@ DisplayRow breakEvens(const Trade &trade)
 DisplayRow priceRange(bool isShort, const Trade &trade)
 {
     return TradeRows::priceRange(
-        isShort ? QStringLiteral("💰 Possible price range") : QStringLiteral("💰 Expected price range"),
-        trade.expectedMoveDown.value_or(0.0),
-        trade.expectedMoveUp.value_or(0.0));
+        isShort ? QStringLiteral("💰 Possible price range") : QStringLiteral("💰 Expected price range"), trade);
 }
 
 DisplayRow percentileRange(bool isShort, const Trade &trade, bool closingPercent)

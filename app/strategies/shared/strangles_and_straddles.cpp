@@ -65,8 +65,10 @@ std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, con
     const double premium = std::abs(priceToBuy) * 100.0;
     checks.breakEvenDown = put.strike - std::abs(priceToBuy);
     checks.breakEvenUp = call.strike + std::abs(priceToBuy);
-    checks.expectedMoveDown = m_context.expected.down;
-    checks.expectedMoveUp = m_context.expected.up;
+    const Option *legs[] = { &put, &call };
+    const PriceRange expected = m_context.expectedRange(legs, facts.daysLeft);
+    checks.expectedMoveDown = expected.down;
+    checks.expectedMoveUp = expected.up;
     if (m_context.isShort)
         checkShort(put, call, premium, checks);
     else

@@ -1,5 +1,6 @@
 #include "app/strategies/shared/trade_rows.h"
 
+#include "app/strategies/shared/underlying_prices.h"
 #include "app/utils/number_format.h"
 
 namespace TradeRows
@@ -19,13 +20,16 @@ void appendWhenSet(std::vector<DisplayRow> &rows,
 
 } // namespace
 
-DisplayRow priceRange(const QString &title, double down, double up)
+DisplayRow priceRange(const QString &title, const Trade &trade)
 {
     return { title,
-        dollars(down) + QStringLiteral(" - ") + dollars(up),
+        dollars(trade.expectedMoveDown.value_or(0.0)) + QStringLiteral(" - ")
+            + dollars(trade.expectedMoveUp.value_or(0.0)),
         RowColor::Default,
-        QStringLiteral("High probability of the underlying trading in the range above. Based on historical price "
-                       "movements") };
+        legsVolatility(trade)
+            ? QStringLiteral("High probability of the underlying trading in the range above. Based on the options' "
+                             "implied volatility")
+            : QStringLiteral("An estimate without volatility data: a fixed share of the price") };
 }
 
 DisplayRow probabilityOfProfit(const Trade &trade)
@@ -41,7 +45,7 @@ DisplayRow probabilityOfProfit(const Trade &trade)
 DisplayRow moveChance(const QString &target, double percent)
 {
     return { QStringLiteral("🤞 Probability of price moving to ") + target,
-        NumberFormat::qShortest(percent) + u'%',
+        NumberFormat::qShortest(NumberFormat::withoutNoise(percent)) + u'%',
         RowColor::Default,
         QStringLiteral("Based on historical price movements. Does not guarantee future results.") };
 }

@@ -9,11 +9,13 @@
 namespace TradeRows
 {
 
-// "💰 Expected price range" (or another title): "$down - $up" with the note on historical moves.
-DisplayRow priceRange(const QString &title, double down, double up);
+// "💰 Expected price range" (or another title): "$down - $up" of the trade's expected moves (each 0 when
+// unset), noting whether the range comes from its legs' implied volatility or is an estimate without it.
+DisplayRow priceRange(const QString &title, const Trade &trade);
 // "🎰 Probability of Profit vs Probability of Loss": "62% vs 38%".
 DisplayRow probabilityOfProfit(const Trade &trade);
-// "🤞 Probability of price moving to " + the target: the chance in percent, as its shortest number text.
+// "🤞 Probability of price moving to " + the target: the chance in percent, as its shortest number text
+// once rounded to nine decimals ("16.25%", not the 16.249999999999996 that the arithmetic leaves).
 DisplayRow moveChance(const QString &target, double percent);
 // The checklist row of whether the expected range reaches the breakeven of the side.
 DisplayRow expectedMoveCheck(bool reachesBreakEven, bool isCall);

@@ -69,7 +69,6 @@ void CreditVerticalStrategy::generateCandidates(
         return;
     const bool isCall = checksCalls();
     const QString optionType = isCall ? QStringLiteral("CALL") : QStringLiteral("PUT");
-    const PriceRange expected = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile);
     const SpreadWidthRange partners { shortOption.strike, isCall, filterOptions.minSpread, filterOptions.maxSpread };
 
     forEachSpreadPartner(*side, partners, [&](const Option &longOption) {
@@ -83,6 +82,9 @@ void CreditVerticalStrategy::generateCandidates(
         if (!(credit < width))
             return;
         const double breakEven = isCall ? shortOption.strike + credit : shortOption.strike - credit;
+        const Option *legs[] = { &shortOption, &longOption };
+        const PriceRange expected
+            = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile, legsVolatility(legs), daysLeft);
 
         Trade draft = CandidateAssembly::draft(*this,
             TradeType::MULTI_LEG,
@@ -119,9 +121,7 @@ std::vector<DisplayRow> CreditVerticalStrategy::tradeStats(const Trade &trade) c
     if (upperBreakEven != 0.0)
         rows.push_back({ QStringLiteral("💰 Breakeven"), dollars(upperBreakEven) });
     rows.push_back(TradeRows::priceRange(
-        isShort() ? QStringLiteral("💰 Possible price range") : QStringLiteral("💰 Expected price range"),
-        trade.expectedMoveDown.value_or(0.0),
-        trade.expectedMoveUp.value_or(0.0)));
+        isShort() ? QStringLiteral("💰 Possible price range") : QStringLiteral("💰 Expected price range"), trade));
     rows.push_back(TradeRows::probabilityOfProfit(trade));
     TradeRows::appendMarginRequirement(rows, trade);
     TradeRows::appendMarginToReturn(rows, trade);

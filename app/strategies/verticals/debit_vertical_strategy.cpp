@@ -46,6 +46,14 @@ DebitVerticalStrategy::DebitVerticalStrategy(StrategySettings settings)
 std::optional<DebitSpreadChecks> DebitVerticalStrategy::getMainValues(
     const Option &shortOption, const Option &longOption, const StrategyFilterOption &filterOptions) const
 {
+    return checksOf(shortOption, longOption, filterOptions, OptionChain::daysToExpiration(longOption.expiration));
+}
+
+std::optional<DebitSpreadChecks> DebitVerticalStrategy::checksOf(const Option &shortOption,
+    const Option &longOption,
+    const StrategyFilterOption &filterOptions,
+    int64_t daysLeft) const
+{
     // Bought at its bid and sold at its ask, or the other way round: either way the pair must cost a debit.
     const double atBid = longOption.bid - shortOption.ask;
     const double atAsk = longOption.ask - shortOption.bid;
@@ -65,7 +73,9 @@ std::optional<DebitSpreadChecks> DebitVerticalStrategy::getMainValues(
     const double estimate = profitEstimate(checksCalls(), lowStrike, highStrike, debit, prices);
     checks.marginToReturnOk = estimate / debit * 100 > filterOptions.minMarginToReturnPercentage;
 
-    const PriceRange expected = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile);
+    const Option *legs[] = { &longOption, &shortOption };
+    const PriceRange expected
+        = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile, legsVolatility(legs), daysLeft);
     checks.expectedMoveDown = expected.down;
     checks.expectedMoveUp = expected.up;
     checks.breakEvenUp = longOption.strike + checks.premium;
@@ -95,7 +105,7 @@ void DebitVerticalStrategy::generateCandidates(
     const SpreadWidthRange partners { longOption.strike, isCall, filterOptions.minSpread, filterOptions.maxSpread };
 
     forEachSpreadPartner(*side, partners, [&](const Option &shortOption) {
-        const auto checks = getMainValues(shortOption, longOption, filterOptions);
+        const auto checks = checksOf(shortOption, longOption, filterOptions, daysLeft);
         if (!checks)
             return;
         const double debit = checks->premium;
@@ -140,9 +150,7 @@ std::vector<DisplayRow> DebitVerticalStrategy::tradeStats(const Trade &trade) co
         rows.push_back({ QStringLiteral("💰 Lower Breakeven"), dollars(trade.getBreakEvenDown()) });
     if (checksCalls() && trade.getBreakEvenUp() != 0.0)
         rows.push_back({ QStringLiteral("💰 Upper Breakeven"), dollars(trade.getBreakEvenUp()) });
-    rows.push_back(TradeRows::priceRange(QStringLiteral("💰 Expected price range"),
-        trade.expectedMoveDown.value_or(0.0),
-        trade.expectedMoveUp.value_or(0.0)));
+    rows.push_back(TradeRows::priceRange(QStringLiteral("💰 Expected price range"), trade));
     rows.push_back(TradeRows::moveChance(QStringLiteral("winning strike"), moveChance));
     rows.push_back(TradeRows::probabilityOfProfit(trade));
     TradeRows::appendMarginRequirement(rows, trade);

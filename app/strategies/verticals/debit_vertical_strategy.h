@@ -44,4 +44,11 @@ protected:
         const StrategyFilterOption &filterOptions,
         CandidateCollector &collector) const override;
     bool ratesCandidates() const override { return true; }
+
+private:
+    // getMainValues with the days left to the bought option's expiration already known.
+    std::optional<DebitSpreadChecks> checksOf(const Option &shortOption,
+        const Option &longOption,
+        const StrategyFilterOption &filterOptions,
+        int64_t daysLeft) const;
 };

@@ -27,12 +27,12 @@ Company priced(std::optional<double> fiftyTwoWeekHigh, std::optional<double> bet
     return result;
 }
 
-// A range wide enough (15 % either side) for a breakeven 13.5 % away.
-StrategyFilterOption wideRange()
+// The option priced at an implied volatility of 35 %: over 45 days its expected range at the default
+// percentile runs 15.75 either side of a price of 100, wide enough for a breakeven 13.5 % away.
+Option volatile35(Option option)
 {
-    StrategyFilterOption result = filter("LONG_CALL");
-    result.maxPriceMovePercentile = 1000;
-    return result;
+    option.iv = 0.35;
+    return option;
 }
 
 class LongNakedOptionStrategyTest : public testing::Test
@@ -40,8 +40,9 @@ class LongNakedOptionStrategyTest : public testing::Test
 protected:
     PinnedClock clock { now() };
     int64_t expiration = expirationIn(45);
-    // K112, mid 1.5, delta 0.3 on a price of 100.
+    // K112, mid 1.5, delta 0.3 on a price of 100; without an implied volatility, and with one.
     Option call112 = option({ "call", 112, 1.45, 1.55, 0.3 }, expiration);
+    Option volatileCall112 = volatile35(call112);
 };
 
 } // namespace
@@ -58,17 +59,25 @@ TEST_F(LongNakedOptionStrategyTest, CallChecksWeighTheGainPerContract)
     EXPECT_FALSE(checks.canEarnMore);
     EXPECT_TRUE(checks.marginToReturnOk);
     EXPECT_TRUE(checks.maxDebitOk); // 150 against 2500
+    // Without a volatility the range is the estimate of 1.2 % either side.
     EXPECT_DOUBLE_EQ(checks.expectedMoveDown, 98.8);
     EXPECT_DOUBLE_EQ(checks.expectedMoveUp, 101.2);
     EXPECT_FALSE(checks.expectedPriceAboveBreakeven);
     EXPECT_FALSE(checks.allOk);
 
-    // A high of 200 expects (0.95 × 130 - 100) × 30 = 705, and a wide range reaches the breakeven.
-    const auto bullish = longOption("call", chain(priced(200), { call112 }));
-    const LongOptionChecks ok = bullish.getMainValues(call112, wideRange());
+    // A high of 200 expects (0.95 × 130 - 100) × 30 = 705, and the option's own volatility gives a range
+    // that reaches the breakeven: 100 × 0.35 × √(45 / 365) × 1.2816 = 15.75 either side.
+    const auto bullish = longOption("call", chain(priced(200), { volatileCall112 }));
+    const LongOptionChecks ok = bullish.getMainValues(volatileCall112, filter("LONG_CALL"));
     EXPECT_TRUE(ok.canEarnMore);
+    EXPECT_NEAR(ok.expectedMoveUp, 115.749, 1e-3);
+    EXPECT_NEAR(ok.expectedMoveDown, 84.251, 1e-3);
     EXPECT_TRUE(ok.expectedPriceAboveBreakeven);
     EXPECT_TRUE(ok.allOk);
+    // The same option a year out: the range grows with the square root of the time.
+    Option yearOut = volatileCall112;
+    yearOut.expiration = expirationIn(365);
+    EXPECT_NEAR(bullish.getMainValues(yearOut, filter("LONG_CALL")).expectedMoveUp, 144.855, 1e-3);
 
     // Each check on its own.
     const struct {
@@ -81,34 +90,40 @@ TEST_F(LongNakedOptionStrategyTest, CallChecksWeighTheGainPerContract)
         { { "call", 112, 1.45, 1.55, 0.26 }, true },
     };
     for (const auto &c : cases) {
-        const LongOptionChecks result = bullish.getMainValues(option(c.quote, expiration), wideRange());
+        const LongOptionChecks result
+            = bullish.getMainValues(volatile35(option(c.quote, expiration)), filter("LONG_CALL"));
         EXPECT_EQ(result.priceAndDeltaOk, c.priceAndDeltaOk) << c.quote.strike << " " << c.quote.delta;
         EXPECT_EQ(result.allOk, c.priceAndDeltaOk && result.canEarnMore) << c.quote.strike << " " << c.quote.delta;
     }
-    StrategyFilterOption smallDebit = wideRange();
+    StrategyFilterOption smallDebit = filter("LONG_CALL");
     smallDebit.maxNetDebitPercentage = 0.01; // 100 against 150
-    EXPECT_FALSE(bullish.getMainValues(call112, smallDebit).maxDebitOk);
+    EXPECT_FALSE(bullish.getMainValues(volatileCall112, smallDebit).maxDebitOk);
     // Without a 52-week high the level is the price itself: the call expects a loss.
-    EXPECT_FALSE(longOption("call", chain(priced({}), { call112 })).getMainValues(call112, wideRange()).canEarnMore);
+    EXPECT_FALSE(longOption("call", chain(priced({}), { volatileCall112 }))
+                     .getMainValues(volatileCall112, filter("LONG_CALL"))
+                     .canEarnMore);
 }
 
 // A put expects a 5 % pullback: 5 × 100 × 0.3 = 150 per contract, against its premium.
 TEST_F(LongNakedOptionStrategyTest, PutChecks)
 {
-    const Option cheap = option({ "put", 88, 0.95, 1.05, -0.3 }, expiration);
+    const Option cheap = volatile35(option({ "put", 88, 0.95, 1.05, -0.3 }, expiration));
     const auto strategy = longOption("put", chain(priced({}), { cheap }));
-    const LongOptionChecks ok = strategy.getMainValues(cheap, wideRange());
+    const LongOptionChecks ok = strategy.getMainValues(cheap, filter("LONG_PUT"));
     EXPECT_TRUE(ok.priceAndDeltaOk); // 100 / 88 - 1 = 13.6 %
     EXPECT_TRUE(ok.canEarnMore); // 150 against 100
     EXPECT_TRUE(ok.marginToReturnOk); // 150 / 1
-    EXPECT_TRUE(ok.expectedPriceAboveBreakeven); // 87 above 85
+    EXPECT_TRUE(ok.expectedPriceAboveBreakeven); // 87 above 84.25
     EXPECT_TRUE(ok.allOk);
 
-    const Option dear = option({ "put", 88, 1.45, 1.55, -0.3 }, expiration);
-    const LongOptionChecks notOk = strategy.getMainValues(dear, wideRange());
+    const Option dear = volatile35(option({ "put", 88, 1.45, 1.55, -0.3 }, expiration));
+    const LongOptionChecks notOk = strategy.getMainValues(dear, filter("LONG_PUT"));
     EXPECT_FALSE(notOk.canEarnMore); // 150 is not above 150
     EXPECT_FALSE(notOk.allOk);
-    EXPECT_FALSE(strategy.getMainValues(cheap, filter("LONG_PUT")).expectedPriceAboveBreakeven); // 87 against 98.8
+    // Without a volatility the estimate of 1.2 % falls short: 87 against 98.8.
+    Option unknownVolatility = cheap;
+    unknownVolatility.iv = 0.0;
+    EXPECT_FALSE(strategy.getMainValues(unknownVolatility, filter("LONG_PUT")).expectedPriceAboveBreakeven);
 }
 
 TEST_F(LongNakedOptionStrategyTest, EveryOptionBecomesOneUnratedCandidate)
@@ -135,7 +150,7 @@ TEST_F(LongNakedOptionStrategyTest, EveryOptionBecomesOneUnratedCandidate)
     EXPECT_FALSE(trade.maxProfit.has_value());
     EXPECT_FALSE(trade.maxLoss.has_value());
     // A 13.5 % move against a beta of 2: (1 - 13.5 / 20) × 0.5 = 16.25 %.
-    EXPECT_DOUBLE_EQ(*trade.targetPriceMovePercentileUp, 16.25);
+    EXPECT_EQ(*trade.targetPriceMovePercentileUp, 16.25); // exactly: stored without the arithmetic's noise
     EXPECT_EQ(trade.targetPriceMovePercentileDown, 0.0);
     EXPECT_EQ(trade.marginRequirement, 0.0);
     EXPECT_EQ(trade.marginToPremiumRatio, 0.0);
@@ -163,23 +178,24 @@ TEST_F(LongNakedOptionStrategyTest, SearchKeepsTheFirstFiveFound)
 
 TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
 {
-    const auto strategy = longOption("call", chain(priced(130, 2.0), { call112 }));
-    Trade trade = strategy.generateTradeIfAny(call112, wideRange()).at(0);
+    const auto strategy = longOption("call", chain(priced(130, 2.0), { volatileCall112 }));
+    Trade trade = strategy.generateTradeIfAny(volatileCall112, filter("LONG_CALL")).at(0);
     trade.probabilityOfProfit = 62.4;
-    trade.targetPriceMovePercentileUp = 16.25; // shown in its shortest form, as stored
+    // The chance of the 13.5 % move (16.25 %) is shown as the plain decimal, without the noise of the
+    // arithmetic that makes it (1 - 0.675 is 0.32499999999999996 in binary).
     const std::vector<DisplayRow> expected = {
         { "Debit", "$150.00", RowColor::Green },
         { "💰 Potential Profit",
             "$∞",
             RowColor::Default,
-            QStringLiteral("Technically unlimited, but expect up to $300.00") },
+            QStringLiteral("Technically unlimited, but expect up to $374.93") },
         { "📉 Potential Loss", "$0.00" },
         { "💰 Breakeven", "$113.50" },
         { "💰 Expected price range",
-            "$85.00 - $115.00",
+            "$84.25 - $115.75",
             RowColor::Default,
-            QStringLiteral(
-                "High probability of the underlying trading in the range above. Based on historical price movements") },
+            QStringLiteral("High probability of the underlying trading in the range above. Based on the options' "
+                           "implied volatility") },
         { "🤞 Probability of price moving to breakeven",
             "16.25%",
             RowColor::Default,
@@ -204,6 +220,8 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
     const auto putRows = Strategy::withId("LONG_PUT")->tradeStats(put);
     EXPECT_EQ(putRows[1].subtitle, "Technically unlimited, but expect up to $400.00"); // the last bought put
     EXPECT_EQ(putRows[3].value, "$93.00");
+    // Its legs carry no quote, so its range was an estimate.
+    EXPECT_EQ(putRows[4].subtitle, "An estimate without volatility data: a fixed share of the price");
     EXPECT_EQ(putRows[5].value, "0.0%");
     EXPECT_EQ(putRows[6].value, "0% vs 100%");
 
@@ -214,13 +232,15 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
         { "Low chances of profit", "🛑", RowColor::Default, std::nullopt, QString() },
         { "Underlying Price and Deltas OK", "✅", RowColor::Default, std::nullopt, QString() },
     };
-    EXPECT_EQ(strategy.tradeDescription(trade, wideRange()), checklist);
-    const auto narrow = strategy.tradeDescription(trade, filter("LONG_CALL"));
+    EXPECT_EQ(strategy.tradeDescription(trade, filter("LONG_CALL")), checklist);
+    StrategyFilterOption likelier = filter("LONG_CALL");
+    likelier.maxPriceMovePercentile = 50; // 8.2 either side
+    const auto narrow = strategy.tradeDescription(trade, likelier);
     EXPECT_EQ(narrow[0].title, "Expected move does not reach breakeven");
-    EXPECT_TRUE(Strategy::withId("LONG_PUT")->tradeDescription(trade, wideRange()).empty()); // no bought put
+    EXPECT_TRUE(Strategy::withId("LONG_PUT")->tradeDescription(trade, filter("LONG_CALL")).empty()); // no bought put
 
     // A catalogue instance has no priced company: the price difference and the debit checks fail.
-    const auto described = Strategy::withId("LONG_CALL")->tradeDescription(trade, wideRange());
+    const auto described = Strategy::withId("LONG_CALL")->tradeDescription(trade, filter("LONG_CALL"));
     ASSERT_EQ(described.size(), 5u);
     EXPECT_EQ(described[1].title, "Higher than Max Debit");
 }

@@ -154,13 +154,31 @@ TEST_F(ShortOptionStrategyTest, TheCandidateTrade)
     EXPECT_NEAR(*trade.tradeRating, 8.5 + 6.0 + 16.6667 / 50 * 20 + 15, 1e-3);
 }
 
+// With the option's implied volatility the range is the market's expected move over the days left:
+// 100 × 0.3 × √(40 / 365) × 1.2816 = 12.73 either side at the default percentile, and the rows say so.
+TEST_F(ShortOptionStrategyTest, ExpectedRangeFollowsTheOptionsVolatility)
+{
+    ShortPutCase c;
+    c.put90.iv = 0.3;
+    const auto strategy = shortOption("put", c.options);
+    const Trade trade = strategy.generateTradeIfAny(c.put90, c.passing).at(0);
+    EXPECT_NEAR(*trade.expectedMoveDown, 87.273, 1e-3);
+    EXPECT_NEAR(*trade.expectedMoveUp, 112.727, 1e-3);
+    const auto rows = strategy.tradeStats(trade);
+    // The loss if the price falls to the low end: 90 - 87.27.
+    EXPECT_EQ(rows[2].subtitle, "Technically unlimited, but expect around $272.74");
+    EXPECT_EQ(rows[4].value, "$87.27 - $112.73");
+    EXPECT_EQ(rows[4].subtitle,
+        "High probability of the underlying trading in the range above. Based on the options' implied volatility");
+}
+
 TEST_F(ShortOptionStrategyTest, StatisticsAndChecklistRows)
 {
     const ShortPutCase c;
     const auto strategy = shortOption("put", c.options);
     const Trade trade = strategy.generateTradeIfAny(c.put90, c.passing).at(0);
-    const QString rangeNote
-        = "High probability of the underlying trading in the range above. Based on historical price movements";
+    // The fixture's options carry no implied volatility.
+    const QString rangeNote = "An estimate without volatility data: a fixed share of the price";
     const std::vector<DisplayRow> expected = {
         { "Credit", "$200.00", RowColor::Red },
         { "💰 Potential Profit", "$200.00" },

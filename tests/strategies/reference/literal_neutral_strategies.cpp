@@ -38,6 +38,22 @@ double atTheMoney(std::span<const double> strikes, double price)
     return closest;
 }
 
+// The mean implied volatility of the legs that have one (above 0 and finite); none without any.
+std::optional<double> meanVolatility(std::initializer_list<const Option *> legs)
+{
+    double sum = 0;
+    int count = 0;
+    for (const Option *leg : legs) {
+        if (std::isfinite(leg->iv) && leg->iv > 0) {
+            sum += leg->iv;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return sum / count;
+}
+
 bool idIs(const Strategy &strategy, const char *first, const char *second)
 {
     const QString id = strategy.id().value_or(QString());
@@ -136,7 +152,10 @@ CondorValues condorMainValues(const OptionChain &chain,
     const double distance = std::min(innerCall.strike / S - 1, S / innerPut.strike - 1);
     const int64_t days = OptionChain::daysToExpiration(innerCall.expiration);
     values.percentileOk = movePercentile(company, days, distance, isShort) <= filter.maxPriceMovePercentile;
-    const PriceRange expected = expectedPriceRange(UnderlyingPrices::of(company), filter.maxPriceMovePercentile);
+    const PriceRange expected = expectedPriceRange(UnderlyingPrices::of(company),
+        filter.maxPriceMovePercentile,
+        meanVolatility({ &outerPut, &innerPut, &innerCall, &outerCall }),
+        days);
     values.expectedMoveDown = expected.down;
     values.expectedMoveUp = expected.up;
     values.breakEvenUp = innerCall.strike + std::abs(u);
@@ -359,7 +378,8 @@ StrangleValues strangleMainValues(const OptionChain &chain,
     values.priceToBuy = l;
     values.breakEvenDown = put.strike - std::abs(l);
     values.breakEvenUp = call.strike + std::abs(l);
-    const PriceRange expected = expectedPriceRange(UnderlyingPrices::of(company), filter.maxPriceMovePercentile);
+    const PriceRange expected = expectedPriceRange(
+        UnderlyingPrices::of(company), filter.maxPriceMovePercentile, meanVolatility({ &put, &call }), days);
     values.expectedMoveDown = expected.down;
     values.expectedMoveUp = expected.up;
     if (!isShort) {

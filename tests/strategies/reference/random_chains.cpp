@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace RandomChains
@@ -39,18 +41,34 @@ struct Quote {
     double bid;
     double ask;
     double delta;
+    double iv;
 };
+
+// A volatility smile around the chain's own level, or an unusable value at the profile's rate.
+double impliedVolatility(std::mt19937_64 &random, double level, double distance, const Profile &profile)
+{
+    if (chance(random, profile.junkVolatility))
+        return pick(random, { 0.0, -0.25, std::nan(""), std::numeric_limits<double>::infinity() });
+    return level * (1.0 + 0.1 * distance * distance);
+}
 
 // A smooth smile of time value over the intrinsic value, with a logistic delta: enough to make most
 // spreads and pairs price sensibly.
-Quote quote(std::mt19937_64 &random, bool put, double strike, double price, int days, const Profile &profile)
+Quote quote(std::mt19937_64 &random,
+    bool put,
+    double strike,
+    double price,
+    int days,
+    std::optional<double> volatility,
+    const Profile &profile)
 {
-    if (chance(random, profile.junkQuote))
-        return {
-            cents(uniform(random, 0.0, 5.0)), cents(uniform(random, 0.0, 5.0)), cents(uniform(random, -1.0, 1.0))
-        };
     const double spread = std::max(price, 1.0) * 0.05 * std::sqrt(days / 30.0);
     const double distance = (strike - price) / spread;
+    const double iv = volatility ? impliedVolatility(random, *volatility, distance, profile) : 0.0;
+    if (chance(random, profile.junkQuote))
+        return {
+            cents(uniform(random, 0.0, 5.0)), cents(uniform(random, 0.0, 5.0)), cents(uniform(random, -1.0, 1.0)), iv
+        };
     const double intrinsic = put ? std::max(strike - price, 0.0) : std::max(price - strike, 0.0);
     const double timeValue
         = std::max(price, 1.0) * 0.03 * std::sqrt(days / 30.0) * std::exp(-distance * distance / 2.0);
@@ -60,7 +78,7 @@ Quote quote(std::mt19937_64 &random, bool put, double strike, double price, int 
     double delta = cents(put ? callDelta - 1.0 : callDelta);
     if (chance(random, profile.zeroDelta))
         delta = 0.0;
-    return { cents(std::max(mid - halfSpread, 0.0)), cents(mid + halfSpread), delta };
+    return { cents(std::max(mid - halfSpread, 0.0)), cents(mid + halfSpread), delta, iv };
 }
 
 } // namespace
@@ -86,6 +104,8 @@ OptionChain chain(std::mt19937_64 &random, const DateTime &now, const Profile &p
     if (chance(random, 0.7))
         company.beta = pick(random, { 0.0, 0.6, 1.0, 1.4, 2.5 });
     result.company = company;
+    const std::optional<double> volatility
+        = chance(random, profile.noVolatility) ? std::nullopt : std::optional<double>(uniform(random, 0.15, 0.6));
 
     std::vector<int64_t> expirations;
     const int64_t nowSeconds = now.microsecondsSinceEpoch() / 1'000'000;
@@ -121,11 +141,12 @@ OptionChain chain(std::mt19937_64 &random, const DateTime &now, const Profile &p
                         : expiration;
                     option.strike
                         = chance(random, profile.strikeOffKey) ? key + pick(random, { -step, step / 2.0, step }) : key;
-                    const Quote values = quote(random, put, option.strike, price, days, profile);
+                    const Quote values = quote(random, put, option.strike, price, days, volatility, profile);
                     option.bid = values.bid;
                     option.ask = values.ask;
                     option.mid = (values.bid + values.ask) / 2.0;
                     option.delta = values.delta;
+                    option.iv = values.iv;
                     option.underlyingPrice = chance(random, 0.05) ? price + 1.0 : price;
                     option.optionId = !ids.empty() && chance(random, profile.duplicateId)
                         ? ids[size_t(between(random, 0, int(ids.size()) - 1))]

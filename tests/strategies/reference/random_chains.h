@@ -23,6 +23,8 @@ struct Profile {
     double otherExpiration = 0.02; // an option that names another expiration of the chain
     double junkQuote = 0.04; // random bid and ask, the bid possibly above the ask
     double priceBetweenStrikes = 0.25; // the price exactly half-way between two strikes
+    double noVolatility = 0.1; // no option of the chain has an implied volatility
+    double junkVolatility = 0.05; // an option's implied volatility is 0, negative or not a number
 };
 
 // A chain with one to four expirations, 25 to 60 days after `now`, and its company.

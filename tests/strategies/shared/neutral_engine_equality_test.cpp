@@ -153,7 +153,8 @@ TEST_F(NeutralEngineEquality, RandomChains)
 }
 
 // Each awkward case at a high rate: empty sides, no quoted price, zero deltas, repeated option ids, strikes
-// off their keys, options of another expiration, nonsense quotes, prices half-way between strikes.
+// off their keys, options of another expiration, nonsense quotes, prices half-way between strikes, chains
+// without implied volatility and volatilities that are 0, negative or not numbers.
 TEST_F(NeutralEngineEquality, EdgeChains)
 {
     const struct {
@@ -168,6 +169,8 @@ TEST_F(NeutralEngineEquality, EdgeChains)
         { "other expirations", { .otherExpiration = 0.4 } },
         { "junk quotes", { .junkQuote = 0.5 } },
         { "ties", { .priceBetweenStrikes = 1.0 } },
+        { "no volatility", { .noVolatility = 1.0 } },
+        { "junk volatilities", { .junkVolatility = 0.5 } },
     };
     for (const auto &edge : cases) {
         SCOPED_TRACE(edge.name);

@@ -224,8 +224,8 @@ TEST_F(CreditVerticalStrategyTest, StatisticsAndChecklistRows)
 {
     const PutSpreadCase c;
     const Trade trade = c.strategy.generateTradeIfAny(c.put90, filter()).at(0);
-    const QString rangeNote
-        = "High probability of the underlying trading in the range above. Based on historical price movements";
+    // The fixture's options carry no implied volatility.
+    const QString rangeNote = "An estimate without volatility data: a fixed share of the price";
     const std::vector<DisplayRow> expected = {
         { "Credit", "$160.00", RowColor::Red },
         { "💰 Potential Profit", "$160.00" },

@@ -56,8 +56,8 @@ std::vector<double> soldStrikes(const std::vector<Trade> &trades)
     return strikes;
 }
 
-const QString rangeNote
-    = "High probability of the underlying trading in the range above. Based on historical price movements";
+// The fixtures' options carry no implied volatility.
+const QString rangeNote = "An estimate without volatility data: a fixed share of the price";
 const QString moveNote = "Based on historical price movements. Does not guarantee future results.";
 
 class DebitVerticalStrategyTest : public testing::Test
@@ -84,6 +84,17 @@ TEST_F(DebitVerticalStrategyTest, TheWorkedCallSpread)
     EXPECT_DOUBLE_EQ(checks->expectedMoveDown, 98.8);
     EXPECT_DOUBLE_EQ(checks->expectedMoveUp, 101.2);
     EXPECT_FALSE(checks->allOk);
+
+    // With the legs' implied volatilities (mean 0.25) the range is the market's move over the 40 days:
+    // 100 × 0.25 × √(40 / 365) × 1.2816 = 10.61 either side, which reaches the breakeven.
+    Option bought = c.call100, sold = c.call105;
+    bought.iv = 0.2;
+    sold.iv = 0.3;
+    const auto priced = c.strategy.getMainValues(sold, bought, filter());
+    ASSERT_TRUE(priced);
+    EXPECT_NEAR(priced->expectedMoveUp, 110.606, 1e-3);
+    EXPECT_NEAR(priced->expectedMoveDown, 89.394, 1e-3);
+    EXPECT_TRUE(priced->expectedPriceAboveBreakeven);
 
     // The search hands over both calls; the K105 call finds no call further out.
     const auto trades = c.strategy.findTrades(filter());

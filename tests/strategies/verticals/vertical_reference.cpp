@@ -1,6 +1,7 @@
 #include "vertical_reference.h"
 
 #include "app/core/clock.h"
+#include "app/strategies/shared/underlying_prices.h"
 #include "app/utils/company_technical_indicators.h"
 
 #include <algorithm>
@@ -28,11 +29,27 @@ struct Range {
     double down, up;
 };
 
-// Half-width = reference price × 0.015 × N / 100 around the quoted mid, N the percentile truncated.
-Range expectedRange(const Prices &prices, const StrategyFilterOption &filterOptions)
+// Around the quoted mid, with N the percentile truncated and held within 1 to 99: a half-width of reference
+// price × σ × √(days / 365) × z(N), σ the mean implied volatility of the legs that have one; without any,
+// reference price × 0.015 × N / 100.
+Range expectedRange(const Prices &prices,
+    const StrategyFilterOption &filterOptions,
+    const Option &first,
+    const Option &second,
+    int64_t days)
 {
-    const double n = std::trunc(filterOptions.maxPriceMovePercentile);
-    const double halfWidth = prices.reference * 0.015 * n / 100;
+    const double n = std::clamp(std::trunc(filterOptions.maxPriceMovePercentile), 1.0, 99.0);
+    double sum = 0;
+    int count = 0;
+    for (const Option *leg : { &first, &second }) {
+        if (std::isfinite(leg->iv) && leg->iv > 0) {
+            sum += leg->iv;
+            ++count;
+        }
+    }
+    const double halfWidth = count > 0 ? prices.reference * (sum / count)
+            * std::sqrt(double(std::max<int64_t>(days, 0)) / 365.0) * twoSidedNormalQuantile(int(n))
+                                       : prices.reference * 0.015 * n / 100;
     return { prices.quoted - halfWidth, prices.quoted + halfWidth };
 }
 
@@ -133,7 +150,6 @@ std::vector<Trade> creditCandidates(
     }
     const std::vector<Option> longOptions = partners(strategy, shortOption, filterOptions);
     const int64_t days = OptionChain::daysToExpiration(shortOption.expiration);
-    const Range expected = expectedRange(prices, filterOptions);
 
     std::vector<Trade> result;
     for (const Option &longOption : longOptions) {
@@ -153,6 +169,7 @@ std::vector<Trade> creditCandidates(
         if (!(credit < width)) // a credit of the whole width or more is no trade
             continue;
         const double breakEven = isCall(strategy) ? ks + credit : ks - credit;
+        const Range expected = expectedRange(prices, filterOptions, shortOption, longOption, days);
         const double chance
             = CompanyTechnicalIndicators::priceJumpPercentileFor(strategy.optionChain().company, int(days), breakEven)
             * 100;
@@ -212,7 +229,7 @@ std::vector<Trade> debitCandidates(
                 estimate = (high - target) * 100 - h;
         }
         const bool marginToReturnOk = estimate / h * 100 > filterOptions.minMarginToReturnPercentage;
-        const Range expected = expectedRange(prices, filterOptions);
+        const Range expected = expectedRange(prices, filterOptions, longOption, shortOption, days);
         const double breakEvenUp = kl + b;
         const double breakEvenDown = kl - b;
         const bool reaches = isCall(strategy) ? breakEvenUp < expected.up : breakEvenDown > expected.down;

@@ -57,7 +57,8 @@ double cents(double value)
 
 // A small chain with rough prices and deliberately untidy quotes: crossed and one-sided markets, equal
 // quotes at neighbouring strikes, two options under one strike (some of them identical), strike steps from
-// 50 cents to $5 and expirations on both sides of the search window.
+// 50 cents to $5, expirations on both sides of the search window, and implied volatilities missing or
+// unusable on some options and on every fifth chain.
 OptionChain randomChain(uint64_t seed)
 {
     std::mt19937_64 random(seed);
@@ -91,6 +92,11 @@ OptionChain randomChain(uint64_t seed)
                     bid = 0; // one-sided
                 const Quote quote { side, strike, bid, ask, delta, std::round((bid + ask) * 100) / 200 };
                 options.push_back(option(quote, expiration, price));
+                // Every fifth chain has no implied volatility; elsewhere a few options lack it or carry junk.
+                const double volatilities[] = { 0.0, std::nan(""), -0.3 };
+                options.back().iv = seed % 5 == 0 ? 0.0
+                    : random() % 12 == 0          ? volatilities[random() % 3]
+                                                  : 0.15 + 0.5 * unit(random);
                 if (random() % 10 == 0) {
                     Option twin = options.back();
                     if (random() % 2 == 0)
