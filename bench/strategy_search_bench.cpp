@@ -2,7 +2,9 @@
 // 400 days, 200 strikes per side around an underlying of 500 (8,000 options). Each kind is built as the
 // search worker builds it and runs under its default filter ("default") and under a loose one that opens
 // every check a kind can open ("loose"), which shows the cost of the candidates themselves. One more runs a
-// whole company: all sixteen kinds in the search's order under their defaults.
+// whole company as the search runs it once the chain is read: the chain shared by the sixteen kinds, each
+// kind built as the search builds it and searched in the search's order under its defaults, the trades
+// gathered. COPY_CHAIN is what one copy of the chain costs, which sharing it saves for every kind.
 #include "app/core/clock.h"
 #include "app/models/trading/option/option_chain_model.h"
 #include "app/models/trading/strategy/strategy_filter_option_model.h"
@@ -20,9 +22,10 @@ namespace
 
 using SearchFixtures::Kind;
 
-const OptionChain &benchmarkChain()
+const std::shared_ptr<const OptionChain> &benchmarkChain()
 {
-    static const OptionChain chain = SearchFixtures::benchmarkChain(Clock::now().millisecondsSinceEpoch() / 1000);
+    static const auto chain = std::make_shared<const OptionChain>(
+        SearchFixtures::benchmarkChain(Clock::now().millisecondsSinceEpoch() / 1000));
     return chain;
 }
 
@@ -47,23 +50,29 @@ void findTrades(benchmark::State &state, const Kind &kind, bool loose)
 
 void wholeCompany(benchmark::State &state)
 {
-    std::vector<std::pair<std::unique_ptr<Strategy>, StrategyFilterOption>> searches;
+    // The filter sets are read once for the whole search.
+    std::vector<StrategyFilterOption> filters;
     for (const Kind &kind : SearchFixtures::kinds())
-        searches.emplace_back(SearchFixtures::searchInstance(kind, benchmarkChain()),
-            StrategyFilterOption::withDefaults(QString::fromLatin1(kind.id)));
+        filters.push_back(StrategyFilterOption::withDefaults(QString::fromLatin1(kind.id)));
+    size_t found = 0;
     for (auto _ : state) {
-        size_t found = 0;
-        for (const auto &[strategy, filter] : searches)
-            found += strategy->findTrades(filter).size();
-        benchmark::DoNotOptimize(found);
+        std::vector<Trade> trades;
+        for (size_t i = 0; i < filters.size(); ++i) {
+            const auto strategy = SearchFixtures::searchInstance(SearchFixtures::kinds()[i], benchmarkChain());
+            std::vector<Trade> kindTrades = strategy->findTrades(filters[i]);
+            trades.insert(
+                trades.end(), std::make_move_iterator(kindTrades.begin()), std::make_move_iterator(kindTrades.end()));
+        }
+        found = trades.size();
+        benchmark::DoNotOptimize(trades.data());
     }
+    state.counters["trades"] = double(found);
 }
 
-// The worker receives its own copy of the chain for each kind.
 void copyChain(benchmark::State &state)
 {
     for (auto _ : state) {
-        OptionChain copy = benchmarkChain();
+        OptionChain copy = *benchmarkChain();
         benchmark::DoNotOptimize(&copy);
     }
 }

@@ -1,5 +1,7 @@
 #include "demo_server.h"
 
+#include "gzip_body.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHttpServerRequest>
@@ -24,6 +26,18 @@ QStringList decodedSegments(const QString &encodedPath)
     for (QString &segment : segments)
         segment = QUrl::fromPercentEncoding(segment.toUtf8());
     return segments;
+}
+
+// Below this size compressing saves less than it costs.
+constexpr qsizetype minimumCompressedSize = 1024;
+
+QByteArray headerValue(const QHttpServerRequest &request, const QByteArray &name)
+{
+    for (const auto &[key, value] : request.headers()) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
 }
 
 bool matches(const QStringList &pattern, const QStringList &segments, QHash<QString, QString> &params)
@@ -159,9 +173,16 @@ bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     std::printf(
         "%s %s -> %d\n", methodName(request.method()).constData(), qPrintable(request.url().path()), reply.status);
     std::fflush(stdout);
-    makeResponder(request, socket)
-        .write(reply.file.isNull() ? QByteArray::fromStdString(reply.body.dump()) : reply.file,
-            reply.contentType,
-            QHttpServerResponder::StatusCode(reply.status));
+    const QByteArray body = reply.file.isNull() ? QByteArray::fromStdString(reply.body.dump()) : reply.file;
+    const auto status = QHttpServerResponder::StatusCode(reply.status);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    // Large replies (an option chain is megabytes of JSON) go out compressed to a client that accepts it.
+    if (body.size() >= minimumCompressedSize && GzipBody::accepted(headerValue(request, "Accept-Encoding"))) {
+        responder.write(GzipBody::compress(body),
+            { { "Content-Type", reply.contentType }, { "Content-Encoding", "gzip" }, { "Vary", "Accept-Encoding" } },
+            status);
+    } else {
+        responder.write(body, reply.contentType, status);
+    }
     return true;
 }

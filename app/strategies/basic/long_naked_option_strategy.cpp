@@ -93,35 +93,33 @@ void LongNakedOptionStrategy::generateCandidates(
     const bool isCall = checksCalls();
     const double breakEven = isCall ? checks.breakevenTop : checks.breakevenBottom;
 
-    const Option *nearBreakEven = optionChain().closestOptionToPrice(option.side, option.expiration, breakEven);
-    const double probabilityOfProfit = nearBreakEven ? std::abs(nearBreakEven->delta) * 100.0 : 0.0;
-    // The chance of the move to the breakeven, in percent like every kind's target percentiles, without the
-    // noise of the arithmetic.
-    const double moveChance = NumberFormat::withoutNoise(
-        CompanyTechnicalIndicators::percentileForPriceJump(company, (breakEven - quoted) / quoted * 100.0) * 100.0);
-
-    Trade trade = CandidateAssembly::draft(*this,
-        TradeType::OPTION,
-        { CandidateAssembly::leg(LegAction::BUY, CandidateAssembly::optionType(sideToCheck()), option) },
-        option.mid,
-        probabilityOfProfit);
-    trade.breakEvenPrice = breakEven;
-    trade.breakEvenPrices = QList<double> { breakEven };
-    trade.isOK = checks.allOk;
-    trade.expectedMoveUp = checks.expectedMoveUp;
-    trade.expectedMoveDown = checks.expectedMoveDown;
-    trade.targetPriceMovePercentileUp = isCall ? moveChance : 0.0;
-    trade.targetPriceMovePercentileDown = isCall ? 0.0 : moveChance;
-    trade.marginRequirement = 0.0;
-    trade.marginToPremiumRatio = 0.0;
-    trade.profitToDebitRatio = 0.0;
-    trade.premiumToUnderlyingRatio = quoted == 0.0 ? 0.0 : option.mid / quoted;
-    // Unrated: the kept candidates are the first found.
-    collector.offer(DuplicateKey::of(trade), 0.0, [&] {
+    // Unrated: the kept candidates are the first found, so one is built only when it is kept.
+    const CandidateLeg legs[] = { { LegAction::BUY, &option, !isCall } };
+    collector.offer(CandidateAssembly::key(legs, option.mid), 0.0, [&] {
+        const Option *nearBreakEven = optionChain().closestOptionToPrice(option.side, option.expiration, breakEven);
+        // The chance of the move to the breakeven, in percent like every kind's target percentiles, without
+        // the noise of the arithmetic.
+        const double moveChance = NumberFormat::withoutNoise(
+            CompanyTechnicalIndicators::percentileForPriceJump(company, (breakEven - quoted) / quoted * 100.0) * 100.0);
         const CandidateStamp stamp(*this, collector);
-        Trade kept = stamp.apply(std::move(trade));
-        kept.legs[0].id = stamp.tradeId();
-        return kept;
+        Trade trade = stamp.apply(CandidateAssembly::draft(*this,
+            TradeType::OPTION,
+            { CandidateAssembly::leg(LegAction::BUY, CandidateAssembly::optionType(sideToCheck()), option) },
+            option.mid,
+            nearBreakEven ? std::abs(nearBreakEven->delta) * 100.0 : 0.0));
+        trade.legs[0].id = stamp.tradeId();
+        trade.breakEvenPrice = breakEven;
+        trade.breakEvenPrices = QList<double> { breakEven };
+        trade.isOK = checks.allOk;
+        trade.expectedMoveUp = checks.expectedMoveUp;
+        trade.expectedMoveDown = checks.expectedMoveDown;
+        trade.targetPriceMovePercentileUp = isCall ? moveChance : 0.0;
+        trade.targetPriceMovePercentileDown = isCall ? 0.0 : moveChance;
+        trade.marginRequirement = 0.0;
+        trade.marginToPremiumRatio = 0.0;
+        trade.profitToDebitRatio = 0.0;
+        trade.premiumToUnderlyingRatio = quoted == 0.0 ? 0.0 : option.mid / quoted;
+        return trade;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/strategies/basic/short_option_strategy.h"
 
 #include "app/models/trading/strategy/candidate_collector.h"
+#include "app/models/trading/trade/rating_inputs.h"
 #include "app/services/trading/option_service.h"
 #include "app/strategies/shared/candidate_assembly.h"
 #include "app/strategies/shared/kind_settings.h"
@@ -56,35 +57,44 @@ void ShortOptionStrategy::generateCandidates(
     const UnderlyingPrices prices = UnderlyingPrices::of(optionChain().company);
     const double breakEven = checksCalls() ? option.strike + option.mid : option.strike - option.mid;
     const Option *nearBreakEven = optionChain().closestOptionToPrice(option.side, option.expiration, breakEven);
-    const double probabilityOfProfit = nearBreakEven ? 100.0 - 100.0 * std::abs(nearBreakEven->delta) : 0.0;
-    const Option *legs[] = { &option };
-    const PriceRange expected = expectedPriceRange(prices,
-        filterOptions.maxPriceMovePercentile,
-        legsVolatility(legs),
-        OptionChain::daysToExpiration(option.expiration));
 
-    Trade trade = CandidateAssembly::draft(*this,
-        TradeType::OPTION,
-        { CandidateAssembly::leg(LegAction::SELL, CandidateAssembly::optionType(sideToCheck()), option) },
-        option.mid,
-        probabilityOfProfit);
-    trade.maxProfit = checks->premium;
-    trade.breakEvenPrice = breakEven;
-    trade.breakEvenPrices = QList<double> { breakEven };
-    trade.isOK = checks->allOk;
-    trade.expectedMoveUp = expected.up;
-    trade.expectedMoveDown = expected.down;
-    trade.marginRequirement = checks->marginRequirement;
-    trade.marginToPremiumRatio = checks->marginToReturn;
-    trade.profitToDebitRatio = 0.0;
-    trade.premiumToUnderlyingRatio = prices.quotedMid == 0.0 ? 0.0 : option.mid / prices.quotedMid;
-    const double rating = trade.bestTradeRating().points;
-    trade.tradeRating = rating;
-    collector.offer(DuplicateKey::of(trade), rating, [&] {
-        Trade kept = CandidateStamp(*this, collector).apply(std::move(trade));
-        kept.legs[0].id = (checksCalls() ? QStringLiteral("short_call_") : QStringLiteral("short_put_"))
+    // Rated from its figures; the trade is built only when the collector keeps it.
+    RatingInputs figures;
+    figures.probabilityOfProfit = nearBreakEven ? 100.0 - 100.0 * std::abs(nearBreakEven->delta) : 0.0;
+    figures.premiumToUnderlyingRatio = prices.quotedMid == 0.0 ? 0.0 : option.mid / prices.quotedMid;
+    figures.sellsALeg = true;
+    figures.marginToPremiumRatio = checks->marginToReturn;
+    figures.isOk = checks->allOk;
+    const double rating = figures.rate().points;
+    const CandidateLeg legs[] = { { LegAction::SELL, &option, !checksCalls() } };
+
+    collector.offer(CandidateAssembly::key(legs, option.mid), rating, [&] {
+        const Option *options[] = { &option };
+        const PriceRange expected = expectedPriceRange(prices,
+            filterOptions.maxPriceMovePercentile,
+            legsVolatility(options),
+            OptionChain::daysToExpiration(option.expiration));
+        Trade trade
+            = CandidateStamp(*this, collector)
+                  .apply(CandidateAssembly::draft(*this,
+                      TradeType::OPTION,
+                      { CandidateAssembly::leg(LegAction::SELL, CandidateAssembly::optionType(sideToCheck()), option) },
+                      option.mid,
+                      figures.probabilityOfProfit));
+        trade.legs[0].id = (checksCalls() ? QStringLiteral("short_call_") : QStringLiteral("short_put_"))
             + NumberFormat::qShortest(option.strike) + u'_' + QString::number(option.expiration);
-        return kept;
+        trade.maxProfit = checks->premium;
+        trade.breakEvenPrice = breakEven;
+        trade.breakEvenPrices = QList<double> { breakEven };
+        trade.isOK = checks->allOk;
+        trade.expectedMoveUp = expected.up;
+        trade.expectedMoveDown = expected.down;
+        trade.marginRequirement = checks->marginRequirement;
+        trade.marginToPremiumRatio = checks->marginToReturn;
+        trade.profitToDebitRatio = 0.0;
+        trade.premiumToUnderlyingRatio = figures.premiumToUnderlyingRatio;
+        trade.tradeRating = rating;
+        return trade;
     });
 }
 

@@ -5,6 +5,47 @@
 
 namespace CandidateAssembly
 {
+namespace
+{
+
+const CandidateLeg *firstLeg(std::span<const CandidateLeg> legs, LegAction action, bool isPut)
+{
+    for (const CandidateLeg &leg : legs) {
+        if (leg.action == action && leg.isPut == isPut)
+            return &leg;
+    }
+    return nullptr;
+}
+
+double strikeOf(const CandidateLeg *leg)
+{
+    return leg ? leg->option->strike : 0.0;
+}
+
+// As DuplicateKey::instant reads the leg's expiration (the option's seconds as a date-time).
+std::optional<int64_t> expirationOf(const CandidateLeg *leg)
+{
+    return leg ? std::optional<int64_t>(leg->option->expiration * 1'000'000) : std::nullopt;
+}
+
+} // namespace
+
+DuplicateKey key(std::span<const CandidateLeg> legs, double entryPrice)
+{
+    const CandidateLeg *shortPut = firstLeg(legs, LegAction::SELL, true);
+    const CandidateLeg *shortCall = firstLeg(legs, LegAction::SELL, false);
+    const CandidateLeg *longPut = firstLeg(legs, LegAction::BUY, true);
+    DuplicateKey key;
+    key.shortPutStrike = strikeOf(shortPut);
+    key.shortPutExpiration = expirationOf(shortPut);
+    key.shortCallStrike = strikeOf(shortCall);
+    key.shortCallExpiration = expirationOf(shortCall);
+    key.longPutStrike = strikeOf(longPut);
+    key.longPutExpiration = expirationOf(longPut);
+    key.longCallStrike = strikeOf(firstLeg(legs, LegAction::BUY, false));
+    key.entryPrice = entryPrice;
+    return key;
+}
 
 TradeLegV2 leg(LegAction action, const QString &optionType, const Option &option)
 {

@@ -6,12 +6,26 @@
 #include <QString>
 #include <QStringView>
 
-class CandidateCollector;
+#include <span>
 
-// How every generator builds its candidates: first a draft with the legs and figures, which is enough
-// to rate it and to test it for duplicates; then, only once the collector keeps it, its identity.
+class CandidateCollector;
+struct DuplicateKey;
+
+// One leg of a candidate before it is built: one contract of the option, bought or sold.
+struct CandidateLeg {
+    LegAction action;
+    const Option *option;
+    bool isPut;
+};
+
+// How every generator builds its candidates: it rates a candidate and tells it from earlier ones by plain
+// numbers and its legs; only a candidate that the collector keeps is built as a trade and given its
+// identity.
 namespace CandidateAssembly
 {
+
+// The key by which the search tells the candidate with these legs and entry price from earlier ones.
+DuplicateKey key(std::span<const CandidateLeg> legs, double entryPrice);
 
 // A leg of one contract made from the option: its strike, expiration (local time), mid premium and the
 // option itself. Its id comes with the candidate's stamp.

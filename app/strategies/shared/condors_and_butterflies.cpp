@@ -10,7 +10,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <unordered_map>
+#include <span>
+#include <vector>
 
 namespace
 {
@@ -25,30 +26,31 @@ public:
     {
     }
 
-    std::optional<IronCondorChecks> evaluate(
-        const Option &outerPut, const Option &innerPut, const Option &innerCall, const Option &outerCall);
+    // The facts of the inner call's expiration.
+    const ExpirationFacts::Facts &factsOf(const Option &innerCall) { return m_context.facts.of(innerCall.expiration); }
+
+    // `facts` are those of the inner call's expiration, looked up once for all the put spreads that it
+    // is paired with.
+    std::optional<IronCondorChecks> evaluate(const ExpirationFacts::Facts &facts,
+        const Option &outerPut,
+        const Option &innerPut,
+        const Option &innerCall,
+        const Option &outerCall);
 
 private:
     PairContext m_context;
     bool m_isButterfly;
 };
 
-std::optional<IronCondorChecks> CondorEvaluator::evaluate(
-    const Option &outerPut, const Option &innerPut, const Option &innerCall, const Option &outerCall)
+std::optional<IronCondorChecks> CondorEvaluator::evaluate(const ExpirationFacts::Facts &facts,
+    const Option &outerPut,
+    const Option &innerPut,
+    const Option &innerCall,
+    const Option &outerCall)
 {
+    // The gates are pure, so the cheapest come first: the quotes, the credit or debit, then the strikes.
     const StrategyFilterOption &filter = m_context.filter;
     const bool isShort = m_context.isShort;
-    const double putWidth = std::abs(innerPut.strike - outerPut.strike);
-    const double callWidth = std::abs(outerCall.strike - innerCall.strike);
-    if (putWidth != callWidth)
-        return std::nullopt;
-    const double price = m_context.prices.quotedMid;
-    const ExpirationFacts::Facts facts = m_context.facts.of(innerCall.expiration);
-    // An expiration without call strikes has no at-the-money strike: nothing to pair there.
-    if (!facts.callAtTheMoney || !OptionChain::isAroundNeutralSpread(innerPut, innerCall, *facts.callAtTheMoney, price))
-        return std::nullopt;
-    if (m_isButterfly ? innerPut.strike != innerCall.strike : innerCall.strike < innerPut.strike)
-        return std::nullopt;
     const double outerBidsLessInnerAsks = (outerPut.bid - innerPut.ask) + (outerCall.bid - innerCall.ask);
     const double outerAsksLessInnerBids = (outerPut.ask - innerPut.bid) + (outerCall.ask - innerCall.bid);
     if (outerBidsLessInnerAsks > 0 || outerAsksLessInnerBids > 0)
@@ -56,6 +58,16 @@ std::optional<IronCondorChecks> CondorEvaluator::evaluate(
     const double priceToBuy = (outerBidsLessInnerAsks + outerAsksLessInnerBids) / 2.0;
     const double premium = std::abs(priceToBuy) * 100.0;
     if (isShort ? premium < filter.minNetCredit : premium > filter.maxNetDebit)
+        return std::nullopt;
+    const double putWidth = std::abs(innerPut.strike - outerPut.strike);
+    const double callWidth = std::abs(outerCall.strike - innerCall.strike);
+    if (putWidth != callWidth)
+        return std::nullopt;
+    if (m_isButterfly ? innerPut.strike != innerCall.strike : innerCall.strike < innerPut.strike)
+        return std::nullopt;
+    const double price = m_context.prices.quotedMid;
+    // An expiration without call strikes has no at-the-money strike: nothing to pair there.
+    if (!facts.callAtTheMoney || !OptionChain::isAroundNeutralSpread(innerPut, innerCall, *facts.callAtTheMoney, price))
         return std::nullopt;
 
     IronCondorChecks checks;
@@ -98,31 +110,88 @@ struct Spread {
     double width;
 };
 
-// Every ordered pair of the side's options, inner in the outer loop, that lies on the structure's side
-// of the price and whose width is within the filter's bounds. A width of 0 (or less) makes no spread:
-// its margin would be nothing and its figures divisions by zero.
-std::vector<Spread> spreadsOf(const std::vector<const Option *> &options,
-    bool puts,
-    bool nearThePrice,
-    double price,
-    const StrategyFilterOption &filterOptions)
-{
-    std::vector<Spread> spreads;
-    for (const Option *inner : options) {
-        for (const Option *outer : options) {
-            const double low = std::min(inner->strike, outer->strike);
-            const double high = std::max(inner->strike, outer->strike);
-            // Short structures and butterflies need a strike beyond the price; a long condor keeps both
-            // strikes on the side's own side of it.
-            const bool onItsSide
-                = puts ? (nearThePrice ? low < price : high <= price) : (nearThePrice ? high > price : low >= price);
-            const double width = puts ? inner->strike - outer->strike : outer->strike - inner->strike;
-            if (onItsSide && width > 0.0 && filterOptions.minSpread <= width && width <= filterOptions.maxSpread)
-                spreads.push_back({ inner, outer, width });
+// The options of one side that the structure may use, in chain order.
+struct SideOptions {
+    std::vector<const Option *> options;
+    // The strikes never descend and none is NaN: the options of a strike range then form one stretch.
+    bool ascending = true;
+
+    explicit SideOptions(std::vector<const Option *> kept)
+        : options(std::move(kept))
+    {
+        for (size_t i = 0; i < options.size(); ++i) {
+            const double strike = options[i]->strike;
+            if (std::isnan(strike) || (i > 0 && strike < options[i - 1]->strike))
+                ascending = false;
         }
     }
-    return spreads;
-}
+};
+
+// What makes a pair of a side a spread: on the structure's side of the price, and a width within the
+// filter's bounds. A width of 0 (or less) makes no spread: its margin would be nothing and its figures
+// divisions by zero.
+class SpreadRule
+{
+public:
+    SpreadRule(bool puts, bool nearThePrice, double price, const StrategyFilterOption &filterOptions)
+        : m_puts(puts)
+        , m_nearThePrice(nearThePrice)
+        , m_price(price)
+        , m_minSpread(filterOptions.minSpread)
+        , m_maxSpread(filterOptions.maxSpread)
+    {
+    }
+
+    double width(const Option &inner, const Option &outer) const
+    {
+        return m_puts ? inner.strike - outer.strike : outer.strike - inner.strike;
+    }
+    bool wideEnough(double width) const { return width > 0.0 && m_minSpread <= width; }
+    bool narrowEnough(double width) const { return width <= m_maxSpread; }
+    // Short structures and butterflies need a strike beyond the price; a long condor keeps both strikes
+    // on the side's own side of it.
+    bool onItsSide(const Option &inner, const Option &outer) const
+    {
+        const double low = std::min(inner.strike, outer.strike);
+        const double high = std::max(inner.strike, outer.strike);
+        return m_puts ? (m_nearThePrice ? low < m_price : high <= m_price)
+                      : (m_nearThePrice ? high > m_price : low >= m_price);
+    }
+
+    // Visits the spreads with this inner option, outer options in chain order. While the strikes ascend the
+    // width moves one way along the side, so the outer options of allowed widths are one stretch, found by
+    // binary search; otherwise every option is tried.
+    template <typename Visit> void forEachSpread(const SideOptions &side, const Option &inner, Visit &&visit) const
+    {
+        auto first = side.options.begin();
+        auto last = side.options.end();
+        if (side.ascending) {
+            // Puts widen towards the lower strikes, calls towards the higher ones.
+            const auto tooWide = [&](const Option *outer) { return !narrowEnough(width(inner, *outer)); };
+            const auto wideEnoughAt = [&](const Option *outer) { return wideEnough(width(inner, *outer)); };
+            if (m_puts) {
+                first = std::partition_point(first, last, tooWide);
+                last = std::partition_point(first, last, wideEnoughAt);
+            } else {
+                first = std::partition_point(first, last, [&](const Option *outer) { return !wideEnoughAt(outer); });
+                last = std::partition_point(first, last, [&](const Option *outer) { return !tooWide(outer); });
+            }
+        }
+        for (auto it = first; it != last; ++it) {
+            const Option &outer = **it;
+            const double spreadWidth = width(inner, outer);
+            if (wideEnough(spreadWidth) && narrowEnough(spreadWidth) && onItsSide(inner, outer))
+                visit(Spread { &inner, &outer, spreadWidth });
+        }
+    }
+
+private:
+    bool m_puts;
+    bool m_nearThePrice;
+    double m_price;
+    double m_minSpread;
+    double m_maxSpread;
+};
 
 std::vector<const Option *> withinBand(std::span<const Option> options, double lower, double upper)
 {
@@ -134,38 +203,52 @@ std::vector<const Option *> withinBand(std::span<const Option> options, double l
     return kept;
 }
 
-// Put spreads that a call spread can pair with share its width (and, for a butterfly, its inner strike).
+// A call spread pairs with the put spreads of its width (and, for a butterfly, of its inner strike).
 struct PairingKey {
     double width;
     double innerStrike;
 
-    friend bool operator==(const PairingKey &, const PairingKey &) = default;
-};
-
-struct PairingKeyHash {
-    size_t operator()(const PairingKey &key) const
+    friend bool operator<(const PairingKey &a, const PairingKey &b)
     {
-        // -0.0 equals 0.0, so both hash alike.
-        const auto hash = [](double value) { return std::hash<double>()(value == 0.0 ? 0.0 : value); };
-        return hash(key.width) * 31 + hash(key.innerStrike);
+        return a.width < b.width || (a.width == b.width && a.innerStrike < b.innerStrike);
     }
 };
 
-using SpreadIndex = std::unordered_map<PairingKey, std::vector<uint32_t>, PairingKeyHash>;
-
-PairingKey pairingKey(const Spread &spread, bool butterfly)
+// The put spreads of one expiration in one array, sorted by pairing key and, within a key, in the order
+// of the side's own loops (inner option, then outer option), so that the partners of a call spread are
+// one stretch found by binary search.
+class PutSpreads
 {
-    return { spread.width, butterfly ? spread.inner->strike : 0.0 };
-}
+public:
+    PutSpreads(const SideOptions &puts, const SpreadRule &rule, bool butterfly)
+        : m_butterfly(butterfly)
+    {
+        for (const Option *inner : puts.options)
+            rule.forEachSpread(puts, *inner, [this](const Spread &spread) { m_spreads.push_back(spread); });
+        // Widths are above 0 and strikes are numbers here, so the keys order strictly.
+        std::stable_sort(m_spreads.begin(), m_spreads.end(), [this](const Spread &a, const Spread &b) {
+            return keyOf(a) < keyOf(b);
+        });
+    }
 
-// The put spreads by pairing key, each bucket in the spreads' order.
-SpreadIndex indexOf(const std::vector<Spread> &spreads, bool butterfly)
-{
-    SpreadIndex index;
-    for (size_t i = 0; i < spreads.size(); ++i)
-        index[pairingKey(spreads[i], butterfly)].push_back(uint32_t(i));
-    return index;
-}
+    std::span<const Spread> partnersOf(const Spread &callSpread) const
+    {
+        const PairingKey key = keyOf(callSpread);
+        const auto first
+            = std::lower_bound(m_spreads.begin(), m_spreads.end(), key, [this](const Spread &s, const PairingKey &k) {
+                  return keyOf(s) < k;
+              });
+        const auto last = std::upper_bound(
+            first, m_spreads.end(), key, [this](const PairingKey &k, const Spread &s) { return k < keyOf(s); });
+        return { first, last };
+    }
+
+private:
+    PairingKey keyOf(const Spread &spread) const { return { spread.width, m_butterfly ? spread.inner->strike : 0.0 }; }
+
+    bool m_butterfly;
+    std::vector<Spread> m_spreads;
+};
 
 NeutralFigures figuresOf(const OptionChain &chain,
     const NeutralExpiration &expiration,
@@ -204,7 +287,7 @@ NeutralFigures figuresOf(const OptionChain &chain,
     return figures;
 }
 
-std::array<NeutralLeg, 4> legsOf(bool isShort, const Spread &putSpread, const Spread &callSpread)
+std::array<CandidateLeg, 4> legsOf(bool isShort, const Spread &putSpread, const Spread &callSpread)
 {
     const LegAction inner = isShort ? LegAction::SELL : LegAction::BUY;
     const LegAction outer = isShort ? LegAction::BUY : LegAction::SELL;
@@ -231,7 +314,8 @@ std::optional<IronCondorChecks> getMainValuesIronCondorButterfly(const OptionCha
     const Option &outerCall,
     const StrategyFilterOption &filterOptions)
 {
-    return CondorEvaluator(chain, strategy, filterOptions).evaluate(outerPut, innerPut, innerCall, outerCall);
+    CondorEvaluator evaluator(chain, strategy, filterOptions);
+    return evaluator.evaluate(evaluator.factsOf(innerCall), outerPut, innerPut, innerCall, outerCall);
 }
 
 void generateShortButterflyOrCondorTrades(const Strategy &strategy,
@@ -249,35 +333,42 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
     const double lower = price - price * filterOptions.minSafetyPercentage;
     const double upper = price + price * filterOptions.minSafetyPercentage;
     const CandidateBand band { lower, expiration->putAtTheMoney, upper, expiration->callAtTheMoney };
-    const auto puts = butterfly ? withinBand(expiration->puts, lower, upper)
-                                : bandOptions(expiration->puts, true, band, filterOptions);
-    const auto calls = butterfly ? withinBand(expiration->calls, lower, upper)
-                                 : bandOptions(expiration->calls, false, band, filterOptions);
+    const SideOptions puts(butterfly ? withinBand(expiration->puts, lower, upper)
+                                     : bandOptions(expiration->puts, true, band, filterOptions));
+    const SideOptions calls(butterfly ? withinBand(expiration->calls, lower, upper)
+                                      : bandOptions(expiration->calls, false, band, filterOptions));
 
     const bool nearThePrice = isShort || butterfly;
-    const std::vector<Spread> putSpreads = spreadsOf(puts, true, nearThePrice, price, filterOptions);
-    const std::vector<Spread> callSpreads = spreadsOf(calls, false, nearThePrice, price, filterOptions);
-    const SpreadIndex putSpreadsByKey = indexOf(putSpreads, butterfly);
-
+    const PutSpreads putSpreads(puts, SpreadRule(true, nearThePrice, price, filterOptions), butterfly);
+    const SpreadRule callRule(false, nearThePrice, price, filterOptions);
     CondorEvaluator evaluator(chain, strategy, filterOptions);
-    for (const Spread &callSpread : callSpreads) {
-        const auto bucket = putSpreadsByKey.find(pairingKey(callSpread, butterfly));
-        if (bucket == putSpreadsByKey.end())
-            continue;
-        for (const uint32_t putSpreadIndex : bucket->second) {
-            const Spread &putSpread = putSpreads[putSpreadIndex];
-            const auto checks
-                = evaluator.evaluate(*putSpread.outer, *putSpread.inner, *callSpread.inner, *callSpread.outer);
-            if (!checks)
-                continue;
-            const std::array<NeutralLeg, 4> legs = legsOf(isShort, putSpread, callSpread);
-            collector.offer(neutralCandidateKey(strategy, legs, std::abs(checks->priceToBuy)), 0.0, [&] {
-                return neutralCandidate(
-                    strategy, collector, legs, figuresOf(chain, *expiration, isShort, putSpread, callSpread, *checks));
-            });
-            if (collector.isSettled())
+    // Call spreads in the order of the side's loops, each with its put spreads in theirs.
+    for (const Option *innerCall : calls.options) {
+        const ExpirationFacts::Facts &facts = evaluator.factsOf(*innerCall);
+        bool settled = false;
+        callRule.forEachSpread(calls, *innerCall, [&](const Spread &callSpread) {
+            if (settled)
                 return;
-        }
+            for (const Spread &putSpread : putSpreads.partnersOf(callSpread)) {
+                const auto checks = evaluator.evaluate(
+                    facts, *putSpread.outer, *putSpread.inner, *callSpread.inner, *callSpread.outer);
+                if (!checks)
+                    continue;
+                const std::array<CandidateLeg, 4> legs = legsOf(isShort, putSpread, callSpread);
+                collector.offer(CandidateAssembly::key(legs, std::abs(checks->priceToBuy)), 0.0, [&] {
+                    return neutralCandidate(strategy,
+                        collector,
+                        legs,
+                        figuresOf(chain, *expiration, isShort, putSpread, callSpread, *checks));
+                });
+                if (collector.isSettled()) {
+                    settled = true;
+                    return;
+                }
+            }
+        });
+        if (settled)
+            return;
     }
 }
 

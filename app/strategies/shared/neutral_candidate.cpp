@@ -9,29 +9,11 @@
 namespace
 {
 
-const NeutralLeg *firstLeg(std::span<const NeutralLeg> legs, LegAction action, bool isPut)
+QStringView roleOf(const CandidateLeg &leg)
 {
-    for (const NeutralLeg &leg : legs) {
-        if (leg.action == action && leg.isPut == isPut)
-            return &leg;
-    }
-    return nullptr;
-}
-
-double strikeOf(const NeutralLeg *leg)
-{
-    return leg ? leg->option->strike : 0.0;
-}
-
-std::optional<int64_t> expirationOf(const NeutralLeg *leg)
-{
-    return leg ? DuplicateKey::instant(CandidateAssembly::legExpiration(*leg->option)) : std::nullopt;
-}
-
-QString roleOf(const NeutralLeg &leg)
-{
-    return QString::fromLatin1(leg.action == LegAction::SELL ? "short_" : "long_")
-        + QString::fromLatin1(leg.isPut ? "put" : "call");
+    if (leg.action == LegAction::SELL)
+        return leg.isPut ? u"short_put" : u"short_call";
+    return leg.isPut ? u"long_put" : u"long_call";
 }
 
 } // namespace
@@ -42,33 +24,15 @@ bool hasId(const Strategy &strategy, QLatin1StringView first, QLatin1StringView 
     return id == first || id == second;
 }
 
-DuplicateKey neutralCandidateKey(const Strategy &strategy, std::span<const NeutralLeg> legs, double entryPrice)
-{
-    const NeutralLeg *shortPut = firstLeg(legs, LegAction::SELL, true);
-    const NeutralLeg *shortCall = firstLeg(legs, LegAction::SELL, false);
-    const NeutralLeg *longPut = firstLeg(legs, LegAction::BUY, true);
-    DuplicateKey key;
-    key.strategyType = strategy.id();
-    key.shortPutStrike = strikeOf(shortPut);
-    key.shortPutExpiration = expirationOf(shortPut);
-    key.shortCallStrike = strikeOf(shortCall);
-    key.shortCallExpiration = expirationOf(shortCall);
-    key.longPutStrike = strikeOf(longPut);
-    key.longPutExpiration = expirationOf(longPut);
-    key.longCallStrike = strikeOf(firstLeg(legs, LegAction::BUY, false));
-    key.entryPrice = entryPrice;
-    return key;
-}
-
 Trade neutralCandidate(const Strategy &strategy,
     CandidateCollector &collector,
-    std::span<const NeutralLeg> legs,
+    std::span<const CandidateLeg> legs,
     const NeutralFigures &figures)
 {
     const CandidateStamp stamp(strategy, collector);
     QList<TradeLegV2> tradeLegs;
     tradeLegs.reserve(qsizetype(legs.size()));
-    for (const NeutralLeg &leg : legs) {
+    for (const CandidateLeg &leg : legs) {
         tradeLegs.push_back(CandidateAssembly::leg(
             leg.action, leg.isPut ? QStringLiteral("PUT") : QStringLiteral("CALL"), *leg.option));
         tradeLegs.back().id = stamp.legId(roleOf(leg));

@@ -3,20 +3,13 @@
 #include "app/models/trading/strategy/candidate_collector.h"
 #include "app/models/trading/strategy/strategy_model.h"
 #include "app/models/trading/trade/trade.h"
+#include "app/strategies/shared/candidate_assembly.h"
 #include "app/strategies/shared/underlying_prices.h"
 
 #include <cstdint>
 #include <span>
 
 struct Company;
-
-// One leg of a condor, butterfly, strangle or straddle candidate: one contract of the option, bought or
-// sold.
-struct NeutralLeg {
-    LegAction action;
-    const Option *option;
-    bool isPut;
-};
 
 // The figures that such a candidate carries beyond its legs.
 struct NeutralFigures {
@@ -37,15 +30,11 @@ struct NeutralFigures {
 // Whether the strategy's id is one of the two.
 bool hasId(const Strategy &strategy, QLatin1StringView first, QLatin1StringView second);
 
-// The key by which the search tells the candidate with these legs and entry price from earlier ones,
-// known before the candidate is built.
-DuplicateKey neutralCandidateKey(const Strategy &strategy, std::span<const NeutralLeg> legs, double entryPrice);
-
 // The candidate trade: a multi-leg trade of the strategy's kind over the chain's company, unrated, with
 // the legs in the order given (leg ids by role: "short_put", "long_call", ...).
 Trade neutralCandidate(const Strategy &strategy,
     CandidateCollector &collector,
-    std::span<const NeutralLeg> legs,
+    std::span<const CandidateLeg> legs,
     const NeutralFigures &figures);
 
 // The target percentile of a price move to targetPrice within the days left: 100 × the chance figure of

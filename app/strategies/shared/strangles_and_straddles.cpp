@@ -42,7 +42,7 @@ private:
 std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, const Option &call)
 {
     const StrategyFilterOption &filter = m_context.filter;
-    const ExpirationFacts::Facts facts = m_context.facts.of(put.expiration);
+    const ExpirationFacts::Facts &facts = m_context.facts.of(put.expiration);
     // An expiration without call strikes has no at-the-money strike: nothing to pair there.
     if (!facts.callAtTheMoney
         || !OptionChain::isAroundNeutralSpread(put, call, *facts.callAtTheMoney, m_context.prices.quotedMid))
@@ -288,8 +288,8 @@ void generateShortStrangleOrStraddle(const Strategy &strategy,
             const auto checks = evaluator.evaluate(*put, *call);
             if (!checks)
                 continue;
-            const std::array<NeutralLeg, 2> legs { { { action, put, true }, { action, call, false } } };
-            collector.offer(neutralCandidateKey(strategy, legs, std::abs(checks->priceToBuy)), 0.0, [&] {
+            const std::array<CandidateLeg, 2> legs { { { action, put, true }, { action, call, false } } };
+            collector.offer(CandidateAssembly::key(legs, std::abs(checks->priceToBuy)), 0.0, [&] {
                 return neutralCandidate(strategy, collector, legs, figuresOf(chain, *expiration, isShort, *checks));
             });
             if (collector.isSettled())

@@ -45,7 +45,7 @@ DisplayRow probabilityOfProfit(const Trade &trade)
 DisplayRow moveChance(const QString &target, double percent)
 {
     return { QStringLiteral("🤞 Probability of price moving to ") + target,
-        NumberFormat::qShortest(NumberFormat::withoutNoise(percent)) + u'%',
+        NumberFormat::qShortest(percent) + u'%',
         RowColor::Default,
         QStringLiteral("Based on historical price movements. Does not guarantee future results.") };
 }

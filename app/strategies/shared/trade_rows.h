@@ -14,8 +14,7 @@ namespace TradeRows
 DisplayRow priceRange(const QString &title, const Trade &trade);
 // "🎰 Probability of Profit vs Probability of Loss": "62% vs 38%".
 DisplayRow probabilityOfProfit(const Trade &trade);
-// "🤞 Probability of price moving to " + the target: the chance in percent, as its shortest number text
-// once rounded to nine decimals ("16.25%", not the 16.249999999999996 that the arithmetic leaves).
+// "🤞 Probability of price moving to " + the target: the chance in percent, as its shortest number text.
 DisplayRow moveChance(const QString &target, double percent);
 // The checklist row of whether the expected range reaches the breakeven of the side.
 DisplayRow expectedMoveCheck(bool reachesBreakEven, bool isCall);

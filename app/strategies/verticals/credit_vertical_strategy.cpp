@@ -59,8 +59,7 @@ bool CreditVerticalStrategy::isSellable(
 void CreditVerticalStrategy::generateCandidates(
     const Option &shortOption, const StrategyFilterOption &filterOptions, CandidateCollector &collector) const
 {
-    const Company &company = optionChain().company;
-    const UnderlyingPrices prices = UnderlyingPrices::of(company);
+    const UnderlyingPrices prices = UnderlyingPrices::of(optionChain().company);
     if (!isSellable(shortOption, prices.quotedMid, filterOptions))
         return;
     const int64_t daysLeft = OptionChain::daysToExpiration(shortOption.expiration);
@@ -68,7 +67,6 @@ void CreditVerticalStrategy::generateCandidates(
     if (!side)
         return;
     const bool isCall = checksCalls();
-    const QString optionType = isCall ? QStringLiteral("CALL") : QStringLiteral("PUT");
     const SpreadWidthRange partners { shortOption.strike, isCall, filterOptions.minSpread, filterOptions.maxSpread };
 
     forEachSpreadPartner(*side, partners, [&](const Option &longOption) {
@@ -81,28 +79,24 @@ void CreditVerticalStrategy::generateCandidates(
         // divide by zero or turn negative, and so would the maximum loss and the probability of profit.
         if (!(credit < width))
             return;
-        const double breakEven = isCall ? shortOption.strike + credit : shortOption.strike - credit;
-        const Option *legs[] = { &shortOption, &longOption };
-        const PriceRange expected
-            = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile, legsVolatility(legs), daysLeft);
-
-        Trade draft = CandidateAssembly::draft(*this,
-            TradeType::MULTI_LEG,
-            { CandidateAssembly::leg(LegAction::SELL, optionType, shortOption),
-                CandidateAssembly::leg(LegAction::BUY, optionType, longOption) },
-            credit,
-            100 - credit / width * 100);
-        draft.maxProfit = credit;
-        draft.maxLoss = width - credit;
-        setBreakEven(draft, breakEven, isCall, company, daysLeft);
-        draft.isOK = checks->allOk;
-        draft.expectedMoveUp = expected.up;
-        draft.expectedMoveDown = expected.down;
-        draft.marginRequirement = checks->marginRequirement;
-        draft.marginToPremiumRatio = checks->marginToReturn;
-        draft.profitToDebitRatio = credit / (width - credit);
-        draft.premiumToUnderlyingRatio = prices.quotedMid == 0.0 ? 0.0 : credit / prices.quotedMid;
-        offerSpread(*this, std::move(draft), collector);
+        const Option *options[] = { &shortOption, &longOption };
+        SpreadCandidate spread;
+        spread.legs = { { { LegAction::SELL, &shortOption, !isCall }, { LegAction::BUY, &longOption, !isCall } } };
+        spread.isCall = isCall;
+        spread.entryPrice = credit;
+        spread.probabilityOfProfit = 100 - credit / width * 100;
+        spread.maxProfit = credit;
+        spread.maxLoss = width - credit;
+        spread.breakEven = isCall ? shortOption.strike + credit : shortOption.strike - credit;
+        spread.daysLeft = daysLeft;
+        spread.isOk = checks->allOk;
+        spread.expected
+            = expectedPriceRange(prices, filterOptions.maxPriceMovePercentile, legsVolatility(options), daysLeft);
+        spread.marginRequirement = checks->marginRequirement;
+        spread.marginToPremiumRatio = checks->marginToReturn;
+        spread.profitToDebitRatio = credit / (width - credit);
+        spread.premiumToUnderlyingRatio = prices.quotedMid == 0.0 ? 0.0 : credit / prices.quotedMid;
+        offerSpread(*this, spread, collector);
     });
 }
 

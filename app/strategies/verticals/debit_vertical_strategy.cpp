@@ -90,8 +90,7 @@ std::optional<DebitSpreadChecks> DebitVerticalStrategy::checksOf(const Option &s
 void DebitVerticalStrategy::generateCandidates(
     const Option &longOption, const StrategyFilterOption &filterOptions, CandidateCollector &collector) const
 {
-    const Company &company = optionChain().company;
-    const UnderlyingPrices prices = UnderlyingPrices::of(company);
+    const UnderlyingPrices prices = UnderlyingPrices::of(optionChain().company);
     const bool isCall = checksCalls();
     // A call is bought at or above the price, a put at or below it.
     if (isCall ? prices.quotedMid > longOption.strike : prices.quotedMid < longOption.strike)
@@ -101,7 +100,6 @@ void DebitVerticalStrategy::generateCandidates(
     if (!side)
         return;
     const OptionChainSide *strategySide = optionChain().findSide(longOption.expiration, sideToCheck());
-    const QString optionType = isCall ? QStringLiteral("CALL") : QStringLiteral("PUT");
     const SpreadWidthRange partners { longOption.strike, isCall, filterOptions.minSpread, filterOptions.maxSpread };
 
     forEachSpreadPartner(*side, partners, [&](const Option &shortOption) {
@@ -114,23 +112,20 @@ void DebitVerticalStrategy::generateCandidates(
         const double breakEven = isCall ? checks->breakEvenUp : checks->breakEvenDown;
         const Option *nearBreakEven = strategySide ? strategySide->closestToPrice(breakEven) : nullptr;
 
-        Trade draft = CandidateAssembly::draft(*this,
-            TradeType::MULTI_LEG,
-            { CandidateAssembly::leg(LegAction::BUY, optionType, longOption),
-                CandidateAssembly::leg(LegAction::SELL, optionType, shortOption) },
-            debit,
-            nearBreakEven ? std::abs(nearBreakEven->delta) * 100 : 0.0);
-        draft.maxProfit = width - paid;
-        draft.maxLoss = paid;
-        setBreakEven(draft, breakEven, isCall, company, daysLeft);
-        draft.isOK = checks->allOk;
-        draft.expectedMoveUp = checks->expectedMoveUp;
-        draft.expectedMoveDown = checks->expectedMoveDown;
-        draft.marginRequirement = 0.0;
-        draft.marginToPremiumRatio = 0.0;
-        draft.profitToDebitRatio = (width - paid) / paid;
-        draft.premiumToUnderlyingRatio = prices.quotedMid == 0.0 ? 0.0 : paid / prices.quotedMid;
-        offerSpread(*this, std::move(draft), collector);
+        SpreadCandidate spread;
+        spread.legs = { { { LegAction::BUY, &longOption, !isCall }, { LegAction::SELL, &shortOption, !isCall } } };
+        spread.isCall = isCall;
+        spread.entryPrice = debit;
+        spread.probabilityOfProfit = nearBreakEven ? std::abs(nearBreakEven->delta) * 100 : 0.0;
+        spread.maxProfit = width - paid;
+        spread.maxLoss = paid;
+        spread.breakEven = breakEven;
+        spread.daysLeft = daysLeft;
+        spread.isOk = checks->allOk;
+        spread.expected = { checks->expectedMoveDown, checks->expectedMoveUp };
+        spread.profitToDebitRatio = (width - paid) / paid;
+        spread.premiumToUnderlyingRatio = prices.quotedMid == 0.0 ? 0.0 : paid / prices.quotedMid;
+        offerSpread(*this, spread, collector);
     });
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/models/trading/strategy/strategy_model.h"
+#include "app/strategies/shared/candidate_assembly.h"
+#include "app/strategies/shared/underlying_prices.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 class CandidateCollector;
@@ -15,10 +19,26 @@ struct SpreadOptions {
     static std::optional<SpreadOptions> of(const Trade &trade, bool isCall);
 };
 
-// Sets the draft's one breakeven and the chance, in percent, of the price moving to it in the days left:
-// up for a call spread and down for a put spread, the other direction 0.
-void setBreakEven(Trade &draft, double breakEven, bool isCall, const Company &company, int64_t daysLeft);
+// A vertical spread before it is built: its two legs in the trade's order and its figures.
+struct SpreadCandidate {
+    std::array<CandidateLeg, 2> legs;
+    bool isCall = false;
+    double entryPrice = 0.0;
+    double probabilityOfProfit = 0.0;
+    double maxProfit = 0.0;
+    double maxLoss = 0.0;
+    double breakEven = 0.0;
+    int64_t daysLeft = 0;
+    bool isOk = false;
+    PriceRange expected;
+    double marginRequirement = 0.0;
+    double marginToPremiumRatio = 0.0;
+    double profitToDebitRatio = 0.0;
+    double premiumToUnderlyingRatio = 0.0;
+};
 
-// Rates the draft of a vertical spread with its rating points and offers it to the collector; a candidate
-// that the collector keeps gets its identity, its sold leg named "short" and its bought leg "long".
-void offerSpread(const Strategy &strategy, Trade draft, CandidateCollector &collector);
+// Rates the spread from its figures, with the chance in percent of the price moving to its breakeven in
+// the days left (up for a call spread, down for a put spread), and offers it to the collector. Only a
+// candidate that the collector keeps is built, with its identity, its sold leg named "short" and its bought
+// leg "long".
+void offerSpread(const Strategy &strategy, const SpreadCandidate &spread, CandidateCollector &collector);

@@ -15,7 +15,7 @@ LongNakedOptionStrategy longOption(const char *side, OptionChain chain)
     StrategySettings settings;
     settings.id = QString::fromLatin1(side) == "put" ? QStringLiteral("LONG_PUT") : QStringLiteral("LONG_CALL");
     settings.sideToCheck = QString::fromLatin1(side);
-    settings.optionChain = std::move(chain);
+    settings.optionChain = std::make_shared<const OptionChain>(std::move(chain));
     return LongNakedOptionStrategy(settings);
 }
 
@@ -188,7 +188,7 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
         { "💰 Potential Profit",
             "$∞",
             RowColor::Default,
-            QStringLiteral("Technically unlimited, but expect up to $374.93") },
+            QStringLiteral("Technically unlimited, but expect up to $374.94") },
         { "📉 Potential Loss", "$0.00" },
         { "💰 Breakeven", "$113.50" },
         { "💰 Expected price range",

@@ -18,7 +18,7 @@ ShortOptionStrategy shortOption(const char *side, OptionChain chain)
     settings.id = QString::fromLatin1(side) == "put" ? QStringLiteral("SHORT_PUT") : QStringLiteral("SHORT_CALL");
     settings.isShort = true;
     settings.sideToCheck = QString::fromLatin1(side);
-    settings.optionChain = std::move(chain);
+    settings.optionChain = std::make_shared<const OptionChain>(std::move(chain));
     return ShortOptionStrategy(settings);
 }
 

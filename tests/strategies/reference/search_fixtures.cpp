@@ -36,7 +36,7 @@ std::span<const Kind> kinds()
     return searchKinds;
 }
 
-std::unique_ptr<Strategy> searchInstance(const Kind &kind, OptionChain chain)
+std::unique_ptr<Strategy> searchInstance(const Kind &kind, std::shared_ptr<const OptionChain> chain)
 {
     const QString id = QString::fromLatin1(kind.id);
     StrategySettings settings;

@@ -26,8 +26,8 @@ struct Kind {
 // The sixteen searchable kinds in the search's order, with the windows of days that it searches.
 std::span<const Kind> kinds();
 
-// An instance of the kind as the search builds it, over the chain.
-std::unique_ptr<Strategy> searchInstance(const Kind &kind, OptionChain chain);
+// An instance of the kind as the search builds it, over the chain that all kinds of a company share.
+std::unique_ptr<Strategy> searchInstance(const Kind &kind, std::shared_ptr<const OptionChain> chain);
 
 // The chain of an index or a large company: 20 expirations from 7 to 400 days after `nowSeconds`, 200
 // strikes a side around an underlying of 500 (8,000 options), with a company quoted at 500 whose 52-week

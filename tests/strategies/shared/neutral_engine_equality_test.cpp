@@ -104,14 +104,16 @@ struct Tally {
     size_t fullSearches = 0; // searches that returned five
 };
 
-void expectEngineMatchesLiteral(const OptionChain &chain, std::mt19937_64 &random, const DateTime &now, Tally &tally)
+// Every kind searches the one shared chain, as the kinds of a company's search do.
+void expectEngineMatchesLiteral(
+    const std::shared_ptr<const OptionChain> &chain, std::mt19937_64 &random, const DateTime &now, Tally &tally)
 {
     for (const QString &kind : neutralKinds) {
         SCOPED_TRACE(kind.toStdString());
         const auto strategy = Strategy::withId(kind);
         strategy->setOptionChain(chain);
         const StrategyFilterOption filter = RandomChains::filter(random, kind, now);
-        for (const OptionChainExpiration &expiration : chain.expirations()) {
+        for (const OptionChainExpiration &expiration : chain->expirations()) {
             for (const OptionChainSide &side : expiration.sides) {
                 if (side.options().empty())
                     continue;
@@ -141,7 +143,7 @@ TEST_F(NeutralEngineEquality, RandomChains)
     for (uint64_t seed = 1; seed <= 150; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937_64 random(seed);
-        const OptionChain chain = RandomChains::chain(random, m_clock.now());
+        const auto chain = std::make_shared<const OptionChain>(RandomChains::chain(random, m_clock.now()));
         expectEngineMatchesLiteral(chain, random, m_clock.now(), tally);
         if (HasFatalFailure())
             return;
@@ -178,7 +180,8 @@ TEST_F(NeutralEngineEquality, EdgeChains)
         for (uint64_t seed = 1; seed <= 25; ++seed) {
             SCOPED_TRACE("seed " + std::to_string(seed));
             std::mt19937_64 random(seed * 7919);
-            const OptionChain chain = RandomChains::chain(random, m_clock.now(), edge.profile);
+            const auto chain
+                = std::make_shared<const OptionChain>(RandomChains::chain(random, m_clock.now(), edge.profile));
             expectEngineMatchesLiteral(chain, random, m_clock.now(), tally);
             if (HasFatalFailure())
                 return;

@@ -9,7 +9,7 @@ namespace NeutralFixtures
 std::unique_ptr<Strategy> strategyOn(const char *kind, const OptionChain &optionChain)
 {
     auto strategy = Strategy::withId(QString::fromLatin1(kind));
-    strategy->setOptionChain(optionChain);
+    strategy->setOptionChain(std::make_shared<const OptionChain>(optionChain));
     return strategy;
 }
 

@@ -17,7 +17,7 @@ CreditVerticalStrategy creditSpread(const char *side, OptionChain chain, bool is
                                                      : QStringLiteral("CREDIT_CALL_SPREAD");
     settings.isShort = isShort;
     settings.sideToCheck = QString::fromLatin1(side);
-    settings.optionChain = std::move(chain);
+    settings.optionChain = std::make_shared<const OptionChain>(std::move(chain));
     return CreditVerticalStrategy(settings);
 }
 

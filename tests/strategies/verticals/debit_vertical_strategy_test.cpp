@@ -16,7 +16,7 @@ DebitVerticalStrategy debitSpread(const char *side, OptionChain chain)
     settings.id
         = QString::fromLatin1(side) == "put" ? QStringLiteral("DEBIT_PUT_SPREAD") : QStringLiteral("DEBIT_CALL_SPREAD");
     settings.sideToCheck = QString::fromLatin1(side);
-    settings.optionChain = std::move(chain);
+    settings.optionChain = std::make_shared<const OptionChain>(std::move(chain));
     return DebitVerticalStrategy(settings);
 }
 
@@ -87,10 +87,10 @@ TEST_F(DebitVerticalStrategyTest, TheWorkedCallSpread)
 
     // With the legs' implied volatilities (mean 0.25) the range is the market's move over the 40 days:
     // 100 × 0.25 × √(40 / 365) × 1.2816 = 10.61 either side, which reaches the breakeven.
-    Option bought = c.call100, sold = c.call105;
-    bought.iv = 0.2;
-    sold.iv = 0.3;
-    const auto priced = c.strategy.getMainValues(sold, bought, filter());
+    Option boughtQuote = c.call100, soldQuote = c.call105;
+    boughtQuote.iv = 0.2;
+    soldQuote.iv = 0.3;
+    const auto priced = c.strategy.getMainValues(soldQuote, boughtQuote, filter());
     ASSERT_TRUE(priced);
     EXPECT_NEAR(priced->expectedMoveUp, 110.606, 1e-3);
     EXPECT_NEAR(priced->expectedMoveDown, 89.394, 1e-3);

@@ -37,7 +37,7 @@ std::unique_ptr<Strategy> strategyOf(const Kind &kind, OptionChain chain, bool n
     settings.id = QString::fromLatin1(kind.id);
     settings.isShort = kind.credit;
     settings.sideToCheck = QString::fromLatin1(kind.side);
-    settings.optionChain = std::move(chain);
+    settings.optionChain = std::make_shared<const OptionChain>(std::move(chain));
     if (named)
         settings.name = QStringLiteral("Named spread");
     if (kind.credit)

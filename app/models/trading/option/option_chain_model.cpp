@@ -155,11 +155,3 @@ const Option *OptionChain::closestOptionToPrice(QStringView side, int64_t expira
     const OptionChainSide *found = findSide(expiration, side);
     return found ? found->closestToPrice(price) : nullptr;
 }
-
-bool OptionChain::isAroundNeutralSpread(
-    const Option &lower, const Option &higher, double atTheMoneyStrike, double currentPrice)
-{
-    const double midDeviation = (lower.strike + higher.strike) * 0.5 / currentPrice - 1;
-    return higher.strike - atTheMoneyStrike == atTheMoneyStrike - lower.strike
-        || (midDeviation > 0 && midDeviation < 0.05);
-}

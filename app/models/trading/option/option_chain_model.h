@@ -19,8 +19,9 @@ struct OptionChainExpiration {
 };
 
 // The option chain of one underlying: expirations in insertion order, each with its sides, each side with
-// its strikes. A plain value: the strategy search hands a copy to its worker thread. The lookups allocate
-// nothing; the views they return stay valid while the chain lives and is not changed.
+// its strikes. A plain value: the strategy search shares one, unchanged, among the kinds it runs on worker
+// threads. The lookups allocate nothing and change nothing; the views they return stay valid while the
+// chain lives and is not changed.
 class OptionChain
 {
 public:
@@ -53,8 +54,14 @@ public:
     const Option *closestOptionToPrice(QStringView side, int64_t expiration, double price) const;
     // True when the strikes lie exactly symmetric around the at-the-money strike, or their mid-point lies
     // above the current price by less than 5 %.
+    // Inline: the neutral kinds test it for every pair they try.
     static bool isAroundNeutralSpread(
-        const Option &lower, const Option &higher, double atTheMoneyStrike, double currentPrice);
+        const Option &lower, const Option &higher, double atTheMoneyStrike, double currentPrice)
+    {
+        const double midDeviation = (lower.strike + higher.strike) * 0.5 / currentPrice - 1;
+        return higher.strike - atTheMoneyStrike == atTheMoneyStrike - lower.strike
+            || (midDeviation > 0 && midDeviation < 0.05);
+    }
 
     // The underlying; the code that fetches the chain sets it after reading.
     Company company;

@@ -1,6 +1,5 @@
 #include "app/models/trading/strategy/candidate_collector.h"
 
-#include <QHashFunctions>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -35,7 +34,6 @@ std::optional<int64_t> DuplicateKey::instant(const std::optional<DateTime> &time
 DuplicateKey DuplicateKey::of(const Trade &trade)
 {
     DuplicateKey key;
-    key.strategyType = trade.strategyType;
     key.shortPutStrike = trade.shortPutStrike();
     key.shortPutExpiration = instant(trade.shortPutExpiration());
     key.shortCallStrike = trade.shortCallStrike();
@@ -49,8 +47,7 @@ DuplicateKey DuplicateKey::of(const Trade &trade)
 
 size_t DuplicateKeyHash::operator()(const DuplicateKey &key) const
 {
-    size_t seed = key.strategyType ? qHash(*key.strategyType) : 0;
-    combine(seed, hashDouble(key.shortPutStrike));
+    size_t seed = hashDouble(key.shortPutStrike);
     combine(seed, hashInstant(key.shortPutExpiration));
     combine(seed, hashDouble(key.shortCallStrike));
     combine(seed, hashInstant(key.shortCallExpiration));

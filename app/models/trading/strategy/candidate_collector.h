@@ -9,12 +9,12 @@
 #include <unordered_set>
 #include <vector>
 
-// The fields by which two candidates count as the same trade: the kind, the strikes and expirations of
+// The fields by which two candidates of one kind count as the same trade: the strikes and expirations of
 // the first sold put, sold call and bought put, the strike of the first bought call, and the entry price.
 // Numbers compare exactly (a NaN is never equal), expirations as instants, an absent one equal to another
-// absent one.
+// absent one. Plain numbers, so that a generator makes one before it builds the candidate; the kind is
+// the collector's own.
 struct DuplicateKey {
-    std::optional<QString> strategyType;
     double shortPutStrike = 0.0;
     std::optional<int64_t> shortPutExpiration; // microseconds since the epoch
     double shortCallStrike = 0.0;
@@ -24,6 +24,7 @@ struct DuplicateKey {
     double longCallStrike = 0.0;
     double entryPrice = 0.0;
 
+    // The trade's key; its kind is left to the caller.
     static DuplicateKey of(const Trade &trade);
     static std::optional<int64_t> instant(const std::optional<DateTime> &time);
 
@@ -34,7 +35,7 @@ struct DuplicateKeyHash {
     size_t operator()(const DuplicateKey &key) const;
 };
 
-// Gathers the candidates of one search (or of one generator call). Generators offer candidates in the
+// Gathers the candidates of one kind's search (or of one generator call). Generators offer candidates in the
 // order they find them; a search drops every candidate that duplicates one kept by an earlier generator
 // call (duplicates within one call stay) and keeps the five highest rated, the earlier found first among
 // equal ratings (a rating that is not a number ranks last). Holding only those five lets a generator

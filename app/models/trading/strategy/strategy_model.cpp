@@ -3,8 +3,9 @@
 #include "app/models/trading/strategy/candidate_collector.h"
 #include "app/utils/number_format.h"
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace
 {
@@ -19,6 +20,12 @@ DisplayRow pointsRow(const QString &title, double points)
 Strategy::Strategy(StrategySettings settings)
     : m_settings(std::move(settings))
 {
+    setOptionChain(std::move(m_settings.optionChain));
+}
+
+void Strategy::setOptionChain(std::shared_ptr<const OptionChain> chain)
+{
+    m_settings.optionChain = chain ? std::move(chain) : std::make_shared<const OptionChain>();
 }
 
 std::vector<Trade> Strategy::generateTradeIfAny(const Option &option, const StrategyFilterOption &filterOptions) const
@@ -73,10 +80,15 @@ std::vector<Trade> Strategy::findTrades(const StrategyFilterOption &filterOption
 
 std::vector<Trade> &Strategy::cleanTrades(std::vector<Trade> &batch, const std::vector<Trade> &kept)
 {
-    std::unordered_set<DuplicateKey, DuplicateKeyHash> keptKeys;
+    std::unordered_multimap<DuplicateKey, const Trade *, DuplicateKeyHash> keptByKey;
     for (const Trade &trade : kept)
-        keptKeys.insert(DuplicateKey::of(trade));
-    std::erase_if(batch, [&keptKeys](const Trade &trade) { return keptKeys.contains(DuplicateKey::of(trade)); });
+        keptByKey.emplace(DuplicateKey::of(trade), &trade);
+    // The same legs and price duplicate a kept trade of the same kind only.
+    std::erase_if(batch, [&keptByKey](const Trade &trade) {
+        const auto [first, last] = keptByKey.equal_range(DuplicateKey::of(trade));
+        return std::any_of(
+            first, last, [&trade](const auto &entry) { return entry.second->strategyType == trade.strategyType; });
+    });
     return batch;
 }
 

@@ -21,7 +21,9 @@ struct StrategySettings {
     bool isBullish = false;
     bool isBearish = false;
     bool isNeutral = false;
-    OptionChain optionChain; // the placeholder chain unless one is given
+    // The chain to search, shared and never changed: every kind of one company's search reads the same
+    // one, from any thread. The placeholder chain when none is given.
+    std::shared_ptr<const OptionChain> optionChain;
     QString sideToCheck = QStringLiteral("call"); // "call" or "put"
     int maxDte = 55;
     int minDte = 30;
@@ -30,8 +32,8 @@ struct StrategySettings {
 
 // One option strategy kind bound to an option chain and the search bounds. Its kind turns options of
 // the chain into candidate trades and describes a finished candidate for the screens; the base holds
-// the search over a whole chain and the catalogue. Plain data and logic without Qt objects: a search
-// runs on a worker thread on its own copy.
+// the search over a whole chain and the catalogue. Plain data and logic without Qt objects: searches of
+// several kinds run at once on worker threads over one shared chain, which none of them changes.
 class Strategy
 {
 public:
@@ -49,8 +51,9 @@ public:
     bool isBullish() const { return m_settings.isBullish; }
     bool isBearish() const { return m_settings.isBearish; }
     bool isNeutral() const { return m_settings.isNeutral; }
-    const OptionChain &optionChain() const { return m_settings.optionChain; }
-    void setOptionChain(OptionChain chain) { m_settings.optionChain = std::move(chain); }
+    const OptionChain &optionChain() const { return *m_settings.optionChain; }
+    // A null chain stands for the placeholder chain.
+    void setOptionChain(std::shared_ptr<const OptionChain> chain);
     const QString &sideToCheck() const { return m_settings.sideToCheck; }
     bool checksCalls() const { return m_settings.sideToCheck == QLatin1String("call"); }
     int maxDte() const { return m_settings.maxDte; }

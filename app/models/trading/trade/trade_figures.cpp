@@ -1,6 +1,7 @@
 // The figures computed from a trade alone: leg lookups, expirations, costs, descriptions and the rating.
 #include "app/core/app_settings.h"
 #include "app/core/clock.h"
+#include "app/models/trading/trade/rating_inputs.h"
 #include "app/models/trading/trade/trade.h"
 
 #include <algorithm>
@@ -15,9 +16,9 @@ int64_t wholeDaysFromNow(const DateTime &time)
     return time.differenceInMicroseconds(Clock::now()) / microsPerDay;
 }
 
-double positiveOrZero(std::optional<double> value)
+double positiveOrZero(double value)
 {
-    return value && *value > 0 ? *value : 0.0;
+    return value > 0 ? value : 0.0;
 }
 } // namespace
 
@@ -231,24 +232,38 @@ double Trade::potentialProfit() const
     return maxProfit.value_or(0.0);
 }
 
-TradeRating Trade::bestTradeRating() const
+TradeRating RatingInputs::rate() const
 {
-    const bool isShortTrade = isShort();
     TradeRating result;
-    result.probabilityOfProfitPoints = probabilityOfProfit.value_or(0.0) / 100 * 10;
-    // The move the trade needs: upward when it holds a long call, else downward.
-    const double percentile = positiveOrZero(longCall() ? targetPriceMovePercentileUp : targetPriceMovePercentileDown);
+    result.probabilityOfProfitPoints = probabilityOfProfit / 100 * 10;
+    const double percentile = positiveOrZero(targetPercentile);
     result.percentilePoints = percentile / 100 * 20;
     // A premium of 5 % of the underlying price or more earns nothing.
     const double premiumPercent = positiveOrZero(premiumToUnderlyingRatio) * 100;
     result.optionsPremium = premiumPercent > 0 && premiumPercent < 5 ? (1 - premiumPercent / 5) * 10 : 0.0;
-    result.probabilityOfReachingTarget = isShortTrade ? 0.0 : percentile / 100 * 15;
-    result.lockedFundsToProfit = isShortTrade ? std::min(positiveOrZero(marginToPremiumRatio) / 50, 1.0) * 20
-                                              : std::min(positiveOrZero(profitToDebitRatio) * 100 / 200, 1.0) * 20;
-    result.isOkPoints = isOK.value_or(false) ? 15.0 : 0.0;
+    result.probabilityOfReachingTarget = sellsALeg ? 0.0 : percentile / 100 * 15;
+    result.lockedFundsToProfit = sellsALeg ? std::min(positiveOrZero(marginToPremiumRatio) / 50, 1.0) * 20
+                                           : std::min(positiveOrZero(profitToDebitRatio) * 100 / 200, 1.0) * 20;
+    result.isOkPoints = isOk ? 15.0 : 0.0;
     result.points = result.probabilityOfProfitPoints + result.percentilePoints + result.optionsPremium
         + result.probabilityOfReachingTarget + result.lockedFundsToProfit + result.isOkPoints;
-    result.rating = tradeRating && *tradeRating > 0 ? *tradeRating : result.points;
+    result.rating = result.points;
+    return result;
+}
+
+TradeRating Trade::bestTradeRating() const
+{
+    RatingInputs inputs;
+    inputs.probabilityOfProfit = probabilityOfProfit.value_or(0.0);
+    inputs.targetPercentile = (longCall() ? targetPriceMovePercentileUp : targetPriceMovePercentileDown).value_or(0.0);
+    inputs.premiumToUnderlyingRatio = premiumToUnderlyingRatio.value_or(0.0);
+    inputs.sellsALeg = isShort();
+    inputs.marginToPremiumRatio = marginToPremiumRatio.value_or(0.0);
+    inputs.profitToDebitRatio = profitToDebitRatio.value_or(0.0);
+    inputs.isOk = isOK.value_or(false);
+    TradeRating result = inputs.rate();
+    if (tradeRating && *tradeRating > 0)
+        result.rating = *tradeRating;
     return result;
 }
 

@@ -54,10 +54,6 @@ TEST(DuplicateKey, ComparesTheLegsOfTheDuplicateTestExactly)
     EXPECT_EQ(zero, negativeZero);
     EXPECT_EQ(DuplicateKeyHash()(zero), DuplicateKeyHash()(negativeZero));
     EXPECT_NE(notANumber, notANumber);
-
-    DuplicateKey otherKind = zero;
-    otherKind.strategyType = QStringLiteral("SHORT_CALL");
-    EXPECT_NE(zero, otherKind);
 }
 
 TEST(CandidateCollector, DropsDuplicatesOfEarlierCallsOnlyAndKeepsTheFiveBestInFoundOrder)

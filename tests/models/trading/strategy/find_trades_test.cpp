@@ -46,7 +46,7 @@ StrategySettings settings(const char *id, OptionChain chain)
     StrategySettings result;
     result.id = QString::fromLatin1(id);
     result.sideToCheck = QStringLiteral("put");
-    result.optionChain = std::move(chain);
+    result.optionChain = std::make_shared<const OptionChain>(std::move(chain));
     return result;
 }
 
@@ -132,7 +132,10 @@ TEST_F(FindTrades, KeepsTheFirstOfDuplicateCandidatesFromDifferentCalls)
 
     std::vector<Trade> batch = { candidateOn(option({ "put", 90, 1, 1.1, -0.3 }, expiration), 3),
         candidateOn(option({ "put", 91, 1, 1.1, -0.3 }, expiration), 3) };
-    const std::vector<Trade> kept = { candidateOn(option({ "put", 90, 1, 1.1, -0.3 }, expiration), 9) };
+    // The same legs and price under another kind are no duplicate.
+    Trade otherKind = candidateOn(option({ "put", 91, 1, 1.1, -0.3 }, expiration), 9);
+    otherKind.strategyType = QStringLiteral("CREDIT_PUT_SPREAD");
+    const std::vector<Trade> kept = { candidateOn(option({ "put", 90, 1, 1.1, -0.3 }, expiration), 9), otherKind };
     EXPECT_EQ(tradeIds(Strategy::cleanTrades(batch, kept)), QStringList({ "91" }));
     EXPECT_EQ(tradeIds(batch), QStringList({ "91" }));
 }
