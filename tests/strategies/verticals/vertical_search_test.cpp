@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -93,7 +94,8 @@ OptionChain randomChain(uint64_t seed)
                 const Quote quote { side, strike, bid, ask, delta, std::round((bid + ask) * 100) / 200 };
                 options.push_back(option(quote, expiration, price));
                 // Every fifth chain has no implied volatility; elsewhere a few options lack it or carry junk.
-                const double volatilities[] = { 0.0, std::nan(""), -0.3 };
+                // (Not NaN: the searches are compared as JSON, where a NaN never equals itself.)
+                const double volatilities[] = { 0.0, std::numeric_limits<double>::infinity(), -0.3 };
                 options.back().iv = seed % 5 == 0 ? 0.0
                     : random() % 12 == 0          ? volatilities[random() % 3]
                                                   : 0.15 + 0.5 * unit(random);
