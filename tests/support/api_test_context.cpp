@@ -1,10 +1,12 @@
 #include "api_test_context.h"
 
+#include "app/services/auth/auth_service.h"
 #include "app/utils/token_storage.h"
 
 #include "await_task.h"
 
-namespace {
+namespace
+{
 QCoro::Task<void> noWait()
 {
     co_return;
@@ -23,10 +25,13 @@ ApiTestContext::ApiTestContext(std::chrono::milliseconds responseLimit)
                                          waits->push_back(wait);
                                          return noWait();
                                      } });
+    // A code that an earlier test had sent is no code of this one's server.
+    AuthService::instance().forgetCodeRequests();
 }
 
 ApiTestContext::~ApiTestContext()
 {
+    AuthService::instance().forgetCodeRequests();
     ApiClient::instance().setTiming(m_previousTiming);
     SecureStore::replaceInstance(std::move(m_previousStore));
 }

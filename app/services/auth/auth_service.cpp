@@ -1,5 +1,6 @@
 #include "app/services/auth/auth_service.h"
 
+#include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/models/common/json_fields.h"
 #include "app/models/user/user.h"
@@ -58,11 +59,19 @@ QCoro::Task<std::optional<Json>> AuthService::sendPhoneVerification(QString phon
         const Json &message = JsonField::get(data, "message");
         Json result
             = { { "success", true }, { "message", message.is_null() ? Json("Verification code sent") : message } };
+        m_lastCodeRequest = CodeRequest { phoneNumber, Clock::now() };
         co_return result;
     } catch (...) {
         report();
     }
     co_return std::nullopt;
+}
+
+std::optional<DateTime> AuthService::lastCodeRequest(const QString &phoneNumber) const
+{
+    if (!m_lastCodeRequest || m_lastCodeRequest->phoneNumber != phoneNumber)
+        return std::nullopt;
+    return m_lastCodeRequest->at;
 }
 
 QCoro::Task<std::optional<Json>> AuthService::verifyPhoneCode(QString code, QString phoneNumber)

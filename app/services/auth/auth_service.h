@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/date_time.h"
 #include "app/core/json.h"
 
 #include <QCoro/QCoroTask>
@@ -16,6 +17,11 @@ public:
 
     // {"success": true, "message": the server's message or "Verification code sent"}.
     QCoro::Task<std::optional<Json>> sendPhoneVerification(QString phoneNumber);
+    // When the server last accepted a code request for this number in this run (Clock time); nothing
+    // when the last accepted request was for another number or there was none. The code-verification
+    // screen uses it so that one sign-in sends one code.
+    std::optional<DateTime> lastCodeRequest(const QString &phoneNumber) const;
+    void forgetCodeRequests() { m_lastCodeRequest.reset(); }
     // {"success", "token", "accessToken", "refreshToken", "isNewUser", "user"} when the server accepted
     // the code and issued a token; nothing otherwise.
     QCoro::Task<std::optional<Json>> verifyPhoneCode(QString code, QString phoneNumber);
@@ -31,5 +37,12 @@ public:
     QCoro::Task<bool> signOut();
 
 private:
+    struct CodeRequest {
+        QString phoneNumber;
+        DateTime at;
+    };
+
     AuthService() = default;
+
+    std::optional<CodeRequest> m_lastCodeRequest;
 };

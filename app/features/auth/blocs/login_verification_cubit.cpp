@@ -1,5 +1,6 @@
 #include "app/features/auth/blocs/login_verification_cubit.h"
 
+#include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/features/auth/screens/login_verification_screen_arguments.h"
 #include "app/main/window_effects.h"
@@ -7,6 +8,7 @@
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -52,8 +54,27 @@ void LoginVerificationCubit::resend()
 void LoginVerificationCubit::init(const std::optional<QString> &phoneNumber)
 {
     m_service.trackScreenOpen();
-    if (phoneNumber)
-        sendVerificationCode(*phoneNumber);
+    if (!phoneNumber)
+        return;
+    // The sign-in screen has just had a code sent to this number: that code stands (a second request
+    // would send a second text and void the first), and the countdown runs from its request.
+    if (const int secondsLeft = secondsUntilResend(*phoneNumber); secondsLeft > 0) {
+        _startTimer(secondsLeft);
+        publish(LoginVerificationState::codeSent(*phoneNumber, secondsLeft));
+        return;
+    }
+    sendVerificationCode(*phoneNumber);
+}
+
+int LoginVerificationCubit::secondsUntilResend(const QString &phoneNumber) const
+{
+    const std::optional<DateTime> requested = m_service.lastCodeRequest(phoneNumber);
+    if (!requested)
+        return 0;
+    const int64_t elapsed = Clock::now().differenceInMicroseconds(*requested);
+    if (elapsed < 0) // the clock was set back: the request's age is unknown
+        return 0;
+    return int(std::max<int64_t>(0, resendWaitSeconds - elapsed / 1'000'000));
 }
 
 void LoginVerificationCubit::sendVerificationCode(const QString &phoneNumber, bool resendCode)
@@ -146,10 +167,10 @@ void LoginVerificationCubit::publish(const LoginVerificationState &next)
         Q_EMIT signedIn();
 }
 
-void LoginVerificationCubit::_startTimer()
+void LoginVerificationCubit::_startTimer(int seconds)
 {
     Environment::instance().appLog().d(QStringLiteral("Starting the resend countdown"));
-    m_counter = resendWaitSeconds;
+    m_counter = seconds;
     m_timer.start();
 }
 

@@ -37,7 +37,9 @@ public:
     // The resend button: requests a new code when there is a number and the resend is open.
     Q_INVOKABLE void resend();
 
-    // Records the screen's opening, then requests a code when there is a number (an empty one too).
+    // Records the screen's opening, then requests a code when there is a number (an empty one too),
+    // unless the server accepted a code request for that number less than the resend wait ago: then
+    // that code stands and the countdown runs on from its request.
     void init(const std::optional<QString> &phoneNumber);
     // Requests a code unless the resend is locked (then says how long to wait). A failure becomes a
     // notice and opens the resend at once.
@@ -62,7 +64,10 @@ protected:
 
 private:
     void publish(const LoginVerificationState &next);
-    void _startTimer();
+    // Seconds of the resend wait left after the last accepted code request for the number; 0 when
+    // there was none.
+    int secondsUntilResend(const QString &phoneNumber) const;
+    void _startTimer(int seconds = resendWaitSeconds);
     // Publishes a notice and then the state that opens the resend at once.
     void reopenResend(const QString &notice, const QString &phoneNumber);
 

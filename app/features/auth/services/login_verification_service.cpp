@@ -41,6 +41,11 @@ QCoro::Task<void> LoginVerificationService::sendPhoneVerificationCode(QString ph
     }
 }
 
+std::optional<DateTime> LoginVerificationService::lastCodeRequest(const QString &phoneNumber) const
+{
+    return m_authService.lastCodeRequest(phoneNumber);
+}
+
 QCoro::Task<bool> LoginVerificationService::verifyPhoneCode(QString phoneNumber, QString code)
 {
     // Nothing of the service is read after a resume: its holder may have gone meanwhile.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/core/date_time.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <optional>
 
 class AuthService;
 
@@ -17,6 +20,8 @@ public:
     // Completes once the server has sent a code; otherwise fails with
     // PlainException("Failed to send verification code"), after reporting it.
     QCoro::Task<void> sendPhoneVerificationCode(QString phoneNumber);
+    // When the server last accepted a code request for this number in this run, from either screen.
+    std::optional<DateTime> lastCodeRequest(const QString &phoneNumber) const;
     // True once the server accepted the code and the session (token and user id) is stored; false when
     // the server refused it or could not be reached. A session that cannot be stored is reported and
     // fails the call.

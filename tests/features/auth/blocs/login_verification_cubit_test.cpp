@@ -1,16 +1,19 @@
 #include "app/features/auth/blocs/login_verification_cubit.h"
 
 #include "app/features/auth/screens/login_verification_screen_arguments.h"
+#include "app/services/auth/auth_service.h"
 #include "app/utils/token_storage.h"
 #include "state_recorder.h"
 #include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
+#include "support/pinned_clock.h"
 #include "support/poisoned_box.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using Reply = TestServer::Reply;
 using State = LoginVerificationState;
@@ -62,6 +65,64 @@ TEST_F(LoginVerificationCubitTest, OpeningWithoutANumberRequestsNothing)
     awaitIdle(cubit);
     EXPECT_TRUE(recorder.states().empty());
     EXPECT_EQ(codeRequests(), 0);
+}
+
+// The sign-in screen's request stands: opening the screen right after it sends no second code, and
+// the countdown runs on from that request; "Resend Code" still sends once it has run out.
+TEST_F(LoginVerificationCubitTest, OpeningRightAfterASignInRequestKeepsThatCode)
+{
+    const DateTime requested = DateTime::utc(2025, 3, 3, 15, 0, 0);
+    std::optional<PinnedClock> clock;
+    clock.emplace(requested);
+    EXPECT_TRUE(awaitTask(AuthService::instance().sendPhoneVerification(number)).has_value());
+    clock.emplace(requested.addMicroseconds(4'500'000));
+
+    cubit.init(number);
+    awaitIdle(cubit);
+    EXPECT_EQ(recorder.states(), (std::vector<State> { State::codeSent(number, 55) }));
+    EXPECT_EQ(codeRequests(), 1);
+    EXPECT_TRUE(cubit.isCountdownRunning());
+
+    for (int second = 0; second < 55; ++second)
+        cubit.tick();
+    EXPECT_EQ(cubit.state(), State::codeSent(number, 0));
+    EXPECT_FALSE(cubit.isCountdownRunning());
+    cubit.sendVerificationCode(number, true);
+    awaitIdle(cubit);
+    EXPECT_EQ(cubit.state(), State::codeSent(number, 59));
+    EXPECT_EQ(codeRequests(), 2);
+}
+
+// Only a recent request for the same number stands; otherwise opening requests a code as before.
+TEST_F(LoginVerificationCubitTest, OpeningRequestsACodeUnlessOneForTheNumberIsRecent)
+{
+    const DateTime requested = DateTime::utc(2025, 3, 3, 15, 0, 0);
+    const struct {
+        const char *name;
+        QString requestedFor;
+        int64_t secondsLater;
+    } cases[] = {
+        { "another number", QStringLiteral("+15555550199"), 1 },
+        { "the wait is over", number, 59 },
+        { "long ago", number, 3600 },
+        { "clock set back", number, -5 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AuthService::instance().forgetCodeRequests();
+        LoginVerificationCubit opened;
+        StateRecorder<LoginVerificationCubit> states { opened };
+        std::optional<PinnedClock> clock;
+        clock.emplace(requested);
+        awaitTask(AuthService::instance().sendPhoneVerification(c.requestedFor));
+        clock.emplace(requested.addMicroseconds(c.secondsLater * 1'000'000));
+        const qsizetype before = codeRequests();
+
+        opened.init(number);
+        awaitIdle(opened);
+        EXPECT_EQ(states.states(), (std::vector<State> { State::loading(), State::codeSent(number, 59) }));
+        EXPECT_EQ(codeRequests(), before + 1);
+    }
 }
 
 TEST_F(LoginVerificationCubitTest, TheCountdownRunsFrom59ToTheOpenResend)
