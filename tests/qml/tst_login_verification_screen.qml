@@ -103,7 +103,8 @@ Item {
             mouseClick(findChild(screen, "loginButton"))
             verify(findChild(screen, "loadingSpinner").visible)
             tryVerify(() => AuthFixtures.storedToken() === "t-7")
-            tryVerify(() => AppRouter.state.matchedLocation === "/home")
+            // The introduction decides whether the user sees it or goes on home.
+            tryVerify(() => AppRouter.state.matchedLocation === "/onboarding")
             compare(AuthFixtures.preference("user_id_nodejs"), "u7")
             compare(AuthFixtures.preference("last_login_method"), "phone")
             compare(AuthFixtures.lastBody("/auth/phone-verification"), '{"phoneNumber":"+15555550100","verificationCode":"123456"}')

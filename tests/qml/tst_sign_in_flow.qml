@@ -4,7 +4,8 @@ import Orvantis
 import OrvantisTest
 
 // Signing in as a new user would: the number on the sign-in screen, the verification screen above
-// it, the countdown and a new code, the code, and the home tab of the navigation shell.
+// it with the code that the sign-in screen asked for, the countdown and a new code, the code, the
+// introduction once, and the home tab of the navigation shell.
 Item {
     id: scene
     width: 700
@@ -45,26 +46,50 @@ Item {
 
             const verification = currentScreen(app)
             verify(findChild(verification, "backIcon").visible)
-            tryCompare(findChild(verification, "countdown"), "text", "00:59")
-            // One code from each screen, both for the normalised number.
-            compare(AuthFixtures.requestCount("POST", "/auth/phone-login"), 2)
+            // One code per sign-in, for the normalised number: the verification screen keeps the sign-in
+            // screen's code, and its countdown runs from that request.
+            tryVerify(() => findChild(verification, "countdown").visible)
+            verify(findChild(verification, "countdown").text.startsWith("00:5"))
+            compare(AuthFixtures.requestCount("POST", "/auth/phone-login"), 1)
             compare(AuthFixtures.lastBody("/auth/phone-login"), '{"phoneNumber":"+12025550143"}')
 
             AuthFixtures.passSeconds(verification.cubit, 59)
             mouseClick(findChild(verification, "resendButton"))
             tryCompare(findChild(verification, "countdown"), "text", "00:59")
-            compare(AuthFixtures.requestCount("POST", "/auth/phone-login"), 3)
+            compare(AuthFixtures.requestCount("POST", "/auth/phone-login"), 2)
 
             const code = findChild(verification, "codeField")
             code.forceActiveFocus()
             for (const key of "123456")
                 keyClick(key)
             mouseClick(findChild(verification, "loginButton"))
+            tryVerify(() => currentScreen(app).objectName === "onboardingScreen" && !rootStack(app).busy)
+            compare(rootStack(app).depth, 1)
+            compare(AuthFixtures.storedToken(), "t-7")
+            compare(AuthFixtures.preference("user_id_nodejs"), "u7")
+
+            const onboarding = currentScreen(app)
+            tryVerify(() => onboarding.cubit.state.isLoaded)
+            waitForRendering(onboarding)
+            mouseClick(findChild(onboarding, "skipButton"))
             tryVerify(() => currentScreen(app).objectName === "containerScreen")
             compare(rootStack(app).depth, 1)
             compare(AppRouter.state.matchedLocation, "/home")
-            compare(AuthFixtures.storedToken(), "t-7")
-            compare(AuthFixtures.preference("user_id_nodejs"), "u7")
+        }
+
+        function test_aUserWhoSawTheIntroductionGoesStraightHome() {
+            AuthFixtures.start()
+            PreferenceFixtures.setBool("onboarding_completed", true)
+            const app = createTemporaryObject(appView, scene)
+            AppRouter.go("/login")
+            AppRouter.push("/login-verification", { phoneNumber: "+12025550143" })
+            tryVerify(() => currentScreen(app).objectName === "loginVerificationScreen" && !rootStack(app).busy)
+            const verification = currentScreen(app)
+            tryVerify(() => findChild(verification, "countdown").visible)
+            findChild(verification, "codeField").text = "123456"
+            mouseClick(findChild(verification, "loginButton"))
+            tryVerify(() => currentScreen(app).objectName === "containerScreen")
+            compare(AppRouter.state.matchedLocation, "/home")
         }
     }
 }

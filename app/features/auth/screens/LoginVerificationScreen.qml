@@ -23,7 +23,6 @@ Rectangle {
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.topMargin: 32 // the app's title bar lies over the top
         contentWidth: width
         // Always scrollable, like the page it stands for.
         contentHeight: Math.max(page.implicitHeight, height + 1)
@@ -153,9 +152,10 @@ Rectangle {
         function onNoticeShown(message) {
             snackBar.show(message)
         }
+        // The introduction comes first; it sends the user on home at once when it is not due.
         function onSignedIn() {
             codeField.focus = false
-            AppRouter.go("/home")
+            AppRouter.go("/onboarding")
         }
     }
 
