@@ -24,7 +24,6 @@ Item {
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.topMargin: 32 // the app's title bar lies over the top
         contentWidth: width
         contentHeight: content.implicitHeight + 2 * Theme.spacing.xl
         boundsBehavior: Flickable.StopAtBounds
