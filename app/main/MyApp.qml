@@ -1,8 +1,9 @@
 import QtQuick
 import Orvantis
 
-// The root view. It runs start-up behind the splash screen; once start-up has completed it shows the
-// app, which provides the app-wide state holders.
+// The root view. It runs start-up behind the splash screen; once start-up has completed it makes the
+// app, which provides the app-wide state holders, and the splash stays on top until the app's first
+// page is there, so no frame is ever blank.
 Item {
     id: root
     objectName: "myApp"
@@ -10,9 +11,19 @@ Item {
     readonly property AppInitializationCubit initialization: AppInitializationCubit {}
 
     Loader {
-        id: splash
+        id: app
         anchors.fill: parent
-        active: !root.initialization.state.isCompleted
+        active: root.initialization.state.isCompleted
+        // Made in steps, so the splash keeps moving meanwhile.
+        asynchronous: true
+        sourceComponent: RoutedApp {}
+    }
+
+    Loader {
+        id: splash
+        objectName: "splashLoader"
+        anchors.fill: parent
+        active: !(app.item as RoutedApp)?.ready
         sourceComponent: SplashScreen {}
     }
 
@@ -22,12 +33,6 @@ Item {
         property: "errorMessage"
         value: root.initialization.state.message
         when: root.initialization.state.isError
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: root.initialization.state.isCompleted
-        sourceComponent: RoutedApp {}
     }
 
     Component.onCompleted: initialization.initialize()

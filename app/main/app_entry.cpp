@@ -1,6 +1,7 @@
 #include "app/main/app_entry.h"
 
 #include "app/core/app_settings.h"
+#include "app/main/startup_trace.h"
 #include "app/main/window_effects.h"
 #include "app/main/window_frame.h"
 #include "app/utils/crash_reporter.h"
@@ -32,6 +33,7 @@ QCoro::Task<void> AppEntry::startApp()
     startRootView();
     WindowFrame &frame = WindowFrame::instance();
     frame.attach(m_window);
+    StartupTrace::watch(m_window);
     // Shown once, after the frame has its size, so the window does not jump.
     frame.waitUntilReadyToShow([&frame] {
         frame.setMinimumSize({ 400, 700 });

@@ -26,4 +26,21 @@ TestCase {
         verify(findChild(window.contentItem, "myApp") !== null)
         tryVerify(() => findChild(window.contentItem, "windowTitleBar") !== null)
     }
+
+    // The first frame the user sees is the splash screen at the window's first size: never an empty
+    // window, and no jump in size while it shows.
+    function test_theFirstFrameIsTheSplashScreen() {
+        StartupHooks.useFreshEnvironment()
+        const window = createTemporaryObject(mainWindow, this)
+        let firstFrame = null
+        window.frameSwapped.connect(() => {
+            if (firstFrame === null)
+                firstFrame = { splash: findChild(window.contentItem, "splashScreen") !== null,
+                               width: window.width, height: window.height }
+        })
+        tryVerify(() => firstFrame !== null)
+        verify(firstFrame.splash)
+        compare(firstFrame.width, 1200)
+        compare(firstFrame.height, 700)
+    }
 }

@@ -38,6 +38,20 @@ Item {
             verify(findChild(app, "windowTitleBar") !== null)
         }
 
+        // The splash gives way only once the router's first page is there: no empty frame between.
+        function test_theSplashStaysUntilTheFirstPageIsThere() {
+            StartupHooks.useFreshEnvironment()
+            const app = createTemporaryObject(appView, scene)
+            const splash = findChild(app, "splashLoader")
+            let depthWhenSplashWent = -1
+            splash.itemChanged.connect(() => {
+                if (!splash.item)
+                    depthWhenSplashWent = findChild(app, "rootStack").depth
+            })
+            tryVerify(() => depthWhenSplashWent >= 0)
+            verify(depthWhenSplashWent > 0)
+        }
+
         function test_failedStartUpStaysOnTheSplashWithTheErrorAndAWayOut() {
             StartupHooks.failEnvironment("store unavailable")
             const app = createTemporaryObject(appView, scene)
