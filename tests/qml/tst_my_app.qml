@@ -30,8 +30,9 @@ Item {
             StartupHooks.useFreshEnvironment()
             const app = createTemporaryObject(appView, scene)
             tryVerify(() => app.initialization.state.isCompleted)
+            // The app, which provides the holders, is made under the splash once start-up has completed.
+            tryVerify(() => AppScope.holders !== null)
             const holders = AppScope.holders
-            verify(holders !== null)
             verify(holders.myUserCubit !== null)
             verify(holders.tradingCubit.state.isInitial)
             tryVerify(() => findChild(app, "splashScreen") === null)
