@@ -159,11 +159,17 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: {
-        cubit.open(pageArguments)
-        // The code is all the screen asks for: typing goes straight into it.
+    // The code is all the screen asks for: typing goes straight into it, also once the page is on top
+    // of the stack (focus would otherwise stay on the page below).
+    function focusCode() {
         if (cubit.hasPhoneNumber)
             codeField.forceActiveFocus()
+    }
+
+    StackView.onActivated: focusCode()
+    Component.onCompleted: {
+        cubit.open(pageArguments)
+        focusCode()
     }
     Component.onDestruction: cubit.close()
 }
