@@ -84,7 +84,7 @@ TEST(DemoTradingRoutes, TheJournalReadsAsRecords)
     EXPECT_THROW(awaitTask(trading.getSharedTrade(QStringLiteral("nope"))), ApiException);
 
     const auto filters = awaitTask(trading.getStrategyFilters());
-    EXPECT_EQ(filters.size(), 10u);
+    EXPECT_EQ(filters.size(), 16u);
     EXPECT_EQ(filters[0].minDTE, 14);
 }
 

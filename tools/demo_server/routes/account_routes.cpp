@@ -28,21 +28,10 @@ std::optional<std::string> bodyText(const Request &request, const char *name)
     return body[name].get<std::string>();
 }
 
-QStringList enabledStrategies(const Json &user)
-{
-    QStringList ids;
-    const Json filters = user.value("strategyFilters", Json::object());
-    for (const auto &[id, filter] : filters.items()) {
-        if (filter == Json(true) || (filter.is_object() && filter.value("enabled", Json()) == Json(true)))
-            ids.append(QString::fromStdString(id));
-    }
-    return ids;
-}
-
-Json strategiesAnswer(const Json &user)
+Json strategiesAnswer(const DemoAccounts &accounts, const Json &user)
 {
     Json ids = Json::array();
-    for (const QString &id : enabledStrategies(user))
+    for (const QString &id : accounts.enabledStrategies(user.at("id").get<std::string>()))
         ids.push_back(id.toStdString());
     return { { "strategies", std::move(ids) } };
 }
@@ -111,11 +100,16 @@ void addProfileRoutes(DemoServer &server, const Accounts &accounts)
         accounts->deleteUser(user.at("id"));
         return Reply::data(nullptr);
     });
-    userRoute(server, "GET", QStringLiteral("/users/profile/strategies"), accounts, [](const Request &, Json &user) {
-        return Reply::data(strategiesAnswer(user));
-    });
     userRoute(
-        server, "PUT", QStringLiteral("/users/profile/strategies"), accounts, [](const Request &request, Json &user) {
+        server, "GET", QStringLiteral("/users/profile/strategies"), accounts, [accounts](const Request &, Json &user) {
+            return Reply::data(strategiesAnswer(*accounts, user));
+        });
+    // The strategy-filter list reads the same selection, so both views change together.
+    userRoute(server,
+        "PUT",
+        QStringLiteral("/users/profile/strategies"),
+        accounts,
+        [accounts](const Request &request, Json &user) {
             const Json body = request.json();
             if (!body.is_object() || !body.value("strategies", Json()).is_array())
                 return Reply::error(400, "VALIDATION_ERROR", "A list of strategies is required");
@@ -126,7 +120,7 @@ void addProfileRoutes(DemoServer &server, const Accounts &accounts)
             }
             user["strategyFilters"] = std::move(filters);
             touch(user);
-            return Reply::data(strategiesAnswer(user));
+            return Reply::data(strategiesAnswer(*accounts, user));
         });
     userRoute(server, "POST", QStringLiteral("/users/me/devices"), accounts, [](const Request &, Json &) {
         return Reply::data({ { "registered", true } });

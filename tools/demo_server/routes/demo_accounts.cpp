@@ -104,6 +104,22 @@ Json *DemoAccounts::user(const std::string &id)
     return it == m_users.end() ? nullptr : &it.value();
 }
 
+QStringList DemoAccounts::enabledStrategies(const std::string &userId) const
+{
+    QStringList ids;
+    const auto it = m_users.find(key(userId));
+    if (it == m_users.end())
+        return ids;
+    const Json filters = it.value().value("strategyFilters", Json::object());
+    if (!filters.is_object())
+        return ids;
+    for (const auto &[id, filter] : filters.items()) {
+        if (filter == Json(true) || (filter.is_object() && filter.value("enabled", Json()) == Json(true)))
+            ids.append(QString::fromStdString(id));
+    }
+    return ids;
+}
+
 void DemoAccounts::deleteUser(const std::string &id)
 {
     m_users.remove(key(id));

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
     void signOut(const QByteArray &authorizationHeader);
 
     Json *user(const std::string &id);
+    // The strategy kinds the user's profile has switched on ("strategyFilters"); none for an unknown user.
+    QStringList enabledStrategies(const std::string &userId) const;
     void deleteUser(const std::string &id);
 
 private:

@@ -1,5 +1,7 @@
 #include "tools/demo_server/routes/demo_journal.h"
 
+#include "tools/demo_server/routes/route_helpers.h"
+
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
@@ -11,10 +13,7 @@ constexpr int64_t secondsPerDay = 86'400;
 // Options expire at the close, 16:00 New York time (21:00 UTC in winter, as the demo market counts).
 constexpr int64_t expiryTimeOfDay = 21 * 3'600;
 
-std::string isoText(int64_t seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
-}
+using DemoRoutes::isoText;
 
 int64_t secondsOf(const Json &isoValue)
 {
@@ -248,19 +247,4 @@ std::optional<Json> DemoJournal::sharedTrade(const std::string &id, int64_t nowS
         return made;
     }
     return std::nullopt;
-}
-
-Json DemoJournal::strategyFilters(const std::string &userId, int64_t nowSeconds) const
-{
-    Json filters = Json::array();
-    const std::string now = isoText(nowSeconds);
-    for (const Json &seed : m_seed["strategyFilters"]) {
-        Json filter = { { "id", userId + "-" + seed["strategyType"].get<std::string>() },
-            { "createdAt", now },
-            { "updatedAt", now },
-            { "userId", userId } };
-        filter.update(seed);
-        filters.push_back(std::move(filter));
-    }
-    return filters;
 }

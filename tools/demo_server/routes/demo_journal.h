@@ -11,8 +11,8 @@
 
 // Every demo user's trade journal: trades of several kinds, open and closed, and a log of stock buys and
 // sells. Each user's journal is made from the seed (the trading fixture) on first use, with its times
-// counted from that moment, and keeps every change for the rest of the server's run. Shared trades and
-// the strategy filters come from the same seed.
+// counted from that moment, and keeps every change for the rest of the server's run. Shared trades (and
+// the strategy filter values that DemoStrategyFilters starts from) come from the same seed.
 class DemoJournal
 {
 public:
@@ -34,7 +34,8 @@ public:
     Json tradeLogStats(const std::string &userId, int64_t nowSeconds);
 
     std::optional<Json> sharedTrade(const std::string &id, int64_t nowSeconds) const;
-    Json strategyFilters(const std::string &userId, int64_t nowSeconds) const;
+    // The seed's strategy filter values ("strategyFilters"), for DemoStrategyFilters.
+    const Json &strategyFilterSeeds() const { return m_seed.at("strategyFilters"); }
 
 private:
     struct Book {

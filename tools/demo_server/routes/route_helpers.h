@@ -17,6 +17,12 @@ inline int64_t now()
     return QDateTime::currentSecsSinceEpoch();
 }
 
+// ISO-8601 UTC text with milliseconds, as the server writes its times.
+inline std::string isoText(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+}
+
 inline std::string ticker(const DemoServer::Request &request)
 {
     return request.params.value(QStringLiteral("ticker")).toStdString();

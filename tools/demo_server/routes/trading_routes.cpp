@@ -3,6 +3,7 @@
 #include "tools/demo_server/demo_server.h"
 #include "tools/demo_server/routes/demo_accounts.h"
 #include "tools/demo_server/routes/demo_journal.h"
+#include "tools/demo_server/routes/demo_strategy_filters.h"
 #include "tools/demo_server/routes/route_helpers.h"
 
 #include <QDateTime>
@@ -93,6 +94,33 @@ template <typename Handler> DemoServer::Handler forCaller(const Accounts &accoun
         return caller ? handler(request, *caller, DemoRoutes::now()) : unauthorized();
     };
 }
+void addStrategyFilterRoutes(DemoServer &server, const Accounts &accounts, const DemoJournal &journal)
+{
+    const auto filters = std::make_shared<DemoStrategyFilters>(
+        server.fixture(QStringLiteral("strategy_filter_defaults.json")), journal.strategyFilterSeeds());
+    server.route("GET",
+        QStringLiteral("/trading/strategy-filters"),
+        forCaller(accounts, [accounts, filters](const Request &, const std::string &user, int64_t now) {
+            return Reply::data(filters->list(user, accounts->enabledStrategies(user), now));
+        }));
+    server.route("GET",
+        QStringLiteral("/trading/strategy-filters/:id"),
+        forCaller(accounts, [accounts, filters](const Request &request, const std::string &user, int64_t now) {
+            const auto set = filters->find(user, idParam(request), accounts->enabledStrategies(user), now);
+            return set ? Reply::data(*set) : Reply::error(404, "NOT_FOUND", "No filter set for this strategy");
+        }));
+    server.route("PUT",
+        QStringLiteral("/trading/strategy-filters/:id"),
+        forCaller(accounts, [accounts, filters](const Request &request, const std::string &user, int64_t now) {
+            const auto saved
+                = filters->update(user, idParam(request), request.json(), accounts->enabledStrategies(user), now);
+            if (!saved)
+                return Reply::error(404, "NOT_FOUND", "No filter set for this strategy");
+            if (const auto *fault = std::get_if<std::string>(&*saved))
+                return Reply::error(400, "VALIDATION_ERROR", *fault);
+            return Reply::data(Json { { "data", std::get<Json>(*saved) } });
+        }));
+}
 } // namespace
 
 void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> accounts)
@@ -150,9 +178,5 @@ void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> ac
             const auto shared = journal->sharedTrade(idParam(request), now);
             return shared ? nested(*shared) : Reply::error(404, "NOT_FOUND", "Shared trade not found");
         }));
-    server.route("GET",
-        QStringLiteral("/trading/strategy-filters"),
-        forCaller(accounts, [journal](const Request &, const std::string &user, int64_t now) {
-            return Reply::data(journal->strategyFilters(user, now));
-        }));
+    addStrategyFilterRoutes(server, accounts, *journal);
 }

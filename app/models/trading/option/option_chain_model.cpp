@@ -1,7 +1,7 @@
 #include "app/models/trading/option/option_chain_model.h"
 
 #include "app/core/clock.h"
-#include "app/models/common/json_fields.h"
+#include "app/models/trading/option/option_chain_reading.h"
 #include "app/utils/environment.h"
 #include "app/utils/types.h"
 
@@ -11,25 +11,13 @@
 
 namespace
 {
-constexpr int64_t firstValidExpiration = 1'000'000'000;
 constexpr int64_t microsPerDay = 86'400'000'000;
-
-// Ascending, a NaN after every number; equal values keep their order.
-bool strikeBefore(double a, double b)
-{
-    return a < b || (!std::isnan(a) && std::isnan(b));
-}
 
 Company placeholderCompany()
 {
     const DateTime now = Clock::now();
     return Company(QString(), now, now, QString(), QString());
 }
-
-struct StrikeEntry {
-    double strike;
-    const Json *options;
-};
 } // namespace
 
 const OptionChainSide *OptionChainExpiration::side(QStringView name) const
@@ -52,37 +40,9 @@ OptionChain::OptionChain()
 
 OptionChain OptionChain::fromJson(const Json &json)
 {
-    JsonField::requireObject(json, "OptionChain");
-    OptionChain chain;
-    std::vector<StrikeEntry> strikes;
-    for (auto expirationIt = json.begin(); expirationIt != json.end(); ++expirationIt) {
-        const int64_t expiration = NumberParse::parseInt(expirationIt.key()).value_or(0);
-        if (expiration < firstValidExpiration) {
-            Environment::instance().appLog().d(QStringLiteral("Skipping invalid expiration: %1").arg(expiration));
-            continue;
-        }
-        const Json &sides = JsonField::requireObject(expirationIt.value(), expirationIt.key());
-        chain.addExpiration(expiration);
-        for (auto sideIt = sides.begin(); sideIt != sides.end(); ++sideIt) {
-            OptionChainSide &side = chain.addSide(expiration, QString::fromStdString(sideIt.key()));
-            const Json &byStrike = JsonField::requireObject(sideIt.value(), sideIt.key());
-            strikes.clear();
-            for (auto strikeIt = byStrike.begin(); strikeIt != byStrike.end(); ++strikeIt)
-                strikes.push_back({ NumberParse::parseDouble(strikeIt.key()).value_or(0.0), &strikeIt.value() });
-            std::stable_sort(strikes.begin(), strikes.end(), [](const StrikeEntry &a, const StrikeEntry &b) {
-                return strikeBefore(a.strike, b.strike);
-            });
-            for (const StrikeEntry &entry : strikes) {
-                const Json &list = JsonField::listValue(*entry.options, "options");
-                std::vector<Option> options;
-                options.reserve(list.size());
-                for (const Json &item : list)
-                    options.push_back(Option::fromJson(item));
-                side.setOptions(entry.strike, std::move(options));
-            }
-        }
-    }
-    return chain;
+    return OptionChainReading::readChain<OptionChainReading::JsonTree>(&json, [](int64_t expiration) {
+        Environment::instance().appLog().d(QStringLiteral("Skipping invalid expiration: %1").arg(expiration));
+    });
 }
 
 const OptionChainExpiration *OptionChain::findExpiration(int64_t expiration) const
