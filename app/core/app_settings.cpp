@@ -19,4 +19,11 @@ double number(const char *name, double builtIn)
     return ok ? parsed : builtIn;
 }
 
+qint64 count(const char *name, qint64 builtIn)
+{
+    bool ok = false;
+    const qint64 parsed = value(name, QString()).toLongLong(&ok);
+    return ok && parsed >= 1 ? parsed : builtIn;
+}
+
 } // namespace AppSettings

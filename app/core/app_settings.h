@@ -9,6 +9,8 @@ namespace AppSettings
 
 QString value(const char *name, const QString &builtIn);
 double number(const char *name, double builtIn);
+// A whole number of at least 1; the built-in value for anything else.
+qint64 count(const char *name, qint64 builtIn);
 
 // The product's REST server: scheme, host, port and the API's path prefix.
 inline QString apiBaseUrl()
@@ -21,6 +23,12 @@ inline QString apiBaseUrl()
 inline QString correlationBaseUrl()
 {
     return value("ORVANTIS_CORRELATION_BASE_URL", QStringLiteral("http://localhost:8000"));
+}
+
+// The largest response body that the app reads from a server; a larger one fails the request.
+inline qint64 maxResponseBytes()
+{
+    return count("ORVANTIS_MAX_RESPONSE_BYTES", 64LL * 1024 * 1024);
 }
 
 // Crash reports: where they would go and the share of traces kept.

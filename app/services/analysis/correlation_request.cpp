@@ -23,9 +23,11 @@ const AppLog &log()
     return Environment::instance().appLog();
 }
 
+// The value as JSON text for the development log, which writes nothing in a product build: there the
+// answer is not written out at all.
 QString text(const Json &value)
 {
-    return QString::fromStdString(value.dump());
+    return AppLog::enabled() ? QString::fromStdString(value.dump()) : QString();
 }
 
 QString flagText(bool value)

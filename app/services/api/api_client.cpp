@@ -22,6 +22,10 @@ std::exception_ptr finalError(std::exception_ptr failure, int retryCount, bool i
     try {
         std::rethrow_exception(failure);
     } catch (const TransferFailure &transfer) {
+        // The same answer would come again: fail at once.
+        if (transfer.kind() == TransferFailure::Kind::TooLarge)
+            return std::make_exception_ptr(
+                ApiException(QStringLiteral("RESPONSE_TOO_LARGE"), QStringLiteral("Response too large")));
         if (!last && (isGet || !transfer.reachedServer()))
             return nullptr;
         if (transfer.kind() == TransferFailure::Kind::Timeout)

@@ -1,5 +1,6 @@
 #include "app/services/api/api_response.h"
 
+#include "app/core/json_reader.h"
 #include "app/services/api/api_exception.h"
 
 #include <QStringDecoder>
@@ -36,8 +37,10 @@ void readSuccess(const HttpResponse &response, const std::function<void(const Js
         throw std::invalid_argument("response is not an object");
     const auto success = envelope.find("success");
     if (success != envelope.end() && success->is_boolean() && success->get<bool>()) {
+        // The data is handed on in place: a copy would cost as much again as the parse.
+        static const Json absent;
         const auto data = envelope.find("data");
-        fromJson(data == envelope.end() ? Json() : *data);
+        fromJson(data == envelope.end() ? absent : *data);
         return;
     }
     const Json &error = errorObject(envelope);
@@ -100,10 +103,10 @@ Json decodeJson(const HttpResponse &response)
         QStringDecoder decoder(trimmed.mid(8).replace('"', QByteArray()).constData());
         if (decoder.isValid() && decoder.name() != QLatin1String("UTF-8")) {
             const QString text = decoder.decode(response.body);
-            return Json::parse(text.toStdString());
+            return JsonReader::parse(text.toUtf8());
         }
     }
-    return Json::parse(response.body.constData(), response.body.constData() + response.body.size());
+    return JsonReader::parse(response.body);
 }
 
 void readApiResponse(const HttpResponse &response, const std::function<void(const Json &data)> &fromJson)

@@ -1,5 +1,6 @@
 #include "app/services/api/http_transfer.h"
 
+#include "app/core/app_settings.h"
 #include "app/services/api/one_shot_body.h"
 #include "app/services/api/request_activity.h"
 
@@ -97,9 +98,30 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
         *timedOut = true;
         pending->abort();
     });
+    // Qt keeps the whole body in memory: stop as soon as it is announced or grows beyond the limit.
+    const qint64 maxBytes = AppSettings::maxResponseBytes();
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto checkSize = [tooLarge, pending, maxBytes](qint64 size) {
+        if (size <= maxBytes || pending->isFinished())
+            return;
+        *tooLarge = true;
+        pending->abort();
+    };
+    QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [checkSize, pending] {
+        const QVariant announced = pending->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid())
+            checkSize(announced.toLongLong());
+    });
+    QObject::connect(pending, &QNetworkReply::downloadProgress, pending, [checkSize](qint64 received, qint64) {
+        checkSize(received);
+    });
     if (!pending->isFinished())
         co_await qCoro(pending, &QNetworkReply::finished);
 
+    if (*tooLarge) {
+        throw TransferFailure(
+            TransferFailure::Kind::TooLarge, true, "Response larger than " + std::to_string(maxBytes) + " bytes");
+    }
     if (*timedOut)
         throw TransferFailure(TransferFailure::Kind::Timeout, true, "Request timed out");
     if (!isCompleteResponse(*reply)) {

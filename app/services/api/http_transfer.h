@@ -20,11 +20,12 @@ struct HttpResponse {
     QUrl requestUrl;
 };
 
-// An exchange that produced no complete response: the connection failed or the time limit struck.
+// An exchange that produced no complete response: the connection failed, the time limit struck or the
+// response grew beyond the size limit.
 class TransferFailure : public std::runtime_error
 {
 public:
-    enum class Kind { Socket, Timeout };
+    enum class Kind { Socket, Timeout, TooLarge };
     TransferFailure(Kind kind, bool reachedServer, const std::string &detail);
 
     Kind kind() const { return m_kind; }
@@ -38,7 +39,9 @@ private:
 };
 
 // One HTTP exchange on its own connection. The limit covers the whole response, body included; when it
-// strikes the request is aborted. Any status counts as a response; the rest throws TransferFailure.
+// strikes the request is aborted. A body larger than AppSettings::maxResponseBytes() is not read: the
+// request is aborted as soon as its announced or received size exceeds it. Any status counts as a
+// response; the rest throws TransferFailure.
 // A request with a body (every verb but GET) reaches the server at most once.
 QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     QByteArray verb,

@@ -1,6 +1,7 @@
 #include "app/services/user/user_storage_helper.h"
 
 #include "app/core/errors.h"
+#include "app/core/json_reader.h"
 #include "app/utils/environment.h"
 #include "app/utils/token_storage.h"
 #include "app/utils/user_preference_keys.h"
@@ -21,7 +22,7 @@ std::optional<User> UserStorageHelper::getLocalUserData()
         const auto stored = Environment::instance().prefs().getString(UserPreferenceKeys::user);
         if (!stored)
             return std::nullopt;
-        return User::fromJson(Json::parse(stored->toStdString()));
+        return User::fromJson(JsonReader::parse(stored->toUtf8()));
     } catch (const std::exception &error) {
         logFailure("Failed to get local user data: ", error);
         return std::nullopt;

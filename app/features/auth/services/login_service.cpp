@@ -2,6 +2,7 @@
 
 #include "app/core/app_settings.h"
 #include "app/core/errors.h"
+#include "app/core/json_reader.h"
 #include "app/models/common/json_fields.h"
 #include "app/services/api/http_transfer.h"
 #include "app/services/auth/auth_service.h"
@@ -36,7 +37,7 @@ const QString onboardingShownKey = QStringLiteral("onboarding_shown");
 
 std::optional<QString> countryCodeOf(const QByteArray &body)
 {
-    const Json answer = Json::parse(body.constData(), body.constData() + body.size());
+    const Json answer = JsonReader::parse(body);
     JsonField::requireObject(answer, "geolocation answer");
     return JsonField::optionalText(answer, "countryCode");
 }

@@ -1,0 +1,113 @@
+#include "app/core/json_reader.h"
+#include "app/models/common/record_fields.h"
+#include "app/services/api/api_client.h"
+#include "app/services/api/api_exception.h"
+#include "app/services/api/api_response.h"
+#include "support/api_test_context.h"
+#include "support/await_api_exception.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <string>
+
+using Reply = TestServer::Reply;
+
+namespace
+{
+Json identity(const Json &data)
+{
+    return data;
+}
+
+QByteArray openedArrays(int depth)
+{
+    return QByteArray(depth, '[');
+}
+
+// The envelope {"success": true, "data": {"tradeData": {"a": {"a": ... {}}}}} with `depth` levels in all.
+QByteArray deepEnvelope(int depth)
+{
+    QByteArray text = R"({"success": true, "data": {"tradeData": )";
+    for (int level = 3; level < depth; ++level)
+        text += R"({"a": )";
+    text += "{}";
+    text += QByteArray(depth - 3, '}');
+    return text + "}}";
+}
+
+// Runs work on a thread whose stack is 1 MB, the main thread's stack on Windows.
+void onSmallStack(const std::function<void()> &work)
+{
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    thread->setStackSize(1024 * 1024);
+    thread->start();
+    ASSERT_TRUE(thread->wait(60'000));
+}
+
+std::string readFailure(const QByteArray &body)
+{
+    try {
+        readApiResponse({ 200, body, "application/json", {} }, [](const Json &) {});
+    } catch (const ApiException &error) {
+        return error.toString();
+    }
+    return "no error";
+}
+} // namespace
+
+// A reply nesting its data tens of thousands of levels deep once overflowed the stack on the way through
+// the envelope and the readers; it must end as a parse error like any other unreadable reply.
+TEST(HostileReplies, DeepNestingIsAParseError)
+{
+    ApiTestContext api;
+    api.server.on("GET", "/companies/AAPL", Reply::text(200, openedArrays(100'000), "application/json"));
+    api.server.on("GET", "/companies/MSFT", Reply::text(200, openedArrays(1'000'000), "application/json"));
+    api.server.on("GET", "/trades", Reply::text(200, deepEnvelope(100'000), "application/json"));
+    for (const char *path : { "/companies/AAPL", "/companies/MSFT", "/trades" }) {
+        const ApiException error = awaitApiException(ApiClient::instance().get(QString::fromLatin1(path), identity));
+        EXPECT_EQ(error.toString(), "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)") << path;
+    }
+}
+
+TEST(HostileReplies, DeepNestingFailsCleanlyOnASmallStack)
+{
+    std::string deepArrays, deeperArrays, deepData;
+    Json deepest;
+    onSmallStack([&] {
+        deepArrays = readFailure(openedArrays(100'000));
+        deeperArrays = readFailure(openedArrays(1'000'000));
+        deepData = readFailure(deepEnvelope(100'000));
+        // The deepest data accepted goes through the readers' copy, comparison and dump on that stack too.
+        readApiResponse({ 200, deepEnvelope(JsonReader::maxDepth), "application/json", {} }, [&](const Json &data) {
+            deepest = RecordFields::objectValue(data, "tradeData");
+            EXPECT_EQ(deepest, data.at("tradeData"));
+            EXPECT_EQ(JsonReader::parse(deepest.dump()), deepest);
+        });
+    });
+    const std::string parseError = "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)";
+    EXPECT_EQ(deepArrays, parseError);
+    EXPECT_EQ(deeperArrays, parseError);
+    EXPECT_EQ(deepData, parseError);
+    std::string expected;
+    for (int level = 3; level < JsonReader::maxDepth; ++level)
+        expected += R"({"a":)";
+    EXPECT_EQ(deepest.dump(), expected + "{}" + std::string(JsonReader::maxDepth - 3, '}'));
+}
+
+TEST(HostileReplies, AReplyBeyondTheSizeLimitFailsAtOnce)
+{
+    ApiTestContext api;
+    ScopedEnvironmentVariable limit("ORVANTIS_MAX_RESPONSE_BYTES", "1000");
+    api.server.on("GET", "/market/small", Reply::data(std::string(900, 'x')));
+    api.server.on("GET", "/market/large", Reply::data(std::string(1000, 'x')));
+    api.server.on(
+        "GET", "/market/trickled", Reply::data(std::string(5000, 'x')).trickled(10, std::chrono::milliseconds(5)));
+
+    EXPECT_EQ(awaitTask(ApiClient::instance().get(QStringLiteral("/market/small"), identity)), std::string(900, 'x'));
+    for (const char *path : { "/market/large", "/market/trickled" }) {
+        const ApiException error = awaitApiException(ApiClient::instance().get(QString::fromLatin1(path), identity));
+        EXPECT_EQ(error.toString(), "ApiException: [RESPONSE_TOO_LARGE] Response too large") << path;
+        // The same reply would come again: no retry.
+        EXPECT_EQ(api.server.requests("GET", QString::fromLatin1(path)).size(), 1) << path;
+    }
+}
