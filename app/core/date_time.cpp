@@ -1,9 +1,11 @@
 #include "app/core/date_time.h"
 
+#include <QtNumeric>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 
 namespace
 {
@@ -41,11 +43,24 @@ void civilFromDays(int64_t z, int64_t &y, int &m, int &d)
     y = yoe + era * 400 + (m <= 2);
 }
 
-int64_t utcMicros(
+// The instant of a wall time read as UTC, or nothing when it does not fit in 64 bits: every step is
+// checked, since the fields may come from any text a server sends.
+std::optional<int64_t> utcMicros(
     int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second, int64_t micros)
 {
-    const int64_t days = daysFromCivil(year, month, day);
-    return days * microsPerDay + ((hour * 60 + minute) * 60 + second) * microsPerSecond + micros;
+    // Beyond this many years the day count itself could overflow; such years are far out of range anyway.
+    constexpr int64_t maxYears = 1'000'000'000'000;
+    if (year > maxYears || year < -maxYears || month > maxYears || month < -maxYears || day > maxYears
+        || day < -maxYears)
+        return std::nullopt;
+    int64_t dayMicros = 0, minutes = 0, seconds = 0, timeMicros = 0, total = 0;
+    if (qMulOverflow(daysFromCivil(year, month, day), microsPerDay, &dayMicros)
+        || qMulOverflow(hour, int64_t(60), &minutes) || qAddOverflow(minutes, minute, &minutes)
+        || qMulOverflow(minutes, int64_t(60), &seconds) || qAddOverflow(seconds, second, &seconds)
+        || qMulOverflow(seconds, microsPerSecond, &timeMicros) || qAddOverflow(timeMicros, micros, &timeMicros)
+        || qAddOverflow(dayMicros, timeMicros, &total))
+        return std::nullopt;
+    return total;
 }
 
 // Offset of local time from UTC, in seconds, at the given UTC instant.
@@ -60,14 +75,27 @@ int64_t localOffsetAt(int64_t utcSeconds)
 
 // The instant whose local wall time is the given one; the offset is found by two rounds of guessing,
 // which settles on the later instant inside a daylight-saving gap and the earlier one in an overlap.
-int64_t localMicros(
+std::optional<int64_t> localMicros(
     int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second, int64_t micros)
 {
-    const int64_t wall = utcMicros(year, month, day, hour, minute, second, micros);
-    const int64_t wallSeconds = floorDiv(wall, microsPerSecond);
+    const auto wall = utcMicros(year, month, day, hour, minute, second, micros);
+    if (!wall)
+        return std::nullopt;
+    const int64_t wallSeconds = floorDiv(*wall, microsPerSecond);
     int64_t offset = localOffsetAt(wallSeconds);
     offset = localOffsetAt(wallSeconds - offset);
-    return wall - offset * microsPerSecond;
+    int64_t result = 0;
+    if (qSubOverflow(*wall, offset * microsPerSecond, &result))
+        return std::nullopt;
+    return result;
+}
+
+// For the calendar constructors, whose fields come from code: out of range is a programming error.
+int64_t representable(std::optional<int64_t> micros)
+{
+    if (!micros)
+        throw std::out_of_range("Date fields beyond the representable range");
+    return *micros;
 }
 
 bool inRange(int64_t micros)
@@ -104,14 +132,17 @@ DateTime DateTime::fromMilliseconds(int64_t millisecondsSinceEpoch, bool isUtc)
 
 DateTime DateTime::utc(int year, int month, int day, int hour, int minute, int second, int millisecond, int microsecond)
 {
-    return DateTime(utcMicros(year, month, day, hour, minute, second, int64_t(millisecond) * 1000 + microsecond), true);
+    return DateTime(
+        representable(utcMicros(year, month, day, hour, minute, second, int64_t(millisecond) * 1000 + microsecond)),
+        true);
 }
 
 DateTime DateTime::local(
     int year, int month, int day, int hour, int minute, int second, int millisecond, int microsecond)
 {
     return DateTime(
-        localMicros(year, month, day, hour, minute, second, int64_t(millisecond) * 1000 + microsecond), false);
+        representable(localMicros(year, month, day, hour, minute, second, int64_t(millisecond) * 1000 + microsecond)),
+        false);
 }
 
 int64_t DateTime::millisecondsSinceEpoch() const
@@ -261,16 +292,14 @@ std::optional<DateTime> DateTime::tryParse(std::string_view text)
     bool matched = false;
     for (size_t digits = std::min<size_t>(6, run); digits >= 4 && !matched; --digits)
         matched = parseFrom(text, yearStart, digits, p);
-    // Years this far out are beyond the representable range (and would overflow the arithmetic below).
-    if (!matched || p.year > 300'000 || p.year < -300'000)
+    if (!matched)
         return std::nullopt;
-
-    const int64_t micros = p.hasZone
+    const auto micros = p.hasZone
         ? utcMicros(p.year, p.month, p.day, p.hour, p.minute - p.offsetMinutes, p.second, p.fraction)
         : localMicros(p.year, p.month, p.day, p.hour, p.minute, p.second, p.fraction);
-    if (!inRange(micros))
+    if (!micros || !inRange(*micros))
         return std::nullopt;
-    return DateTime(micros, p.hasZone);
+    return DateTime(*micros, p.hasZone);
 }
 
 DateTime::Fields DateTime::fields() const

@@ -86,6 +86,25 @@ TEST_F(DateTimeTest, RejectsOtherText)
     }
 }
 
+// Every field is read with checked arithmetic: six-digit years with out-of-range months once overflowed
+// the microsecond count (undefined behaviour, found by a fuzzer as "2966026600").
+TEST_F(DateTimeTest, FieldsBeyondTheRangeGiveNoDate)
+{
+    for (const char *text : { "2966026600",
+             "-2966026600",
+             "+999999-99-99T99:99:99.999999-99:99",
+             "-999999-99-99T99:99:99.999999+99:99",
+             "999999-99-99 99:99:99",
+             "-999999-01-01",
+             "+275760-09-13T00:00:00.001Z",
+             "-271821-04-19T23:59:59.999Z",
+             "+275760-09-14" }) {
+        EXPECT_FALSE(DateTime::tryParse(text).has_value()) << text;
+    }
+    EXPECT_EQ(DateTime::tryParse("+275760-09-13T00:00:00Z")->microsecondsSinceEpoch(), DateTime::maxMicroseconds);
+    EXPECT_EQ(DateTime::tryParse("-271821-04-20T00:00:00Z")->microsecondsSinceEpoch(), -DateTime::maxMicroseconds);
+}
+
 TEST_F(DateTimeTest, LocalTimeWithoutZoneIsNotUtc)
 {
     const auto parsed = DateTime::tryParse("2024-03-01");

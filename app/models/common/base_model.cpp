@@ -8,24 +8,46 @@
 
 namespace
 {
+// Far beyond any figure a record holds (a double ends near 309 decimal digits); a longer text is taken
+// for malformed rather than spending time on it.
+constexpr size_t maxBigIntDigits = 1000;
+
+int digitValue(char c, int base)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::optional<BigInt> parseBigIntText(std::string_view text)
 {
     const auto split = NumberParse::splitIntegerText(text);
-    if (!split)
+    if (!split || split->digits.size() > maxBigIntDigits)
         return std::nullopt;
+    // Digits are gathered into 64-bit chunks, so the big number grows once per chunk, not per digit.
+    const int chunkDigits = split->base == 16 ? 15 : 18;
     BigInt result = 0;
+    uint64_t chunk = 0, chunkScale = 1;
+    int inChunk = 0;
     for (char c : split->digits) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (split->base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (split->base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = digitValue(c, split->base);
         if (digit < 0)
             return std::nullopt;
-        result = result * split->base + digit;
+        chunk = chunk * uint64_t(split->base) + uint64_t(digit);
+        chunkScale *= uint64_t(split->base);
+        if (++inChunk == chunkDigits) {
+            result = result * chunkScale + chunk;
+            chunk = 0;
+            chunkScale = 1;
+            inChunk = 0;
+        }
     }
+    if (inChunk > 0)
+        result = result * chunkScale + chunk;
     return split->negative ? BigInt(-result) : result;
 }
 } // namespace

@@ -47,6 +47,31 @@ TEST(BaseModelReaders, ParseBigInt)
     EXPECT_THROW(BaseModel::parseBigInt(Json(std::numeric_limits<double>::infinity())), std::domain_error);
 }
 
+TEST(BaseModelReaders, ParseBigIntKeepsEveryDigitOfLongTexts)
+{
+    // Lengths around the reader's chunks of digits, in both bases, against Boost's own conversion.
+    for (const size_t length : { 17u, 18u, 19u, 36u, 37u, 100u, 1000u }) {
+        std::string decimal, hex;
+        for (size_t i = 0; i < length; ++i) {
+            decimal += char('1' + i % 9);
+            hex += "0123456789abcdefABCDEF"[(i * 7) % 22];
+        }
+        EXPECT_EQ(BaseModel::parseBigInt(Json("-" + decimal)), BigInt("-" + decimal)) << length;
+        EXPECT_EQ(BaseModel::parseBigInt(Json("0x" + hex)), BigInt("0x" + hex)) << length;
+    }
+}
+
+// A text of a million digits once took most of a minute; beyond a thousand digits it is malformed.
+TEST(BaseModelReaders, ParseBigIntRefusesAbsurdLengths)
+{
+    EXPECT_FALSE(BaseModel::parseBigInt(Json(std::string(1001, '7'))).has_value());
+    EXPECT_FALSE(BaseModel::parseBigInt(Json("0x" + std::string(1001, 'f'))).has_value());
+    EXPECT_FALSE(BaseModel::parseBigInt(Json(std::string(1'000'000, '9'))).has_value());
+    // The floating reader has no such limit: it is linear and ends in infinity.
+    EXPECT_EQ(
+        BaseModel::parseBigIntToDouble(Json(std::string(1'000'000, '9'))), std::numeric_limits<double>::infinity());
+}
+
 TEST(BaseModelReaders, ParseBigIntToDouble)
 {
     const BigInt huge = BigInt(1) << 1100;

@@ -284,14 +284,17 @@ template <typename R, typename Skipped> OptionChain readChain(typename R::Value 
             std::stable_sort(strikes.begin(), strikes.end(), [](const StrikeEntry &a, const StrikeEntry &b) {
                 return strikeBefore(a.strike, b.strike);
             });
-            for (const StrikeEntry &entry : strikes) {
-                const auto list = R::asList(entry.options);
+            // Sorted once: each strike is appended in order, and of keys that read as the same number
+            // (100 and 100.0) the later one's options stay; the earlier ones must still read.
+            for (size_t i = 0; i < strikes.size(); ++i) {
+                const auto list = R::asList(strikes[i].options);
                 if (!list)
-                    wrongKind("options", "a list", R::typeName(entry.options));
+                    wrongKind("options", "a list", R::typeName(strikes[i].options));
                 options.clear();
                 options.reserve(R::size(*list));
                 R::forEachElement(*list, [&](typename R::Value item) { options.push_back(readOption<R>(item)); });
-                side.setOptions(entry.strike, std::move(options));
+                if (i + 1 == strikes.size() || !(strikes[i + 1].strike == strikes[i].strike))
+                    side.setOptions(strikes[i].strike, std::move(options));
                 options = {};
             }
         }

@@ -17,16 +17,22 @@ std::span<const Option> OptionChainSide::optionsAt(size_t strikeIndex) const
     return { m_options.data() + first, m_ends[strikeIndex] - first };
 }
 
+std::optional<size_t> OptionChainSide::keyIndex(double strike) const
+{
+    if (std::isnan(strike)) // equal to no key
+        return std::nullopt;
+    const auto end = m_keysAscending ? m_strikes.begin() + std::ptrdiff_t(m_numberKeys) : m_strikes.end();
+    const auto it = m_keysAscending ? std::lower_bound(m_strikes.begin(), end, strike)
+                                    : std::find(m_strikes.begin(), end, strike);
+    if (it == end || !(*it == strike))
+        return std::nullopt;
+    return size_t(it - m_strikes.begin());
+}
+
 std::span<const Option> OptionChainSide::optionsAtStrike(double strike) const
 {
-    if (m_keysAscending) {
-        const auto it = std::lower_bound(m_strikes.begin(), m_strikes.end(), strike);
-        if (it != m_strikes.end() && *it == strike)
-            return optionsAt(size_t(it - m_strikes.begin()));
-        return {};
-    }
-    const auto it = std::find(m_strikes.begin(), m_strikes.end(), strike);
-    return it == m_strikes.end() ? std::span<const Option>() : optionsAt(size_t(it - m_strikes.begin()));
+    const auto index = keyIndex(strike);
+    return index ? optionsAt(*index) : std::span<const Option>();
 }
 
 const Option *OptionChainSide::closestToPrice(double price) const
@@ -59,13 +65,16 @@ const Option *OptionChainSide::closestToPrice(double price) const
 
 void OptionChainSide::setOptions(double strike, std::vector<Option> options)
 {
-    const auto key = std::find(m_strikes.begin(), m_strikes.end(), strike);
-    if (key != m_strikes.end()) {
-        replaceOptions(size_t(key - m_strikes.begin()), std::move(options));
+    if (const auto index = keyIndex(strike)) {
+        replaceOptions(*index, std::move(options));
         return;
     }
-    if (std::isnan(strike) || (!m_strikes.empty() && !(m_strikes.back() < strike)))
-        m_keysAscending = false;
+    if (!std::isnan(strike)) {
+        // Numbers ascend strictly ahead of any NaN key, or the keys are searched one by one.
+        if (m_numberKeys != m_strikes.size() || (m_numberKeys > 0 && !(m_strikes.back() < strike)))
+            m_keysAscending = false;
+        ++m_numberKeys;
+    }
     m_strikes.push_back(strike);
     const size_t first = m_options.size();
     m_options.insert(m_options.end(), std::make_move_iterator(options.begin()), std::make_move_iterator(options.end()));
@@ -83,6 +92,7 @@ void OptionChainSide::replaceOptions(size_t strikeIndex, std::vector<Option> opt
     for (size_t i = strikeIndex; i < m_ends.size(); ++i)
         m_ends[i] = uint32_t(int64_t(m_ends[i]) + growth);
     m_optionStrikes.clear();
+    m_seenStrikes.clear();
     m_optionsByStrike = true;
     appendOptionStrikes(m_options);
 }
@@ -99,10 +109,17 @@ void OptionChainSide::appendOptionStrikes(std::span<const Option> added)
         }
         if (m_optionsByStrike && !m_optionStrikes.empty() && strike < m_optionStrikes.back())
             m_optionsByStrike = false;
-        const bool seen = m_optionsByStrike
-            ? !m_optionStrikes.empty() && m_optionStrikes.back() == strike
-            : std::find(m_optionStrikes.begin(), m_optionStrikes.end(), strike) != m_optionStrikes.end();
-        if (!seen)
+        if (m_optionsByStrike) {
+            if (m_optionStrikes.empty() || m_optionStrikes.back() != strike)
+                m_optionStrikes.push_back(strike);
+            continue;
+        }
+        // Out of order: the strikes met so far are found in a set rather than by a scan of them all.
+        if (m_seenStrikes.empty()) {
+            for (const double seen : m_optionStrikes)
+                m_seenStrikes.insert(seen);
+        }
+        if (m_seenStrikes.insert(strike).second)
             m_optionStrikes.push_back(strike);
     }
 }

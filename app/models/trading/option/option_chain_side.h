@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 // The options of one side ("call", "put", ...) of one expiration, strike by strike in insertion order. All
@@ -45,6 +47,8 @@ public:
 
 private:
     size_t begin(size_t strikeIndex) const { return strikeIndex == 0 ? 0 : m_ends[strikeIndex - 1]; }
+    // The index of the key equal to strike, by binary search while the keys ascend.
+    std::optional<size_t> keyIndex(double strike) const;
     void replaceOptions(size_t strikeIndex, std::vector<Option> options);
     void appendOptionStrikes(std::span<const Option> added);
 
@@ -53,7 +57,10 @@ private:
     std::vector<uint32_t> m_ends; // end of each strike's options in m_options
     std::vector<Option> m_options;
     std::vector<double> m_optionStrikes;
-    // Binary search applies while the keys ascend strictly and the options' strikes never descend (no NaN).
+    std::unordered_set<double> m_seenStrikes; // of m_optionStrikes, filled once they are out of order
+    // Binary search applies while the number keys ascend strictly ahead of any NaN key (NaN keys equal
+    // nothing and are never looked up) and while the options' strikes never descend (no NaN).
+    size_t m_numberKeys = 0;
     bool m_keysAscending = true;
     bool m_optionsByStrike = true;
 };

@@ -1,9 +1,11 @@
 #include "app/core/errors.h"
+#include "app/core/json_reader.h"
 #include "app/models/trading/option/option_chain_model.h"
 #include "support/pinned_clock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -143,6 +145,49 @@ TEST(OptionChainModel, AnyMalformedLevelFailsTheWholeRead)
         EXPECT_THROW(OptionChain::fromJson(json), TypeError) << json.dump();
     // A skipped expiration is not looked at.
     EXPECT_NO_THROW(OptionChain::fromJson({ { "12", 5 } }));
+}
+
+// Sides of tens of thousands of strikes once took about a minute to build (a scan of every strike for
+// each one stored); the reader now sorts a side's keys once and appends each strike in order.
+TEST(OptionChainModel, LargeAndOddlyKeyedSidesBuildInOrder)
+{
+    const auto member = [](const std::string &key, const std::string &id, double strike) {
+        return "\"" + key + "\": [" + optionJson(id, strike).dump() + "]";
+    };
+    constexpr int strikes = 40'000;
+    std::string calls, puts, oddKeys;
+    for (int i = strikes; i-- > 0;)
+        calls += (calls.empty() ? "" : ",") + member(std::to_string(i) + ".5", "c" + std::to_string(i), i + 0.5);
+    // The options' own strikes run against their keys.
+    for (int i = 0; i < 20'000; ++i)
+        puts += (puts.empty() ? "" : ",") + member(std::to_string(i), "p" + std::to_string(i), 20'000 - i);
+    // Two thousand keys that read as NaN, and as many spellings of the strike 7: the last one's options stay.
+    for (int i = 0; i < 2'000; ++i) {
+        oddKeys
+            += (oddKeys.empty() ? "" : ",") + member(std::string(size_t(i), ' ') + "NaN", "n" + std::to_string(i), 1);
+        oddKeys += "," + member(std::string(size_t(i), '0') + "7", "s" + std::to_string(i), 7);
+    }
+    const OptionChain chain = OptionChain::fromJson(JsonReader::parse("{\"" + std::to_string(expiry)
+        + "\": {\"call\": {" + calls + "}, \"put\": {" + puts + "}, \"odd\": {" + oddKeys + "}}}"));
+
+    const OptionChainSide *call = chain.findSide(expiry, u"call");
+    ASSERT_EQ(call->strikes().size(), size_t(strikes));
+    EXPECT_TRUE(std::is_sorted(call->strikes().begin(), call->strikes().end()));
+    EXPECT_EQ(idsOf(call->optionsAtStrike(12'345.5)), std::vector<QString> { "c12345" });
+    EXPECT_EQ(call->optionStrikes().size(), size_t(strikes));
+    EXPECT_EQ(chain.closestOptionToPrice(u"call", expiry, 777.7)->optionId, "c777");
+
+    const OptionChainSide *put = chain.findSide(expiry, u"put");
+    EXPECT_EQ(put->optionStrikes().size(), 20'000u);
+    EXPECT_EQ(put->optionStrikes().front(), 20'000);
+    EXPECT_EQ(idsOf(put->optionsAtStrike(19'999)), std::vector<QString> { "p19999" });
+
+    const OptionChainSide *odd = chain.findSide(expiry, u"odd");
+    ASSERT_EQ(odd->strikes().size(), 2'001u);
+    EXPECT_EQ(odd->strikes().front(), 7);
+    EXPECT_EQ(idsOf(odd->optionsAtStrike(7)), std::vector<QString> { "s1999" });
+    EXPECT_TRUE(std::all_of(odd->strikes().begin() + 1, odd->strikes().end(), [](double s) { return std::isnan(s); }));
+    EXPECT_EQ(odd->options().size(), 2'001u);
 }
 
 TEST(OptionChainModel, StrikesComeFromTheOptionsEachOnce)
