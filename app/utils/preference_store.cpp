@@ -1,5 +1,9 @@
 #include "app/utils/preference_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 // Each preference is stored as a group holding its type tag and its value, so that an INI file
 // (which keeps only text) still tells "1" the integer from "1" the text.
 namespace
@@ -12,17 +16,34 @@ QString valueKey(const QString &key)
 {
     return key + QStringLiteral("/value");
 }
+
+// The store holds the user's phone number, names and user name: only the user may read it. The file is
+// made that way before the first write (each later save keeps the permissions of the file it replaces),
+// and a file that an earlier version left readable by others is closed to them.
+void restrictToUser(const QString &path)
+{
+    constexpr QFileDevice::Permissions userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(path);
+    if (!file.exists()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, userOnly);
+        file.close();
+    }
+    file.setPermissions(userOnly);
+}
 } // namespace
 
 PreferenceStore::PreferenceStore()
     : m_settings(std::make_unique<QSettings>(
         QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvantis"), QStringLiteral("preferences")))
 {
+    restrictToUser(m_settings->fileName());
 }
 
 PreferenceStore::PreferenceStore(const QString &filePath)
     : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
+    restrictToUser(filePath);
 }
 
 std::optional<QVariant> PreferenceStore::read(const QString &key, const char *type) const

@@ -6,7 +6,9 @@
 #include "support/console_capture.h"
 #include "support/test_environment.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Environment, IsOneInstance)
@@ -72,6 +74,31 @@ TEST(Environment, PreferencesKeepTheirTypeAndPersist)
 
     prefs.remove(QStringLiteral("user_id_nodejs"));
     EXPECT_FALSE(prefs.containsKey(QStringLiteral("user_id_nodejs")));
+}
+
+// The store holds the phone number, names and user name: it once was readable by every local user.
+TEST(Environment, ThePreferenceFileIsTheUsersAlone)
+{
+    const QTemporaryDir dir;
+    constexpr QFileDevice::Permissions userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto ownerGroupOther = [](const QString &path) {
+        return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    const QString fresh = dir.filePath(QStringLiteral("new/preferences.ini"));
+    PreferenceStore store(fresh);
+    for (int write = 0; write < 3; ++write) { // every save replaces the file
+        store.setString(QStringLiteral("phone"), QStringLiteral("+15555550100"));
+        EXPECT_EQ(ownerGroupOther(fresh), userOnly) << write;
+    }
+
+    const QString earlier = dir.filePath(QStringLiteral("earlier.ini"));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[user_name_nodejs]\ntype=string\nvalue=Ada\n");
+    file.close();
+    file.setPermissions(userOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_EQ(PreferenceStore(earlier).getString(QStringLiteral("user_name_nodejs")), QStringLiteral("Ada"));
+    EXPECT_EQ(ownerGroupOther(earlier), userOnly);
 }
 
 TEST(Environment, TextListsSurviveTheFileWhateverTheirLength)
