@@ -159,7 +159,8 @@ TEST(CompanyService, TryToAddCompanySendsOnlyTheTicker)
             Reply::error(500, "SERVER_ERROR", "down") });
     ReportCount reports;
     EXPECT_TRUE(awaitTask(service().tryToAddCompany(QStringLiteral("NEW"))));
-    const auto &sent = api.server.requests("POST", "/companies").first();
+    // A copy: requests() returns a new list, which ends with this statement.
+    const TestServer::Request sent = api.server.requests("POST", "/companies").first();
     EXPECT_EQ(sent.json(), Json({ { "ticker", "NEW" } }));
     EXPECT_EQ(reports.count(), 0u);
 
