@@ -77,7 +77,7 @@ TEST(DemoAnalysisRoutes, CorrelationServiceFindsSimilarStretches)
 {
     DemoFixture demo;
     const ScopedEnvironmentVariable correlationUrl("ORVANTIS_CORRELATION_BASE_URL",
-        "http://127.0.0.1:" + QByteArray::number(demo.server.serverPorts().value(0)) + DemoServer::correlationPrefix);
+        "http://127.0.0.1:" + QByteArray::number(demo.server.serverPort()) + DemoServer::correlationPrefix);
     ConsoleCapture console;
     AnalysisService analysis;
 

@@ -1,22 +1,84 @@
 #include "demo_server.h"
 
+#include "app/core/json_reader.h"
 #include "gzip_body.h"
+#include "http_request_reader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QMetaEnum>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
 namespace
 {
-QByteArray methodName(QHttpServerRequest::Method method)
+// A request must arrive whole, and a kept-alive connection must send its next one, within this time.
+constexpr std::chrono::seconds requestTimeLimit { 30 };
+// Below this size compressing saves less than it costs.
+constexpr qsizetype minimumCompressedSize = 1024;
+
+QByteArray reasonPhrase(int status)
 {
-    return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method))).toUpper();
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 413:
+        return "Content Too Large";
+    case 429:
+        return "Too Many Requests";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 505:
+        return "HTTP Version Not Supported";
+    default:
+        return "Status";
+    }
+}
+
+// gzipped: the body is in the gzip format, chosen because the client accepts it.
+QByteArray httpResponse(
+    int status, const QByteArray &contentType, const QByteArray &body, bool keepAlive, bool gzipped = false)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    if (!contentType.isEmpty())
+        head += "Content-Type: " + contentType + "\r\n";
+    if (gzipped)
+        head += "Content-Encoding: gzip\r\nVary: Accept-Encoding\r\n";
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    return head + body;
+}
+
+void logLine(const QByteArray &method, const QByteArray &target, int status)
+{
+    const QByteArray path = target.left(target.indexOf('?'));
+    std::printf("%s %s -> %d\n", method.constData(), QUrl::fromPercentEncoding(path).toUtf8().constData(), status);
+    std::fflush(stdout);
 }
 
 // Segments of an encoded path, each decoded, so that "%2F" stays inside its segment.
@@ -28,12 +90,9 @@ QStringList decodedSegments(const QString &encodedPath)
     return segments;
 }
 
-// Below this size compressing saves less than it costs.
-constexpr qsizetype minimumCompressedSize = 1024;
-
-QByteArray headerValue(const QHttpServerRequest &request, const QByteArray &name)
+QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name)
 {
-    for (const auto &[key, value] : request.headers()) {
+    for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     }
@@ -58,16 +117,16 @@ bool matches(const QStringList &pattern, const QStringList &segments, QHash<QStr
 
 QByteArray DemoServer::Request::header(const QByteArray &name) const
 {
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    return headerValue(headers, name);
 }
 
 Json DemoServer::Request::json() const
 {
-    return Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    try {
+        return JsonReader::parse(body);
+    } catch (const std::exception &) {
+        return Json(Json::value_t::discarded);
+    }
 }
 
 DemoServer::Reply DemoServer::Reply::data(Json data)
@@ -93,14 +152,54 @@ DemoServer::Reply DemoServer::Reply::bytes(QByteArray file, QByteArray contentTy
     return reply;
 }
 
+// One client connection: the bytes received and whether one of its requests is being answered (the
+// next is read only after that answer, so that answers keep the order of the requests).
+class DemoServer::Connection
+{
+public:
+    explicit Connection(QTcpSocket *socket)
+        : socket(socket)
+        , reader(HttpRequestReader::Limits {})
+    {
+        timer.setSingleShot(true);
+    }
+    ~Connection() { socket->deleteLater(); }
+
+    QTcpSocket *socket;
+    HttpRequestReader reader;
+    bool busy = false;
+    QTimer timer;
+};
+
 DemoServer::DemoServer(QString fixturesDir)
     : m_fixturesDir(std::move(fixturesDir))
 {
+    m_workers.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+    connect(&m_listener, &QTcpServer::newConnection, this, &DemoServer::accept);
+}
+
+DemoServer::~DemoServer()
+{
+    m_workers.waitForDone();
+    qDeleteAll(m_connections);
+}
+
+quint16 DemoServer::listen(const QHostAddress &address, quint16 port)
+{
+    return m_listener.listen(address, port) ? m_listener.serverPort() : 0;
 }
 
 void DemoServer::route(const QByteArray &method, const QString &pattern, Handler handler)
 {
     m_routes.append({ method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler) });
+}
+
+void DemoServer::serialRoute(const QByteArray &method, const QString &pattern, Handler handler)
+{
+    route(method, pattern, [this, handler = std::move(handler)](const Request &request) {
+        const std::lock_guard lock(m_serial);
+        return handler(request);
+    });
 }
 
 void DemoServer::correlationRoute(const QByteArray &method, const QString &pattern, Handler handler)
@@ -113,8 +212,7 @@ Json DemoServer::fixture(const QString &name) const
     QFile file(QDir(m_fixturesDir).filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing fixture " + file.fileName().toStdString());
-    const QByteArray text = file.readAll();
-    return Json::parse(text.constData(), text.constData() + text.size());
+    return JsonReader::parse(file.readAll());
 }
 
 std::optional<DemoServer::Reply> DemoServer::dispatchIn(const QList<Route> &routes, Request &request)
@@ -150,39 +248,106 @@ DemoServer::Reply DemoServer::dispatchCorrelation(Request request) const
     return Reply::json({ { "detail", "Not Found" } }, 404);
 }
 
-bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void DemoServer::accept()
 {
-    const QString path = request.url().path(QUrl::FullyEncoded);
-    const auto below = [&](const char *prefix) -> std::optional<Request> {
-        if (!path.startsWith(QLatin1String(prefix)))
-            return std::nullopt;
-        return Request { methodName(request.method()),
-            path.mid(qsizetype(qstrlen(prefix))),
-            {},
-            request.query(),
-            request.headers(),
-            request.body() };
-    };
-    Reply reply;
-    if (auto apiRequest = below(apiPrefix))
-        reply = dispatch(std::move(*apiRequest));
-    else if (auto correlationRequest = below(correlationPrefix))
-        reply = dispatchCorrelation(std::move(*correlationRequest));
-    else
-        reply = Reply::error(404, "NOT_FOUND", "The API lives below /api/v2");
-    std::printf(
-        "%s %s -> %d\n", methodName(request.method()).constData(), qPrintable(request.url().path()), reply.status);
-    std::fflush(stdout);
-    const QByteArray body = reply.file.isNull() ? QByteArray::fromStdString(reply.body.dump()) : reply.file;
-    const auto status = QHttpServerResponder::StatusCode(reply.status);
-    QHttpServerResponder responder = makeResponder(request, socket);
-    // Large replies (an option chain is megabytes of JSON) go out compressed to a client that accepts it.
-    if (body.size() >= minimumCompressedSize && GzipBody::accepted(headerValue(request, "Accept-Encoding"))) {
-        responder.write(GzipBody::compress(body),
-            { { "Content-Type", reply.contentType }, { "Content-Encoding", "gzip" }, { "Vary", "Accept-Encoding" } },
-            status);
-    } else {
-        responder.write(body, reply.contentType, status);
+    while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
+        const quint64 id = ++m_nextConnection;
+        auto *connection = new Connection(socket);
+        m_connections.insert(id, connection);
+        connect(socket, &QTcpSocket::readyRead, this, [this, id] {
+            Connection *connection = m_connections.value(id);
+            if (!connection)
+                return;
+            connection->reader.append(connection->socket->readAll());
+            if (!connection->busy)
+                serve(id);
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, id] { delete m_connections.take(id); });
+        connect(&connection->timer, &QTimer::timeout, this, [this, id] {
+            Connection *connection = m_connections.value(id);
+            if (!connection || connection->busy)
+                return;
+            if (connection->reader.hasPartialRequest()) {
+                const Reply reply = Reply::error(408, "REQUEST_TIMEOUT", "The request did not arrive in time");
+                connection->socket->write(
+                    httpResponse(408, reply.contentType, QByteArray::fromStdString(reply.body.dump()), false));
+            }
+            connection->busy = true;
+            connection->socket->disconnectFromHost();
+        });
+        connection->timer.start(requestTimeLimit);
     }
-    return true;
+}
+
+void DemoServer::serve(quint64 id)
+{
+    Connection *connection = m_connections.value(id);
+    auto next = connection->reader.next();
+    if (std::holds_alternative<HttpRequestReader::Incomplete>(next))
+        return;
+    connection->busy = true;
+    connection->timer.stop();
+    if (const auto *failure = std::get_if<HttpRequestReader::Failure>(&next)) {
+        // What follows cannot be read reliably: answer and close.
+        const Reply reply = Reply::error(failure->status, failure->code, failure->message);
+        connection->socket->write(
+            httpResponse(reply.status, reply.contentType, QByteArray::fromStdString(reply.body.dump()), false));
+        connection->socket->disconnectFromHost();
+        logLine("-", "(malformed request)", reply.status);
+        return;
+    }
+    m_workers.start([this, id, request = std::get<HttpRequestReader::Request>(std::move(next))] {
+        const qsizetype queryAt = request.target.indexOf('?');
+        const QString path = QString::fromLatin1(request.target.left(queryAt));
+        const auto below = [&](const char *prefix) -> std::optional<Request> {
+            if (!path.startsWith(QLatin1String(prefix)))
+                return std::nullopt;
+            return Request { request.method,
+                path.mid(qsizetype(qstrlen(prefix))),
+                {},
+                QUrlQuery(queryAt < 0 ? QString() : QString::fromLatin1(request.target.mid(queryAt + 1))),
+                request.headers,
+                request.body };
+        };
+        Reply reply;
+        try {
+            if (auto apiRequest = below(apiPrefix))
+                reply = dispatch(std::move(*apiRequest));
+            else if (auto correlationRequest = below(correlationPrefix))
+                reply = dispatchCorrelation(std::move(*correlationRequest));
+            else
+                reply = Reply::error(404, "NOT_FOUND", "The API lives below /api/v2");
+        } catch (...) {
+            reply = Reply::error(500, "SERVER_ERROR", "The handler failed");
+        }
+        QByteArray body = reply.file.isNull() ? QByteArray::fromStdString(reply.body.dump()) : reply.file;
+        // Large replies (an option chain is megabytes of JSON) go out compressed to a client that accepts it.
+        const bool gzipped = body.size() >= minimumCompressedSize
+            && GzipBody::accepted(headerValue(request.headers, "Accept-Encoding"));
+        if (gzipped)
+            body = GzipBody::compress(body);
+        QByteArray response = httpResponse(reply.status, reply.contentType, body, request.keepAlive, gzipped);
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, status = reply.status, response = std::move(response), request] {
+                logLine(request.method, request.target, status);
+                deliver(id, std::move(response), request.keepAlive);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DemoServer::deliver(quint64 id, QByteArray response, bool keepAlive)
+{
+    Connection *connection = m_connections.value(id);
+    if (!connection)
+        return; // the client went away meanwhile
+    connection->socket->write(response);
+    if (!keepAlive) {
+        connection->socket->disconnectFromHost();
+        return;
+    }
+    connection->busy = false;
+    connection->timer.start(requestTimeLimit);
+    serve(id); // a request that arrived meanwhile
 }

@@ -2,14 +2,18 @@
 
 #include "app/core/json.h"
 
-#include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class QTcpSocket;
@@ -19,7 +23,13 @@ class QTcpSocket;
 // ("/companies/:ticker/quote"); each area of the API registers its routes (see routes/routes.h).
 // Beside the API it plays the correlation service, which the app reaches on a base URL of its own
 // ("/correlation" on the same port) and which answers plain JSON without the envelope.
-class DemoServer : public QAbstractHttpServer
+//
+// Requests are read on the server's thread (HttpRequestReader: a malformed one is answered 400 and
+// the connection closed, a body beyond 1 MB 413) and answered by a pool of worker threads, so that a
+// heavy answer (an option chain, a correlation) does not hold up the others. Handlers therefore run
+// concurrently: those that touch the server's state (accounts, journals) are registered with
+// serialRoute and run one at a time.
+class DemoServer : public QObject
 {
 public:
     struct Request {
@@ -58,8 +68,16 @@ public:
 
     // fixturesDir: where fixture() reads its files.
     explicit DemoServer(QString fixturesDir);
+    ~DemoServer() override;
 
+    // Starts listening; the port (the one chosen when port is 0), or 0 when that fails.
+    quint16 listen(const QHostAddress &address, quint16 port);
+    quint16 serverPort() const { return m_listener.serverPort(); }
+
+    // A route whose handler only reads: it may run beside any other.
     void route(const QByteArray &method, const QString &pattern, Handler handler);
+    // A route whose handler reads or changes the server's state: one such handler runs at a time.
+    void serialRoute(const QByteArray &method, const QString &pattern, Handler handler);
     // A route of the correlation service, below its prefix; unknown paths there are 404 {"detail": ...}.
     void correlationRoute(const QByteArray &method, const QString &pattern, Handler handler);
     // A JSON file of the fixtures folder ("app_version.json"); a missing or broken file throws.
@@ -69,21 +87,27 @@ public:
     Reply dispatch(Request request) const;
     Reply dispatchCorrelation(Request request) const;
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override { }
-
 private:
     struct Route {
         QByteArray method;
         QStringList segments;
         Handler handler;
     };
+    class Connection;
 
-    QString m_fixturesDir;
     // The handler's reply for the first route that matches, or nothing.
     static std::optional<Reply> dispatchIn(const QList<Route> &routes, Request &request);
+    void accept();
+    // Answers the next complete request of the connection, if any, on a worker.
+    void serve(quint64 id);
+    void deliver(quint64 id, QByteArray response, bool keepAlive);
 
+    QString m_fixturesDir;
     QList<Route> m_routes;
     QList<Route> m_correlationRoutes;
+    std::mutex m_serial; // held by serial routes' handlers
+    QTcpServer m_listener;
+    QHash<quint64, Connection *> m_connections;
+    quint64 m_nextConnection = 0;
+    QThreadPool m_workers; // last: its end waits for running handlers while the routes still exist
 };

@@ -48,7 +48,7 @@ void userRoute(DemoServer &server,
     const Accounts &accounts,
     std::function<Reply(const Request &, Json &user)> handler)
 {
-    server.route(method, pattern, [accounts, handler = std::move(handler)](const Request &request) {
+    server.serialRoute(method, pattern, [accounts, handler = std::move(handler)](const Request &request) {
         const auto userId = accounts->userIdOf(request.header("Authorization"));
         Json *user = userId ? accounts->user(*userId) : nullptr;
         return user ? handler(request, *user) : unauthorized();
@@ -57,13 +57,13 @@ void userRoute(DemoServer &server,
 
 void addAuthRoutes(DemoServer &server, const Accounts &accounts)
 {
-    server.route("POST", QStringLiteral("/auth/phone-login"), [accounts](const Request &request) {
+    server.serialRoute("POST", QStringLiteral("/auth/phone-login"), [accounts](const Request &request) {
         const auto phone = bodyText(request, "phoneNumber");
         if (!phone || !accounts->requestCode(*phone))
             return Reply::error(400, "VALIDATION_ERROR", "A valid phone number is required");
         return Reply::data({ { "message", "Verification code sent" } });
     });
-    server.route("POST", QStringLiteral("/auth/phone-verification"), [accounts](const Request &request) {
+    server.serialRoute("POST", QStringLiteral("/auth/phone-verification"), [accounts](const Request &request) {
         const auto phone = bodyText(request, "phoneNumber");
         const auto code = bodyText(request, "verificationCode");
         const auto session = phone && code ? accounts->verify(*phone, *code) : std::nullopt;

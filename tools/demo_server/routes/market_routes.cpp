@@ -5,36 +5,54 @@
 #include "tools/market_data/market_data.h"
 #include "tools/market_data/price_history.h"
 
-#include <QRegularExpression>
+#include <QStringList>
+#include <QStringView>
 
 namespace
 {
 using Request = DemoServer::Request;
 using Reply = DemoServer::Reply;
 
+// Whole number text of at most maxDigits digits; nothing for anything else (no sign, no overflow).
+std::optional<int64_t> digits(QStringView text, qsizetype maxDigits)
+{
+    if (text.isEmpty() || text.size() > maxDigits)
+        return std::nullopt;
+    int64_t value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 // "2024-03-05" as a day since 1970-01-01; nothing for any other text.
 std::optional<int64_t> parseDay(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,6})-(\\d{2})-(\\d{2})$"));
-    const auto match = pattern.match(text);
-    if (!match.hasMatch())
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() != 3 || parts[1].size() != 2 || parts[2].size() != 2)
         return std::nullopt;
-    return MarketData::daysFromCivil(
-        { match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt() });
+    const auto year = digits(parts[0], 6), month = digits(parts[1], 2), day = digits(parts[2], 2);
+    if (!year || !month || !day)
+        return std::nullopt;
+    return MarketData::daysFromCivil({ int(*year), int(*month), int(*day) });
 }
 
-// Days covered by a "period" value ("1y", "6m", "5d", "max").
+// Days covered by a "period" value ("1y", "6m", "5d", "max"); nothing beyond the "max" span.
 std::optional<int64_t> periodDays(const QString &period)
 {
+    constexpr int64_t maxDays = 100 * 365;
     if (period == QLatin1String("max"))
-        return 100 * 365;
-    static const QRegularExpression pattern(QStringLiteral("^(\\d+)([dwmy])$"));
-    const auto match = pattern.match(period);
-    if (!match.hasMatch())
+        return maxDays;
+    if (period.size() < 2)
         return std::nullopt;
-    const int64_t count = match.captured(1).toLongLong();
-    const QChar unit = match.captured(2).at(0);
-    return count * (unit == u'd' ? 1 : unit == u'w' ? 7 : unit == u'm' ? 31 : 366);
+    const QChar unit = period.back();
+    const int64_t unitDays = unit == u'd' ? 1 : unit == u'w' ? 7 : unit == u'm' ? 31 : unit == u'y' ? 366 : 0;
+    const auto count = digits(QStringView(period).chopped(1), 6);
+    if (unitDays == 0 || !count || *count * unitDays > maxDays)
+        return std::nullopt;
+    return *count * unitDays;
 }
 
 // The range of a candle request: "startDate"/"endDate", else "period" back from today, else a year.

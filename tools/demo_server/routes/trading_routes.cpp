@@ -98,18 +98,18 @@ void addStrategyFilterRoutes(DemoServer &server, const Accounts &accounts, const
 {
     const auto filters = std::make_shared<DemoStrategyFilters>(
         server.fixture(QStringLiteral("strategy_filter_defaults.json")), journal.strategyFilterSeeds());
-    server.route("GET",
+    server.serialRoute("GET",
         QStringLiteral("/trading/strategy-filters"),
         forCaller(accounts, [accounts, filters](const Request &, const std::string &user, int64_t now) {
             return Reply::data(filters->list(user, accounts->enabledStrategies(user), now));
         }));
-    server.route("GET",
+    server.serialRoute("GET",
         QStringLiteral("/trading/strategy-filters/:id"),
         forCaller(accounts, [accounts, filters](const Request &request, const std::string &user, int64_t now) {
             const auto set = filters->find(user, idParam(request), accounts->enabledStrategies(user), now);
             return set ? Reply::data(*set) : Reply::error(404, "NOT_FOUND", "No filter set for this strategy");
         }));
-    server.route("PUT",
+    server.serialRoute("PUT",
         QStringLiteral("/trading/strategy-filters/:id"),
         forCaller(accounts, [accounts, filters](const Request &request, const std::string &user, int64_t now) {
             const auto saved
@@ -127,20 +127,20 @@ void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> ac
 {
     const Journal journal = std::make_shared<DemoJournal>(server.fixture(QStringLiteral("trading_journal.json")));
 
-    server.route("GET",
+    server.serialRoute("GET",
         QStringLiteral("/trades"),
         forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             const Json trades = journal->trades(user, request.query, now);
             return nested(trades);
         }));
-    server.route("DELETE",
+    server.serialRoute("DELETE",
         QStringLiteral("/trades/:id"),
         forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             if (!journal->deleteTrade(user, idParam(request), now))
                 return Reply::error(404, "NOT_FOUND", "Trade not found");
             return Reply { 200, Json { { "success", true } } }; // nothing to return
         }));
-    server.route("POST",
+    server.serialRoute("POST",
         QStringLiteral("/trades/:id/close"),
         forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             Json *trade = journal->trade(user, idParam(request), now);
@@ -154,7 +154,7 @@ void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> ac
             DemoJournal::close(*trade, body, now);
             return nested(*trade);
         }));
-    server.route("POST",
+    server.serialRoute("POST",
         QStringLiteral("/trading/trade-log"),
         forCaller(accounts, [journal](const Request &request, const std::string &user, int64_t now) {
             const Json body = request.json();
@@ -162,17 +162,17 @@ void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> ac
                 return Reply::error(400, "VALIDATION_ERROR", *fault);
             return nested(journal->addLogEntry(user, body, now), 201);
         }));
-    server.route("GET",
+    server.serialRoute("GET",
         QStringLiteral("/trading/trade-log"),
         forCaller(accounts, [journal](const Request &, const std::string &user, int64_t now) {
             return nested(journal->tradeLog(user, now));
         }));
-    server.route("GET",
+    server.serialRoute("GET",
         QStringLiteral("/trading/trade-log/stats"),
         forCaller(accounts, [journal](const Request &, const std::string &user, int64_t now) {
             return nested(journal->tradeLogStats(user, now));
         }));
-    server.route("GET",
+    server.serialRoute("GET",
         QStringLiteral("/trading/shared-trades/:id"),
         forCaller(accounts, [journal](const Request &request, const std::string &, int64_t now) {
             const auto shared = journal->sharedTrade(idParam(request), now);
