@@ -254,12 +254,12 @@ void DemoServer::accept()
         const quint64 id = ++m_nextConnection;
         auto *connection = new Connection(socket);
         m_connections.insert(id, connection);
+        // While a request is answered nothing more is read: the socket's bounded buffer holds what comes
+        // and then the client waits, so that a flood cannot grow the server's memory.
+        socket->setReadBufferSize(64 * 1024);
         connect(socket, &QTcpSocket::readyRead, this, [this, id] {
-            Connection *connection = m_connections.value(id);
-            if (!connection)
-                return;
-            connection->reader.append(connection->socket->readAll());
-            if (!connection->busy)
+            const Connection *connection = m_connections.value(id);
+            if (connection && !connection->busy)
                 serve(id);
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, id] { delete m_connections.take(id); });
@@ -282,6 +282,7 @@ void DemoServer::accept()
 void DemoServer::serve(quint64 id)
 {
     Connection *connection = m_connections.value(id);
+    connection->reader.append(connection->socket->readAll());
     auto next = connection->reader.next();
     if (std::holds_alternative<HttpRequestReader::Incomplete>(next))
         return;
