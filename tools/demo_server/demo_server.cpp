@@ -186,6 +186,7 @@ DemoServer::~DemoServer()
 
 quint16 DemoServer::listen(const QHostAddress &address, quint16 port)
 {
+    m_listener.setListenBacklogSize(256); // a burst of clients connects without retrying
     return m_listener.listen(address, port) ? m_listener.serverPort() : 0;
 }
 
