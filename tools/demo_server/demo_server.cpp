@@ -19,6 +19,7 @@ namespace
 {
 // A request must arrive whole, and a kept-alive connection must send its next one, within this time.
 constexpr std::chrono::seconds requestTimeLimit { 30 };
+constexpr std::chrono::milliseconds lingerTime { 250 };
 // Below this size compressing saves less than it costs.
 constexpr qsizetype minimumCompressedSize = 1024;
 
@@ -168,6 +169,7 @@ public:
     QTcpSocket *socket;
     HttpRequestReader reader;
     bool busy = false;
+    bool closing = false; // refused: answered, and closed once the client had a moment to stop sending
     QTimer timer;
 };
 
@@ -260,7 +262,9 @@ void DemoServer::accept()
         socket->setReadBufferSize(64 * 1024);
         connect(socket, &QTcpSocket::readyRead, this, [this, id] {
             const Connection *connection = m_connections.value(id);
-            if (connection && !connection->busy)
+            if (connection && connection->closing)
+                connection->socket->readAll(); // what follows a refused request is dropped
+            else if (connection && !connection->busy)
                 serve(id);
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, id] { delete m_connections.take(id); });
@@ -294,7 +298,10 @@ void DemoServer::serve(quint64 id)
         const Reply reply = Reply::error(failure->status, failure->code, failure->message);
         connection->socket->write(
             httpResponse(reply.status, reply.contentType, QByteArray::fromStdString(reply.body.dump()), false));
-        connection->socket->disconnectFromHost();
+        // Closing at once on bytes still arriving would reset the connection, and the client could lose
+        // the answer: what comes meanwhile is read and dropped for a moment first.
+        connection->closing = true;
+        QTimer::singleShot(lingerTime, connection->socket, &QTcpSocket::disconnectFromHost);
         logLine("-", "(malformed request)", reply.status);
         return;
     }
