@@ -75,9 +75,16 @@ QByteArray httpResponse(
     return head + body;
 }
 
+// The length of a target's path, up to its query.
+qsizetype pathLength(const QByteArray &target)
+{
+    const qsizetype query = target.indexOf('?');
+    return query < 0 ? target.size() : query;
+}
+
 void logLine(const QByteArray &method, const QByteArray &target, int status)
 {
-    const QByteArray path = target.left(target.indexOf('?'));
+    const QByteArray path = target.first(pathLength(target));
     std::printf("%s %s -> %d\n", method.constData(), QUrl::fromPercentEncoding(path).toUtf8().constData(), status);
     std::fflush(stdout);
 }
@@ -183,6 +190,10 @@ DemoServer::DemoServer(QString fixturesDir)
 DemoServer::~DemoServer()
 {
     m_workers.waitForDone();
+    // A socket still open is deleted with the listener and says it disconnected while this object is
+    // half gone: it must not reach the handlers above any more.
+    for (const Connection *connection : std::as_const(m_connections))
+        connection->socket->disconnect(this);
     qDeleteAll(m_connections);
 }
 
@@ -306,15 +317,15 @@ void DemoServer::serve(quint64 id)
         return;
     }
     m_workers.start([this, id, request = std::get<HttpRequestReader::Request>(std::move(next))] {
-        const qsizetype queryAt = request.target.indexOf('?');
-        const QString path = QString::fromLatin1(request.target.left(queryAt));
+        const qsizetype queryAt = pathLength(request.target);
+        const QString path = QString::fromLatin1(request.target.first(queryAt));
         const auto below = [&](const char *prefix) -> std::optional<Request> {
             if (!path.startsWith(QLatin1String(prefix)))
                 return std::nullopt;
             return Request { request.method,
                 path.mid(qsizetype(qstrlen(prefix))),
                 {},
-                QUrlQuery(queryAt < 0 ? QString() : QString::fromLatin1(request.target.mid(queryAt + 1))),
+                QUrlQuery(QString::fromLatin1(request.target.mid(queryAt + 1))),
                 request.headers,
                 request.body };
         };
