@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QTimer>
 #include <chrono>
-#include <coroutine>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 // Waits that end only when the test says so: the code under test asks for a wait and stays there
@@ -26,7 +25,8 @@ public:
     {
         return [this](std::chrono::milliseconds wait) {
             m_requested.push_back(wait);
-            auto gate = std::make_shared<Gate>();
+            auto gate = std::make_shared<QTimer>();
+            gate->setSingleShot(true);
             m_open.push_back(gate);
             return waitFor(gate);
         };
@@ -41,32 +41,13 @@ public:
     {
         if (m_open.empty())
             return;
-        QTimer::singleShot(0, [gate = m_open.front()] {
-            gate->released = true;
-            if (const auto waiter = std::exchange(gate->waiter, nullptr))
-                waiter.resume();
-        });
+        m_open.front()->start(0);
         m_open.pop_front();
     }
 
 private:
-    // One wait: the coroutine suspended on it, if any.
-    struct Gate {
-        std::coroutine_handle<> waiter;
-        bool released = false;
-    };
-    // Awaiting a QTimer's timeout signal handed QCoro its private argument as a null reference; this
-    // awaiter needs no signal. A coroutine destroyed while it waits is forgotten by its gate.
-    struct GateAwaiter {
-        std::shared_ptr<Gate> gate;
-        bool await_ready() const noexcept { return gate->released; }
-        void await_suspend(std::coroutine_handle<> handle) noexcept { gate->waiter = handle; }
-        void await_resume() const noexcept { }
-        ~GateAwaiter() { gate->waiter = nullptr; }
-    };
-
-    static QCoro::Task<void> waitFor(std::shared_ptr<Gate> gate) { co_await GateAwaiter { std::move(gate) }; }
+    static QCoro::Task<void> waitFor(std::shared_ptr<QTimer> gate) { co_await qCoro(gate.get(), &QTimer::timeout); }
 
     std::vector<std::chrono::milliseconds> m_requested;
-    std::deque<std::shared_ptr<Gate>> m_open;
+    std::deque<std::shared_ptr<QTimer>> m_open;
 };
