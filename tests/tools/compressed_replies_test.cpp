@@ -3,6 +3,7 @@
 #include "app/models/trading/option/option_chain_model.h"
 #include "app/services/api/api_client.h"
 #include "support/api_test_context.h"
+#include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "tools/demo_fixture.h"
 #include "tools/demo_server/gzip_body.h"
@@ -100,6 +101,24 @@ TEST(CompressedReplies, TheAppAsksForGzipAndInflatesIt)
         ApiClient::instance().get(QStringLiteral("/companies/AAPL"), [](const Json &value) { return value; }));
     EXPECT_EQ(read, data);
     EXPECT_TRUE(api.server.requests().last().header("Accept-Encoding").contains("gzip"));
+}
+
+// The reply-size limit holds for what the body inflates to: a few hundred compressed bytes that grow
+// beyond it fail like any reply that is too large.
+TEST(CompressedReplies, TheSizeLimitCountsTheInflatedBody)
+{
+    ApiTestContext api;
+    ScopedEnvironmentVariable limit("ORVANTIS_MAX_RESPONSE_BYTES", "100000");
+    const QByteArray envelope
+        = QByteArray::fromStdString(Json({ { "success", true }, { "data", std::string(200'000, 'x') } }).dump());
+    const QByteArray compressed = GzipBody::compress(envelope);
+    ASSERT_LT(compressed.size(), 1000);
+    api.server.on("GET",
+        "/market/packed",
+        TestServer::Reply::text(200, compressed, "application/json").withHeader("Content-Encoding", "gzip"));
+    const ApiException error = awaitApiException(
+        ApiClient::instance().get(QStringLiteral("/market/packed"), [](const Json &value) { return value; }));
+    EXPECT_EQ(error.toString(), "ApiException: [RESPONSE_TOO_LARGE] Response too large");
 }
 
 // A chain reply goes out gzipped to a client that accepts it, a seventh of its plain size, and reads the
