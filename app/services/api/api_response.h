@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/json.h"
+#include "app/core/json_reader.h"
 #include "app/services/api/http_transfer.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ class element;
 }
 
 // The body as JSON text in the charset that the Content-Type names (UTF-8 when it names none or one
-// unknown here); throws nlohmann's parse error when it is not JSON.
+// unknown here); throws FormatError when it is not JSON or nests deeper than JsonReader::maxDepth.
 Json decodeJson(const HttpResponse &response);
 
 // Checks one response of the server and hands the envelope's "data" (null when absent) to fromJson.
@@ -28,5 +29,6 @@ void readApiResponseBytes(const HttpResponse &response,
     const std::function<void(const simdjson::dom::element &data)> &fromData,
     const std::function<void(const Json &data)> &fromJson);
 
-// The deepest nesting of objects and arrays that an answer read from its bytes may have.
-inline constexpr size_t jsonDepthLimit = 512;
+// The deepest nesting of objects and arrays that an answer read from its bytes may have: the JSON
+// reader's, so that both readers refuse the same answers.
+inline constexpr size_t jsonDepthLimit = size_t(JsonReader::maxDepth);
