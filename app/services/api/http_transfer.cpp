@@ -98,25 +98,27 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
         *timedOut = true;
         pending->abort();
     });
-    // Qt keeps the whole body in memory: stop as soon as it is announced or grows beyond the limit.
+    // Qt keeps the whole body in memory: stop as soon as it is announced or grows beyond the limit. What
+    // Qt holds is counted, so a gzipped body counts as it inflates.
     const qint64 maxBytes = AppSettings::maxResponseBytes();
     auto tooLarge = std::make_shared<bool>(false);
     const auto checkSize = [tooLarge, pending, maxBytes](qint64 size) {
-        if (size <= maxBytes || pending->isFinished())
+        if (size <= maxBytes || *tooLarge)
             return;
         *tooLarge = true;
-        pending->abort();
+        if (!pending->isFinished())
+            pending->abort();
     };
     QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [checkSize, pending] {
         const QVariant announced = pending->header(QNetworkRequest::ContentLengthHeader);
         if (announced.isValid())
             checkSize(announced.toLongLong());
     });
-    QObject::connect(pending, &QNetworkReply::downloadProgress, pending, [checkSize](qint64 received, qint64) {
-        checkSize(received);
-    });
+    QObject::connect(
+        pending, &QNetworkReply::readyRead, pending, [checkSize, pending] { checkSize(pending->bytesAvailable()); });
     if (!pending->isFinished())
         co_await qCoro(pending, &QNetworkReply::finished);
+    checkSize(reply->bytesAvailable());
 
     if (*tooLarge) {
         throw TransferFailure(

@@ -40,8 +40,8 @@ private:
 
 // One HTTP exchange on its own connection. The limit covers the whole response, body included; when it
 // strikes the request is aborted. A body larger than AppSettings::maxResponseBytes() is not read: the
-// request is aborted as soon as its announced or received size exceeds it. Any status counts as a
-// response; the rest throws TransferFailure.
+// request is aborted as soon as its announced or received size (a gzipped body as it inflates) exceeds
+// it. Any status counts as a response; the rest throws TransferFailure.
 // A request with a body (every verb but GET) reaches the server at most once.
 QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     QByteArray verb,
