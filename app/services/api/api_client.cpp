@@ -8,8 +8,11 @@
 #include "app/services/api/request_activity.h"
 #include "app/utils/environment.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QNetworkAccessManager>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
@@ -63,13 +66,13 @@ ApiClient::ApiClient()
 {
 }
 
-QCoro::Task<void> ApiClient::_executeWithRetry(Request request, DataReader fromJson)
+QCoro::Task<void> ApiClient::_executeWithRetry(Request request, ResponseReader read)
 {
     const RequestActivity::Scope underWay;
     for (int retryCount = 0;; ++retryCount) {
         std::exception_ptr failure;
         try {
-            co_await attempt(request, fromJson);
+            co_await attempt(request, read);
             co_return;
         } catch (...) {
             failure = std::current_exception();
@@ -95,7 +98,7 @@ QByteArray ApiClient::verbOf(Method method)
     return {};
 }
 
-QCoro::Task<void> ApiClient::attempt(const Request &request, const DataReader &fromJson)
+QCoro::Task<void> ApiClient::attempt(const Request &request, const ResponseReader &read)
 {
     HttpHeaders headers = co_await _getHeaders();
     const QUrl url = ApiUrl::build(m_config.baseUrl(), request.path, request.queryParams);
@@ -112,9 +115,9 @@ QCoro::Task<void> ApiClient::attempt(const Request &request, const DataReader &f
                 value = "application/json; charset=utf-8";
         }
     }
-    const HttpResponse response
+    HttpResponse response
         = co_await httpTransfer(*m_network, verb, url, std::move(headers), std::move(body), m_timing.responseLimit);
-    _parseResponse(response, fromJson);
+    co_await _parseResponse(std::move(response), read, request.readInBackground);
 }
 
 QCoro::Task<HttpHeaders> ApiClient::_getHeaders()
@@ -146,9 +149,30 @@ QCoro::Task<std::optional<QString>> ApiClient::_getAuthToken()
     co_return std::nullopt;
 }
 
-void ApiClient::_parseResponse(const HttpResponse &response, const DataReader &fromJson) const
+QCoro::Task<void> ApiClient::_parseResponse(HttpResponse response, const ResponseReader &read, bool inBackground) const
 {
     consoleLine(QStringLiteral("API Response [") + QString::number(response.statusCode) + QStringLiteral("]: ")
         + (response.requestUrl.isEmpty() ? QStringLiteral("null") : response.requestUrl.toString(QUrl::FullyEncoded)));
-    readApiResponse(response, fromJson);
+    if (!inBackground) {
+        read(response);
+        co_return;
+    }
+    // The job owns copies of the reader and the response (shared bytes); its failure comes back as a value,
+    // so that no exception crosses threads. (Made apart from the co_await: GCC 12 mishandles a capturing
+    // lambda inside an awaited expression.)
+    auto job = [read, response = std::move(response)]() -> std::optional<ApiException> {
+        try {
+            read(response);
+            return std::nullopt;
+        } catch (const ApiException &error) {
+            return error;
+        } catch (...) {
+            return ApiException(
+                QStringLiteral("PARSE_ERROR"), QStringLiteral("Failed to parse response"), response.statusCode);
+        }
+    };
+    QFuture<std::optional<ApiException>> finished = QtConcurrent::run(QThreadPool::globalInstance(), std::move(job));
+    const std::optional<ApiException> failure = co_await finished;
+    if (failure)
+        throw *failure;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/api_config.h"
 #include "app/core/json.h"
+#include "app/services/api/api_response.h"
 #include "app/services/api/http_transfer.h"
 #include "app/utils/token_storage.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -63,6 +65,36 @@ public:
         return send<T>({ Method::Delete, std::move(path), std::nullopt, std::nullopt }, std::move(fromJson));
     }
 
+    // Like get, but the answer is decoded and converted on a thread of the global pool, so that a large
+    // answer does not hold up the calling thread. The converter runs on that thread: it may read only its
+    // argument and what it owns.
+    template <typename Convert, typename T = std::decay_t<std::invoke_result_t<Convert &, const Json &>>>
+    QCoro::Task<T> getInBackground(QString path, Convert fromJson, std::optional<Json> queryParams = std::nullopt)
+    {
+        return getResponseInBackground(
+            std::move(path),
+            [fromJson = std::move(fromJson)](const HttpResponse &response) mutable {
+                std::optional<T> result;
+                readApiResponse(response, [&](const Json &data) { result.emplace(fromJson(data)); });
+                return std::move(*result);
+            },
+            std::move(queryParams));
+    }
+    // Like getInBackground, but `read` gets the whole answer and checks it itself with readApiResponse's
+    // rules (readApiResponse or readApiResponseBytes), for readers that work on the bytes. Whatever else
+    // it throws ends as "PARSE_ERROR".
+    template <typename Read, typename T = std::decay_t<std::invoke_result_t<Read &, const HttpResponse &>>>
+    QCoro::Task<T> getResponseInBackground(QString path, Read read, std::optional<Json> queryParams = std::nullopt)
+    {
+        // Written on the pool's thread; read here only after the attempt that wrote it has ended.
+        auto result = std::make_shared<std::optional<T>>();
+        ResponseReader reader = [result, read = std::move(read)](
+                                    const HttpResponse &response) mutable { result->emplace(read(response)); };
+        Request request { Method::Get, std::move(path), std::move(queryParams), std::nullopt, true };
+        co_await _executeWithRetry(std::move(request), std::move(reader));
+        co_return std::move(**result);
+    }
+
     const Timing &timing() const { return m_timing; }
     void setTiming(Timing timing) { m_timing = std::move(timing); }
 
@@ -73,31 +105,36 @@ private:
         QString path;
         std::optional<Json> queryParams;
         std::optional<Json> body;
+        bool readInBackground = false; // the reader runs on the global pool
     };
-    using DataReader = std::function<void(const Json &data)>;
+    // Checks one response and takes what the caller wants from it; throws as readApiResponse does.
+    using ResponseReader = std::function<void(const HttpResponse &response)>;
 
     ApiClient();
 
     template <typename T, typename Convert> QCoro::Task<T> send(Request request, Convert fromJson)
     {
         if constexpr (std::is_void_v<T>) {
-            DataReader read = [fromJson = std::move(fromJson)](const Json &data) mutable { fromJson(data); };
+            ResponseReader read = [fromJson = std::move(fromJson)](const HttpResponse &response) mutable {
+                readApiResponse(response, [&](const Json &data) { fromJson(data); });
+            };
             co_await _executeWithRetry(std::move(request), std::move(read));
         } else {
             std::optional<T> result;
-            DataReader read = [&result, fromJson = std::move(fromJson)](
-                                  const Json &data) mutable { result.emplace(fromJson(data)); };
+            ResponseReader read = [&result, fromJson = std::move(fromJson)](const HttpResponse &response) mutable {
+                readApiResponse(response, [&](const Json &data) { result.emplace(fromJson(data)); });
+            };
             co_await _executeWithRetry(std::move(request), std::move(read));
             co_return std::move(*result);
         }
     }
 
     static QByteArray verbOf(Method method);
-    QCoro::Task<void> _executeWithRetry(Request request, DataReader fromJson);
-    QCoro::Task<void> attempt(const Request &request, const DataReader &fromJson);
+    QCoro::Task<void> _executeWithRetry(Request request, ResponseReader read);
+    QCoro::Task<void> attempt(const Request &request, const ResponseReader &read);
     QCoro::Task<HttpHeaders> _getHeaders();
     QCoro::Task<std::optional<QString>> _getAuthToken();
-    void _parseResponse(const HttpResponse &response, const DataReader &fromJson) const;
+    QCoro::Task<void> _parseResponse(HttpResponse response, const ResponseReader &read, bool inBackground) const;
 
     SecureStorageTokenStorage m_tokenStorage;
     const ApiConfig &m_config;

@@ -4,6 +4,7 @@
 #include "app/core/simdjson_dom.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace
@@ -23,9 +24,12 @@ ApiException parseError(const HttpResponse &response)
     return ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("Failed to parse response"), response.statusCode);
 }
 
-// Each pool thread keeps its parser, so that its buffers are reused from answer to answer; answers larger
-// than this get a parser of their own, which is freed afterwards.
+// One parser is kept for the process, so that its buffers (about ten times the answer's size) are reused
+// from answer to answer, rather than one per pool thread. A read that finds it busy, or an answer larger
+// than this, gets a parser of its own, which is freed afterwards.
 constexpr size_t keptParserCapacity = 16 * 1024 * 1024;
+std::mutex keptParserMutex;
+simdjson::dom::parser keptParser;
 } // namespace
 
 void readApiResponseBytes(const HttpResponse &response,
@@ -36,10 +40,10 @@ void readApiResponseBytes(const HttpResponse &response,
         readApiResponse(response, fromJson);
         return;
     }
-    thread_local simdjson::dom::parser keptParser;
-    std::optional<simdjson::dom::parser> ownParser;
     const size_t size = size_t(response.body.size());
-    simdjson::dom::parser &parser = size <= keptParserCapacity ? keptParser : ownParser.emplace();
+    std::unique_lock<std::mutex> kept(keptParserMutex, std::defer_lock);
+    std::optional<simdjson::dom::parser> ownParser;
+    simdjson::dom::parser &parser = size <= keptParserCapacity && kept.try_lock() ? keptParser : ownParser.emplace();
     if (parser.capacity() < size || parser.max_depth() != jsonDepthLimit) {
         if (parser.allocate(std::max(size, parser.capacity()), jsonDepthLimit) != simdjson::SUCCESS)
             throw parseError(response);

@@ -8,6 +8,8 @@
 #include "support/await_task.h"
 #include "support/console_capture.h"
 
+#include "app/core/simdjson_dom.h"
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -42,6 +44,32 @@ QCoro::Task<Json> call(const QByteArray &verb, const QString &path)
     if (verb == "PUT")
         return client.put(path, identity, Json { { "tradeId", "t-1" } });
     return client.deleteResource(path, identity);
+}
+
+// The three ways a GET's answer is read: on the calling thread, on the pool through the JSON tree, and on
+// the pool straight from the bytes. Each must end every answer the same way.
+enum class Reading { Caller, Background, Bytes };
+constexpr Reading readings[] = { Reading::Caller, Reading::Background, Reading::Bytes };
+
+QCoro::Task<Json> getWith(Reading reading, const QString &path)
+{
+    auto &client = ApiClient::instance();
+    switch (reading) {
+    case Reading::Caller:
+        return client.get(path, identity);
+    case Reading::Background:
+        return client.getInBackground(path, identity);
+    case Reading::Bytes:
+        break;
+    }
+    return client.getResponseInBackground(path, [](const HttpResponse &response) {
+        Json data;
+        readApiResponseBytes(
+            response,
+            [&](const simdjson::dom::element &element) { data = Json::parse(simdjson::to_string(element)); },
+            [&](const Json &tree) { data = tree; });
+        return data;
+    });
 }
 
 template <typename Case> std::string caseName(const testing::TestParamInfo<Case> &info)
@@ -126,15 +154,17 @@ using ApiClientFailure = testing::TestWithParam<FailureCase>;
 TEST_P(ApiClientFailure, EndsInTheMatchingApiExceptionAfterTheRightAttempts)
 {
     const FailureCase &c = GetParam();
-    ApiTestContext api;
-    api.server.on("GET", "/trades", c.reply);
+    for (const Reading reading : readings) {
+        ApiTestContext api;
+        api.server.on("GET", "/trades", c.reply);
 
-    const ApiException error = apiError(ApiClient::instance().get(QStringLiteral("/trades"), identity));
-    EXPECT_EQ(error.code(), c.code);
-    EXPECT_EQ(error.message(), c.message);
-    EXPECT_EQ(error.statusCode(), c.reply.status);
-    EXPECT_EQ(api.server.requests().size(), c.attempts);
-    EXPECT_EQ(api.waits(), std::vector(retryWaits.begin(), retryWaits.begin() + (c.attempts - 1)));
+        const ApiException error = apiError(getWith(reading, QStringLiteral("/trades")));
+        EXPECT_EQ(error.code(), c.code) << int(reading);
+        EXPECT_EQ(error.message(), c.message) << int(reading);
+        EXPECT_EQ(error.statusCode(), c.reply.status) << int(reading);
+        EXPECT_EQ(api.server.requests().size(), c.attempts) << int(reading);
+        EXPECT_EQ(api.waits(), std::vector(retryWaits.begin(), retryWaits.begin() + (c.attempts - 1)));
+    }
 }
 
 const Json serverError
@@ -402,4 +432,66 @@ TEST(ApiClient, AFailingTokenStoreSendsTheRequestWithoutAuthorization)
     awaitTask(ApiClient::instance().get(QStringLiteral("/market/indices"), identity));
     EXPECT_EQ(api.server.requests().last().header("Authorization"), QByteArray());
     EXPECT_TRUE(console.lines().contains(QStringLiteral("Request headers: NO AUTH")));
+}
+
+TEST(ApiClient, BackgroundReadsGiveTheSameDataOffTheCallingThread)
+{
+    ApiTestContext api;
+    const Json data = { { "ticker", "AAPL" }, { "prices", { 1, 2.5, -3 } }, { "nested", { { "x", nullptr } } } };
+    api.server.on("GET", "/companies/AAPL", Reply::data(data));
+    api.server.on("GET", "/market/empty", Reply::json({ { "success", true } }));
+    api.server.on("GET",
+        "/big",
+        Reply::text(200, R"({"success": true, "data": [123456789012345678901234567890]})", "application/json"));
+    api.server.on("GET",
+        "/latin1",
+        Reply::text(200, "{\"success\": true, \"data\": \"caf\xe9\"}", "application/json; charset=ISO-8859-1"));
+    for (const Reading reading : readings) {
+        EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/companies/AAPL"))), data) << int(reading);
+        EXPECT_TRUE(awaitTask(getWith(reading, QStringLiteral("/market/empty"))).is_null()) << int(reading);
+        // Beyond simdjson's integers and in another charset the bytes reader hands over to the JSON tree.
+        EXPECT_TRUE(awaitTask(getWith(reading, QStringLiteral("/big")))[0].is_number_float()) << int(reading);
+        EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/latin1"))), Json("caf\u00e9")) << int(reading);
+    }
+
+    QThread *converterThread = nullptr;
+    awaitTask(ApiClient::instance().getInBackground(QStringLiteral("/companies/AAPL"), [&](const Json &json) {
+        converterThread = QThread::currentThread();
+        return json;
+    }));
+    EXPECT_NE(converterThread, nullptr);
+    EXPECT_NE(converterThread, QThread::currentThread());
+}
+
+TEST(ApiClient, BackgroundReadsKeepTheHeadersRetriesAndParseErrors)
+{
+    ApiTestContext api;
+    api.setToken(QStringLiteral("t-1"));
+    api.server.on("GET", "/market/movers", { Reply::text(502, "bad gateway"), Reply::data({ { "gainers", 1 } }) });
+    api.server.on("GET", "/companies/AAPL", Reply::data({ { "ticker", "AAPL" } }));
+    EXPECT_EQ(awaitTask(ApiClient::instance().getInBackground(
+                  QStringLiteral("/market/movers"), identity, Json { { "includeGreeks", "true" } })),
+        Json({ { "gainers", 1 } }));
+    EXPECT_EQ(api.waits(), std::vector { 1000ms });
+    const auto &request = api.server.requests().last();
+    EXPECT_EQ(request.query, "includeGreeks=true");
+    EXPECT_EQ(request.header("Authorization"), "Bearer t-1");
+    EXPECT_EQ(request.header("X-Platform"), "windows");
+
+    const ApiException error = apiError(ApiClient::instance().getInBackground(QStringLiteral("/companies/AAPL"),
+        [](const Json &data) { return Json(data.at("missing").get<std::string>()); }));
+    EXPECT_EQ(error.toString(), "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)");
+}
+
+TEST(ApiClient, TheBytesReaderRefusesNestingBeyondItsLimit)
+{
+    ApiTestContext api;
+    const auto nested = [](size_t depth) -> QByteArray { // not the builder, which would outlive its parts
+        return "{\"success\": true, \"data\": " + QByteArray(qsizetype(depth), '[') + QByteArray(qsizetype(depth), ']')
+            + "}";
+    };
+    api.server.on("GET", "/shallow", Reply::text(200, nested(jsonDepthLimit - 1), "application/json"));
+    api.server.on("GET", "/deep", Reply::text(200, nested(100'000), "application/json"));
+    EXPECT_TRUE(awaitTask(getWith(Reading::Bytes, QStringLiteral("/shallow"))).is_array());
+    EXPECT_EQ(apiError(getWith(Reading::Bytes, QStringLiteral("/deep"))).code(), "PARSE_ERROR");
 }

@@ -1,0 +1,166 @@
+// A whole watchlist search as the search results screen runs it: twenty companies, all sixteen kinds,
+// against the demo server in this process (on a thread of its own, as a real server is elsewhere). Reports
+// the time per company and the longest stall of the calling (UI) thread, seen by a 1 ms timer.
+#include "app/core/clock.h"
+#include "app/features/options/services/search_results_service.h"
+#include "app/services/auth/auth_service.h"
+#include "support/await_task.h"
+#include "support/memory_secure_store.h"
+#include "support/scoped_environment_variable.h"
+#include "support/test_environment.h"
+#include "tools/demo_server/demo_server.h"
+#include "tools/demo_server/routes/demo_accounts.h"
+#include "tools/demo_server/routes/routes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const QStringList watchlist = { "AAPL",
+    "COST",
+    "CVX",
+    "GOOGL",
+    "HD",
+    "JNJ",
+    "JPM",
+    "KO",
+    "META",
+    "MSFT",
+    "NKE",
+    "NVDA",
+    "PEP",
+    "PG",
+    "TSLA",
+    "UNH",
+    "V",
+    "WMT",
+    "XOM",
+    "AMZN" };
+
+// The demo server on a thread of its own.
+class ServerThread
+{
+public:
+    ServerThread()
+    {
+        m_thread.start();
+        m_anchor.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this] {
+                m_server = new DemoServer(QStringLiteral(ORVANTIS_DEMO_FIXTURES_DIR));
+                addAllRoutes(*m_server);
+                m_port = m_server->listen(QHostAddress::LocalHost, 0);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread()
+    {
+        QMetaObject::invokeMethod(
+            &m_anchor, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_anchor.moveToThread(QThread::currentThread());
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QByteArray baseUrl() const { return "http://127.0.0.1:" + QByteArray::number(m_port) + DemoServer::apiPrefix; }
+
+private:
+    QThread m_thread;
+    QObject m_anchor;
+    DemoServer *m_server = nullptr;
+    quint16 m_port = 0;
+};
+
+// The longest gap between two ticks of a 1 ms timer on the calling thread.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+            m_clock.restart();
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+void watchlistSearch(benchmark::State &state)
+{
+    TestEnvironment environment;
+    ServerThread server;
+    ScopedEnvironmentVariable baseUrl("ORVANTIS_API_BASE_URL", server.baseUrl());
+    AuthService &auth = AuthService::instance();
+    const QString phone = QString::fromLatin1(DemoAccounts::demoPhone);
+    awaitTask(auth.sendPhoneVerification(phone));
+    const auto session = awaitTask(auth.verifyPhoneCode(QString::fromLatin1(DemoAccounts::demoCode), phone));
+    if (!session) {
+        state.SkipWithError("the demo server refused the sign-in");
+        return;
+    }
+    awaitTask(auth.saveSession(*session));
+
+    QStringList kinds;
+    for (const StrategyCalculator::Kind &kind : StrategyCalculator::kinds())
+        kinds.append(QString::fromLatin1(kind.id));
+    SearchResultsService &search = SearchResultsService::instance();
+    const auto filters = awaitTask(search.getStrategyFilterOptions());
+
+    for (auto _ : state) {
+        std::vector<double> companyMs;
+        size_t trades = 0, failures = 0;
+        StallProbe probe;
+        QElapsedTimer total;
+        total.start();
+        for (const QString &ticker : watchlist) {
+            QElapsedTimer one;
+            one.start();
+            const Company company(ticker, Clock::now(), Clock::now(), ticker, ticker);
+            const SearchResult result
+                = awaitTask(search.searchTradesForCompany(company, {}, kinds, filters), std::chrono::seconds(60));
+            companyMs.push_back(double(one.nsecsElapsed()) / 1e6);
+            trades += result.trades.size();
+            failures += result.error ? 1 : 0;
+            std::printf("%-6s %7.2f ms  %2zu trades%s\n",
+                qPrintable(ticker),
+                companyMs.back(),
+                result.trades.size(),
+                result.error ? qPrintable(QStringLiteral("  (") + *result.error + QStringLiteral(")")) : "");
+        }
+        state.counters["companies"] = double(companyMs.size());
+        state.counters["per_company_ms_mean"] = double(total.nsecsElapsed()) / 1e6 / double(companyMs.size());
+        state.counters["per_company_ms_max"] = *std::max_element(companyMs.begin(), companyMs.end());
+        state.counters["longest_ui_stall_ms"] = probe.longestMs();
+        state.counters["trades"] = double(trades);
+        state.counters["failed_companies"] = double(failures);
+    }
+}
+BENCHMARK(watchlistSearch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("OrvantisBench"));
+    SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
