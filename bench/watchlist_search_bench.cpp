@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -63,9 +64,14 @@ public:
     }
     ~ServerThread()
     {
+        QThread *home = QThread::currentThread();
         QMetaObject::invokeMethod(
-            &m_anchor, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
-        m_anchor.moveToThread(QThread::currentThread());
+            &m_anchor,
+            [this, home] {
+                delete m_server;
+                m_anchor.moveToThread(home); // only the thread an object lives in may move it
+            },
+            Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -78,7 +84,17 @@ private:
     quint16 m_port = 0;
 };
 
-// The longest gap between two ticks of a 1 ms timer on the calling thread.
+// The processor time the calling thread has used, in nanoseconds.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The gaps between two ticks of a 1 ms timer on the calling thread: the longest one, and the most
+// processor time the thread itself spent within one gap. On a busy machine a gap also holds the time the
+// thread waited for a processor; the second figure is the thread's own work.
 class StallProbe
 {
 public:
@@ -87,18 +103,25 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 cpu = threadCpuNs();
             m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+            m_longestBusy = std::max(m_longestBusy, cpu - m_cpu);
             m_clock.restart();
+            m_cpu = cpu;
         });
         m_clock.start();
+        m_cpu = threadCpuNs();
         m_timer.start();
     }
     double longestMs() const { return double(m_longest) / 1e6; }
+    double longestBusyMs() const { return double(m_longestBusy) / 1e6; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_cpu = 0;
     qint64 m_longest = 0;
+    qint64 m_longestBusy = 0;
 };
 
 void watchlistSearch(benchmark::State &state)
@@ -125,10 +148,11 @@ void watchlistSearch(benchmark::State &state)
     for (auto _ : state) {
         std::vector<double> companyMs;
         size_t trades = 0, failures = 0;
-        StallProbe probe;
+        double longestStall = 0, longestBusy = 0;
         QElapsedTimer total;
         total.start();
         for (const QString &ticker : watchlist) {
+            const StallProbe probe;
             QElapsedTimer one;
             one.start();
             const Company company(ticker, Clock::now(), Clock::now(), ticker, ticker);
@@ -137,16 +161,21 @@ void watchlistSearch(benchmark::State &state)
             companyMs.push_back(double(one.nsecsElapsed()) / 1e6);
             trades += result.trades.size();
             failures += result.error ? 1 : 0;
-            std::printf("%-6s %7.2f ms  %2zu trades%s\n",
+            longestStall = std::max(longestStall, probe.longestMs());
+            longestBusy = std::max(longestBusy, probe.longestBusyMs());
+            std::printf("%-6s %7.2f ms  %2zu trades  stall %5.2f ms (busy %5.2f ms)%s\n",
                 qPrintable(ticker),
                 companyMs.back(),
                 result.trades.size(),
+                probe.longestMs(),
+                probe.longestBusyMs(),
                 result.error ? qPrintable(QStringLiteral("  (") + *result.error + QStringLiteral(")")) : "");
         }
         state.counters["companies"] = double(companyMs.size());
         state.counters["per_company_ms_mean"] = double(total.nsecsElapsed()) / 1e6 / double(companyMs.size());
         state.counters["per_company_ms_max"] = *std::max_element(companyMs.begin(), companyMs.end());
-        state.counters["longest_ui_stall_ms"] = probe.longestMs();
+        state.counters["longest_ui_stall_ms"] = longestStall;
+        state.counters["longest_ui_busy_ms"] = longestBusy;
         state.counters["trades"] = double(trades);
         state.counters["failed_companies"] = double(failures);
     }
