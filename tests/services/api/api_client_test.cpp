@@ -7,6 +7,7 @@
 #include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
+#include "support/scoped_environment_variable.h"
 
 #include "app/core/simdjson_dom.h"
 #include <QThread>
@@ -483,15 +484,23 @@ TEST(ApiClient, BackgroundReadsKeepTheHeadersRetriesAndParseErrors)
     EXPECT_EQ(error.toString(), "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)");
 }
 
-TEST(ApiClient, TheBytesReaderRefusesNestingBeyondItsLimit)
+// The reply limits hold whichever way the answer is read: nesting beyond the readers' depth is a parse
+// error, and a body beyond the size limit fails at once, without a retry.
+TEST(ApiClient, EveryReadingKeepsTheReplyLimits)
 {
     ApiTestContext api;
+    ScopedEnvironmentVariable limit("ORVANTIS_MAX_RESPONSE_BYTES", "300000");
     const auto nested = [](size_t depth) -> QByteArray { // not the builder, which would outlive its parts
         return "{\"success\": true, \"data\": " + QByteArray(qsizetype(depth), '[') + QByteArray(qsizetype(depth), ']')
             + "}";
     };
     api.server.on("GET", "/shallow", Reply::text(200, nested(jsonDepthLimit - 1), "application/json"));
     api.server.on("GET", "/deep", Reply::text(200, nested(100'000), "application/json"));
-    EXPECT_TRUE(awaitTask(getWith(Reading::Bytes, QStringLiteral("/shallow"))).is_array());
-    EXPECT_EQ(apiError(getWith(Reading::Bytes, QStringLiteral("/deep"))).code(), "PARSE_ERROR");
+    api.server.on("GET", "/large", Reply::data(std::string(400'000, 'x')));
+    for (const Reading reading : readings) {
+        EXPECT_TRUE(awaitTask(getWith(reading, QStringLiteral("/shallow"))).is_array()) << int(reading);
+        EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/deep"))).code(), "PARSE_ERROR") << int(reading);
+        EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/large"))).code(), "RESPONSE_TOO_LARGE") << int(reading);
+    }
+    EXPECT_EQ(api.server.requests("GET", QStringLiteral("/large")).size(), 3);
 }
