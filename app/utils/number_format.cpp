@@ -124,4 +124,47 @@ std::string compactDollars(const BigInt &amount)
     return "$" + amount.str();
 }
 
+namespace
+{
+// Two significant digits below 10, whole from 10, trailing zeros dropped.
+std::string compactDigits(double scaled)
+{
+    int decimals = 0;
+    if (scaled < 1)
+        decimals = 1 - static_cast<int>(std::floor(std::log10(scaled)));
+    else if (scaled < 10)
+        decimals = 1;
+    std::string text = fixed(scaled, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+} // namespace
+
+std::string compact(double value)
+{
+    if (!std::isfinite(value))
+        return shortest(value);
+    static constexpr const char *suffixes[] = { "", "K", "M", "B", "T" };
+    constexpr int lastStep = 4;
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0)
+        return "0";
+    int step = 0;
+    while (step < lastStep && magnitude >= std::pow(1000.0, step + 1))
+        ++step;
+    std::string digits = compactDigits(magnitude / std::pow(1000.0, step));
+    // 999.96K rounds to "1000": that is the next step's 1.
+    if (step < lastStep && std::stod(digits) >= 1000) {
+        ++step;
+        digits = compactDigits(magnitude / std::pow(1000.0, step));
+    }
+    if (digits == "0")
+        return "0";
+    return (value < 0 ? "-" : "") + digits + suffixes[step];
+}
+
 } // namespace NumberFormat

@@ -35,6 +35,15 @@ inline double withoutNoise(double value)
     return std::round(value * 1e9) / 1e9;
 }
 
+// en_US compact short form of chart labels and cells: K, M, B, T; two significant digits while the scaled
+// number is below 10, whole from 10 ("1.2K", "12K", "1.5M", "-2.3K", "0.12", "999"). A rounding that
+// reaches 1000 takes the next suffix (999,999 -> "1M"); past T the number grows ("1500T").
+std::string compact(double value);
+
+inline QString qCompact(double value)
+{
+    return QString::fromStdString(compact(value));
+}
 inline QString qFixed(double value, int decimals)
 {
     return QString::fromStdString(fixed(value, decimals));

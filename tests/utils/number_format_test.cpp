@@ -74,3 +74,38 @@ TEST(NumberFormat, GroupsThousandsTheUsWay)
     EXPECT_EQ(NumberFormat::grouped(int64_t(-9876543210)), "-9,876,543,210");
     EXPECT_EQ(NumberFormat::grouped(int64_t(100)), "100");
 }
+
+TEST(NumberFormat, CompactWritesTheShortEnUsForm)
+{
+    struct Case {
+        double value;
+        const char *expected;
+    };
+    const Case cases[] = {
+        { 0, "0" },
+        { 999, "999" },
+        { 12.345, "12" },
+        { 1.25, "1.3" },
+        { 0.1234, "0.12" },
+        { 0.001, "0.001" },
+        { 0.0004, "0.0004" },
+        { 1000, "1K" },
+        { 1234, "1.2K" },
+        { 1500, "1.5K" },
+        { 12345, "12K" },
+        { 123456, "123K" },
+        { 1500000, "1.5M" },
+        { -2300, "-2.3K" },
+        { -0.00001, "-0.00001" },
+        { 999.6, "1K" },
+        { 9960, "10K" },
+        { 999999, "1M" },
+        { 999999999, "1B" },
+        { 4.1e9, "4.1B" },
+        { 2.5e12, "2.5T" },
+        { 1.5e15, "1500T" },
+        { std::numeric_limits<double>::quiet_NaN(), "NaN" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NumberFormat::compact(c.value), c.expected) << c.value;
+}

@@ -1,0 +1,198 @@
+#include "app/widgets/charts/bar/components/bar_plot_frame.h"
+
+#include "app/utils/number_format.h"
+#include "app/widgets/charts/core/chart_colors.h"
+#include "app/widgets/charts/core/chart_scale.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace
+{
+constexpr int valueTicks = 5;
+constexpr double axisLabelShift = -7.5;
+constexpr double valueLabelShift = 5;
+constexpr double valueLabelGap = 4;
+
+std::pair<double, double> valueExtent(const std::vector<BarItem> &items)
+{
+    double low = 0;
+    double high = 0;
+    for (const BarItem &item : items) {
+        low = std::min(low, item.value.value_or(0));
+        high = std::max(high, item.value.value_or(0));
+    }
+    return ChartScale::niceDomain(low, high, valueTicks);
+}
+
+QBrush barFill(const BarPlotSpec &spec, const QRectF &bar)
+{
+    if (spec.fill == BarPlotSpec::Fill::Solid)
+        return spec.solidColor;
+    QLinearGradient gradient(bar.topLeft(), bar.bottomRight());
+    gradient.setColorAt(0, QColor(0xBE, 0x5D, 0xE3));
+    gradient.setColorAt(0.54, QColor(0xCB, 0x51, 0xAC));
+    gradient.setColorAt(1, QColor(0xD4, 0x49, 0x89));
+    gradient.setSpread(QGradient::PadSpread);
+    return gradient;
+}
+} // namespace
+
+BarPlotLayout::BarPlotLayout(const BarPlotSpec &spec)
+    : m_transposed(spec.transposed)
+    , m_count(spec.items->size())
+{
+    std::tie(m_valueMin, m_valueMax) = valueExtent(*spec.items);
+    const QFontMetricsF metrics(spec.axisFont);
+    double nameWidth = 0;
+    for (const BarItem &item : *spec.items)
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(BarPlotFrame::nameOf(item)));
+    double valueWidth = 0;
+    for (double tick : ChartScale::linearTicks(m_valueMin, m_valueMax, valueTicks))
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(NumberFormat::qCompact(tick)));
+    const double labelHeight = metrics.height() + 6;
+    const double m = spec.margin;
+    // Room for the value written past a bar's end.
+    const QFontMetricsF valueMetrics(spec.valueLabelFont);
+    const double valueRoom = spec.valueLabels
+        ? (m_transposed ? valueMetrics.horizontalAdvance(QStringLiteral("000.0K")) + valueLabelShift
+                        : valueMetrics.height() + valueLabelGap)
+        : 8;
+    const double left
+        = m + (m_transposed ? std::min(nameWidth, spec.size.width() * 0.35) : valueWidth) - axisLabelShift + 4;
+    const double bottom = m + labelHeight;
+    const double top = m + (m_transposed ? 8 : valueRoom);
+    const double right = m + (m_transposed ? valueRoom : 8);
+    m_plot = QRectF(
+        left, top, std::max(1.0, spec.size.width() - left - right), std::max(1.0, spec.size.height() - top - bottom));
+}
+
+double BarPlotLayout::bandWidth() const
+{
+    const double extent = m_transposed ? m_plot.height() : m_plot.width();
+    return m_count > 0 ? extent / static_cast<double>(m_count) : extent;
+}
+
+double BarPlotLayout::bandCentre(size_t index) const
+{
+    const double offset = (static_cast<double>(index) + 0.5) * bandWidth();
+    return m_transposed ? m_plot.top() + offset : m_plot.left() + offset;
+}
+
+double BarPlotLayout::valuePosition(double value) const
+{
+    const double fraction = (value - m_valueMin) / (m_valueMax - m_valueMin);
+    return m_transposed ? m_plot.left() + fraction * m_plot.width() : m_plot.bottom() - fraction * m_plot.height();
+}
+
+int BarPlotLayout::itemAt(QPointF at) const
+{
+    if (m_count == 0 || !m_plot.contains(at))
+        return -1;
+    const double along = m_transposed ? at.y() - m_plot.top() : at.x() - m_plot.left();
+    const auto index = static_cast<long>(along / bandWidth());
+    return std::clamp(index, 0L, static_cast<long>(m_count) - 1);
+}
+
+QPointF BarPlotLayout::barEnd(size_t index, double value) const
+{
+    return m_transposed ? QPointF(valuePosition(value), bandCentre(index))
+                        : QPointF(bandCentre(index), valuePosition(value));
+}
+
+namespace BarPlotFrame
+{
+
+QString nameOf(const BarItem &item)
+{
+    return item.name.value_or(QString());
+}
+
+ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
+{
+    ChartFrame frame;
+    const QRectF &plot = layout.plot();
+    frame.plot = plot;
+    const bool t = layout.transposed();
+    const QFontMetricsF metrics(spec.axisFont);
+    // Value axis: labels and the dashed grid.
+    QPen gridPen(ChartColors::grid, 1);
+    gridPen.setDashPattern({ 5, 5 });
+    for (double tick : ChartScale::linearTicks(layout.valueMin(), layout.valueMax(), valueTicks)) {
+        const double at = layout.valuePosition(tick);
+        QPainterPath line;
+        line.moveTo(t ? QPointF(at, plot.top()) : QPointF(plot.left(), at));
+        line.lineTo(t ? QPointF(at, plot.bottom()) : QPointF(plot.right(), at));
+        frame.addShape({ line, gridPen, Qt::NoBrush, QStringLiteral("grid") });
+        const QString text = NumberFormat::qCompact(tick);
+        const QRectF box = t ? QRectF(at - 40, plot.bottom() + 4, 80, metrics.height())
+                             : QRectF(0, at - metrics.height() / 2, plot.left() + axisLabelShift, metrics.height());
+        frame.addText({ box,
+            text,
+            spec.axisFont,
+            spec.axisColor,
+            t ? int(Qt::AlignHCenter | Qt::AlignTop) : int(Qt::AlignRight | Qt::AlignVCenter),
+            QStringLiteral("valueLabel") });
+    }
+    const std::vector<BarItem> &items = *spec.items;
+    const double thickness
+        = spec.thickness > 0 ? std::min(spec.thickness, layout.bandWidth()) : layout.bandWidth() * 0.7;
+    const QFontMetricsF valueMetrics(spec.valueLabelFont);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const double centre = layout.bandCentre(i);
+        // Names: shifted left of the plot when they stand on the vertical axis.
+        const QString name = nameOf(items[i]);
+        const QRectF nameBox = t
+            ? QRectF(0, centre - metrics.height() / 2, plot.left() + axisLabelShift, metrics.height())
+            : QRectF(centre - layout.bandWidth() / 2 + axisLabelShift,
+                plot.bottom() + 4,
+                layout.bandWidth(),
+                metrics.height());
+        frame.addText({ nameBox,
+            metrics.elidedText(name, Qt::ElideRight, nameBox.width()),
+            spec.axisFont,
+            spec.axisColor,
+            t ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignHCenter | Qt::AlignTop),
+            QStringLiteral("nameLabel") });
+        if (!items[i].value)
+            continue;
+        const double value = *items[i].value;
+        const double from = layout.valuePosition(0);
+        const double to = layout.valuePosition(value);
+        const QRectF bar = t ? QRectF(QPointF(std::min(from, to), centre - thickness / 2),
+                               QPointF(std::max(from, to), centre + thickness / 2))
+                             : QRectF(QPointF(centre - thickness / 2, std::min(from, to)),
+                                 QPointF(centre + thickness / 2, std::max(from, to)));
+        QPainterPath path;
+        const double radius = std::min({ spec.cornerRadius, bar.width() / 2, bar.height() / 2 });
+        path.addRoundedRect(bar, radius, radius);
+        frame.addShape({ path, Qt::NoPen, barFill(spec, bar), QStringLiteral("bar"), static_cast<int>(i) });
+        if (spec.valueLabels) {
+            const QString text = NumberFormat::qCompact(value);
+            const double width = valueMetrics.horizontalAdvance(text) + 2;
+            const QPointF end = layout.barEnd(i, value);
+            const QRectF box = t
+                ? QRectF(end.x() + valueLabelShift, end.y() - valueMetrics.height() / 2, width, valueMetrics.height())
+                : QRectF(end.x() - width / 2 + valueLabelShift,
+                    end.y() - valueMetrics.height() - valueLabelGap,
+                    width,
+                    valueMetrics.height());
+            frame.addText(
+                { box, text, spec.valueLabelFont, spec.valueLabelColor, Qt::AlignCenter, QStringLiteral("barLabel") });
+        }
+    }
+    if (spec.crosshairAt) {
+        QPainterPath line;
+        line.moveTo(t ? QPointF(plot.left(), *spec.crosshairAt) : QPointF(*spec.crosshairAt, plot.top()));
+        line.lineTo(t ? QPointF(plot.right(), *spec.crosshairAt) : QPointF(*spec.crosshairAt, plot.bottom()));
+        ChartFrame::Shape shape { line, QPen(ChartColors::crosshair, 1), Qt::NoBrush, QStringLiteral("crosshair") };
+        shape.onTop = true;
+        frame.addShape(std::move(shape));
+    }
+    return frame;
+}
+
+} // namespace BarPlotFrame

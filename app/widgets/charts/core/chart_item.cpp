@@ -1,0 +1,70 @@
+#include "app/widgets/charts/core/chart_item.h"
+
+#include <QPainter>
+
+ChartItem::ChartItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void ChartItem::paint(QPainter *painter)
+{
+    m_frame.paint(*painter);
+}
+
+QColor ChartItem::shapeColor(const QString &role, int index) const
+{
+    for (const ChartFrame::Shape &shape : m_frame.shapes) {
+        if (shape.role != role || shape.index != index)
+            continue;
+        return shape.pen.style() != Qt::NoPen ? shape.pen.color() : shape.brush.color();
+    }
+    return {};
+}
+
+int ChartItem::shapeCount(const QString &role) const
+{
+    return static_cast<int>(m_frame.shapesOf(role).size());
+}
+
+QStringList ChartItem::texts(const QString &role) const
+{
+    QStringList found;
+    for (const ChartFrame::Text *text : m_frame.textsOf(role))
+        found.append(text->text);
+    return found;
+}
+
+QStringList ChartItem::shapeRoles() const
+{
+    QStringList roles;
+    for (const ChartFrame::Shape &shape : m_frame.shapes) {
+        if (!roles.contains(shape.role))
+            roles.append(shape.role);
+    }
+    return roles;
+}
+
+void ChartItem::invalidate()
+{
+    polish();
+}
+
+ChartFrame ChartItem::buildFrame() const
+{
+    return {};
+}
+
+void ChartItem::updatePolish()
+{
+    m_frame = buildFrame();
+    update();
+}
+
+void ChartItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        invalidate();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/widgets/charts/core/chart_frame.h"
+
+#include <QQuickPaintedItem>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// Base of every chart item. A chart computes its frame on the GUI thread in updatePolish, from its
+// properties and size; paint() only draws that frame, so it stays cheap on either scene graph.
+// Subclasses call invalidate() whenever something that the frame reads changes.
+class ChartItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit ChartItem(QQuickItem *parent = nullptr);
+
+    const ChartFrame &frame() const { return m_frame; }
+    // A frame for the item's current properties and size, computed now (tools and benchmarks).
+    ChartFrame computeFrame() const { return buildFrame(); }
+    void paint(QPainter *painter) override;
+
+    // What the last frame shows, for tests and tools: the colour of the first shape of a role and
+    // index (invalid when there is none), the number of shapes of a role, the texts of a role.
+    Q_INVOKABLE QColor shapeColor(const QString &role, int index) const;
+    Q_INVOKABLE int shapeCount(const QString &role) const;
+    Q_INVOKABLE QStringList texts(const QString &role) const;
+    // The roles of the shapes in paint order, each once.
+    Q_INVOKABLE QStringList shapeRoles() const;
+
+protected:
+    // Asks for a new frame before the next paint.
+    void invalidate();
+    virtual ChartFrame buildFrame() const;
+    void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    ChartFrame m_frame;
+};

@@ -1,0 +1,49 @@
+import QtQuick
+import Orvantis
+
+// The line chart of back-end 0: the plot, and over it the tooltip of the hovered or touched point
+// (its year, compact value and series name), which follows the pointer.
+Item {
+    id: root
+
+    property var chartData: []
+    property var colors: []
+    property bool hideArea: false
+    property bool showPoints: false
+    property real horizontalStart: 0
+    property real horizontalEnd: 1
+    property real verticalStart: 0
+    property real verticalEnd: 1
+    readonly property GrammarLineChartItem plot: plotItem
+
+    // New ranges after a pinch.
+    signal rangeUpdate(real horizontalStart, real horizontalEnd, real verticalStart, real verticalEnd)
+
+    GrammarLineChartItem {
+        id: plotItem
+        objectName: "plot"
+        anchors.fill: parent
+        chartData: root.chartData
+        colors: root.colors
+        hideArea: root.hideArea
+        showPoints: root.showPoints
+        horizontalStart: root.horizontalStart
+        horizontalEnd: root.horizontalEnd
+        verticalStart: root.verticalStart
+        verticalEnd: root.verticalEnd
+        onRangeUpdate: (hs, he, vs, ve) => root.rangeUpdate(hs, he, vs, ve)
+    }
+
+    ChartTooltip {
+        id: tooltip
+        lines: plotItem.tooltipLines
+        bounds: root
+        visible: plotItem.hasSelection
+        Connections {
+            target: plotItem
+            function onSelectionChanged() {
+                tooltip.place(plotItem.pointer.x, plotItem.pointer.y)
+            }
+        }
+    }
+}

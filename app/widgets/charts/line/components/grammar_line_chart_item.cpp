@@ -1,0 +1,148 @@
+#include "app/widgets/charts/line/components/grammar_line_chart_item.h"
+
+#include "app/utils/number_format.h"
+#include "app/widgets/charts/line/components/chart_marks_builder.h"
+
+#include <QDateTime>
+
+GrammarLineChartItem::GrammarLineChartItem(QQuickItem *parent)
+    : LineChartItem(parent)
+{
+    connect(this, &LineChartItem::chartDataChanged, this, [this] {
+        m_selected = {};
+        Q_EMIT selectionChanged();
+    });
+}
+
+void GrammarLineChartItem::setHideArea(bool hide)
+{
+    if (hide == m_hideArea)
+        return;
+    m_hideArea = hide;
+    Q_EMIT marksChanged();
+    invalidate();
+}
+
+void GrammarLineChartItem::setShowPoints(bool show)
+{
+    if (show == m_showPoints)
+        return;
+    m_showPoints = show;
+    Q_EMIT marksChanged();
+    invalidate();
+}
+
+void GrammarLineChartItem::setHorizontalStart(double value)
+{
+    setBuilt({ value, m_builtHorizontal.end }, m_builtVertical);
+}
+
+void GrammarLineChartItem::setHorizontalEnd(double value)
+{
+    setBuilt({ m_builtHorizontal.start, value }, m_builtVertical);
+}
+
+void GrammarLineChartItem::setVerticalStart(double value)
+{
+    setBuilt(m_builtHorizontal, { value, m_builtVertical.end });
+}
+
+void GrammarLineChartItem::setVerticalEnd(double value)
+{
+    setBuilt(m_builtHorizontal, { m_builtVertical.start, value });
+}
+
+void GrammarLineChartItem::setBuilt(ChartRange horizontal, ChartRange vertical)
+{
+    if (horizontal == m_builtHorizontal && vertical == m_builtVertical)
+        return;
+    m_builtHorizontal = horizontal;
+    m_builtVertical = vertical;
+    Q_EMIT builtRangesChanged();
+    // New ranges from the zoom manager put the chart back on them: a pan made since is lost.
+    resetRanges();
+}
+
+QStringList GrammarLineChartItem::tooltipTexts(const LineSeries &series, size_t index)
+{
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(series.x[index]), Qt::UTC);
+    return { QString::number(date.date().year()), NumberFormat::qCompact(series.y[index]), series.name };
+}
+
+QStringList GrammarLineChartItem::tooltipLines() const
+{
+    if (!m_selected.isValid())
+        return {};
+    return tooltipTexts(series().series[m_selected.series], m_selected.index);
+}
+
+QStringList GrammarLineChartItem::markNames() const
+{
+    QStringList names;
+    for (const ChartMark &mark : ChartMarksBuilder(m_hideArea, m_showPoints, seriesColors()).build())
+        names.append(mark.name());
+    return names;
+}
+
+LinePlotSpec GrammarLineChartItem::plotSpec() const
+{
+    LinePlotSpec spec;
+    spec.size = size();
+    spec.set = &series();
+    spec.marks = ChartMarksBuilder(m_hideArea, m_showPoints, seriesColors()).build();
+    spec.horizontal = horizontal();
+    spec.vertical = vertical();
+    spec.timeAxis = LinePlotSpec::TimeAxis::Years;
+    QFont font;
+    font.setPixelSize(10);
+    spec.labelFont = font;
+    spec.selected = m_selected;
+    spec.dimUnselected = m_groupActive;
+    if (m_selected.isValid())
+        spec.crosshairX = m_pointer.x();
+    return spec;
+}
+
+void GrammarLineChartItem::reportPinch(ChartRange horizontal, ChartRange vertical)
+{
+    Q_EMIT rangeUpdate(horizontal.start, horizontal.end, vertical.start, vertical.end);
+}
+
+void GrammarLineChartItem::select(QPointF at, ChartSelection::Gesture gesture, ChartSelection::Device device)
+{
+    bool tooltip = false;
+    bool group = false;
+    for (const QString &name : ChartSelectionsBuilder::triggered(gesture, device)) {
+        tooltip = tooltip || ChartSelectionsBuilder::isTooltipSelection(name);
+        group = group || ChartSelectionsBuilder::isGroupSelection(name);
+    }
+    const LineGeometry::PointRef nearest = tooltip || group ? nearestPointAt(at) : LineGeometry::PointRef {};
+    if (nearest == m_selected && group == m_groupActive && at == m_pointer)
+        return;
+    m_selected = nearest;
+    m_groupActive = group && nearest.isValid();
+    m_pointer = at;
+    Q_EMIT selectionChanged();
+    invalidate();
+}
+
+void GrammarLineChartItem::pointerHovered(QPointF at)
+{
+    select(at, ChartSelection::Gesture::Hover, ChartSelection::Device::Mouse);
+}
+
+void GrammarLineChartItem::pointerTapped(QPointF at, bool touch)
+{
+    if (touch)
+        select(at, ChartSelection::Gesture::TapDown, ChartSelection::Device::Touch);
+}
+
+void GrammarLineChartItem::pointerLeft()
+{
+    if (!m_selected.isValid())
+        return;
+    m_selected = {};
+    m_groupActive = false;
+    Q_EMIT selectionChanged();
+    invalidate();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/widgets/charts/core/line_geometry.h"
+#include "app/widgets/charts/line/components/chart_selections_builder.h"
+#include "app/widgets/charts/line/components/line_chart_item.h"
+
+#include <QPointF>
+#include <QStringList>
+
+// The grammar line chart's plot: an area under the first series unless hidden, a smooth line per
+// series, dots when asked, value labels in the compact form, time labels by year and a dashed grid.
+// Hovering selects the nearest point: its series stays opaque, the others fade to alpha 100, and the
+// tooltip (drawn by QML from tooltipLines) and a grey vertical crosshair follow the pointer.
+class GrammarLineChartItem : public LineChartItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hideArea READ hideArea WRITE setHideArea NOTIFY marksChanged)
+    Q_PROPERTY(bool showPoints READ showPoints WRITE setShowPoints NOTIFY marksChanged)
+    // The ranges the chart is built with (the zoom manager's).
+    Q_PROPERTY(double horizontalStart READ horizontalStart WRITE setHorizontalStart NOTIFY builtRangesChanged)
+    Q_PROPERTY(double horizontalEnd READ horizontalEnd WRITE setHorizontalEnd NOTIFY builtRangesChanged)
+    Q_PROPERTY(double verticalStart READ verticalStart WRITE setVerticalStart NOTIFY builtRangesChanged)
+    Q_PROPERTY(double verticalEnd READ verticalEnd WRITE setVerticalEnd NOTIFY builtRangesChanged)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+    // The selected point's year, compact value and series name.
+    Q_PROPERTY(QStringList tooltipLines READ tooltipLines NOTIFY selectionChanged)
+    Q_PROPERTY(QPointF pointer READ pointer NOTIFY selectionChanged)
+    // The marks in drawing order ("area", "line", "point").
+    Q_PROPERTY(QStringList markNames READ markNames NOTIFY marksChanged)
+
+public:
+    explicit GrammarLineChartItem(QQuickItem *parent = nullptr);
+
+    bool hideArea() const { return m_hideArea; }
+    void setHideArea(bool hide);
+    bool showPoints() const { return m_showPoints; }
+    void setShowPoints(bool show);
+    double horizontalStart() const { return m_builtHorizontal.start; }
+    void setHorizontalStart(double value);
+    double horizontalEnd() const { return m_builtHorizontal.end; }
+    void setHorizontalEnd(double value);
+    double verticalStart() const { return m_builtVertical.start; }
+    void setVerticalStart(double value);
+    double verticalEnd() const { return m_builtVertical.end; }
+    void setVerticalEnd(double value);
+    bool hasSelection() const { return m_selected.isValid(); }
+    QStringList tooltipLines() const;
+    QPointF pointer() const { return m_pointer; }
+    QStringList markNames() const;
+
+    // The tooltip texts of a point: its year, its value in the compact form, its series name.
+    static QStringList tooltipTexts(const LineSeries &series, size_t index);
+
+Q_SIGNALS:
+    void marksChanged();
+    void builtRangesChanged();
+    void selectionChanged();
+    // A pinch changed the ranges (the view hands them to its zoom manager).
+    void rangeUpdate(double horizontalStart, double horizontalEnd, double verticalStart, double verticalEnd);
+
+protected:
+    LinePlotSpec plotSpec() const override;
+    ChartRange builtHorizontal() const override { return m_builtHorizontal; }
+    ChartRange builtVertical() const override { return m_builtVertical; }
+    void reportPinch(ChartRange horizontal, ChartRange vertical) override;
+    void pointerHovered(QPointF at) override;
+    void pointerTapped(QPointF at, bool touch) override;
+    void pointerLeft() override;
+
+private:
+    void setBuilt(ChartRange horizontal, ChartRange vertical);
+    void select(QPointF at, ChartSelection::Gesture gesture, ChartSelection::Device device);
+
+    bool m_hideArea = false;
+    bool m_showPoints = false;
+    ChartRange m_builtHorizontal;
+    ChartRange m_builtVertical;
+    LineGeometry::PointRef m_selected;
+    bool m_groupActive = false;
+    QPointF m_pointer;
+};

@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import Orvantis
+
+// The bar chart view: bars lie horizontally below a window of 1024 unless told, compact bar labels,
+// the hovered bar's tooltip and the back-end selector.
+Item {
+    id: scene
+    width: 1100
+    height: 600
+
+    readonly property var peers: [
+        { "name": "AAPL", "value": 1500 },
+        { "name": "MSFT", "value": 2300000 },
+        { "name": "Sector", "value": 900 },
+    ]
+
+    // A list from C++ as a plain array.
+    function plain(list) {
+        const result = []
+        for (let i = 0; i < list.length; ++i)
+            result.push(list[i])
+        return result
+    }
+
+    Component {
+        id: chart
+        CustomBarGraphWidget {
+            width: 700
+            height: 400
+            chartData: scene.peers
+        }
+    }
+
+    TestCase {
+        name: "BarChart"
+        when: windowShown
+
+        function cleanup() {
+            scene.Window.window.width = 1100
+        }
+
+        function test_barsFlipAtAWindowOf1024_data() {
+            return [
+                { tag: "1023 wide", windowWidth: 1023, transposed: undefined, horizontal: true },
+                { tag: "1024 wide", windowWidth: 1024, transposed: undefined, horizontal: false },
+                { tag: "told upright at 800", windowWidth: 800, transposed: false, horizontal: false },
+            ]
+        }
+
+        function test_barsFlipAtAWindowOf1024(data) {
+            const widget = createTemporaryObject(chart, scene, { transposed: data.transposed })
+            scene.Window.window.width = data.windowWidth
+            const plot = findChild(widget, "plot")
+            tryCompare(plot, "transposed", data.horizontal)
+            plot.ensurePolished()
+            // Upright bars are taller than wide; horizontal bars wider than tall (all three here are).
+            compare(plot.shapeCount("bar"), 3)
+        }
+
+        function test_barsResizeAcrossTheThreshold() {
+            const widget = createTemporaryObject(chart, scene)
+            const plot = findChild(widget, "plot")
+            scene.Window.window.width = 1200
+            tryCompare(plot, "transposed", false)
+            scene.Window.window.width = 1000
+            tryCompare(plot, "transposed", true)
+        }
+
+        function test_valuesAreLabelledCompactly() {
+            const widget = createTemporaryObject(chart, scene)
+            const plot = findChild(widget, "plot")
+            plot.ensurePolished()
+            compare(scene.plain(plot.texts("barLabel")), ["1.5K", "2.3M", "900"])
+            compare(scene.plain(plot.texts("nameLabel")), ["AAPL", "MSFT", "Sector"])
+        }
+
+        function test_hoveringABarShowsItsNameAndValue() {
+            const widget = createTemporaryObject(chart, scene, { transposed: false })
+            const plot = findChild(widget, "plot")
+            plot.ensurePolished()
+            // The first band of three, low in the plot where every bar stands.
+            mouseMove(plot, plot.width * 0.2, plot.height - 60)
+            tryCompare(plot, "selectedIndex", 0)
+            const tooltip = findChild(widget, "tooltip")
+            verify(tooltip.visible)
+            compare(scene.plain(tooltip.lines), ["AAPL", "1.5K"])
+            plot.ensurePolished()
+            compare(plot.shapeCount("crosshair"), 1)
+        }
+
+        function test_backendPicksThePreset_data() {
+            return [
+                { tag: "0", backend: 0, child: "grammarChart" },
+                { tag: "1", backend: 1, child: "basicChart" },
+                { tag: "2", backend: 2, child: "suiteChart" },
+                { tag: "5", backend: 5, child: "grammarChart" },
+                { tag: "-1", backend: -1, child: "grammarChart" },
+            ]
+        }
+
+        function test_backendPicksThePreset(data) {
+            const widget = createTemporaryObject(chart, scene, { backend: data.backend })
+            for (const name of ["grammarChart", "basicChart", "suiteChart"])
+                compare(findChild(widget, name) !== null, name === data.child, name)
+        }
+
+        function test_basicBarsCycleTheirColours() {
+            const seven = []
+            for (let i = 0; i < 7; ++i)
+                seven.push({ "name": "b" + i, "value": 30 * (i + 1) })
+            const widget = createTemporaryObject(chart, scene, { backend: 1, chartData: seven })
+            const plot = findChild(widget, "plot")
+            plot.ensurePolished()
+            verify(Qt.colorEqual(plot.shapeColor("bar", 6), plot.shapeColor("bar", 0)))
+            verify(Qt.colorEqual(plot.shapeColor("bar", 0), "#9c27b0"))
+            verify(Qt.colorEqual(plot.shapeColor("bar", 1), "#ffeb3b"))
+            fuzzyCompare(plot.axisMinimum, 27, 1e-9)
+            // Every third of the largest value (210) inside the axis.
+            compare(scene.plain(plot.texts("leftTitle")), ["70", "140", "210"])
+        }
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvantis
+
+// One page per chart kind, fed from the demo market. Later chart kinds add their pages here.
+ApplicationWindow {
+    id: window
+
+    required property QtObject gallery
+    required property string page
+
+    width: 1440
+    height: 900
+    visible: true
+    title: "Orvantis chart gallery"
+    color: Theme.scaffoldBackground
+
+    header: TabBar {
+        id: tabs
+        currentIndex: window.page === "bar" ? 1 : 0
+        TabButton { text: "Line charts" }
+        TabButton { text: "Bar charts" }
+    }
+
+    component Section: ColumnLayout {
+        property string title
+        default property alias content: holder.data
+        Layout.fillWidth: true
+        spacing: 6
+        Text {
+            text: parent.title
+            font: Theme.textTheme.titleSmall.font
+            color: Theme.colorScheme.onSurface
+        }
+        Item {
+            id: holder
+            Layout.fillWidth: true
+            implicitHeight: childrenRect.height
+        }
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: tabs.currentIndex
+
+        ScrollView {
+            contentWidth: availableWidth
+            ColumnLayout {
+                width: parent.width - 32
+                x: 16
+                spacing: 28
+
+                Section {
+                    title: "Grammar (backend 0): daily closes of AAPL, MSFT and NVDA, labels below"
+                    CustomLineGraphWidget {
+                        width: parent.width
+                        hideArea: true
+                        chartData: window.gallery.closes(["AAPL", "MSFT", "NVDA"])
+                    }
+                }
+                Section {
+                    title: "Grammar: AAPL revenue with area and points, labels on top"
+                    CustomLineGraphWidget {
+                        width: parent.width
+                        showPoints: true
+                        labelsOnTop: true
+                        chartData: window.gallery.incomeFigure("AAPL", "totalRevenue", "revenue")
+                    }
+                }
+                Section {
+                    title: "Grammar: MSFT debt figures (camel-case keys)"
+                    CustomLineGraphWidget {
+                        width: parent.width
+                        hideArea: true
+                        showPoints: true
+                        chartData: window.gallery.keyMetrics("MSFT", ["totalDebt", "netDebt", "investedCapital"])
+                    }
+                }
+                Section {
+                    title: "Basic (backend 1): index tiles, last 30 days, 60 by 25"
+                    Row {
+                        spacing: 32
+                        Repeater {
+                            model: ["SPY", "QQQ", "DIA", "IWM"]
+                            Row {
+                                required property string modelData
+                                spacing: 8
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: parent.modelData
+                                    font: Theme.textTheme.bodyMedium.font
+                                    color: Theme.colorScheme.onSurface
+                                }
+                                CustomLineGraphWidget {
+                                    width: 60
+                                    height: 25
+                                    opacity: 0.7
+                                    backend: 1
+                                    chartData: window.gallery.recentCloses(parent.modelData, 30)
+                                }
+                            }
+                        }
+                    }
+                }
+                Section {
+                    title: "Suite (backend 2): closes of SPY and QQQ with legend, trackball, wheel zoom"
+                    CustomLineGraphWidget {
+                        width: parent.width
+                        height: 320
+                        backend: 2
+                        chartData: window.gallery.closes(["SPY", "QQQ"])
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            contentWidth: availableWidth
+            ColumnLayout {
+                width: parent.width - 32
+                x: 16
+                spacing: 28
+
+                Section {
+                    title: "Grammar (backend 0): market capitalisation; horizontal below a 1024 window"
+                    CustomBarGraphWidget {
+                        width: parent.width
+                        height: 360
+                        chartData: window.gallery.marketCaps(["AAPL", "MSFT", "NVDA", "AMZN", "GOOGL", "META", "TSLA"])
+                    }
+                }
+                Section {
+                    title: "Grammar: return on equity, horizontal, bar width 20"
+                    CustomBarGraphWidget {
+                        width: parent.width
+                        height: 300
+                        transposed: true
+                        barWidth: 20
+                        chartData: window.gallery.latestRatio(["JPM", "V", "JNJ", "UNH", "XOM", "CVX", "PG"], "returnOnEquity")
+                    }
+                }
+                Section {
+                    title: "Basic (backend 1): price to earnings"
+                    CustomBarGraphWidget {
+                        width: parent.width
+                        height: 300
+                        backend: 1
+                        chartData: window.gallery.latestRatio(["KO", "PEP", "WMT", "COST", "HD", "NKE", "PG"], "priceToEarnings")
+                    }
+                }
+                Section {
+                    title: "Suite (backend 2): market capitalisation"
+                    CustomBarGraphWidget {
+                        width: parent.width
+                        height: 300
+                        backend: 2
+                        chartData: window.gallery.marketCaps(["JPM", "V", "JNJ", "UNH", "XOM"])
+                    }
+                }
+            }
+        }
+    }
+}

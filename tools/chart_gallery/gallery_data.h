@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+// The gallery's chart data, taken from the demo market as a screen would get it from the server:
+// line point maps ("date", "value", "name") and bar maps ("name", "value").
+class GalleryData : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GalleryData(QObject *parent = nullptr);
+
+    // Daily closes of each ticker over its whole history, one series per ticker.
+    Q_INVOKABLE QVariantList closes(const QStringList &tickers) const;
+    // The last `days` daily closes of a ticker.
+    Q_INVOKABLE QVariantList recentCloses(const QString &ticker, int days) const;
+    // Yearly figures of the key metrics, one series per key (named by the key).
+    Q_INVOKABLE QVariantList keyMetrics(const QString &ticker, const QStringList &keys) const;
+    // Yearly figures of the income statement under one series name.
+    Q_INVOKABLE QVariantList incomeFigure(const QString &ticker, const QString &key, const QString &name) const;
+    // One bar per ticker: its market capitalisation.
+    Q_INVOKABLE QVariantList marketCaps(const QStringList &tickers) const;
+    // One bar per ticker: a figure of its latest ratios.
+    Q_INVOKABLE QVariantList latestRatio(const QStringList &tickers, const QString &key) const;
+
+private:
+    qint64 m_now;
+};
