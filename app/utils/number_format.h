@@ -44,6 +44,7 @@ inline QString qCompact(double value)
 {
     return QString::fromStdString(compact(value));
 }
+
 inline QString qFixed(double value, int decimals)
 {
     return QString::fromStdString(fixed(value, decimals));

@@ -93,7 +93,7 @@ Item {
             compare(findChild(label, "labelText").text, "Total Debt")
             mouseClick(label)
             // The row's entries are made anew for the new state.
-            tryVerify(() => findChild(widget, "label_totalDebt").opacity === 0.2)
+            tryVerify(() => findChild(findChild(widget, "label_totalDebt"), "labelContent").opacity === 0.2)
             compare(scene.plain(widget.cubit.state.hiddenLabels), ["totalDebt"])
             const plot = grammarPlot(widget)
             // revenue and netDebt keep palette colours 1 and 3.
@@ -101,7 +101,12 @@ Item {
             waitForRendering(widget)
             mouseClick(findChild(widget, "label_totalDebt"))
             compare(scene.plain(widget.cubit.state.hiddenLabels), [])
-            tryVerify(() => findChild(widget, "label_totalDebt").opacity === 1)
+            tryVerify(() => findChild(findChild(widget, "label_totalDebt"), "labelContent").opacity === 1)
+
+            // The entries are buttons: Space on a focused one toggles its series too.
+            findChild(widget, "label_netDebt").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(scene.plain(widget.cubit.state.hiddenLabels), ["netDebt"])
         }
 
         function test_zoomButtonsDragAndDoubleClick() {

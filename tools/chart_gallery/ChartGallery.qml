@@ -10,17 +10,40 @@ ApplicationWindow {
     required property QtObject gallery
     required property string page
 
-    width: 1440
-    height: 900
+    // The screen's width up to 1440, so a narrow screen shows the narrow layout; a tall screen shows
+    // a whole page.
+    width: Math.min(1440, Screen.desktopAvailableWidth)
+    height: Screen.desktopAvailableHeight
     visible: true
     title: "Orvantis chart gallery"
     color: Theme.scaffoldBackground
 
-    header: TabBar {
-        id: tabs
-        currentIndex: window.page === "bar" ? 1 : 0
-        TabButton { text: "Line charts" }
-        TabButton { text: "Bar charts" }
+    property int pageIndex: page === "bar" ? 1 : 0
+
+    header: Rectangle {
+        color: Theme.scaffoldBackground
+        implicitHeight: chips.implicitHeight + 2 * Theme.spacing.md
+
+        RowLayout {
+            id: chips
+            anchors.fill: parent
+            anchors.margins: Theme.spacing.md
+            spacing: Theme.spacing.sm
+
+            Repeater {
+                model: ["Line charts", "Bar charts"]
+                ChoiceChip {
+                    required property string modelData
+                    required property int index
+                    title: modelData
+                    selected: window.pageIndex === index
+                    onClicked: window.pageIndex = index
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
     }
 
     component Section: ColumnLayout {
@@ -42,7 +65,7 @@ ApplicationWindow {
 
     StackLayout {
         anchors.fill: parent
-        currentIndex: tabs.currentIndex
+        currentIndex: window.pageIndex
 
         ScrollView {
             contentWidth: availableWidth

@@ -3,6 +3,7 @@
 #include "app/widgets/charts/bar/components/bar_chart_tooltip.h"
 #include "app/widgets/charts/bar/utils/bar_chart_data_builder.h"
 #include "app/widgets/charts/core/chart_colors.h"
+#include "app/widgets/charts/core/chart_frame.h"
 #include "app/widgets/charts/core/chart_points.h"
 #include "app/widgets/charts/core/chart_scale.h"
 #include "app/widgets/charts/core/line_geometry.h"
@@ -12,6 +13,8 @@
 #include "app/widgets/charts/line/components/chart_selections_builder.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
 #include <QVariantMap>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -250,6 +253,39 @@ TEST(LineGeometry, DecimationKeepsEachColumnsExtremesAndFollowsTheWidth)
     EXPECT_EQ(kept.back(), points.back());
     EXPECT_NE(std::find(kept.begin(), kept.end(), points[5003]), kept.end());
     EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+}
+
+TEST(LineGeometry, LinesAreSmoothedOnlyWherePointsLieFourPixelsApart)
+{
+    EXPECT_FALSE(LineGeometry::isDense({ { 0, 0 }, { 4, 1 }, { 8, 0 } }));
+    EXPECT_TRUE(LineGeometry::isDense({ { 0, 0 }, { 3, 1 }, { 7, 0 } }));
+    EXPECT_FALSE(LineGeometry::isDense({ { 0, 0 } }));
+}
+
+// A long line is stroked in runs; the runs must join into the whole line, with no gap at their seams.
+TEST(ChartFrame, ALongLineIsDrawnWholeWhenStrokedInRuns)
+{
+    std::vector<QPointF> zigzag;
+    for (int i = 0; i <= 400; ++i)
+        zigzag.emplace_back(5 + i, 50 + (i % 2 == 0 ? -10 : 10));
+    ChartFrame frame;
+    frame.plot = QRectF(0, 0, 410, 100);
+    frame.addShape({ LineGeometry::straightPath(zigzag),
+        QPen(Qt::red, 3, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin),
+        Qt::NoBrush,
+        QStringLiteral("line") });
+    QImage image(410, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    frame.paint(painter);
+    painter.end();
+    for (int x = 6; x < 405; ++x) {
+        // Every column the line crosses has ink between its lowest and highest point.
+        bool inked = false;
+        for (int y = 38; y <= 62 && !inked; ++y)
+            inked = qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_TRUE(inked) << x;
+    }
 }
 
 TEST(ChartScale, ValueTicksAndYearTicks)

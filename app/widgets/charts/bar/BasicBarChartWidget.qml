@@ -25,7 +25,7 @@ Item {
         x: Math.max(0, Math.min(plotItem.tooltipAnchor.x - width / 2, root.width - width))
         y: Math.max(0, plotItem.tooltipAnchor.y - height - 16)
         radius: 4
-        color: Theme.colorScheme.surface
+        color: Theme.tints.raisedSurface
 
         Column {
             id: content

@@ -15,9 +15,9 @@ Rectangle {
     width: column.implicitWidth + 16
     height: column.implicitHeight + 12
     radius: 6
-    color: Theme.colorScheme.surface
-    border.color: Theme.colorScheme.outlineVariant
-    border.width: 0.5
+    color: Theme.tints.raisedSurface
+    border.color: Theme.tints.border
+    border.width: 1
 
     function place(anchorX, anchorY) {
         x = Math.max(0, Math.min(anchorX + 8, bounds.width - width))

@@ -70,6 +70,15 @@ QPainterPath straightPath(const std::vector<QPointF> &points)
     return path;
 }
 
+bool isDense(const std::vector<QPointF> &points)
+{
+    constexpr double leastMeanSpacing = 4;
+    if (points.size() < 2)
+        return false;
+    const double across = std::abs(points.back().x() - points.front().x());
+    return across < leastMeanSpacing * static_cast<double>(points.size() - 1);
+}
+
 QPainterPath monotonePath(const std::vector<QPointF> &points)
 {
     const size_t n = points.size();

@@ -26,6 +26,9 @@ QPainterPath straightPath(const std::vector<QPointF> &points);
 // A monotone cubic through the points (Fritsch-Carlson): smooth, and never overshooting between two
 // points, so a smoothed line never shows a value the data does not have.
 QPainterPath monotonePath(const std::vector<QPointF> &points);
+// Points that lie on average less than four pixels apart across: a curve through them would look like
+// straight segments, and stroking thousands of cubics costs a repaint tens of milliseconds.
+bool isDense(const std::vector<QPointF> &points);
 // The line path closed down to `baseY`.
 QPainterPath areaUnder(const QPainterPath &line, const std::vector<QPointF> &points, double baseY);
 

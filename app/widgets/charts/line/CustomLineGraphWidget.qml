@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvantis
 
 // The app's line chart view. Points of all series come as one list of maps ("date", "value", "name");
@@ -26,6 +25,7 @@ Item {
 
     onChartDataChanged: cubit.load(chartData)
     Component.onCompleted: cubit.load(chartData)
+    Component.onDestruction: cubit.close()
 
     Loader {
         id: content

@@ -16,12 +16,12 @@ QVariantList CustomLineGraphState::visibleColors(const QVariantList &palette) co
 }
 
 CustomLineGraphCubit::CustomLineGraphCubit(QObject *parent)
-    : SafeCubit(CustomLineGraphState {}, parent)
+    : StateHolder(parent)
 {
 }
 
 CustomLineGraphCubit::CustomLineGraphCubit(const QVariantList &data, QObject *parent)
-    : SafeCubit(CustomLineGraphState {}, parent)
+    : StateHolder(parent)
     , m_data(data)
 {
     _initialize();
@@ -39,7 +39,7 @@ void CustomLineGraphCubit::_initialize()
     loaded.isLoaded = true;
     loaded.data = m_data;
     loaded.labels = ChartDataProcessor::extractLabels(m_data);
-    safeEmit(std::move(loaded));
+    m_state.publish(std::move(loaded));
 }
 
 void CustomLineGraphCubit::toggleHide(const QString &label)
@@ -53,5 +53,5 @@ void CustomLineGraphCubit::toggleHide(const QString &label)
         hidden.removeOne(label);
     else
         hidden.append(label);
-    safeEmit(state().copyWith(ChartDataProcessor::filterDataByHiddenLabels(m_data, hidden), hidden));
+    m_state.publish(state().copyWith(ChartDataProcessor::filterDataByHiddenLabels(m_data, hidden), hidden));
 }

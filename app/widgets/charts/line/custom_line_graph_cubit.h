@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/state_holder.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -33,7 +34,7 @@ public:
 };
 
 // Holder of a line chart view's hidden series. It keeps the full list it was loaded with.
-class CustomLineGraphCubit : public SafeCubit<CustomLineGraphState>
+class CustomLineGraphCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +44,8 @@ public:
     explicit CustomLineGraphCubit(QObject *parent = nullptr);
     explicit CustomLineGraphCubit(const QVariantList &data, QObject *parent = nullptr);
 
+    const CustomLineGraphState &state() const { return m_state.get(); }
+
     // Takes a list of points: every series visible again.
     Q_INVOKABLE void load(const QVariantList &data);
     // Hides the named series, or shows it again; refused when it would leave no point.
@@ -51,5 +54,6 @@ public:
 private:
     void _initialize();
 
+    StateCell<CustomLineGraphState> m_state { *this };
     QVariantList m_data;
 };

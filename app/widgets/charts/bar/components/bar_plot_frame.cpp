@@ -1,6 +1,7 @@
 #include "app/widgets/charts/bar/components/bar_plot_frame.h"
 
 #include "app/utils/number_format.h"
+#include "app/widgets/buttons/gradient_type.h"
 #include "app/widgets/charts/core/chart_colors.h"
 #include "app/widgets/charts/core/chart_scale.h"
 
@@ -32,10 +33,11 @@ QBrush barFill(const BarPlotSpec &spec, const QRectF &bar)
 {
     if (spec.fill == BarPlotSpec::Fill::Solid)
         return spec.solidColor;
+    // The app's primary gradient, its last colour first.
+    const auto colours = GradientTypes::gradientColors(GradientType::Primary);
     QLinearGradient gradient(bar.topLeft(), bar.bottomRight());
-    gradient.setColorAt(0, QColor(0xBE, 0x5D, 0xE3));
-    gradient.setColorAt(0.54, QColor(0xCB, 0x51, 0xAC));
-    gradient.setColorAt(1, QColor(0xD4, 0x49, 0x89));
+    for (size_t i = 0; i < colours.size(); ++i)
+        gradient.setColorAt(GradientTypes::gradientStops[i], QColor::fromRgba(colours[colours.size() - 1 - i]));
     gradient.setSpread(QGradient::PadSpread);
     return gradient;
 }

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvantis
 
 // The series names of a line chart in a row that scrolls sideways: a dot in the series' palette colour
-// and the formatted name; hidden series at opacity 0.2. Tapping an entry toggles its series.
+// and the formatted name; hidden series at opacity 0.2. Tapping an entry (or Space, Enter) toggles its
+// series.
 Flickable {
     id: root
 
@@ -26,22 +28,32 @@ Flickable {
         Repeater {
             model: ChartLabelsRowData.entries(root.labels, root.colors, root.hiddenLabels)
 
-            Item {
+            ButtonBase {
                 id: entry
                 required property var modelData
 
                 objectName: "label_" + modelData.name
-                implicitWidth: content.implicitWidth + 10
-                implicitHeight: content.implicitHeight + 10
-                opacity: modelData.hidden ? 0.2 : 1
+                text: modelData.text
+                padding: 5
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: modelData.text
+                Accessible.checkable: true
                 Accessible.checked: !modelData.hidden
+                onClicked: root.toggle(modelData.name)
 
-                Row {
-                    id: content
-                    anchors.centerIn: parent
+                background: Rectangle {
+                    radius: 4
+                    color: entry.down ? Theme.tints.pressedOverlay : entry.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+                    FocusRing {
+                        visible: entry.visualFocus
+                        controlRadius: parent.radius
+                    }
+                }
+
+                contentItem: Row {
+                    objectName: "labelContent"
                     spacing: 5
+                    opacity: entry.modelData.hidden ? 0.2 : 1
 
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -58,20 +70,7 @@ Flickable {
                         color: Theme.colorScheme.onSurface
                     }
                 }
-
             }
-        }
-    }
-
-    // Entries are named "label_" and their series.
-    MouseArea {
-        width: row.width
-        height: row.height
-        cursorShape: Qt.PointingHandCursor
-        onClicked: mouse => {
-            const entry = row.childAt(mouse.x, mouse.y)
-            if (entry && entry.objectName.startsWith("label_"))
-                root.toggle(entry.objectName.substring(6))
         }
     }
 }

@@ -35,12 +35,10 @@ Item {
         y: root.labelsOnTop ? labels.implicitHeight : 0
         spacing: 0
 
-        Item {
-            implicitHeight: 10
-        }
         ZoomControls {
             objectName: "zoomControls"
             Layout.fillWidth: true
+            Layout.topMargin: 10
             onZoomIn: root.zoom.zoomIn()
             onZoomOut: root.zoom.zoomOut()
         }

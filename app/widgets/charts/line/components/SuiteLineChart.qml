@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvantis
 
@@ -45,47 +46,53 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            // Entries are named "legend_" and their index.
-            MouseArea {
-                width: legendRow.width
-                height: legendRow.height
-                cursorShape: Qt.PointingHandCursor
-                onClicked: mouse => {
-                    const entry = legendRow.childAt(mouse.x, mouse.y)
-                    if (entry && entry.objectName.startsWith("legend_"))
-                        plotItem.toggleSeries(parseInt(entry.objectName.substring(7)))
-                }
-            }
-
             Row {
                 id: legendRow
                 spacing: 12
 
                 Repeater {
                     model: plotItem.legendEntries
-                    Row {
+
+                    ButtonBase {
                         id: legendEntry
                         required property var modelData
                         required property int index
-                        objectName: "legend_" + index
-                        spacing: 5
-                        height: 24
-                        opacity: modelData.shown ? 1 : 0.4
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.name: modelData.name
-                        Accessible.checked: modelData.shown
 
-                        Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 14
-                            height: 3
-                            color: legendEntry.modelData.color
+                        objectName: "legend_" + index
+                        text: modelData.name
+                        padding: 4
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.shown
+                        onClicked: plotItem.toggleSeries(index)
+
+                        background: Rectangle {
+                            radius: 4
+                            color: legendEntry.down ? Theme.tints.pressedOverlay
+                                                    : legendEntry.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+                            FocusRing {
+                                visible: legendEntry.visualFocus
+                                controlRadius: parent.radius
+                            }
                         }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: legendEntry.modelData.name
-                            font: Theme.textTheme.bodySmall.withSize(12).font
-                            color: Theme.colorScheme.onSurface
+
+                        contentItem: Row {
+                            spacing: 5
+                            opacity: legendEntry.modelData.shown ? 1 : 0.4
+
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 14
+                                height: 3
+                                color: legendEntry.modelData.color
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: legendEntry.modelData.name
+                                font: Theme.textTheme.bodySmall.withSize(12).font
+                                color: Theme.colorScheme.onSurface
+                            }
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvantis
 
 // The zoom-out and zoom-in buttons of a grammar line chart, at the trailing edge. Always enabled.
@@ -8,59 +9,32 @@ Item {
     signal zoomIn
     signal zoomOut
 
-    implicitHeight: 30
-    implicitWidth: buttons.implicitWidth
+    implicitHeight: buttons.implicitHeight
+    implicitWidth: buttons.implicitWidth + buttons.anchors.rightMargin
 
-    component ZoomButton: Item {
-        id: button
-        property string glyph
-        property string name
-        signal clicked
-
-        objectName: name
-        width: 30
-        height: 30
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: name
-        Accessible.onPressAction: clicked()
-        Keys.onSpacePressed: clicked()
-        Keys.onReturnPressed: clicked()
-
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.colorScheme.onSurface
-            opacity: hover.hovered || button.activeFocus ? 0.12 : 0
-        }
-        IconGlyph {
-            anchors.centerIn: parent
-            glyph: button.glyph
-            size: 16
-        }
-        HoverHandler {
-            id: hover
-            cursorShape: Qt.PointingHandCursor
-        }
-        TapHandler {
-            onTapped: button.clicked()
-        }
-    }
-
-    Row {
+    RowLayout {
         id: buttons
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
 
-        ZoomButton {
-            name: "zoomOut"
+        IconButton {
+            objectName: "zoomOut"
+            text: qsTr("Zoom out")
             glyph: "\uf010"
+            glyphSize: 16
+            implicitWidth: 30
+            implicitHeight: 30
             onClicked: root.zoomOut()
         }
-        ZoomButton {
-            name: "zoomIn"
+        IconButton {
+            objectName: "zoomIn"
+            text: qsTr("Zoom in")
             glyph: "\uf00e"
+            glyphSize: 16
+            implicitWidth: 30
+            implicitHeight: 30
             onClicked: root.zoomIn()
         }
     }

@@ -25,6 +25,7 @@ void LineChartItem::setChartData(const QVariantList &data)
         return;
     m_chartData = data;
     m_set = ChartPoints::readLinePoints(data);
+    m_mapping.reset();
     Q_EMIT chartDataChanged();
     invalidate();
 }
@@ -63,13 +64,14 @@ LinePlotSpec LineChartItem::plotSpec() const
 
 PlotMapping LineChartItem::currentMapping() const
 {
-    return LinePlotFrame::mapping(plotSpec());
+    if (!m_mapping)
+        m_mapping = LinePlotFrame::mapping(plotSpec());
+    return *m_mapping;
 }
 
 ChartFrame LineChartItem::buildFrame() const
 {
-    const LinePlotSpec spec = plotSpec();
-    return LinePlotFrame::build(spec, LinePlotFrame::mapping(spec));
+    return LinePlotFrame::build(plotSpec(), currentMapping());
 }
 
 void LineChartItem::resetRanges()
@@ -83,6 +85,7 @@ void LineChartItem::setCurrentRanges(ChartRange horizontal, ChartRange vertical)
         return;
     m_horizontal = horizontal;
     m_vertical = vertical;
+    m_mapping.reset();
     Q_EMIT currentRangesChanged();
     invalidate();
 }
@@ -104,6 +107,13 @@ ChartRangeUpdater::Event LineChartItem::scaleUpdate(int pointers) const
     event.pointerCount = pointers;
     event.chartSize = size();
     return event;
+}
+
+void LineChartItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (newGeometry.size() != oldGeometry.size())
+        m_mapping.reset();
+    ChartItem::geometryChange(newGeometry, oldGeometry);
 }
 
 void LineChartItem::hoverMoveEvent(QHoverEvent *event)

@@ -7,6 +7,7 @@
 #include "app/widgets/charts/line/components/line_plot_frame.h"
 
 #include <QVariantList>
+#include <optional>
 
 // Base of the time-by-value line charts: their points and colours, and the desktop input that moves
 // their coordinate ranges. A drag pans, a touchpad pinch (or two fingers) zooms, a double click puts
@@ -80,6 +81,8 @@ protected:
     void touchEvent(QTouchEvent *event) override;
     bool event(QEvent *event) override;
 
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
     void applyGesture(const ChartRangeUpdater::Event &event);
     ChartRangeUpdater::Event scaleUpdate(int pointers) const;
 
@@ -90,6 +93,9 @@ private:
     std::vector<QColor> m_colors;
     ChartRange m_horizontal;
     ChartRange m_vertical;
+    // The data-to-pixel map of the current data, size and ranges: measuring the axis labels for it costs
+    // more than a hover lookup itself.
+    mutable std::optional<PlotMapping> m_mapping;
     QPointF m_lastPointer;
     bool m_dragged = false;
     double m_pinchScale = 1;

@@ -102,7 +102,8 @@ void addMarks(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping &ma
             if (!shown(spec, s) || pixels[s].empty())
                 continue;
             if (paths[s].isEmpty())
-                paths[s] = mark.smooth ? LineGeometry::monotonePath(pixels[s]) : LineGeometry::straightPath(pixels[s]);
+                paths[s] = mark.smooth && !LineGeometry::isDense(pixels[s]) ? LineGeometry::monotonePath(pixels[s])
+                                                                            : LineGeometry::straightPath(pixels[s]);
             ChartFrame::Shape shape;
             shape.role = role;
             shape.index = static_cast<int>(s);
@@ -117,7 +118,8 @@ void addMarks(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping &ma
                 break;
             case ChartMark::Kind::Line:
                 shape.path = paths[s];
-                shape.pen = QPen(markColor(mark, spec, s), mark.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+                // Bevel joins: round ones double the cost of stroking a dense line.
+                shape.pen = QPen(markColor(mark, spec, s), mark.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
                 break;
             case ChartMark::Kind::Point:
                 for (const QPointF &p : pixels[s])
