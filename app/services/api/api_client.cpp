@@ -1,10 +1,12 @@
 #include "app/services/api/api_client.h"
 
+#include "app/core/app_settings.h"
 #include "app/core/console.h"
 #include "app/core/errors.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_response.h"
 #include "app/services/api/api_url.h"
+#include "app/services/api/gzip_inflate.h"
 #include "app/services/api/request_activity.h"
 #include "app/utils/environment.h"
 
@@ -37,10 +39,12 @@ std::exception_ptr finalError(std::exception_ptr failure, int retryCount, bool i
         return std::make_exception_ptr(
             ApiException(QStringLiteral("NETWORK_ERROR"), QStringLiteral("No internet connection")));
     } catch (const ApiException &api) {
-        // An ApiException means the server answered; a 4xx answer will not change by asking again.
+        // An ApiException means the server answered; a 4xx answer, or one too large, will not change by
+        // asking again.
         const auto status = api.statusCode();
         const bool clientError = status && *status >= 400 && *status <= 499;
-        return !last && isGet && !clientError ? nullptr : failure;
+        const bool final = clientError || api.code() == QLatin1String("RESPONSE_TOO_LARGE");
+        return !last && isGet && !final ? nullptr : failure;
     } catch (...) {
         // Failed before anything was sent.
         return last ? failure : nullptr;
@@ -115,6 +119,10 @@ QCoro::Task<void> ApiClient::attempt(const Request &request, const ResponseReade
                 value = "application/json; charset=utf-8";
         }
     }
+    // Asked for here, a gzipped answer is left to the reader on the pool; Qt would inflate the gzip it
+    // asks for by itself on this thread (about 10 ms for a 3 MB option chain).
+    if (request.readInBackground)
+        headers.emplace_back("Accept-Encoding", "gzip");
     HttpResponse response
         = co_await httpTransfer(*m_network, verb, url, std::move(headers), std::move(body), m_timing.responseLimit);
     co_await _parseResponse(std::move(response), read, request.readInBackground);
@@ -160,12 +168,18 @@ QCoro::Task<void> ApiClient::_parseResponse(HttpResponse response, const Respons
     // The job owns copies of the reader and the response (shared bytes); its failure comes back as a value,
     // so that no exception crosses threads. (Made apart from the co_await: GCC 12 mishandles a capturing
     // lambda inside an awaited expression.)
-    auto job = [read, response = std::move(response)]() -> std::optional<ApiException> {
+    auto job = [read, response = std::move(response)]() mutable -> std::optional<ApiException> {
         try {
+            if (GzipInflate::isGzip(response.contentEncoding)) {
+                response.body = GzipInflate::inflate(response.body, AppSettings::maxResponseBytes());
+                response.contentEncoding.clear();
+            }
             read(response);
             return std::nullopt;
         } catch (const ApiException &error) {
             return error;
+        } catch (const GzipInflate::TooLarge &) {
+            return ApiException(QStringLiteral("RESPONSE_TOO_LARGE"), QStringLiteral("Response too large"));
         } catch (...) {
             return ApiException(
                 QStringLiteral("PARSE_ERROR"), QStringLiteral("Failed to parse response"), response.statusCode);

@@ -133,5 +133,6 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     co_return HttpResponse { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
         reply->readAll(),
         reply->rawHeader("Content-Type"),
-        reply->request().url() };
+        reply->request().url(),
+        reply->rawHeader("Content-Encoding") };
 }

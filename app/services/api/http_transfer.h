@@ -18,6 +18,8 @@ struct HttpResponse {
     QByteArray body;
     QByteArray contentType;
     QUrl requestUrl;
+    // Set only where the caller asked for a coding itself; Qt inflates the gzip it asks for on its own.
+    QByteArray contentEncoding = {};
 };
 
 // An exchange that produced no complete response: the connection failed, the time limit struck or the

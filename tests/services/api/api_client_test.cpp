@@ -12,6 +12,7 @@
 #include "app/core/simdjson_dom.h"
 #include <QThread>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
@@ -71,6 +72,22 @@ QCoro::Task<Json> getWith(Reading reading, const QString &path)
             [&](const Json &tree) { data = tree; });
         return data;
     });
+}
+
+// The bytes in the gzip format, as a server sends a body with "Content-Encoding: gzip".
+QByteArray gzipped(const QByteArray &data)
+{
+    z_stream stream {};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
 }
 
 template <typename Case> std::string caseName(const testing::TestParamInfo<Case> &info)
@@ -503,4 +520,34 @@ TEST(ApiClient, EveryReadingKeepsTheReplyLimits)
         EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/large"))).code(), "RESPONSE_TOO_LARGE") << int(reading);
     }
     EXPECT_EQ(api.server.requests("GET", QStringLiteral("/large")).size(), 3);
+}
+
+// A background GET asks for gzip itself and inflates the answer on the pool, within the size limit: a
+// body that inflates beyond it fails at once, and one that is not gzip is a parse error.
+TEST(ApiClient, BackgroundReadsInflateGzipOnThePool)
+{
+    ApiTestContext api;
+    ScopedEnvironmentVariable limit("ORVANTIS_MAX_RESPONSE_BYTES", "100000");
+    const Json data = { { "ticker", "AAPL" }, { "text", std::string(60'000, 'a') } };
+    const auto zipped = [](const QByteArray &body) {
+        return Reply::text(200, gzipped(body), "application/json").withHeader("Content-Encoding", "gzip");
+    };
+    api.server.on(
+        "GET", "/zipped", zipped(QByteArray::fromStdString(Json { { "success", true }, { "data", data } }.dump())));
+    api.server.on("GET", "/bomb", zipped("{\"success\": true, \"data\": \"" + QByteArray(200'000, 'b') + "\"}"));
+    api.server.on("GET",
+        "/broken",
+        Reply::text(200, gzipped("{\"success\": true}").chopped(4), "application/json")
+            .withHeader("Content-Encoding", "gzip"));
+    for (const Reading reading : { Reading::Background, Reading::Bytes }) {
+        EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/zipped"))), data) << int(reading);
+        EXPECT_EQ(api.server.requests().last().header("Accept-Encoding"), "gzip");
+        EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/bomb"))).toString(),
+            "ApiException: [RESPONSE_TOO_LARGE] Response too large")
+            << int(reading);
+        EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/broken"))).code(), "PARSE_ERROR") << int(reading);
+    }
+    EXPECT_EQ(api.server.requests("GET", QStringLiteral("/bomb")).size(), 2); // no retry
+    // A GET read on the calling thread leaves the coding to Qt, which asks for gzip and inflates it.
+    EXPECT_EQ(awaitTask(getWith(Reading::Caller, QStringLiteral("/zipped"))), data);
 }
