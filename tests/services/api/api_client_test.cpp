@@ -4,12 +4,12 @@
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
 #include "app/services/api/request_activity.h"
+#include "support/api_readings.h"
 #include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "support/scoped_environment_variable.h"
 
-#include "app/core/simdjson_dom.h"
 #include <QThread>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -46,32 +46,6 @@ QCoro::Task<Json> call(const QByteArray &verb, const QString &path)
     if (verb == "PUT")
         return client.put(path, identity, Json { { "tradeId", "t-1" } });
     return client.deleteResource(path, identity);
-}
-
-// The three ways a GET's answer is read: on the calling thread, on the pool through the JSON tree, and on
-// the pool straight from the bytes. Each must end every answer the same way.
-enum class Reading { Caller, Background, Bytes };
-constexpr Reading readings[] = { Reading::Caller, Reading::Background, Reading::Bytes };
-
-QCoro::Task<Json> getWith(Reading reading, const QString &path)
-{
-    auto &client = ApiClient::instance();
-    switch (reading) {
-    case Reading::Caller:
-        return client.get(path, identity);
-    case Reading::Background:
-        return client.getInBackground(path, identity);
-    case Reading::Bytes:
-        break;
-    }
-    return client.getResponseInBackground(path, [](const HttpResponse &response) {
-        Json data;
-        readApiResponseBytes(
-            response,
-            [&](const simdjson::dom::element &element) { data = Json::parse(simdjson::to_string(element)); },
-            [&](const Json &tree) { data = tree; });
-        return data;
-    });
 }
 
 // The bytes in the gzip format, as a server sends a body with "Content-Encoding: gzip".

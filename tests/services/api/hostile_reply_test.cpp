@@ -3,6 +3,7 @@
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_response.h"
+#include "support/api_readings.h"
 #include "support/api_test_context.h"
 #include "support/await_api_exception.h"
 
@@ -14,11 +15,6 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-Json identity(const Json &data)
-{
-    return data;
-}
-
 QByteArray openedArrays(int depth)
 {
     return QByteArray(depth, '[');
@@ -63,9 +59,12 @@ TEST(HostileReplies, DeepNestingIsAParseError)
     api.server.on("GET", "/companies/AAPL", Reply::text(200, openedArrays(100'000), "application/json"));
     api.server.on("GET", "/companies/MSFT", Reply::text(200, openedArrays(1'000'000), "application/json"));
     api.server.on("GET", "/trades", Reply::text(200, deepEnvelope(100'000), "application/json"));
-    for (const char *path : { "/companies/AAPL", "/companies/MSFT", "/trades" }) {
-        const ApiException error = awaitApiException(ApiClient::instance().get(QString::fromLatin1(path), identity));
-        EXPECT_EQ(error.toString(), "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)") << path;
+    for (const Reading reading : readings) {
+        for (const char *path : { "/companies/AAPL", "/companies/MSFT", "/trades" }) {
+            const ApiException error = awaitApiException(getWith(reading, QString::fromLatin1(path)));
+            EXPECT_EQ(error.toString(), "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)")
+                << path << " read " << int(reading);
+        }
     }
 }
 
@@ -103,11 +102,15 @@ TEST(HostileReplies, AReplyBeyondTheSizeLimitFailsAtOnce)
     api.server.on(
         "GET", "/market/trickled", Reply::data(std::string(5000, 'x')).trickled(10, std::chrono::milliseconds(5)));
 
-    EXPECT_EQ(awaitTask(ApiClient::instance().get(QStringLiteral("/market/small"), identity)), std::string(900, 'x'));
-    for (const char *path : { "/market/large", "/market/trickled" }) {
-        const ApiException error = awaitApiException(ApiClient::instance().get(QString::fromLatin1(path), identity));
-        EXPECT_EQ(error.toString(), "ApiException: [RESPONSE_TOO_LARGE] Response too large") << path;
-        // The same reply would come again: no retry.
-        EXPECT_EQ(api.server.requests("GET", QString::fromLatin1(path)).size(), 1) << path;
+    for (const Reading reading : readings) {
+        EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/market/small"))), std::string(900, 'x'));
+        for (const char *path : { "/market/large", "/market/trickled" }) {
+            const qsizetype sent = api.server.requests("GET", QString::fromLatin1(path)).size();
+            const ApiException error = awaitApiException(getWith(reading, QString::fromLatin1(path)));
+            EXPECT_EQ(error.toString(), "ApiException: [RESPONSE_TOO_LARGE] Response too large")
+                << path << " read " << int(reading);
+            // The same reply would come again: no retry.
+            EXPECT_EQ(api.server.requests("GET", QString::fromLatin1(path)).size(), sent + 1) << path;
+        }
     }
 }
