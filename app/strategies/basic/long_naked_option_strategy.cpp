@@ -59,16 +59,6 @@ LongOptionChecks LongNakedOptionStrategy::getMainValues(
     checks.priceAndDeltaOk = delta < filterOptions.maxDelta && delta > filterOptions.minDelta
         && priceDifference > filterOptions.minPriceDiff;
 
-    // Expected gain in dollars per contract: the underlying's move to a target, scaled by |delta|. A call
-    // targets 95 % of the recent-high level. A put has no such level in the quote, so it expects the
-    // mirror of that margin: a 5 % pullback from the quoted mid.
-    const double move = isCall ? 0.95 * recentHighLevel(company, prices.reference) - quoted : 0.05 * quoted;
-    const double expectedGain = move * 100.0 * delta;
-    // The gain is per contract, so it is weighed against the premium of a contract.
-    checks.canEarnMore = expectedGain > premium * 100.0;
-    checks.marginToReturnOk = expectedGain / premium > filterOptions.minMarginToReturnPercentage;
-    checks.maxDebitOk = premium * 100.0 < filterOptions.maxNetDebitPercentage * quoted * 100.0;
-
     const Option *legs[] = { &option };
     const PriceRange expected = expectedPriceRange(prices,
         filterOptions.maxPriceMovePercentile,
@@ -76,6 +66,18 @@ LongOptionChecks LongNakedOptionStrategy::getMainValues(
         OptionChain::daysToExpiration(option.expiration));
     checks.expectedMoveDown = expected.down;
     checks.expectedMoveUp = expected.up;
+
+    // Expected gain in dollars per contract: the underlying's move to a target, scaled by |delta|. A call
+    // targets 95 % of the recent-high level. A put targets the low end of the market's expected range: a
+    // fixed pullback would never pay for a fairly priced put, whose premium already holds the move the
+    // volatility implies.
+    const double move = isCall ? 0.95 * recentHighLevel(company, prices.reference) - quoted : quoted - expected.down;
+    const double expectedGain = move * 100.0 * delta;
+    // The gain is per contract, so it is weighed against the premium of a contract.
+    checks.canEarnMore = expectedGain > premium * 100.0;
+    checks.marginToReturnOk = expectedGain / premium > filterOptions.minMarginToReturnPercentage;
+    checks.maxDebitOk = premium * 100.0 < filterOptions.maxNetDebitPercentage * quoted * 100.0;
+
     checks.expectedPriceAboveBreakeven
         = isCall ? checks.breakevenTop < expected.up : checks.breakevenBottom > expected.down;
 

@@ -90,7 +90,11 @@ std::optional<IronCondorChecks> CondorEvaluator::evaluate(const ExpirationFacts:
     checks.breakEvenDown = innerPut.strike - std::abs(priceToBuy);
     const double reference = m_context.prices.reference;
     if (isShort) {
-        checks.wingsSafe = innerPut.strike < 0.98 * reference && innerCall.strike > 1.02 * reference;
+        // A butterfly sells one at-the-money strike on both sides, which can never lie 2 % from the price:
+        // its safety is in the bought wings.
+        const double safePutStrike = m_isButterfly ? outerPut.strike : innerPut.strike;
+        const double safeCallStrike = m_isButterfly ? outerCall.strike : innerCall.strike;
+        checks.wingsSafe = safePutStrike < 0.98 * reference && safeCallStrike > 1.02 * reference;
         checks.expectedPriceAboveBreakeven
             = checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp;
     } else {

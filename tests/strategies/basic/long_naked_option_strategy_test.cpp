@@ -104,26 +104,30 @@ TEST_F(LongNakedOptionStrategyTest, CallChecksWeighTheGainPerContract)
                      .canEarnMore);
 }
 
-// A put expects a 5 % pullback: 5 × 100 × 0.3 = 150 per contract, against its premium.
+// A put expects the move to the low end of the expected range: 15.75 × 100 × 0.3 = 472.5 per contract,
+// against its premium.
 TEST_F(LongNakedOptionStrategyTest, PutChecks)
 {
     const Option cheap = volatile35(option({ "put", 88, 0.95, 1.05, -0.3 }, expiration));
     const auto strategy = longOption("put", chain(priced({}), { cheap }));
     const LongOptionChecks ok = strategy.getMainValues(cheap, filter("LONG_PUT"));
     EXPECT_TRUE(ok.priceAndDeltaOk); // 100 / 88 - 1 = 13.6 %
-    EXPECT_TRUE(ok.canEarnMore); // 150 against 100
-    EXPECT_TRUE(ok.marginToReturnOk); // 150 / 1
+    EXPECT_TRUE(ok.canEarnMore); // 472.5 against 100
+    EXPECT_TRUE(ok.marginToReturnOk); // 472.5 / 1
     EXPECT_TRUE(ok.expectedPriceAboveBreakeven); // 87 above 84.25
     EXPECT_TRUE(ok.allOk);
 
-    const Option dear = volatile35(option({ "put", 88, 1.45, 1.55, -0.3 }, expiration));
+    const Option dear = volatile35(option({ "put", 88, 4.95, 5.05, -0.3 }, expiration));
     const LongOptionChecks notOk = strategy.getMainValues(dear, filter("LONG_PUT"));
-    EXPECT_FALSE(notOk.canEarnMore); // 150 is not above 150
+    EXPECT_FALSE(notOk.canEarnMore); // 472.5 against 500
     EXPECT_FALSE(notOk.allOk);
-    // Without a volatility the estimate of 1.2 % falls short: 87 against 98.8.
+    // Without a volatility the estimate of 1.2 % falls short: 87 against 98.8, and a gain of
+    // 1.2 × 100 × 0.3 = 36 does not pay for 100.
     Option unknownVolatility = cheap;
     unknownVolatility.iv = 0.0;
-    EXPECT_FALSE(strategy.getMainValues(unknownVolatility, filter("LONG_PUT")).expectedPriceAboveBreakeven);
+    const LongOptionChecks estimated = strategy.getMainValues(unknownVolatility, filter("LONG_PUT"));
+    EXPECT_FALSE(estimated.expectedPriceAboveBreakeven);
+    EXPECT_FALSE(estimated.canEarnMore);
 }
 
 TEST_F(LongNakedOptionStrategyTest, EveryOptionBecomesOneUnratedCandidate)

@@ -161,7 +161,10 @@ CondorValues condorMainValues(const OptionChain &chain,
     values.breakEvenUp = innerCall.strike + std::abs(u);
     values.breakEvenDown = innerPut.strike - std::abs(u);
     if (isShort) {
-        values.wingsSafe = innerPut.strike < 0.98 * Q && innerCall.strike > 1.02 * Q;
+        // A butterfly's inner strikes are one at-the-money strike: its wings are the outer legs.
+        const Option &safePut = butterfly ? outerPut : innerPut;
+        const Option &safeCall = butterfly ? outerCall : innerCall;
+        values.wingsSafe = safePut.strike < 0.98 * Q && safeCall.strike > 1.02 * Q;
         values.expectedPriceAboveBreakeven
             = values.breakEvenDown < values.expectedMoveDown && values.breakEvenUp > values.expectedMoveUp;
     } else {

@@ -3,7 +3,9 @@
 #include "app/core/clock.h"
 #include "tools/option_chains/option_chain_generator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace SearchFixtures
 {
@@ -71,7 +73,6 @@ StrategyFilterOption looseFilter(const QString &kind)
 {
     StrategyFilterOption filter = StrategyFilterOption::withDefaults(kind);
     const bool butterfly = kind.endsWith(QLatin1String("_BUTTERFLY"));
-    const bool longPair = kind == QLatin1String("LONG_STRANGLE") || kind == QLatin1String("LONG_STRADDLE");
     filter.checkByDelta = false;
     filter.checkByPrice = false;
     filter.minSpread = 1;
@@ -92,18 +93,24 @@ StrategyFilterOption looseFilter(const QString &kind)
     filter.maxNetDebitPercentage = 1;
     filter.minSpreadToPriceRatio = 1;
     filter.maxMarginMultiplier = 1e9;
-    if (longPair)
-        filter.maxPriceMovePercentile = 100;
+    // The expected range bounds what a bought structure may need and what a sold one may risk: the widest
+    // range is loosest for the first, the narrowest for the second.
+    const bool sold = std::any_of(std::begin(searchKinds), std::end(searchKinds), [&kind](const Kind &each) {
+        return each.isShort && kind == QLatin1String(each.id);
+    });
+    filter.maxPriceMovePercentile = sold ? 1 : 100;
+    filter.safePriceMoveMargin = 1;
     return filter;
 }
 
-std::vector<Trade> allCandidates(const Strategy &strategy, const StrategyFilterOption &filterOptions)
+bool anyCandidate(const Strategy &strategy,
+    const StrategyFilterOption &filterOptions,
+    const std::function<bool(const Trade &)> &predicate)
 {
     const bool neutral = Strategy::isNeutralKind(strategy.id().value_or(QString()));
-    std::vector<Trade> candidates;
-    const auto add = [&](const Option &option) {
-        for (Trade &trade : strategy.generateTradeIfAny(option, filterOptions))
-            candidates.push_back(std::move(trade));
+    const auto found = [&](const Option &option) {
+        const std::vector<Trade> batch = strategy.generateTradeIfAny(option, filterOptions);
+        return std::any_of(batch.begin(), batch.end(), predicate);
     };
     for (const OptionChainExpiration &expiration : strategy.optionChain().expirations()) {
         const int64_t days = OptionChain::daysToExpiration(expiration.expiration);
@@ -111,16 +118,17 @@ std::vector<Trade> allCandidates(const Strategy &strategy, const StrategyFilterO
         if (days > strategy.maxDte() || days < strategy.minDte() || !side || side->options().empty())
             continue;
         if (neutral) {
-            add(side->options().front());
+            if (found(side->options().front()))
+                return true;
             continue;
         }
         for (const Option &option : side->options()) {
             const double delta = std::abs(option.delta);
-            if (delta <= strategy.maxDelta() && delta >= strategy.minDelta())
-                add(option);
+            if (delta <= strategy.maxDelta() && delta >= strategy.minDelta() && found(option))
+                return true;
         }
     }
-    return candidates;
+    return false;
 }
 
 } // namespace SearchFixtures

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,12 +37,17 @@ OptionChain benchmarkChain(int64_t nowSeconds);
 
 // The kind's defaults with its checks as open as they go: no delta or price bands, widths from 1 to 50, no
 // credit, return or margin floors, any debit, deltas 0 to 1 (a short option's delta limit at 1), and for a
-// butterfly a band of 5 % either side of the price to take its strikes from. A long strangle or straddle
-// takes the percentile 100, the one at which its price-move test can pass inside its window of days.
+// butterfly a band of 5 % either side of the price to take its strikes from. The range percentile is the
+// loosest for the kind: 100 for a bought structure (the widest range, and the only value at which a long
+// strangle's price-move test can pass inside its window of days), 1 for a sold one (the narrowest); no
+// safety margin on a long strangle's move.
 StrategyFilterOption looseFilter(const QString &kind);
 
-// Every candidate that the kind's generator builds over its chain: each option of its side inside the
-// search's windows (once per expiration for the neutral kinds), in the search's order, none dropped.
-std::vector<Trade> allCandidates(const Strategy &strategy, const StrategyFilterOption &filterOptions);
+// Whether the kind's generator builds a candidate that satisfies the predicate over its chain: each option
+// of its side inside the search's windows (once per expiration for the neutral kinds), in the search's
+// order, none dropped; it stops at the first generator call that yields one.
+bool anyCandidate(const Strategy &strategy,
+    const StrategyFilterOption &filterOptions,
+    const std::function<bool(const Trade &)> &predicate);
 
 } // namespace SearchFixtures

@@ -103,6 +103,9 @@ TEST_F(CondorsAndButterflies, ShortButterflyOfTheWorkedExample)
     EXPECT_DOUBLE_EQ(*trade.probabilityOfProfit, 61.0);
     EXPECT_DOUBLE_EQ(trade.breakEvenPrices->at(0), 96.1);
     EXPECT_DOUBLE_EQ(trade.breakEvenPrices->at(1), 103.9);
+    // The sold strikes sit at the price; the bought wings 10 % away keep it safe.
+    EXPECT_EQ(trade.isOK, true);
+    EXPECT_EQ(rowTexts(strategy->tradeDescription(trade, filter()))[3], "Wings are far enough = ✅");
     EXPECT_EQ(strategy->getReadableName(), QStringLiteral("Short Iron Butterfly"));
 }
 
