@@ -11,6 +11,7 @@
 // allocations they make ("allocs", and "allocs_per_trade" where they build candidates).
 #include "app/core/clock.h"
 #include "app/models/trading/strategy/strategy_model.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 #include "strategies/reference/literal_neutral_strategies.h"
 #include "tools/option_chains/option_chain_generator.h"
 
@@ -85,7 +86,7 @@ const std::shared_ptr<const OptionChain> &benchmarkChain()
 
 std::unique_ptr<Strategy> strategyFor(const char *kind)
 {
-    auto strategy = Strategy::withId(QString::fromLatin1(kind));
+    auto strategy = StrategyCatalogue::withId(QString::fromLatin1(kind));
     strategy->setOptionChain(benchmarkChain());
     return strategy;
 }

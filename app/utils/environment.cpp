@@ -2,7 +2,6 @@
 
 #include "app/core/console.h"
 #include "app/core/errors.h"
-#include "app/services/user/user_storage_helper.h"
 #include "app/utils/crash_reporter.h"
 #include "app/utils/user_preference_keys.h"
 
@@ -133,12 +132,9 @@ void Environment::trackLogin() const
     mixpanelTrack(QStringLiteral("Login Success"), properties);
 }
 
-void Environment::setMixpanelUser() const
+void Environment::setMixpanelUser(const QString &userId, const QString &contact) const
 {
-    const auto user = UserStorageHelper::getLocalUserData();
-    if (!user)
-        return;
-    CrashReporter::instance().setUser(user->id, user->email.value_or(user->phoneNumber.value_or(QString())));
+    CrashReporter::instance().setUser(userId, contact);
 }
 
 QCoro::Task<void> Environment::initAnalytics()

@@ -51,8 +51,9 @@ public:
     void mixpanelTrack(const QString &event) const;
     bool disableTracking() const;
     void trackLogin() const;
-    // Hands the locally kept user (id and e-mail, else phone) to the crash reports.
-    void setMixpanelUser() const;
+    // Tags later crash reports with the signed-in user: its id and `contact` (e-mail, else phone). The
+    // user's side hands them over (UserStorageHelper::identifyLocalUser).
+    void setMixpanelUser(const QString &userId, const QString &contact) const;
     // The analytics set-up that start-up awaits; there is nothing to set up.
     QCoro::Task<void> initAnalytics();
 

@@ -148,23 +148,6 @@ TEST(Environment, CaptureExceptionRecordsLocallyAndNeverThrows)
     EXPECT_EQ(reports[1].message, QStringLiteral("Unknown error"));
 }
 
-TEST(Environment, SetMixpanelUserUsesEmailElsePhone)
-{
-    TestEnvironment env;
-    CrashReporter::instance().clearReports();
-    Environment::instance().setMixpanelUser(); // no local user: nothing happens
-
-    env.prefs().setString(
-        QStringLiteral("user"), QStringLiteral(R"({"id":"u-7","email":null,"phoneNumber":"+15550100"})"));
-    Environment::instance().setMixpanelUser();
-    Environment::instance().captureException(std::make_exception_ptr(std::runtime_error("boom")));
-    const auto reports = CrashReporter::instance().reports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].userId, QStringLiteral("u-7"));
-    EXPECT_EQ(reports[0].userEmail, QStringLiteral("+15550100"));
-    CrashReporter::instance().setUser({}, {});
-}
-
 TEST(Environment, EventsArriveAfterTheAddingCodeContinues)
 {
     QSignalSpy spy(&Environment::instance(), &Environment::eventAdded);

@@ -29,6 +29,12 @@ std::optional<User> UserStorageHelper::getLocalUserData()
     }
 }
 
+void UserStorageHelper::identifyLocalUser()
+{
+    if (const auto user = getLocalUserData())
+        Environment::instance().setMixpanelUser(user->id, user->email.value_or(user->phoneNumber.value_or(QString())));
+}
+
 void UserStorageHelper::writeUser(const User &user)
 {
     PreferenceStore &prefs = Environment::instance().prefs();

@@ -13,6 +13,9 @@ namespace UserStorageHelper
 std::optional<User> getLocalUserData();
 // Stores the user's JSON, id, login (e-mail, else phone), display name and user name, in that order.
 QCoro::Task<void> saveCurrentUserData(User user);
+// Hands the stored user (id and e-mail, else phone) to the environment's crash reports; nothing when
+// none is stored.
+void identifyLocalUser();
 // Removes everything that identifies the signed-in user, the access token included.
 QCoro::Task<void> clearUserData();
 // Writes the user's id, JSON, login, display name and user name (the last three only when set); throws

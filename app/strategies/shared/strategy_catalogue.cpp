@@ -1,5 +1,5 @@
-// The catalogue of kinds: Strategy::withId and Strategy::getAllStrategies, kept beside the kinds they build.
-#include "app/models/trading/strategy/strategy_model.h"
+#include "app/strategies/shared/strategy_catalogue.h"
+
 #include "app/strategies/basic/long_naked_option_strategy.h"
 #include "app/strategies/basic/short_option_strategy.h"
 #include "app/strategies/butterflies/iron_butterfly_strategy.h"
@@ -143,19 +143,19 @@ std::unique_ptr<Strategy> build(Kind kind, StrategySettings settings)
 
 } // namespace
 
-std::unique_ptr<Strategy> Strategy::withId(const QString &id)
+std::unique_ptr<Strategy> StrategyCatalogue::withId(const QString &id)
 {
     const Entry *entry = find(id);
     return entry ? build(entry->kind, settingsOf(*entry)) : std::make_unique<Strategy>();
 }
 
-std::unique_ptr<Strategy> Strategy::create(const QString &id, StrategySettings settings)
+std::unique_ptr<Strategy> StrategyCatalogue::create(const QString &id, StrategySettings settings)
 {
     const Entry *entry = find(id);
     return entry ? build(entry->kind, std::move(settings)) : std::make_unique<Strategy>(std::move(settings));
 }
 
-std::vector<std::unique_ptr<Strategy>> Strategy::getAllStrategies()
+std::vector<std::unique_ptr<Strategy>> StrategyCatalogue::getAllStrategies()
 {
     std::vector<std::unique_ptr<Strategy>> strategies;
     for (const std::string_view id : searchableKinds) {

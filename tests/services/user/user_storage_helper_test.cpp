@@ -1,5 +1,7 @@
 #include "app/services/user/user_storage_helper.h"
 
+#include "app/utils/crash_reporter.h"
+
 #include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
@@ -117,4 +119,29 @@ TEST(UserStorageHelper, ClearRemovesEverythingAndTheSignInMethodLast)
         EXPECT_FALSE(prefs.containsKey(key)) << key.toStdString();
     EXPECT_EQ(prefs.getString(QStringLiteral("last_login_method")), QStringLiteral("phone"));
     EXPECT_EQ(linesStartingWith(console, QStringLiteral("[E] Failed to clear user data: ")).size(), 1);
+}
+
+TEST(UserStorageHelper, IdentifyLocalUserTagsCrashReportsWithEmailElsePhone)
+{
+    TestEnvironment env;
+    CrashReporter &reporter = CrashReporter::instance();
+    reporter.setUser({}, {});
+    const auto reportedUser = [&reporter] {
+        reporter.clearReports();
+        Environment::instance().captureException(std::make_exception_ptr(std::runtime_error("boom")));
+        const auto report = reporter.reports().at(0);
+        return std::pair { report.userId, report.userEmail };
+    };
+    UserStorageHelper::identifyLocalUser(); // no local user: nothing happens
+    EXPECT_EQ(reportedUser(), std::pair(QString(), QString()));
+
+    env.prefs().setString(
+        QStringLiteral("user"), QStringLiteral(R"({"id":"u-7","email":null,"phoneNumber":"+15550100"})"));
+    UserStorageHelper::identifyLocalUser();
+    EXPECT_EQ(reportedUser(), std::pair(QStringLiteral("u-7"), QStringLiteral("+15550100")));
+
+    UserStorageHelper::writeUser(sampleUser());
+    UserStorageHelper::identifyLocalUser();
+    EXPECT_EQ(reportedUser(), std::pair(QStringLiteral("u1"), QStringLiteral("ann@example.com")));
+    reporter.setUser({}, {});
 }

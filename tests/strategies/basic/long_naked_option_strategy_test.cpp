@@ -1,4 +1,5 @@
 #include "app/strategies/basic/long_naked_option_strategy.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 
 #include "support/pinned_clock.h"
 #include "support/strategy_fixtures.h"
@@ -221,7 +222,7 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
     put.breakEvenPrices = QList<double> { 93.0 };
     put.expectedMoveDown = 91.0;
     put.targetPriceMovePercentileDown = 0.0;
-    const auto putRows = Strategy::withId("LONG_PUT")->tradeStats(put);
+    const auto putRows = StrategyCatalogue::withId("LONG_PUT")->tradeStats(put);
     EXPECT_EQ(putRows[1].subtitle, "Technically unlimited, but expect up to $400.00"); // the last bought put
     EXPECT_EQ(putRows[3].value, "$93.00");
     // Its legs carry no quote, so its range was an estimate.
@@ -241,10 +242,11 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
     likelier.maxPriceMovePercentile = 50; // 8.2 either side
     const auto narrow = strategy.tradeDescription(trade, likelier);
     EXPECT_EQ(narrow[0].title, "Expected move does not reach breakeven");
-    EXPECT_TRUE(Strategy::withId("LONG_PUT")->tradeDescription(trade, filter("LONG_CALL")).empty()); // no bought put
+    EXPECT_TRUE(
+        StrategyCatalogue::withId("LONG_PUT")->tradeDescription(trade, filter("LONG_CALL")).empty()); // no bought put
 
     // A catalogue instance has no priced company: the price difference and the debit checks fail.
-    const auto described = Strategy::withId("LONG_CALL")->tradeDescription(trade, filter("LONG_CALL"));
+    const auto described = StrategyCatalogue::withId("LONG_CALL")->tradeDescription(trade, filter("LONG_CALL"));
     ASSERT_EQ(described.size(), 5u);
     EXPECT_EQ(described[1].title, "Higher than Max Debit");
 }

@@ -1,4 +1,5 @@
 #include "app/strategies/basic/short_option_strategy.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 
 #include "support/pinned_clock.h"
 #include "support/strategy_fixtures.h"
@@ -214,10 +215,10 @@ TEST_F(ShortOptionStrategyTest, StatisticsAndChecklistRows)
 
     // The screens describe a trade with a catalogue instance, whose chain has no priced company: every
     // put lies above the price 0, while a call's checks run with that 0.
-    EXPECT_TRUE(Strategy::withId("SHORT_PUT")->tradeDescription(trade, c.passing).empty());
+    EXPECT_TRUE(StrategyCatalogue::withId("SHORT_PUT")->tradeDescription(trade, c.passing).empty());
     Trade call = trade;
     call.legs[0].option = option({ "call", 110, 1.45, 1.55, 0.2 }, c.expiration);
-    EXPECT_EQ(Strategy::withId("SHORT_CALL")->tradeDescription(call, c.passing).size(), 3u);
+    EXPECT_EQ(StrategyCatalogue::withId("SHORT_CALL")->tradeDescription(call, c.passing).size(), 3u);
     EXPECT_TRUE(strategy.tradeDescription(StrategyFixtures::trade(), c.passing).empty());
 }
 
@@ -225,7 +226,7 @@ TEST_F(ShortOptionStrategyTest, ACallsRowsTakeTheSideFromItsLeg)
 {
     Trade call = trade({ leg(LegAction::SELL, "CALL", 110) }, 1.5);
     call.expectedMoveUp = 112;
-    const auto rows = Strategy::withId("COVERED_CALL")->tradeStats(call);
+    const auto rows = StrategyCatalogue::withId("COVERED_CALL")->tradeStats(call);
     EXPECT_EQ(rows[2].subtitle, "Technically unlimited, but expect around $200.00");
     EXPECT_EQ(rows[5].value, "0% vs 100%");
     EXPECT_EQ(rows.size(), 6u);

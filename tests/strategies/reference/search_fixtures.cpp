@@ -1,6 +1,7 @@
 #include "strategies/reference/search_fixtures.h"
 
 #include "app/core/clock.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 #include "tools/option_chains/option_chain_generator.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ std::unique_ptr<Strategy> searchInstance(const Kind &kind, std::shared_ptr<const
     settings.minDte = kind.minDte;
     settings.maxDte = kind.maxDte;
     settings.optionChain = std::move(chain);
-    return Strategy::create(id, std::move(settings));
+    return StrategyCatalogue::create(id, std::move(settings));
 }
 
 OptionChain benchmarkChain(int64_t nowSeconds)

@@ -1,4 +1,5 @@
 #include "app/strategies/shared/condors_and_butterflies.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 
 #include "strategies/shared/neutral_fixtures.h"
 #include "support/pinned_clock.h"
@@ -157,7 +158,7 @@ TEST_F(CondorsAndButterflies, PercentileRangeRow)
     trade.targetPriceMovePercentileDown = 40.0;
     trade.targetPriceMovePercentileUp = 12.5;
     const auto row = [&trade](const char *kind) {
-        return Strategy::withId(QString::fromLatin1(kind))->tradeStats(trade)[5].value.toStdString();
+        return StrategyCatalogue::withId(QString::fromLatin1(kind))->tradeStats(trade)[5].value.toStdString();
     };
     EXPECT_EQ(row("SHORT_IRON_CONDOR"), "12.5% - 40.0");
     EXPECT_EQ(row("LONG_BUTTERFLY"), "12.5% - 40.0%");
@@ -192,7 +193,7 @@ TEST_F(CondorsAndButterflies, CombinationsThatAreNoCandidate)
     trade.legs.removeLast();
     EXPECT_TRUE(strategy->tradeDescription(trade, filter()).empty());
     // Outside its chain the strategy knows no at-the-money strike: no checklist either.
-    EXPECT_TRUE(Strategy::withId(QStringLiteral("SHORT_IRON_CONDOR"))
+    EXPECT_TRUE(StrategyCatalogue::withId(QStringLiteral("SHORT_IRON_CONDOR"))
                     ->tradeDescription(candidates(*strategy).front(), filter())
                     .empty());
 }

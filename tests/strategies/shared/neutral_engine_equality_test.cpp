@@ -3,6 +3,7 @@
 // chains: every candidate of every expiration, and the search's five, must be the same trades in the same
 // order.
 #include "app/models/trading/strategy/strategy_model.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 #include "app/utils/number_format.h"
 #include "strategies/reference/literal_neutral_strategies.h"
 #include "strategies/reference/random_chains.h"
@@ -110,7 +111,7 @@ void expectEngineMatchesLiteral(
 {
     for (const QString &kind : neutralKinds) {
         SCOPED_TRACE(kind.toStdString());
-        const auto strategy = Strategy::withId(kind);
+        const auto strategy = StrategyCatalogue::withId(kind);
         strategy->setOptionChain(chain);
         const StrategyFilterOption filter = RandomChains::filter(random, kind, now);
         for (const OptionChainExpiration &expiration : chain->expirations()) {

@@ -1,5 +1,6 @@
 #include "strategies/shared/neutral_fixtures.h"
 
+#include "app/strategies/shared/strategy_catalogue.h"
 #include "app/utils/number_format.h"
 #include "support/strategy_fixtures.h"
 
@@ -8,7 +9,7 @@ namespace NeutralFixtures
 
 std::unique_ptr<Strategy> strategyOn(const char *kind, const OptionChain &optionChain)
 {
-    auto strategy = Strategy::withId(QString::fromLatin1(kind));
+    auto strategy = StrategyCatalogue::withId(QString::fromLatin1(kind));
     strategy->setOptionChain(std::make_shared<const OptionChain>(optionChain));
     return strategy;
 }

@@ -1,4 +1,5 @@
 #include "app/strategies/shared/strangles_and_straddles.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 
 #include "strategies/shared/neutral_fixtures.h"
 #include "support/pinned_clock.h"
@@ -176,15 +177,15 @@ TEST_F(StranglesAndStraddles, ExpectedProfitAndLossRows)
         2.0);
     bought.expectedMoveUp = 130;
     bought.expectedMoveDown = 70;
-    EXPECT_EQ(Strategy::withId(QStringLiteral("LONG_STRANGLE"))->tradeStats(bought)[1].subtitle,
+    EXPECT_EQ(StrategyCatalogue::withId(QStringLiteral("LONG_STRANGLE"))->tradeStats(bought)[1].subtitle,
         QStringLiteral("Technically unlimited, but expect around $2300.00 to $2300.00"));
-    EXPECT_EQ(Strategy::withId(QStringLiteral("LONG_STRADDLE"))->tradeStats(bought)[1].subtitle,
+    EXPECT_EQ(StrategyCatalogue::withId(QStringLiteral("LONG_STRADDLE"))->tradeStats(bought)[1].subtitle,
         QStringLiteral("Technically unlimited, but expect around $1800.00 to $1800.00"));
 
     Trade sold = StrategyFixtures::trade({ leg(LegAction::SELL, "PUT", 90), leg(LegAction::SELL, "CALL", 115) }, 2.0);
     sold.expectedMoveUp = 130;
     sold.expectedMoveDown = 70;
-    const auto rows = Strategy::withId(QStringLiteral("SHORT_STRANGLE"))->tradeStats(sold);
+    const auto rows = StrategyCatalogue::withId(QStringLiteral("SHORT_STRANGLE"))->tradeStats(sold);
     EXPECT_EQ(rows[2].subtitle, QStringLiteral("Technically unlimited, but expect around $1300.00 - $1800.00"));
 }
 

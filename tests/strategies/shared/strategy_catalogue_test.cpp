@@ -3,6 +3,7 @@
 #include "app/strategies/basic/short_option_strategy.h"
 #include "app/strategies/butterflies/iron_butterfly_strategy.h"
 #include "app/strategies/butterflies/iron_condor_strategy.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 #include "app/strategies/stocks/strock_trade_strategy.h"
 #include "app/strategies/strangles/straddle_strategy.h"
 #include "app/strategies/strangles/strangle_strategy.h"
@@ -296,7 +297,7 @@ void expectEntry(const Strategy &strategy, const Expected &expected, bool named)
 TEST(StrategyCatalogue, WithIdBuildsEveryKnownKind)
 {
     for (const Expected &expected : catalogue) {
-        const auto strategy = Strategy::withId(QString::fromLatin1(expected.id));
+        const auto strategy = StrategyCatalogue::withId(QString::fromLatin1(expected.id));
         expectEntry(*strategy, expected, true);
         EXPECT_EQ(strategy->isBullish(), expected.isBullish) << expected.id;
         EXPECT_EQ(strategy->isBearish(), expected.isBearish) << expected.id;
@@ -307,7 +308,7 @@ TEST(StrategyCatalogue, WithIdBuildsEveryKnownKind)
 TEST(StrategyCatalogue, UnknownIdsGiveThePlainStrategy)
 {
     for (const char *id : { "", "CREDIT_VERTICAL", "short_put" }) {
-        const auto strategy = Strategy::withId(QString::fromLatin1(id));
+        const auto strategy = StrategyCatalogue::withId(QString::fromLatin1(id));
         EXPECT_EQ(typeid(*strategy), typeid(Strategy)) << id;
         EXPECT_FALSE(strategy->id().has_value());
         EXPECT_EQ(strategy->getReadableName(), "Strategy");
@@ -334,7 +335,7 @@ TEST(StrategyCatalogue, AllStrategiesListsTheSixteenSearchableKindsAnew)
         "SHORT_STRANGLE",
         "LONG_STRADDLE",
         "SHORT_STRADDLE" };
-    const auto strategies = Strategy::getAllStrategies();
+    const auto strategies = StrategyCatalogue::getAllStrategies();
     ASSERT_EQ(strategies.size(), 16u);
     for (size_t i = 0; i < strategies.size(); ++i) {
         const Expected &expected = *std::find_if(std::begin(catalogue), std::end(catalogue), [&](const Expected &e) {
@@ -349,7 +350,7 @@ TEST(StrategyCatalogue, AllStrategiesListsTheSixteenSearchableKindsAnew)
             strategies[i]->isBearish(), shortSingle ? expected.side == std::string_view("call") : expected.isBearish);
         EXPECT_EQ(strategies[i]->isNeutral(), shortSingle || expected.isNeutral);
     }
-    EXPECT_NE(Strategy::getAllStrategies()[0].get(), strategies[0].get());
+    EXPECT_NE(StrategyCatalogue::getAllStrategies()[0].get(), strategies[0].get());
 }
 
 // The search builds its instances with its own bounds; each class still fixes what it fixes.
@@ -360,7 +361,7 @@ TEST(StrategyCatalogue, CreateBuildsTheKindsClassWithTheGivenSettings)
     settings.minDte = 40;
     settings.maxDte = 100;
     settings.isNeutral = true;
-    const auto longCall = Strategy::create(QStringLiteral("LONG_CALL"), settings);
+    const auto longCall = StrategyCatalogue::create(QStringLiteral("LONG_CALL"), settings);
     EXPECT_EQ(typeid(*longCall), typeid(LongNakedOptionStrategy));
     EXPECT_EQ(longCall->minDte(), 40);
     EXPECT_EQ(longCall->maxDte(), 100);
@@ -369,23 +370,23 @@ TEST(StrategyCatalogue, CreateBuildsTheKindsClassWithTheGivenSettings)
 
     settings.id = QStringLiteral("CREDIT_PUT_SPREAD");
     settings.sideToCheck = QStringLiteral("put");
-    const auto credit = Strategy::create(QStringLiteral("CREDIT_PUT_SPREAD"), settings);
+    const auto credit = StrategyCatalogue::create(QStringLiteral("CREDIT_PUT_SPREAD"), settings);
     EXPECT_EQ(typeid(*credit), typeid(CreditVerticalStrategy));
     EXPECT_EQ(credit->minDte(), 30);
     EXPECT_EQ(credit->maxDte(), 55);
     EXPECT_EQ(credit->sideToCheck(), "put");
 
     settings.name = QStringLiteral("Named");
-    const auto condor = Strategy::create(QStringLiteral("SHORT_IRON_CONDOR"), settings);
+    const auto condor = StrategyCatalogue::create(QStringLiteral("SHORT_IRON_CONDOR"), settings);
     EXPECT_FALSE(condor->name().has_value());
-    EXPECT_EQ(typeid(*Strategy::create(QStringLiteral("ANYTHING"), settings)), typeid(Strategy));
+    EXPECT_EQ(typeid(*StrategyCatalogue::create(QStringLiteral("ANYTHING"), settings)), typeid(Strategy));
 }
 
 TEST(StrategyCatalogue, StockTradeRows)
 {
     Trade bought = StrategyFixtures::trade({}, 187.5);
-    EXPECT_EQ(Strategy::withId("STOCK_TRADE_LONG")->tradeStats(bought),
+    EXPECT_EQ(StrategyCatalogue::withId("STOCK_TRADE_LONG")->tradeStats(bought),
         std::vector<DisplayRow>({ { "Long at", "$187.50", RowColor::Green } }));
-    EXPECT_EQ(Strategy::withId("STOCK_TRADE_SHORT")->tradeStats(bought),
+    EXPECT_EQ(StrategyCatalogue::withId("STOCK_TRADE_SHORT")->tradeStats(bought),
         std::vector<DisplayRow>({ { "Short at", "$187.50", RowColor::Red } }));
 }

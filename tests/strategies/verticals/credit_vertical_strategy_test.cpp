@@ -1,3 +1,4 @@
+#include "app/strategies/shared/strategy_catalogue.h"
 #include "app/strategies/verticals/credit_vertical_strategy.h"
 
 #include "support/pinned_clock.h"
@@ -257,7 +258,7 @@ TEST_F(CreditVerticalStrategyTest, StatisticsAndChecklistRows)
     };
     EXPECT_EQ(c.strategy.tradeDescription(trade, filter()), checklist);
     // The pair's checks need no prices, so the screens' catalogue instance gives the same rows.
-    EXPECT_EQ(Strategy::withId("CREDIT_PUT_SPREAD")->tradeDescription(trade, filter()), checklist);
+    EXPECT_EQ(StrategyCatalogue::withId("CREDIT_PUT_SPREAD")->tradeDescription(trade, filter()), checklist);
     StrategyFilterOption strict = filter();
     strict.minMarginToReturnPercentage = 40;
     EXPECT_TRUE(c.strategy.tradeDescription(trade, strict).empty()); // the pair is skipped
@@ -289,5 +290,5 @@ TEST_F(CreditVerticalStrategyTest, ReadableNames)
 {
     EXPECT_EQ(creditSpread("put", OptionChain()).getReadableName(), "Credit Vertical Put");
     EXPECT_EQ(creditSpread("call", OptionChain()).getReadableName(), "Credit Vertical Call");
-    EXPECT_EQ(Strategy::withId("CREDIT_CALL_SPREAD")->getReadableName(), "Credit Vertical Call");
+    EXPECT_EQ(StrategyCatalogue::withId("CREDIT_CALL_SPREAD")->getReadableName(), "Credit Vertical Call");
 }

@@ -1,3 +1,4 @@
+#include "app/strategies/shared/strategy_catalogue.h"
 #include "app/strategies/verticals/debit_vertical_strategy.h"
 
 #include "support/pinned_clock.h"
@@ -266,7 +267,7 @@ TEST_F(DebitVerticalStrategyTest, StatisticsAndChecklistRows)
     EXPECT_EQ(narrow.strategy.tradeDescription(good, narrow.oneDollarWide), passing);
 
     // The screens' catalogue instance has no priced company: its checks run with a price of 0.
-    const auto unpriced = Strategy::withId("DEBIT_CALL_SPREAD")->tradeDescription(good, narrow.oneDollarWide);
+    const auto unpriced = StrategyCatalogue::withId("DEBIT_CALL_SPREAD")->tradeDescription(good, narrow.oneDollarWide);
     ASSERT_EQ(unpriced.size(), 3u);
     EXPECT_EQ(unpriced[0].value, "🛑");
     EXPECT_EQ(unpriced[2].value, "🛑");
@@ -309,5 +310,5 @@ TEST_F(DebitVerticalStrategyTest, ReadableNames)
 {
     EXPECT_EQ(debitSpread("put", OptionChain()).getReadableName(), "Debit Vertical Put");
     EXPECT_EQ(debitSpread("call", OptionChain()).getReadableName(), "Debit Vertical Call");
-    EXPECT_EQ(Strategy::withId("DEBIT_PUT_SPREAD")->getReadableName(), "Debit Vertical Put");
+    EXPECT_EQ(StrategyCatalogue::withId("DEBIT_PUT_SPREAD")->getReadableName(), "Debit Vertical Put");
 }

@@ -84,14 +84,6 @@ public:
     QString graphImage() const;
     static QString graphImageFor(const QString &id);
 
-    // An instance for any kind id (a plain Strategy for an unknown one); the catalogue and the kinds are
-    // defined with the kinds (app/strategies/shared/strategy_catalogue.cpp).
-    static std::unique_ptr<Strategy> withId(const QString &id);
-    // An instance of the kind's class for a catalogue id with the given settings (which the class may
-    // partly fix; the search builds its instances so); a plain Strategy with them for any other id.
-    static std::unique_ptr<Strategy> create(const QString &id, StrategySettings settings);
-    // New instances of the sixteen searchable kinds, in the order of the strategies list.
-    static std::vector<std::unique_ptr<Strategy>> getAllStrategies();
     // The kinds whose generator picks all its legs from the chain: called once per expiration.
     static bool isNeutralKind(const QString &id);
 
