@@ -2,8 +2,8 @@
 
 #include "app/core/app_settings.h"
 #include "app/main/startup_trace.h"
-#include "app/main/window_effects.h"
-#include "app/main/window_frame.h"
+#include "app/platform/window/window_effects.h"
+#include "app/platform/window/window_frame.h"
 #include "app/utils/crash_reporter.h"
 #include "app/widgets/theme/app_fonts.h"
 
@@ -35,13 +35,8 @@ QCoro::Task<void> AppEntry::startApp()
     frame.attach(m_window);
     StartupTrace::watch(m_window);
     // Shown once, after the frame has its size, so the window does not jump.
-    frame.waitUntilReadyToShow([&frame] {
-        frame.setMinimumSize({ 400, 700 });
-        frame.setSize({ 1200, 700 });
-        frame.center();
-        frame.setTitle(QStringLiteral("Orvantis"));
-        frame.show();
-    });
+    frame.setMinimumSize({ 400, 700 });
+    frame.presentAt({ 1200, 700 });
 }
 
 void AppEntry::startRootView()

@@ -1,8 +1,6 @@
 #include "app/router/app_router.h"
 
 #include "app/core/errors.h"
-#include "app/models/user/user.h"
-#include "app/router/app_routes.h"
 #include "app/utils/token_storage.h"
 
 #include <QCoro/QCoroFuture>
@@ -36,14 +34,6 @@ AppRouter::AppRouter(std::vector<AppRoute> routes, QString shellScreen, Redirect
 {
     for (NavigatorStack *&stack : m_branches)
         stack = new NavigatorStack(this);
-}
-
-AppRouter &AppRouter::instance()
-{
-    static AppRouter *router = new AppRouter(AppRoutes::table(), AppRoutes::shellScreen, [](const RouteState &state) {
-        return AppRoutes::redirect(state.matchedLocation, User::isLoggedIn());
-    }); // lives for the process
-    return *router;
 }
 
 AppRouter *AppRouter::create(QQmlEngine *, QJSEngine *)

@@ -50,7 +50,8 @@ public:
     // first route of each branch is where the branch starts.
     AppRouter(std::vector<AppRoute> routes, QString shellScreen, Redirect redirect, QObject *parent = nullptr);
 
-    // The app's router, with the app's routes and redirect, made on first use.
+    // The app's router, with the app's routes and redirect, made on first use. The composition root
+    // defines it (app/main/app_routes.cpp), so the router itself knows no screen.
     static AppRouter &instance();
     static AppRouter *create(QQmlEngine *, QJSEngine *);
 

@@ -1,7 +1,7 @@
 #include "app/core/errors.h"
 #include "app/features/user/screens/user_profile_screen_arguments.h"
+#include "app/main/app_routes.h"
 #include "app/router/app_router.h"
-#include "app/router/app_routes.h"
 #include "app/utils/user_preference_keys.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"

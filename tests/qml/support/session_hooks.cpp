@@ -1,6 +1,6 @@
 #include "session_hooks.h"
 
-#include "app/features/container/services/connectivity_manager.h"
+#include "app/platform/connectivity/connectivity_manager.h"
 #include "app/utils/token_storage.h"
 
 SessionHooks::SessionHooks(QObject *parent)

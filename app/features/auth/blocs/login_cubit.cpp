@@ -3,8 +3,8 @@
 #include "app/core/app_settings.h"
 #include "app/core/errors.h"
 #include "app/features/auth/screens/login_verification_screen_arguments.h"
-#include "app/main/window_effects.h"
-#include "app/main/window_frame.h"
+#include "app/platform/window/window_effects.h"
+#include "app/platform/window/window_frame.h"
 #include "app/utils/environment.h"
 
 #include <QDesktopServices>
@@ -17,13 +17,7 @@ const QColor signInTint = QColor::fromRgba(0xCC222222);
 void shapeWindowForSignIn()
 {
     WindowEffects::instance().setEffect(WindowEffects::Effect::Aero, signInTint, true);
-    WindowFrame &frame = WindowFrame::instance();
-    frame.waitUntilReadyToShow([&frame] {
-        frame.setSize({ 700, 760 });
-        frame.center();
-        frame.setTitle(QStringLiteral("Orvantis"));
-        frame.show();
-    });
+    WindowFrame::instance().presentAt({ 700, 760 });
 }
 } // namespace
 

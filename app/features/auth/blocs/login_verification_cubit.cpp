@@ -3,7 +3,7 @@
 #include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/features/auth/screens/login_verification_screen_arguments.h"
-#include "app/main/window_effects.h"
+#include "app/platform/window/window_effects.h"
 #include "app/services/auth/auth_service.h"
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"

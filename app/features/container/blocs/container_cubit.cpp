@@ -1,12 +1,12 @@
 #include "app/features/container/blocs/container_cubit.h"
 
 #include "app/core/errors.h"
-#include "app/features/container/services/connectivity_manager.h"
-#include "app/features/container/services/device_info_collector.h"
-#include "app/features/container/services/push_manager.h"
-#include "app/features/container/services/push_messaging.h"
-#include "app/main/window_effects.h"
-#include "app/main/window_frame.h"
+#include "app/platform/connectivity/connectivity_manager.h"
+#include "app/platform/device/device_info_collector.h"
+#include "app/platform/notifications/push_manager.h"
+#include "app/platform/notifications/push_messaging.h"
+#include "app/platform/window/window_effects.h"
+#include "app/platform/window/window_frame.h"
 #include "app/services/user/user_service.h"
 #include "app/services/user/user_service_exception.h"
 #include "app/services/user/user_storage_helper.h"
@@ -181,12 +181,7 @@ void ContainerCubit::_setWindowEffect()
         m_windowEffect, WindowEffects::instance().setEffect(WindowEffects::Effect::Aero, QColor(0, 0, 0, 0), true), [] {
             WindowFrame &frame = WindowFrame::instance();
             frame.show();
-            frame.waitUntilReadyToShow([&frame] {
-                frame.setSize({ 1220, 600 });
-                frame.center();
-                frame.setTitle(QStringLiteral("Orvantis"));
-                frame.show();
-            });
+            frame.presentAt({ 1220, 600 });
         });
 }
 

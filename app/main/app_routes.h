@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-// The app's route table and its sign-in redirect.
+// The app's route table and its sign-in redirect: the composition root's part of navigation (it names
+// the screens and reads their arguments). app_routes.cpp also makes AppRouter::instance() with them.
 namespace AppRoutes
 {
 inline const QString shellScreen = QStringLiteral("ContainerScreen");

@@ -1,4 +1,4 @@
-#include "app/main/window_frame.h"
+#include "app/platform/window/window_frame.h"
 
 #include <QJSEngine>
 #include <QRect>
@@ -35,6 +35,16 @@ void WindowFrame::waitUntilReadyToShow(std::function<void()> ready)
         return;
     m_window->create();
     QTimer::singleShot(0, m_window, std::move(ready));
+}
+
+void WindowFrame::presentAt(QSize size)
+{
+    waitUntilReadyToShow([this, size] {
+        setSize(size);
+        center();
+        setTitle(QStringLiteral("Orvantis"));
+        show();
+    });
 }
 
 void WindowFrame::setMinimumSize(QSize size)

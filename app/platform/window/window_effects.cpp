@@ -1,4 +1,4 @@
-#include "app/main/window_effects.h"
+#include "app/platform/window/window_effects.h"
 
 WindowEffects &WindowEffects::instance()
 {

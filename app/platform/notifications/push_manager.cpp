@@ -1,4 +1,4 @@
-#include "app/features/container/services/push_manager.h"
+#include "app/platform/notifications/push_manager.h"
 
 #include "app/core/clock.h"
 #include "app/utils/environment.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/date_time.h"
-#include "app/features/container/services/local_notifications.h"
-#include "app/features/container/services/push_message.h"
+#include "app/platform/notifications/local_notifications.h"
+#include "app/platform/notifications/push_message.h"
 
 #include <QCoro/QCoroTask>
 

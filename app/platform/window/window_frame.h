@@ -28,8 +28,9 @@ public:
     void attach(QWindow *window);
     QWindow *window() const { return m_window; }
 
-    // Runs `ready` once the native window exists (after the current event has been handled).
-    void waitUntilReadyToShow(std::function<void()> ready);
+    // Once the native window exists (after the current event has been handled): the size (at least the
+    // minimum), centred on its screen, the app's title, shown.
+    void presentAt(QSize size);
     void setMinimumSize(QSize size);
     void setSize(QSize size);
     void center();
@@ -48,6 +49,8 @@ Q_SIGNALS:
 
 private:
     WindowFrame() = default;
+    // Runs `ready` once the native window exists (after the current event has been handled).
+    void waitUntilReadyToShow(std::function<void()> ready);
 
     QPointer<QWindow> m_window;
     QMetaObject::Connection m_stateConnection;

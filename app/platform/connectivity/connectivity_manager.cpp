@@ -1,4 +1,4 @@
-#include "app/features/container/services/connectivity_manager.h"
+#include "app/platform/connectivity/connectivity_manager.h"
 
 #include <QJSEngine>
 #include <QNetworkInformation>

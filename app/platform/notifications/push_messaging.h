@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/features/container/services/push_message.h"
+#include "app/platform/notifications/push_message.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

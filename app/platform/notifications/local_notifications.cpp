@@ -1,4 +1,4 @@
-#include "app/features/container/services/local_notifications.h"
+#include "app/platform/notifications/local_notifications.h"
 
 #include "app/core/clock.h"
 

@@ -1,4 +1,4 @@
-#include "app/router/app_routes.h"
+#include "app/main/app_routes.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "app/core/errors.h"
-#include "app/features/container/services/device_info_collector.h"
+#include "app/platform/device/device_info_collector.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "support/test_environment.h"

@@ -1,4 +1,4 @@
-#include "app/features/container/services/push_message.h"
+#include "app/platform/notifications/push_message.h"
 
 QString PushMessage::toString() const
 {

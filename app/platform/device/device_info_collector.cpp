@@ -1,4 +1,4 @@
-#include "app/features/container/services/device_info_collector.h"
+#include "app/platform/device/device_info_collector.h"
 
 #include "app/core/errors.h"
 

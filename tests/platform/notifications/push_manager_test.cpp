@@ -1,4 +1,4 @@
-#include "app/features/container/services/push_manager.h"
+#include "app/platform/notifications/push_manager.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "support/pinned_clock.h"

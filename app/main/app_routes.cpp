@@ -1,8 +1,9 @@
-#include "app/router/app_routes.h"
+#include "app/main/app_routes.h"
 
 #include "app/features/user/screens/user_profile_screen_arguments.h"
 #include "app/main/app_state_holders.h"
 #include "app/models/user/user.h"
+#include "app/router/app_router.h"
 
 #include <QJsonDocument>
 #include <exception>
@@ -162,3 +163,11 @@ std::optional<QString> redirect(const QString &location, bool signedIn)
 }
 
 } // namespace AppRoutes
+
+AppRouter &AppRouter::instance()
+{
+    static AppRouter *router = new AppRouter(AppRoutes::table(), AppRoutes::shellScreen, [](const RouteState &state) {
+        return AppRoutes::redirect(state.matchedLocation, User::isLoggedIn());
+    }); // lives for the process
+    return *router;
+}

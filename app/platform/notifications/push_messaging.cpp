@@ -1,4 +1,4 @@
-#include "app/features/container/services/push_messaging.h"
+#include "app/platform/notifications/push_messaging.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/features/container/services/push_messaging.h"
+#include "app/platform/notifications/push_messaging.h"
 
 #include <optional>
 #include <stdexcept>
