@@ -1,7 +1,7 @@
 // The search job of one strategy kind: StrategyService::findTrades, which runs on a thread of the pool.
 #include "app/features/options/services/strategy_service.h"
 
-#include "app/models/trading/strategy/strategy_model.h"
+#include "app/strategies/shared/strategy_catalogue.h"
 
 #include <array>
 #include <string_view>
@@ -61,5 +61,5 @@ std::vector<Trade> StrategyService::findTrades(const StrategySearchMessage &mess
     settings.minDte = kind->readsWindow ? message.minDte.value_or(kind->minDte) : kind->minDte;
     settings.maxDte = kind->readsWindow ? message.maxDte.value_or(kind->maxDte) : kind->maxDte;
     settings.maxDelta = 0.5;
-    return Strategy::create(message.id, std::move(settings))->findTrades(message.filterOptions);
+    return StrategyCatalogue::create(message.id, std::move(settings))->findTrades(message.filterOptions);
 }
