@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/json.h"
+#include "app/models/common/record_fields.h"
 
 #include <QString>
 #include <optional>
@@ -41,3 +42,11 @@ template <typename Enum> Json wireJson(const std::optional<Enum> &value)
 {
     return value ? wireJson(*value) : Json();
 }
+
+// The record-table entry of an enumeration member (optional or not): read by enumFromString, written
+// by its wire name.
+template <auto member>
+constexpr RecordFields::Custom<typename RecordFields::MemberOf<member>::Record> wireEnum
+    = RecordFields::TextCoded<member,
+        &enumFromString<RecordFields::MemberValue<member>>,
+        &wireName<RecordFields::MemberValue<member>>>::entry;

@@ -1,48 +1,37 @@
 #include "app/models/analysis/analyst_coverage.h"
 
-#include "app/models/common/json_fields.h"
+#include "app/models/common/record_fields.h"
+
+namespace
+{
+using A = AnalystCoverage;
+using RecordFields::Read;
+
+// Four fields are written under their second spelling, which reads back the same.
+constexpr RecordFields::Field<A> fields[] = {
+    { "id", &A::id, Read::TextForm },
+    { "createdAt", &A::createdAt, Read::Stamp },
+    { "updatedAt", &A::updatedAt, Read::Stamp },
+    { "companyId", &A::companyId, Read::TextForm },
+    { "ticker", &A::ticker, Read::TextForm },
+    RecordFields::renamed("publishDate", "date", &A::publishDate, Read::Stamp),
+    { "analystName", &A::analystName, Read::TextForm },
+    RecordFields::renamed("analystFirm", "analystCompany", &A::analystFirm, Read::TextForm),
+    { "rating", wireEnum<&A::rating> },
+    { "previousRating", wireEnum<&A::previousRating> },
+    { "priceTarget", &A::priceTarget },
+    { .key = "previousPriceTarget", .member = &A::previousPriceTarget, .fallbackKey = "previousTarget" },
+    { "currency", &A::currency },
+    RecordFields::renamed("rationale", "notes", &A::rationale, Read::TextForm),
+};
+} // namespace
 
 AnalystCoverage AnalystCoverage::fromJson(const Json &json)
 {
-    using namespace JsonField;
-    requireObject(json, "AnalystCoverage");
-    AnalystCoverage coverage;
-    coverage.id = optionalTextForm(json, "id").value_or(QString());
-    coverage.createdAt = dateTimeOrNow(json, "createdAt");
-    coverage.updatedAt = dateTimeOrNow(json, "updatedAt");
-    coverage.companyId = optionalTextForm(json, "companyId").value_or(QString());
-    coverage.ticker = optionalTextForm(json, "ticker").value_or(QString());
-    coverage.publishDate = dateTimeOrNow(json, presentKey(json, "publishDate", "date"));
-    coverage.analystName = optionalTextForm(json, "analystName").value_or(QStringLiteral("Unknown"));
-    coverage.analystFirm
-        = optionalTextForm(json, presentKey(json, "analystFirm", "analystCompany")).value_or(QStringLiteral("Unknown"));
-    coverage.rating = enumFromString<AnalystRating>(optionalText(json, "rating").value_or(QStringLiteral("HOLD")));
-    if (const auto previous = optionalText(json, "previousRating"))
-        coverage.previousRating = enumFromString<AnalystRating>(*previous);
-    coverage.priceTarget = optionalNumber(json, "priceTarget");
-    coverage.previousPriceTarget = optionalNumber(json, presentKey(json, "previousPriceTarget", "previousTarget"));
-    coverage.currency = optionalText(json, "currency");
-    coverage.rationale = optionalTextForm(json, presentKey(json, "rationale", "notes"));
-    return coverage;
+    return RecordFields::readRecord<A>(json, fields, "AnalystCoverage");
 }
 
 Json AnalystCoverage::toJson() const
 {
-    using JsonValue::of;
-    return Json {
-        { "id", of(id) },
-        { "createdAt", of(createdAt) },
-        { "updatedAt", of(updatedAt) },
-        { "companyId", of(companyId) },
-        { "ticker", of(ticker) },
-        { "date", of(publishDate) },
-        { "analystName", of(analystName) },
-        { "analystCompany", of(analystFirm) },
-        { "rating", wireJson(rating) },
-        { "previousRating", wireJson(previousRating) },
-        { "priceTarget", of(priceTarget) },
-        { "previousPriceTarget", of(previousPriceTarget) },
-        { "currency", of(currency) },
-        { "notes", of(rationale) },
-    };
+    return RecordFields::recordJson<A>(*this, fields);
 }

@@ -17,8 +17,8 @@ struct AnalystCoverage : BaseModel {
     QString companyId;
     QString ticker;
     DateTime publishDate;
-    QString analystName;
-    QString analystFirm;
+    QString analystName = QStringLiteral("Unknown");
+    QString analystFirm = QStringLiteral("Unknown");
     AnalystRating rating = AnalystRating::hold;
     std::optional<AnalystRating> previousRating;
     std::optional<double> priceTarget;

@@ -20,8 +20,8 @@ struct CongressionalTrading : BaseModel {
     QString ticker;
     DateTime transactionDate;
     DateTime disclosureDate;
-    QString firstName;
-    QString lastName;
+    QString firstName = QStringLiteral("Unknown");
+    QString lastName = QStringLiteral("Unknown");
     std::optional<QString> office;
     CongressionalChamber chamber = CongressionalChamber::house;
     std::optional<PoliticalParty> party;

@@ -4,42 +4,52 @@
 #include "app/models/common/json_fields.h"
 #include "app/models/common/record_fields.h"
 
-#include <array>
-
 namespace
 {
-using Field = RecordFields::Field<Correlation>;
+using C = Correlation;
+using RecordFields::Read;
 
-// The figures and flags, in writing order; each reads as 0 or false when missing.
-constexpr std::array<Field, 27> figures { {
-    { "index", &Correlation::index },
-    { "length", &Correlation::length },
-    { "trend_real", &Correlation::trendReal },
-    { "predictions_beta", &Correlation::predictionsBeta },
-    { "bull_trend", &Correlation::bullTrend },
-    { "bear_trend", &Correlation::bearTrend },
-    { "bear_last_close_higher", &Correlation::bearLastCloseHigher },
-    { "bull_last_close_higher", &Correlation::bullLastCloseHigher },
-    { "points_bull", &Correlation::pointsBull },
-    { "points_bear", &Correlation::pointsBear },
-    { "beta", &Correlation::beta },
-    { "ohlc_beta", &Correlation::ohlcBeta },
-    { "ta_beta", &Correlation::taBeta },
-    { "abs_beta", &Correlation::absBeta },
-    { "abs_ohlc_beta", &Correlation::absOhlcBeta },
-    { "abs_ta_beta", &Correlation::absTaBeta },
-    { "trend_predicted", &Correlation::trendPredicted },
-    { "prediction_growth_percent", &Correlation::predictionGrowthPercent },
-    { "prediction_top_downside_percent", &Correlation::predictionTopDownsidePercent },
-    { "prediction_top_upside_percent", &Correlation::predictionTopUpsidePercent },
-    { "pred_trix", &Correlation::predTrix },
-    { "prediction_bullish", &Correlation::predictionBullish },
-    { "prediction_bearish", &Correlation::predictionBearish },
-    { "prediction_bottom_in", &Correlation::predictionBottomIn },
-    { "prediction_top_in", &Correlation::predictionTopIn },
-    { "new_trend_bull", &Correlation::newTrendBull },
-    { "new_trend_bear", &Correlation::newTrendBear },
-} };
+// Dates are ISO-8601 text (the time of reading when missing); the figures and flags read as 0 or false
+// when missing. Two fields are written under their second spelling; the id and the time stamps are
+// read by hand.
+constexpr RecordFields::Field<C> fields[] = {
+    { .key = "id", .member = &C::id, .writeOnly = true },
+    RecordFields::renamed("symbol", "ticker", &C::ticker, Read::Optional),
+    { "second_ticker", &C::secondTicker, Read::Optional },
+    { "target_date", &C::targetDate },
+    { "start_date", &C::startDate },
+    { "end_date", &C::endDate },
+    RecordFields::renamed("correlation_strategy", "strategy", &C::strategy, Read::Optional),
+    { "index", &C::index },
+    { "length", &C::length },
+    { "trend_real", &C::trendReal },
+    { "predictions_beta", &C::predictionsBeta },
+    { "bull_trend", &C::bullTrend },
+    { "bear_trend", &C::bearTrend },
+    { "bear_last_close_higher", &C::bearLastCloseHigher },
+    { "bull_last_close_higher", &C::bullLastCloseHigher },
+    { "points_bull", &C::pointsBull },
+    { "points_bear", &C::pointsBear },
+    { "beta", &C::beta },
+    { "ohlc_beta", &C::ohlcBeta },
+    { "ta_beta", &C::taBeta },
+    { "abs_beta", &C::absBeta },
+    { "abs_ohlc_beta", &C::absOhlcBeta },
+    { "abs_ta_beta", &C::absTaBeta },
+    { "trend_predicted", &C::trendPredicted },
+    { "prediction_growth_percent", &C::predictionGrowthPercent },
+    { "prediction_top_downside_percent", &C::predictionTopDownsidePercent },
+    { "prediction_top_upside_percent", &C::predictionTopUpsidePercent },
+    { "pred_trix", &C::predTrix },
+    { "prediction_bullish", &C::predictionBullish },
+    { "prediction_bearish", &C::predictionBearish },
+    { "prediction_bottom_in", &C::predictionBottomIn },
+    { "prediction_top_in", &C::predictionTopIn },
+    { "new_trend_bull", &C::newTrendBull },
+    { "new_trend_bear", &C::newTrendBear },
+    { .key = "created_at", .member = &C::createdAt, .writeOnly = true },
+    { .key = "updated_at", .member = &C::updatedAt, .writeOnly = true },
+};
 
 // A date text, or now when missing; another kind or an unreadable text throws.
 DateTime dateOrNow(const Json &json, std::string_view key)
@@ -47,49 +57,26 @@ DateTime dateOrNow(const Json &json, std::string_view key)
     return JsonField::optionalDateTime(json, key).value_or(Clock::now());
 }
 
-QString composedId(const Json &json, std::string_view tickerKey)
+// The id of a record that has none: its tickers and target date as received.
+QString composedId(const Json &json)
 {
     using JsonField::get;
     using JsonField::textFormValue;
-    return textFormValue(get(json, tickerKey)) + u'_' + textFormValue(get(json, "second_ticker")) + u'_'
-        + textFormValue(get(json, "target_date"));
+    return textFormValue(get(json, JsonField::presentKey(json, "symbol", "ticker"))) + u'_'
+        + textFormValue(get(json, "second_ticker")) + u'_' + textFormValue(get(json, "target_date"));
 }
 } // namespace
 
 Correlation Correlation::fromJson(const Json &json)
 {
-    using namespace JsonField;
-    requireObject(json, "Correlation");
-    const std::string_view tickerKey = presentKey(json, "symbol", "ticker");
-    Correlation correlation;
-    correlation.id = optionalText(json, "id").value_or(composedId(json, tickerKey));
+    Correlation correlation = RecordFields::readRecord<C>(json, fields, "Correlation");
+    correlation.id = JsonField::optionalText(json, "id").value_or(composedId(json));
     correlation.createdAt = dateOrNow(json, "created_at");
     correlation.updatedAt = dateOrNow(json, "updated_at");
-    correlation.ticker = optionalText(json, tickerKey).value_or(QString());
-    correlation.secondTicker = optionalText(json, "second_ticker").value_or(QString());
-    correlation.targetDate = dateOrNow(json, "target_date");
-    correlation.startDate = dateOrNow(json, "start_date");
-    correlation.endDate = dateOrNow(json, "end_date");
-    correlation.strategy = optionalText(json, presentKey(json, "correlation_strategy", "strategy"))
-                               .value_or(QStringLiteral("close_spearman"));
-    RecordFields::readAll(json, figures, correlation);
     return correlation;
 }
 
 Json Correlation::toJson() const
 {
-    using JsonValue::of;
-    Json json {
-        { "id", of(id) },
-        { "ticker", of(ticker) },
-        { "second_ticker", of(secondTicker) },
-        { "target_date", of(targetDate) },
-        { "start_date", of(startDate) },
-        { "end_date", of(endDate) },
-        { "strategy", of(strategy) },
-    };
-    RecordFields::writeAll(json, figures, *this, RecordFields::Absent::Null);
-    json["created_at"] = of(createdAt);
-    json["updated_at"] = of(updatedAt);
-    return json;
+    return RecordFields::recordJson<C>(*this, fields);
 }

@@ -24,7 +24,7 @@ struct Correlation : BaseModel {
     // Bounds of the matched stretch.
     DateTime startDate;
     DateTime endDate;
-    QString strategy;
+    QString strategy = QStringLiteral("close_spearman");
     int64_t index = 0;
     int64_t length = 0;
     int64_t trendReal = 0;

@@ -19,7 +19,7 @@ struct InsiderTrading : BaseModel {
     QString ticker;
     DateTime transactionDate;
     DateTime reportedDate;
-    QString insiderName;
+    QString insiderName = QStringLiteral("Unknown");
     std::optional<QString> insiderTitle;
     TransactionCode transactionCode = TransactionCode::other;
     std::optional<double> pricePerShare;

@@ -23,7 +23,7 @@ struct InstitutionalHoldingV2 : BaseModel {
     InstitutionType institutionType = InstitutionType::other;
     DateTime reportDate;
     DateTime filingDate;
-    QString formType;
+    QString formType = QStringLiteral("13F");
     BigInt shares;
     BigInt value;
     std::optional<double> percentOfPortfolio;

@@ -1,48 +1,36 @@
 #include "app/models/analysis/major_shareholder.h"
 
-#include "app/models/common/json_fields.h"
+#include "app/models/common/record_fields.h"
 
-#include <string>
+namespace
+{
+using M = MajorShareholder;
+using RecordFields::Read;
+using RecordFields::Write;
+
+constexpr RecordFields::Field<M> fields[] = {
+    { "id", &M::id },
+    { "createdAt", &M::createdAt, Read::Stamp },
+    { "updatedAt", &M::updatedAt, Read::Stamp },
+    { "ticker", &M::ticker },
+    { "shareholderName", &M::shareholderName },
+    { "shareholderType", wireEnum<&M::shareholderType> },
+    { "shareholderCik", &M::shareholderCik },
+    { "reportDate", &M::reportDate, Read::Stamp },
+    { "shares", &M::shares, Read::Count, Write::Text },
+    { "percentOfShares", &M::percentOfShares, Read::Lenient },
+    { "value", &M::value, Read::Count, Write::Text },
+    { "previousShares", &M::previousShares, Read::Count, Write::Text },
+    { "changeInShares", &M::changeInShares, Read::Count, Write::Text },
+};
+} // namespace
 
 MajorShareholder MajorShareholder::fromJson(const Json &json)
 {
-    using namespace JsonField;
-    requireObject(json, "MajorShareholder");
-    MajorShareholder holder;
-    holder.id = text(json, "id");
-    holder.createdAt = dateTimeOrNow(json, "createdAt");
-    holder.updatedAt = dateTimeOrNow(json, "updatedAt");
-    holder.ticker = text(json, "ticker");
-    holder.shareholderName = text(json, "shareholderName");
-    holder.shareholderType = enumFromString<ShareholderType>(
-        optionalText(json, "shareholderType").value_or(QStringLiteral("INSTITUTION")));
-    holder.shareholderCik = optionalText(json, "shareholderCik");
-    holder.reportDate = dateTimeOrNow(json, "reportDate");
-    holder.shares = wholeCount(json, "shares").value_or(0);
-    holder.percentOfShares = parseBigIntToDouble(get(json, "percentOfShares")).value_or(0);
-    holder.value = wholeCount(json, "value");
-    holder.previousShares = wholeCount(json, "previousShares");
-    holder.changeInShares = wholeCount(json, "changeInShares");
-    return holder;
+    return RecordFields::readRecord<M>(json, fields, "MajorShareholder");
 }
 
 Json MajorShareholder::toJson() const
 {
-    using JsonValue::asText;
-    using JsonValue::of;
-    return Json {
-        { "id", of(id) },
-        { "createdAt", of(createdAt) },
-        { "updatedAt", of(updatedAt) },
-        { "ticker", of(ticker) },
-        { "shareholderName", of(shareholderName) },
-        { "shareholderType", wireJson(shareholderType) },
-        { "shareholderCik", of(shareholderCik) },
-        { "reportDate", of(reportDate) },
-        { "shares", std::to_string(shares) },
-        { "percentOfShares", percentOfShares },
-        { "value", asText(value) },
-        { "previousShares", asText(previousShares) },
-        { "changeInShares", asText(changeInShares) },
-    };
+    return RecordFields::recordJson<M>(*this, fields);
 }

@@ -1,9 +1,59 @@
 #include "app/models/company/company.h"
 
-#include "app/models/common/json_fields.h"
+#include "app/models/common/record_fields.h"
 #include "app/utils/number_format.h"
 
 #include <utility>
+
+namespace
+{
+using C = Company;
+using RecordFields::Read;
+
+// The server names three fields differently from what is written; a stored company (inside a trade, for
+// instance) carries the written names, so those are read when the server's are absent. The id is the
+// ticker, whatever the input says.
+constexpr RecordFields::Field<C> fields[] = {
+    { .key = "id", .member = &C::id, .writeOnly = true },
+    { "createdAt", &C::createdAt, Read::Stamp },
+    { "updatedAt", &C::updatedAt, Read::Stamp },
+    { "ticker", &C::ticker },
+    { "name", &C::name },
+    { "description", &C::description },
+    { "sector", &C::sector },
+    { "industry", &C::industry },
+    { "exchange", &C::exchange },
+    { "website", &C::website },
+    RecordFields::renamed("image", "logoUrl", &C::logoUrl),
+    { "country", &C::country },
+    { "currency", &C::currency },
+    RecordFields::renamed("ipoDate", "ipo", &C::ipo),
+    { "marketCap", &C::marketCap, Read::Lenient },
+    RecordFields::renamed("currentEmployeeCount", "employees", &C::employees),
+    { "phone", &C::phone },
+    { "address", &C::address },
+    { "city", &C::city },
+    { "state", &C::state },
+    { "zip", &C::zip },
+    { "ceo", &C::ceo },
+    { "isActive", &C::isActive },
+    { "isSP500", &C::isSP500 },
+    { "isNasdaq100", &C::isNasdaq100 },
+    { "isDow30", &C::isDow30 },
+    { "currentPrice", &C::currentPrice, Read::Lenient },
+    { "changePercent", &C::changePercent, Read::Lenient },
+    { "lastUpdated", &C::lastUpdated, Read::Lenient },
+    { "currentAsk", &C::currentAsk, Read::Lenient },
+    { "currentBid", &C::currentBid, Read::Lenient },
+    { "currentMid", &C::currentMid, Read::Lenient },
+    { "beta", &C::beta, Read::Lenient },
+    { "volume", &C::volume, Read::Lenient },
+    { "fiftyTwoWeekLow", &C::fiftyTwoWeekLow, Read::Lenient },
+    { "fiftyTwoWeekHigh", &C::fiftyTwoWeekHigh, Read::Lenient },
+    { "fiftyDayAverage", &C::fiftyDayAverage, Read::Lenient },
+    { "twoHundredDayAverage", &C::twoHundredDayAverage, Read::Lenient },
+};
+} // namespace
 
 Company::Company(QString id, DateTime createdAt, DateTime updatedAt, QString ticker, QString name)
     : BaseModel { std::move(id), createdAt, updatedAt }
@@ -14,92 +64,16 @@ Company::Company(QString id, DateTime createdAt, DateTime updatedAt, QString tic
 
 Company Company::fromJson(const Json &json)
 {
-    using namespace JsonField;
-    requireObject(json, "Company");
-    const QString ticker = text(json, "ticker");
-    Company company(
-        ticker, dateTimeOrNow(json, "createdAt"), dateTimeOrNow(json, "updatedAt"), ticker, text(json, "name"));
-    company.description = optionalText(json, "description");
-    company.sector = optionalText(json, "sector");
-    company.industry = optionalText(json, "industry");
-    company.exchange = optionalText(json, "exchange");
-    company.website = optionalText(json, "website");
-    // The server names three fields differently from what toJson writes; a stored company (inside a
-    // trade, for instance) carries the written names, so those are read when the server's are absent.
-    company.logoUrl = optionalText(json, presentKey(json, "image", "logoUrl"));
-    company.country = optionalText(json, "country");
-    company.currency = optionalText(json, "currency");
-    company.ipo = optionalText(json, presentKey(json, "ipoDate", "ipo"));
-    company.marketCap = parseBigInt(get(json, "marketCap"));
-    company.employees = optionalInteger(json, presentKey(json, "currentEmployeeCount", "employees"));
-    company.phone = optionalText(json, "phone");
-    company.address = optionalText(json, "address");
-    company.city = optionalText(json, "city");
-    company.state = optionalText(json, "state");
-    company.zip = optionalText(json, "zip");
-    company.ceo = optionalText(json, "ceo");
-    company.isActive = flag(json, "isActive", true);
-    company.isSP500 = flag(json, "isSP500", false);
-    company.isNasdaq100 = flag(json, "isNasdaq100", false);
-    company.isDow30 = flag(json, "isDow30", false);
-    company.currentPrice = parseDouble(get(json, "currentPrice"));
-    company.changePercent = parseDouble(get(json, "changePercent"));
-    company.lastUpdated = parseDateTime(get(json, "lastUpdated"));
-    company.currentAsk = parseDouble(get(json, "currentAsk"));
-    company.currentBid = parseDouble(get(json, "currentBid"));
-    company.currentMid = parseDouble(get(json, "currentMid"));
-    company.beta = parseDouble(get(json, "beta"));
-    company.volume = parseDouble(get(json, "volume"));
-    company.fiftyTwoWeekLow = parseDouble(get(json, "fiftyTwoWeekLow"));
-    company.fiftyTwoWeekHigh = parseDouble(get(json, "fiftyTwoWeekHigh"));
-    company.fiftyDayAverage = parseDouble(get(json, "fiftyDayAverage"));
-    company.twoHundredDayAverage = parseDouble(get(json, "twoHundredDayAverage"));
+    JsonField::requireObject(json, "Company");
+    Company company({}, {}, {}, {}, {});
+    RecordFields::readAll<C>(json, fields, company);
+    company.id = company.ticker;
     return company;
 }
 
 Json Company::toJson() const
 {
-    using JsonValue::of;
-    return Json {
-        { "id", of(id) },
-        { "createdAt", of(createdAt) },
-        { "updatedAt", of(updatedAt) },
-        { "ticker", of(ticker) },
-        { "name", of(name) },
-        { "description", of(description) },
-        { "sector", of(sector) },
-        { "industry", of(industry) },
-        { "exchange", of(exchange) },
-        { "website", of(website) },
-        { "logoUrl", of(logoUrl) },
-        { "country", of(country) },
-        { "currency", of(currency) },
-        { "ipo", of(ipo) },
-        { "marketCap", of(marketCap) },
-        { "employees", of(employees) },
-        { "phone", of(phone) },
-        { "address", of(address) },
-        { "city", of(city) },
-        { "state", of(state) },
-        { "zip", of(zip) },
-        { "ceo", of(ceo) },
-        { "isActive", isActive },
-        { "isSP500", isSP500 },
-        { "isNasdaq100", isNasdaq100 },
-        { "isDow30", isDow30 },
-        { "currentPrice", of(currentPrice) },
-        { "changePercent", of(changePercent) },
-        { "lastUpdated", of(lastUpdated) },
-        { "currentAsk", of(currentAsk) },
-        { "currentBid", of(currentBid) },
-        { "currentMid", of(currentMid) },
-        { "beta", of(beta) },
-        { "volume", of(volume) },
-        { "fiftyTwoWeekLow", of(fiftyTwoWeekLow) },
-        { "fiftyTwoWeekHigh", of(fiftyTwoWeekHigh) },
-        { "fiftyDayAverage", of(fiftyDayAverage) },
-        { "twoHundredDayAverage", of(twoHundredDayAverage) },
-    };
+    return RecordFields::recordJson<C>(*this, fields);
 }
 
 std::optional<QString> Company::formattedMarketCap() const

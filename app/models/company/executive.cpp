@@ -1,42 +1,35 @@
 #include "app/models/company/executive.h"
 
-#include "app/models/common/json_fields.h"
+#include "app/models/common/record_fields.h"
+
+namespace
+{
+using E = Executive;
+using RecordFields::Read;
+using RecordFields::Write;
+
+constexpr RecordFields::Field<E> fields[] = {
+    { "id", &E::id },
+    { "createdAt", &E::createdAt, Read::Stamp },
+    { "updatedAt", &E::updatedAt, Read::Stamp },
+    { "companyId", &E::companyId },
+    { "ticker", &E::ticker },
+    { "name", &E::name },
+    { "title", &E::title },
+    { "pay", &E::pay, Read::Count, Write::Text },
+    { "currencyPay", &E::currencyPay },
+    { "gender", &E::gender },
+    { "yearBorn", &E::yearBorn },
+    { "titleSince", &E::titleSince, Read::Lenient },
+};
+} // namespace
 
 Executive Executive::fromJson(const Json &json)
 {
-    using namespace JsonField;
-    requireObject(json, "Executive");
-    Executive executive;
-    executive.id = text(json, "id");
-    executive.createdAt = dateTimeOrNow(json, "createdAt");
-    executive.updatedAt = dateTimeOrNow(json, "updatedAt");
-    executive.companyId = text(json, "companyId");
-    executive.ticker = text(json, "ticker");
-    executive.name = text(json, "name");
-    executive.title = text(json, "title");
-    executive.pay = wholeCount(json, "pay");
-    executive.currencyPay = optionalText(json, "currencyPay");
-    executive.gender = optionalText(json, "gender");
-    executive.yearBorn = optionalInteger(json, "yearBorn");
-    executive.titleSince = parseDateTime(get(json, "titleSince"));
-    return executive;
+    return RecordFields::readRecord<E>(json, fields, "Executive");
 }
 
 Json Executive::toJson() const
 {
-    using JsonValue::of;
-    return Json {
-        { "id", of(id) },
-        { "createdAt", of(createdAt) },
-        { "updatedAt", of(updatedAt) },
-        { "companyId", of(companyId) },
-        { "ticker", of(ticker) },
-        { "name", of(name) },
-        { "title", of(title) },
-        { "pay", JsonValue::asText(pay) },
-        { "currencyPay", of(currencyPay) },
-        { "gender", of(gender) },
-        { "yearBorn", of(yearBorn) },
-        { "titleSince", of(titleSince) },
-    };
+    return RecordFields::recordJson<E>(*this, fields);
 }

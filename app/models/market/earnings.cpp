@@ -1,64 +1,42 @@
 #include "app/models/market/earnings.h"
 
-#include "app/models/common/json_fields.h"
+#include "app/models/common/record_fields.h"
 
 namespace
 {
-std::optional<double> revenue(const Json &json, std::string_view key)
-{
-    return BaseModel::parseBigIntToDouble(JsonField::get(json, key));
-}
+using E = Earnings;
+using RecordFields::Read;
+using RecordFields::Write;
+
+constexpr RecordFields::Field<E> fields[] = {
+    { "id", &E::id },
+    { "createdAt", &E::createdAt, Read::Stamp },
+    { "updatedAt", &E::updatedAt, Read::Stamp },
+    { "companyId", &E::companyId },
+    { "ticker", &E::ticker },
+    { "date", &E::date, Read::Stamp },
+    { "period", &E::period },
+    { "actualEPS", &E::actualEPS },
+    { "estimatedEPS", &E::estimatedEPS },
+    { "actualRevenue", &E::actualRevenue, Read::Lenient, Write::Text },
+    { "estimatedRevenue", &E::estimatedRevenue, Read::Lenient, Write::Text },
+    { "fiscalYear", &E::fiscalYear },
+    { "fiscalQuarter", &E::fiscalQuarter },
+    { "reportDate", &E::reportDate, Read::Lenient },
+    { "reportTime", &E::reportTime },
+    { "epsSurprise", &E::epsSurprise },
+    { "epsSurprisePercent", &E::epsSurprisePercent },
+    { "revenueSurprise", &E::revenueSurprise, Read::Lenient, Write::Text },
+    { "revenueSurprisePercent", &E::revenueSurprisePercent },
+};
 } // namespace
 
 Earnings Earnings::fromJson(const Json &json)
 {
-    using namespace JsonField;
-    requireObject(json, "Earnings");
-    Earnings e;
-    e.id = text(json, "id");
-    e.createdAt = dateTimeOrNow(json, "createdAt");
-    e.updatedAt = dateTimeOrNow(json, "updatedAt");
-    e.companyId = text(json, "companyId");
-    e.ticker = text(json, "ticker");
-    e.date = dateTimeOrNow(json, "date");
-    e.period = text(json, "period");
-    e.actualEPS = optionalNumber(json, "actualEPS");
-    e.estimatedEPS = optionalNumber(json, "estimatedEPS");
-    e.actualRevenue = revenue(json, "actualRevenue");
-    e.estimatedRevenue = revenue(json, "estimatedRevenue");
-    e.fiscalYear = optionalText(json, "fiscalYear");
-    e.fiscalQuarter = optionalText(json, "fiscalQuarter");
-    e.reportDate = parseDateTime(get(json, "reportDate"));
-    e.reportTime = optionalText(json, "reportTime");
-    e.epsSurprise = optionalNumber(json, "epsSurprise");
-    e.epsSurprisePercent = optionalNumber(json, "epsSurprisePercent");
-    e.revenueSurprise = revenue(json, "revenueSurprise");
-    e.revenueSurprisePercent = optionalNumber(json, "revenueSurprisePercent");
-    return e;
+    return RecordFields::readRecord<E>(json, fields, "Earnings");
 }
 
 Json Earnings::toJson() const
 {
-    using JsonValue::of;
-    return Json {
-        { "id", of(id) },
-        { "createdAt", of(createdAt) },
-        { "updatedAt", of(updatedAt) },
-        { "companyId", of(companyId) },
-        { "ticker", of(ticker) },
-        { "date", of(date) },
-        { "period", of(period) },
-        { "actualEPS", of(actualEPS) },
-        { "estimatedEPS", of(estimatedEPS) },
-        { "actualRevenue", JsonValue::asText(actualRevenue) },
-        { "estimatedRevenue", JsonValue::asText(estimatedRevenue) },
-        { "fiscalYear", of(fiscalYear) },
-        { "fiscalQuarter", of(fiscalQuarter) },
-        { "reportDate", of(reportDate) },
-        { "reportTime", of(reportTime) },
-        { "epsSurprise", of(epsSurprise) },
-        { "epsSurprisePercent", of(epsSurprisePercent) },
-        { "revenueSurprise", JsonValue::asText(revenueSurprise) },
-        { "revenueSurprisePercent", of(revenueSurprisePercent) },
-    };
+    return RecordFields::recordJson<E>(*this, fields);
 }

@@ -12,7 +12,7 @@ using Field = RecordFields::Field<StrategyFilterOption>;
 using RecordFields::Absent;
 
 constexpr std::array<Field, 2> kindFields = { {
-    { "strategyId", &O::strategyId, "strategyType" },
+    { .key = "strategyId", .member = &O::strategyId, .fallbackKey = "strategyType" },
     { .key = "strategyType", .member = &O::strategyId, .writeOnly = true },
 } };
 
@@ -24,8 +24,8 @@ constexpr std::array<Field, 11> searchFields = { {
     { "minOpenInterest", &O::minOpenInterest },
     { .key = "minDte", .member = &O::minDte, .writeOnly = true },
     { .key = "maxDte", .member = &O::maxDte, .writeOnly = true },
-    { "minDTE", &O::minDte, "minDte" },
-    { "maxDTE", &O::maxDte, "maxDte" },
+    { .key = "minDTE", .member = &O::minDte, .fallbackKey = "minDte" },
+    { .key = "maxDTE", .member = &O::maxDte, .fallbackKey = "maxDte" },
     { "maxBidAskSpread", &O::maxBidAskSpread },
     { "minPremium", &O::minPremium },
     { "minRoi", &O::minRoi },
@@ -34,7 +34,7 @@ constexpr std::array<Field, 11> searchFields = { {
 // Server records carry "enabled" only; reading it keeps a kind that the user switched off on the server
 // switched off when the set is saved back.
 constexpr std::array<Field, 2> stateFields = { {
-    { "isActive", &O::isActive, "enabled" },
+    { .key = "isActive", .member = &O::isActive, .fallbackKey = "enabled" },
     { "metadata", &O::metadata },
 } };
 
