@@ -22,10 +22,14 @@ double strikeOf(const CandidateLeg *leg)
     return leg ? leg->option->strike : 0.0;
 }
 
-// As DuplicateKey::instant reads the leg's expiration (the option's seconds as a date-time).
+// As DuplicateKey::instant reads the leg's expiration (the option's seconds as a date-time). A reply's
+// expiration beyond the microsecond range has no instant (building its trade fails later).
 std::optional<int64_t> expirationOf(const CandidateLeg *leg)
 {
-    return leg ? std::optional<int64_t>(leg->option->expiration * 1'000'000) : std::nullopt;
+    int64_t micros = 0;
+    if (!leg || __builtin_mul_overflow(leg->option->expiration, int64_t { 1'000'000 }, &micros))
+        return std::nullopt;
+    return micros;
 }
 
 } // namespace
