@@ -65,6 +65,15 @@ protected:
         launch(request, std::move(task), std::move(onDone), &StateHolder::reportFailure);
     }
 
+    // As launch, for work of which every result counts (replies to separate sends): no later launch
+    // makes it stale.
+    template <typename T, typename OnDone, typename OnFailed>
+    void launchEach(QCoro::Task<T> task, OnDone onDone, OnFailed onFailed)
+    {
+        setRunning(m_running + 1);
+        deliver(QPointer<StateHolder>(this), nullptr, 0, std::move(task), std::move(onDone), std::move(onFailed));
+    }
+
     // `callback` made safe to hand to work that may outlive the holder (a progress report, a signal of
     // another object): it runs only while this holder is alive and open.
     template <typename Callback> auto whileOpen(Callback callback)
@@ -98,10 +107,11 @@ private:
         } catch (...) {
             failure = std::current_exception();
         }
-        // `request` lives in the holder, so it is read only once the holder is known to be alive.
+        // `request` (null for launchEach) lives in the holder, so it is read only once the holder is known
+        // to be alive.
         if (!holder)
             co_return;
-        if (!holder->isClosed() && request->m_generation == generation) {
+        if (!holder->isClosed() && (!request || request->m_generation == generation)) {
             try {
                 if (failure)
                     onFailed(failure);

@@ -25,6 +25,18 @@ inline QString correlationBaseUrl()
     return value("ORVANTIS_CORRELATION_BASE_URL", QStringLiteral("http://localhost:8000"));
 }
 
+// The AI chat service (scheme, host, port and path prefix, no trailing slash); not the REST server, and it
+// answers without its envelope.
+inline QString aiChatBaseUrl()
+{
+    return value("ORVANTIS_AI_CHAT_BASE_URL", QStringLiteral("http://localhost:8080"));
+}
+// The web address of the AI assistant's picture in the chat (the product's icon).
+inline QString aiUserImageUrl()
+{
+    return value("ORVANTIS_AI_USER_IMAGE_URL", QStringLiteral("https://orvantis.invalid/assets/app_icon.png"));
+}
+
 // The largest response body that the app reads from a server; a larger one fails the request.
 inline qint64 maxResponseBytes()
 {

@@ -29,22 +29,31 @@ QByteArray head(const TestServer::Reply &reply)
         text += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto &[name, value] : reply.headers)
         text += name + ": " + value + "\r\n";
-    text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (reply.chunks.isEmpty())
+        text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    else
+        text += "Transfer-Encoding: chunked\r\n";
+    text += "Connection: close\r\n\r\n";
     return text;
 }
 
-// Writes the pieces one after the other, the given interval apart, then closes the connection.
-void writePieces(
-    QPointer<QTcpSocket> socket, std::shared_ptr<QList<QByteArray>> pieces, std::chrono::milliseconds interval)
+// Writes the pieces one after the other, the given interval apart, then closes the connection unless
+// it is to stay open.
+void writePieces(QPointer<QTcpSocket> socket,
+    std::shared_ptr<QList<QByteArray>> pieces,
+    std::chrono::milliseconds interval,
+    bool stayOpen)
 {
     if (!socket)
         return;
     socket->write(pieces->takeFirst());
     if (pieces->isEmpty()) {
-        socket->disconnectFromHost();
+        if (!stayOpen)
+            socket->disconnectFromHost();
         return;
     }
-    QTimer::singleShot(interval, socket, [socket, pieces, interval] { writePieces(socket, pieces, interval); });
+    QTimer::singleShot(
+        interval, socket, [socket, pieces, interval, stayOpen] { writePieces(socket, pieces, interval, stayOpen); });
 }
 } // namespace
 
@@ -82,6 +91,22 @@ TestServer::Reply TestServer::Reply::dropped()
     Reply reply;
     reply.drop = true;
     return reply;
+}
+
+TestServer::Reply TestServer::Reply::chunked(int status, QList<QByteArray> chunks, std::chrono::milliseconds interval)
+{
+    Reply reply;
+    reply.status = status;
+    reply.contentType = "text/plain; charset=utf-8";
+    reply.chunks = std::move(chunks);
+    reply.pieceInterval = interval;
+    return reply;
+}
+
+TestServer::Reply &TestServer::Reply::withoutEnd()
+{
+    endless = true;
+    return *this;
 }
 
 TestServer::Reply &TestServer::Reply::after(std::chrono::milliseconds wait)
@@ -189,11 +214,18 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
             return;
         }
         auto pieces = std::make_shared<QList<QByteArray>>(QList<QByteArray> { head(reply) });
-        const int count = std::max(1, reply.bodyPieces);
-        const qsizetype size = (reply.body.size() + count - 1) / count;
-        for (qsizetype at = 0; at < reply.body.size(); at += size)
-            pieces->append(reply.body.mid(at, size));
-        writePieces(target, pieces, reply.pieceInterval);
+        if (!reply.chunks.isEmpty()) {
+            for (const QByteArray &chunk : reply.chunks)
+                pieces->append(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            if (!reply.endless)
+                pieces->append("0\r\n\r\n");
+        } else {
+            const int count = std::max(1, reply.bodyPieces);
+            const qsizetype size = (reply.body.size() + count - 1) / count;
+            for (qsizetype at = 0; at < reply.body.size(); at += size)
+                pieces->append(reply.body.mid(at, size));
+        }
+        writePieces(target, pieces, reply.pieceInterval, reply.endless);
     });
 }
 

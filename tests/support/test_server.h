@@ -34,6 +34,8 @@ public:
         std::chrono::milliseconds pieceInterval { 0 }; // ...this far apart
         bool drop = false; // close the connection without answering (after the delay)
         QList<QPair<QByteArray, QByteArray>> headers; // further headers ("Location", ...)
+        QList<QByteArray> chunks; // a chunked body in these chunks (bodyPieces then counts nothing)
+        bool endless = false; // the chunked body never ends: the connection stays open
 
         // {"success": true, "data": data}
         static Reply data(const Json &data, int status = 200);
@@ -42,10 +44,14 @@ public:
         static Reply json(const Json &body, int status = 200);
         static Reply text(int status, QByteArray body, QByteArray contentType = "text/plain");
         static Reply dropped();
+        // A body with chunked transfer encoding, the chunks `interval` apart.
+        static Reply chunked(int status, QList<QByteArray> chunks, std::chrono::milliseconds interval);
 
         Reply &after(std::chrono::milliseconds wait);
         Reply &withHeader(const QByteArray &name, const QByteArray &value);
         Reply &trickled(int pieces, std::chrono::milliseconds interval);
+        // The chunked body stops after its chunks without its last one, the connection left open.
+        Reply &withoutEnd();
     };
 
     struct Request {

@@ -75,6 +75,22 @@ QByteArray httpResponse(
     return head + body;
 }
 
+// The head of a response whose body follows in chunks.
+QByteArray chunkedHead(int status, const QByteArray &contentType, bool keepAlive)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    if (!contentType.isEmpty())
+        head += "Content-Type: " + contentType + "\r\n";
+    head += "Transfer-Encoding: chunked\r\n";
+    head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    return head;
+}
+
+QByteArray chunk(const QByteArray &data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+
 // The length of a target's path, up to its query.
 qsizetype pathLength(const QByteArray &target)
 {
@@ -152,6 +168,16 @@ DemoServer::Reply DemoServer::Reply::json(Json body, int status)
     return { status, std::move(body) };
 }
 
+DemoServer::Reply DemoServer::Reply::streamed(
+    QList<QByteArray> chunks, QByteArray contentType, std::chrono::milliseconds interval)
+{
+    Reply reply;
+    reply.chunks = std::move(chunks);
+    reply.chunkInterval = interval;
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
 DemoServer::Reply DemoServer::Reply::bytes(QByteArray file, QByteArray contentType)
 {
     Reply reply;
@@ -221,6 +247,11 @@ void DemoServer::correlationRoute(const QByteArray &method, const QString &patte
     m_correlationRoutes.append({ method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler) });
 }
 
+void DemoServer::aiChatRoute(const QByteArray &method, const QString &pattern, Handler handler)
+{
+    m_aiChatRoutes.append({ method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler) });
+}
+
 Json DemoServer::fixture(const QString &name) const
 {
     QFile file(QDir(m_fixturesDir).filePath(name));
@@ -255,6 +286,17 @@ DemoServer::Reply DemoServer::dispatchCorrelation(Request request) const
 {
     try {
         if (auto reply = dispatchIn(m_correlationRoutes, request))
+            return std::move(*reply);
+    } catch (const std::exception &error) {
+        return Reply::json({ { "detail", error.what() } }, 500);
+    }
+    return Reply::json({ { "detail", "Not Found" } }, 404);
+}
+
+DemoServer::Reply DemoServer::dispatchAiChat(Request request) const
+{
+    try {
+        if (auto reply = dispatchIn(m_aiChatRoutes, request))
             return std::move(*reply);
     } catch (const std::exception &error) {
         return Reply::json({ { "detail", error.what() } }, 500);
@@ -335,34 +377,51 @@ void DemoServer::serve(quint64 id)
                 reply = dispatch(std::move(*apiRequest));
             else if (auto correlationRequest = below(correlationPrefix))
                 reply = dispatchCorrelation(std::move(*correlationRequest));
+            else if (auto aiChatRequest = below(aiChatPrefix))
+                reply = dispatchAiChat(std::move(*aiChatRequest));
             else
                 reply = Reply::error(404, "NOT_FOUND", "The API lives below /api/v2");
         } catch (...) {
             reply = Reply::error(500, "SERVER_ERROR", "The handler failed");
         }
-        QByteArray body = reply.file.isNull() ? QByteArray::fromStdString(reply.body.dump()) : reply.file;
-        // Large replies (an option chain is megabytes of JSON) go out compressed to a client that accepts it.
-        const bool gzipped = body.size() >= minimumCompressedSize
-            && GzipBody::accepted(headerValue(request.headers, "Accept-Encoding"));
-        if (gzipped)
-            body = GzipBody::compress(body);
-        QByteArray response = httpResponse(reply.status, reply.contentType, body, request.keepAlive, gzipped);
+        QList<QByteArray> pieces;
+        if (!reply.chunks.isEmpty()) {
+            pieces.append(chunkedHead(reply.status, reply.contentType, request.keepAlive));
+            for (const QByteArray &data : std::as_const(reply.chunks))
+                pieces.append(chunk(data));
+            pieces.append("0\r\n\r\n");
+        } else {
+            QByteArray body = reply.file.isNull() ? QByteArray::fromStdString(reply.body.dump()) : reply.file;
+            // Large replies (an option chain is megabytes of JSON) go out compressed to a client that accepts it.
+            const bool gzipped = body.size() >= minimumCompressedSize
+                && GzipBody::accepted(headerValue(request.headers, "Accept-Encoding"));
+            if (gzipped)
+                body = GzipBody::compress(body);
+            pieces.append(httpResponse(reply.status, reply.contentType, body, request.keepAlive, gzipped));
+        }
         QMetaObject::invokeMethod(
             this,
-            [this, id, status = reply.status, response = std::move(response), request] {
+            [this, id, status = reply.status, pieces = std::move(pieces), interval = reply.chunkInterval, request] {
                 logLine(request.method, request.target, status);
-                deliver(id, std::move(response), request.keepAlive);
+                deliver(id, pieces, interval, request.keepAlive);
             },
             Qt::QueuedConnection);
     });
 }
 
-void DemoServer::deliver(quint64 id, QByteArray response, bool keepAlive)
+void DemoServer::deliver(quint64 id, QList<QByteArray> pieces, std::chrono::milliseconds interval, bool keepAlive)
 {
     Connection *connection = m_connections.value(id);
     if (!connection)
         return; // the client went away meanwhile
-    connection->socket->write(response);
+    connection->socket->write(pieces.takeFirst());
+    if (!pieces.isEmpty()) {
+        // A streamed body: the next piece a moment later, while the client is still there.
+        QTimer::singleShot(interval, connection->socket, [this, id, pieces = std::move(pieces), interval, keepAlive] {
+            deliver(id, pieces, interval, keepAlive);
+        });
+        return;
+    }
     if (!keepAlive) {
         connection->socket->disconnectFromHost();
         return;

@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QThreadPool>
 #include <QUrlQuery>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -22,7 +23,8 @@ class QTcpSocket;
 // Routes are a method and a path pattern whose ":name" segments capture one segment each
 // ("/companies/:ticker/quote"); each area of the API registers its routes (see routes/routes.h).
 // Beside the API it plays the correlation service, which the app reaches on a base URL of its own
-// ("/correlation" on the same port) and which answers plain JSON without the envelope.
+// ("/correlation" on the same port) and which answers plain JSON without the envelope, and the AI chat
+// service ("/assistant"), whose replies stream in chunks.
 //
 // Requests are read on the server's thread (HttpRequestReader: a malformed one is answered 400 and
 // the connection closed, a body beyond 1 MB 413) and answered by a pool of worker threads, so that a
@@ -51,6 +53,10 @@ public:
         // A file's bytes in place of a JSON body (the installer download).
         QByteArray file;
         QByteArray contentType = "application/json; charset=utf-8";
+        // A body that streams: these pieces go out one after the other, `chunkInterval` apart, with
+        // chunked transfer encoding (in place of a JSON body).
+        QList<QByteArray> chunks = {};
+        std::chrono::milliseconds chunkInterval { 0 };
 
         // {"success": true, "data": data}
         static Reply data(Json data);
@@ -59,12 +65,14 @@ public:
         // The body as it is, for the side services.
         static Reply json(Json body, int status = 200);
         static Reply bytes(QByteArray file, QByteArray contentType);
+        static Reply streamed(QList<QByteArray> chunks, QByteArray contentType, std::chrono::milliseconds interval);
     };
 
     using Handler = std::function<Reply(const Request &request)>;
 
     static constexpr const char *apiPrefix = "/api/v2";
     static constexpr const char *correlationPrefix = "/correlation";
+    static constexpr const char *aiChatPrefix = "/assistant";
 
     // fixturesDir: where fixture() reads its files.
     explicit DemoServer(QString fixturesDir);
@@ -80,12 +88,15 @@ public:
     void serialRoute(const QByteArray &method, const QString &pattern, Handler handler);
     // A route of the correlation service, below its prefix; unknown paths there are 404 {"detail": ...}.
     void correlationRoute(const QByteArray &method, const QString &pattern, Handler handler);
+    // A route of the AI chat service, below its prefix; unknown paths there are 404 {"detail": ...}.
+    void aiChatRoute(const QByteArray &method, const QString &pattern, Handler handler);
     // A JSON file of the fixtures folder ("app_version.json"); a missing or broken file throws.
     Json fixture(const QString &name) const;
 
     // The reply that the routes give, without a connection (the server itself and tests use it).
     Reply dispatch(Request request) const;
     Reply dispatchCorrelation(Request request) const;
+    Reply dispatchAiChat(Request request) const;
 
 private:
     struct Route {
@@ -100,11 +111,13 @@ private:
     void accept();
     // Answers the next complete request of the connection, if any, on a worker.
     void serve(quint64 id);
-    void deliver(quint64 id, QByteArray response, bool keepAlive);
+    // Writes the pieces of a response `interval` apart, then closes the connection or reads on.
+    void deliver(quint64 id, QList<QByteArray> pieces, std::chrono::milliseconds interval, bool keepAlive);
 
     QString m_fixturesDir;
     QList<Route> m_routes;
     QList<Route> m_correlationRoutes;
+    QList<Route> m_aiChatRoutes;
     std::mutex m_serial; // held by serial routes' handlers
     QTcpServer m_listener;
     QHash<quint64, Connection *> m_connections;

@@ -7,7 +7,8 @@
 
 // The product's REST server stand-in for development: `orvantis_demo_server --port 8787`. It listens on
 // the loopback interface only and prints "Listening on <base URL>" once it is ready, after the
-// correlation service's base URL ("Correlation service on <base URL>").
+// correlation service's and the AI chat service's base URLs ("Correlation service on <base URL>", "AI chat
+// service on <base URL>").
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("Correlation service on http://127.0.0.1:%u%s\n", unsigned(listening), DemoServer::correlationPrefix);
+    std::printf("AI chat service on http://127.0.0.1:%u%s\n", unsigned(listening), DemoServer::aiChatPrefix);
     std::printf("Listening on http://127.0.0.1:%u%s\n", unsigned(listening), DemoServer::apiPrefix);
     std::fflush(stdout);
     return QCoreApplication::exec();

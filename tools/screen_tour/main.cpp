@@ -23,21 +23,24 @@ void fail(const QString &message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// Points the app at the server: its API, correlation service and IP-geolocation service, so that
+// A service that a server given by URL plays on the same port, as the demo server does.
+QString besideApi(const QString &apiBaseUrl, const QString &path)
+{
+    QUrl url(apiBaseUrl);
+    url.setPath(path);
+    return url.toString();
+}
+
+// Points the app at the server: its API, correlation, AI chat and IP-geolocation services, so that
 // nothing goes anywhere else.
 void useServer(const QString &apiBaseUrl, const QString &correlationBaseUrl)
 {
     qputenv("ORVANTIS_API_BASE_URL", apiBaseUrl.toUtf8());
     qputenv("ORVANTIS_CORRELATION_BASE_URL", correlationBaseUrl.toUtf8());
+    const QString aiChat = besideApi(apiBaseUrl, QStringLiteral("/assistant"));
+    qputenv("ORVANTIS_AI_CHAT_BASE_URL", aiChat.toUtf8());
+    qputenv("ORVANTIS_AI_USER_IMAGE_URL", (aiChat + QStringLiteral("/avatar.png")).toUtf8());
     qputenv("ORVANTIS_IP_GEOLOCATION_URL", (apiBaseUrl + QStringLiteral("/geolocation")).toUtf8());
-}
-
-// A server given by URL plays the correlation service on the same port, as the demo server does.
-QString correlationBesideApi(const QString &apiBaseUrl)
-{
-    QUrl url(apiBaseUrl);
-    url.setPath(QStringLiteral("/correlation"));
-    return url.toString();
 }
 
 QCoro::Task<void> tour(
@@ -51,7 +54,7 @@ QCoro::Task<void> tour(
                 std::chrono::seconds(30));
             useServer(server.apiBaseUrl(), server.correlationBaseUrl());
         } else {
-            useServer(options.server, correlationBesideApi(options.server));
+            useServer(options.server, besideApi(options.server, QStringLiteral("/correlation")));
         }
         loadApp(engine);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));

@@ -68,6 +68,97 @@ TransferFailure::TransferFailure(Kind kind, bool reachedServer, const std::strin
 {
 }
 
+namespace
+{
+using ReplyPointer = std::unique_ptr<QNetworkReply, DeleteLater>;
+
+ReplyPointer send(QNetworkAccessManager &network,
+    const QByteArray &verb,
+    const QUrl &url,
+    const HttpHeaders &headers,
+    const std::optional<QByteArray> &body)
+{
+    QNetworkRequest request = makeRequest(url, headers, !body);
+    if (!body)
+        return ReplyPointer(network.sendCustomRequest(request, verb));
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    auto *device = new OneShotBody(*body, nullptr);
+    ReplyPointer reply(network.sendCustomRequest(request, verb, device));
+    device->setParent(reply.get());
+    return reply;
+}
+
+// Qt's own transfer timeout only measures inactivity; this limit covers the whole exchange. The timer
+// belongs to the reply, so it never outlives it. The flag tells whether it struck.
+std::shared_ptr<bool> limitTime(QNetworkReply *reply, std::chrono::milliseconds limit)
+{
+    auto timedOut = std::make_shared<bool>(false);
+    QTimer::singleShot(limit, reply, [timedOut, reply] {
+        if (reply->isFinished())
+            return;
+        *timedOut = true;
+        reply->abort();
+    });
+    return timedOut;
+}
+
+// Stops the reply once `size` exceeds the largest body the app reads; the flag tells whether it did.
+class SizeLimit
+{
+public:
+    explicit SizeLimit(QNetworkReply *reply)
+        : m_reply(reply)
+    {
+    }
+    void check(qint64 size)
+    {
+        if (size <= m_maxBytes || *m_exceeded)
+            return;
+        *m_exceeded = true;
+        if (!m_reply->isFinished())
+            m_reply->abort();
+    }
+    bool exceeded() const { return *m_exceeded; }
+    qint64 maxBytes() const { return m_maxBytes; }
+
+private:
+    QNetworkReply *m_reply;
+    qint64 m_maxBytes = AppSettings::maxResponseBytes();
+    std::shared_ptr<bool> m_exceeded = std::make_shared<bool>(false);
+};
+
+void throwIfIncomplete(const QNetworkReply &reply, const SizeLimit &size, bool timedOut)
+{
+    if (size.exceeded()) {
+        throw TransferFailure(TransferFailure::Kind::TooLarge,
+            true,
+            "Response larger than " + std::to_string(size.maxBytes()) + " bytes");
+    }
+    if (timedOut)
+        throw TransferFailure(TransferFailure::Kind::Timeout, true, "Request timed out");
+    if (!isCompleteResponse(reply)) {
+        throw TransferFailure(
+            TransferFailure::Kind::Socket, !neverSent(reply.error()), reply.errorString().toStdString());
+    }
+}
+
+HttpResponse responseOf(QNetworkReply &reply, QByteArray body)
+{
+    return { reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        std::move(body),
+        reply.rawHeader("Content-Type"),
+        reply.request().url(),
+        reply.rawHeader("Content-Encoding") };
+}
+
+bool isSuccess(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+} // namespace
+
 QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     QByteArray verb,
     QUrl url,
@@ -76,63 +167,64 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     std::chrono::milliseconds limit)
 {
     const RequestActivity::Scope underWay;
-    QNetworkRequest request = makeRequest(url, headers, !body);
-    std::unique_ptr<QNetworkReply, DeleteLater> reply;
-    if (body) {
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
-        auto *device = new OneShotBody(*body, nullptr);
-        reply.reset(network.sendCustomRequest(request, verb, device));
-        device->setParent(reply.get());
-    } else {
-        reply.reset(network.sendCustomRequest(request, verb));
-    }
-
-    // Qt's own transfer timeout only measures inactivity; this limit covers the whole exchange. The
-    // timer belongs to the reply, so it never outlives it.
-    auto timedOut = std::make_shared<bool>(false);
+    const ReplyPointer reply = send(network, verb, url, headers, body);
     QNetworkReply *const pending = reply.get();
-    QTimer::singleShot(limit, pending, [timedOut, pending] {
-        if (pending->isFinished())
-            return;
-        *timedOut = true;
-        pending->abort();
-    });
+    const auto timedOut = limitTime(pending, limit);
     // Qt keeps the whole body in memory: stop as soon as it is announced or grows beyond the limit. What
     // Qt holds is counted, so a gzipped body counts as it inflates.
-    const qint64 maxBytes = AppSettings::maxResponseBytes();
-    auto tooLarge = std::make_shared<bool>(false);
-    const auto checkSize = [tooLarge, pending, maxBytes](qint64 size) {
-        if (size <= maxBytes || *tooLarge)
-            return;
-        *tooLarge = true;
-        if (!pending->isFinished())
-            pending->abort();
-    };
-    QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [checkSize, pending] {
+    SizeLimit size(pending);
+    QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [size, pending]() mutable {
         const QVariant announced = pending->header(QNetworkRequest::ContentLengthHeader);
         if (announced.isValid())
-            checkSize(announced.toLongLong());
+            size.check(announced.toLongLong());
     });
-    QObject::connect(
-        pending, &QNetworkReply::readyRead, pending, [checkSize, pending] { checkSize(pending->bytesAvailable()); });
+    QObject::connect(pending, &QNetworkReply::readyRead, pending, [size, pending]() mutable {
+        size.check(pending->bytesAvailable());
+    });
     if (!pending->isFinished())
         co_await qCoro(pending, &QNetworkReply::finished);
-    checkSize(reply->bytesAvailable());
+    size.check(reply->bytesAvailable());
+    throwIfIncomplete(*reply, size, *timedOut);
+    co_return responseOf(*reply, reply->readAll());
+}
 
-    if (*tooLarge) {
-        throw TransferFailure(
-            TransferFailure::Kind::TooLarge, true, "Response larger than " + std::to_string(maxBytes) + " bytes");
-    }
-    if (*timedOut)
-        throw TransferFailure(TransferFailure::Kind::Timeout, true, "Request timed out");
-    if (!isCompleteResponse(*reply)) {
-        throw TransferFailure(
-            TransferFailure::Kind::Socket, !neverSent(reply->error()), reply->errorString().toStdString());
-    }
-    co_return HttpResponse { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-        reply->readAll(),
-        reply->rawHeader("Content-Type"),
-        reply->request().url(),
-        reply->rawHeader("Content-Encoding") };
+QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,
+    QByteArray verb,
+    QUrl url,
+    HttpHeaders headers,
+    std::optional<QByteArray> body,
+    std::chrono::milliseconds limit,
+    HttpStreamSink sink)
+{
+    const RequestActivity::Scope underWay;
+    const ReplyPointer reply = send(network, verb, url, headers, body);
+    QNetworkReply *const pending = reply.get();
+    const auto timedOut = limitTime(pending, limit);
+    SizeLimit size(pending);
+    auto received = std::make_shared<qint64>(0);
+    auto stopped = std::make_shared<bool>(false);
+    // A success's body goes to the sink as it comes; any other body is counted and kept for the caller.
+    auto take = [size, pending, received, stopped, sink]() mutable {
+        if (*stopped || size.exceeded())
+            return;
+        if (!isSuccess(*pending)) {
+            size.check(pending->bytesAvailable());
+            return;
+        }
+        const QByteArray piece = pending->readAll();
+        *received += piece.size();
+        size.check(*received);
+        if (!size.exceeded() && !piece.isEmpty() && !sink(piece)) {
+            *stopped = true;
+            pending->abort();
+        }
+    };
+    QObject::connect(pending, &QNetworkReply::readyRead, pending, take);
+    if (!pending->isFinished())
+        co_await qCoro(pending, &QNetworkReply::finished);
+    take();
+    if (*stopped)
+        throw TransferFailure(TransferFailure::Kind::Stopped, true, "The receiver stopped the stream");
+    throwIfIncomplete(*reply, size, *timedOut);
+    co_return responseOf(*reply, isSuccess(*reply) ? QByteArray() : reply->readAll());
 }

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -27,7 +28,8 @@ struct HttpResponse {
 class TransferFailure : public std::runtime_error
 {
 public:
-    enum class Kind { Socket, Timeout, TooLarge };
+    // Stopped: the receiver of a stream refused a piece.
+    enum class Kind { Socket, Timeout, TooLarge, Stopped };
     TransferFailure(Kind kind, bool reachedServer, const std::string &detail);
 
     Kind kind() const { return m_kind; }
@@ -51,3 +53,18 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     HttpHeaders headers,
     std::optional<QByteArray> body,
     std::chrono::milliseconds limit);
+
+// Receives a streamed body piece by piece; false stops the transfer.
+using HttpStreamSink = std::function<bool(const QByteArray &piece)>;
+
+// An exchange like httpTransfer whose body, under a 2xx status, goes to `sink` piece by piece as it
+// arrives (the response's body stays empty); under any other status the body is kept whole in the
+// response. The limit covers the whole stream, and a stream beyond AppSettings::maxResponseBytes() is
+// stopped. A sink that refuses a piece ends the exchange in TransferFailure Stopped.
+QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,
+    QByteArray verb,
+    QUrl url,
+    HttpHeaders headers,
+    std::optional<QByteArray> body,
+    std::chrono::milliseconds limit,
+    HttpStreamSink sink);

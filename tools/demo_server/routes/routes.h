@@ -6,6 +6,8 @@ class DemoServer;
 class DemoAccounts;
 
 // Each area of the API registers its routes in a file of its own here and is added to addAllRoutes.
+// The AI chat service below DemoServer::aiChatPrefix; it knows the caller from the accounts.
+void addAiChatRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> accounts);
 void addAnalysisRoutes(DemoServer &server);
 void addAppRoutes(DemoServer &server);
 // The accounts it signs people in to; other areas' routes learn the caller from them.
@@ -30,4 +32,5 @@ inline void addAllRoutes(DemoServer &server)
     addMarketRoutes(server);
     addOptionRoutes(server);
     addTradingRoutes(server, accounts);
+    addAiChatRoutes(server, accounts);
 }
