@@ -33,6 +33,12 @@ Item {
             return findChild(screen, "messageList")
         }
 
+        // The delegate of a row, once the list has laid out its latest rows.
+        function row(screen, index) {
+            list(screen).forceLayout()
+            return list(screen).itemAtIndex(index)
+        }
+
         function type(screen, text) {
             const input = findChild(screen, "messageInput")
             input.forceActiveFocus()
@@ -61,12 +67,12 @@ Item {
             const screen = openScreen(undefined)
             compare(list(screen).count, 2)
             verify(!findChild(screen, "emptyChat").visible)
-            const newest = list(screen).itemAtIndex(0)
+            const newest = row(screen, 0)
             compare(newest.messageText, "Apple is up.")
             compare(newest.author, "Zarvo AI")
             verify(!newest.mine)
-            verify(list(screen).itemAtIndex(1).mine)
-            verify(newest.y > list(screen).itemAtIndex(1).y)
+            verify(row(screen, 1).mine)
+            verify(newest.y > row(screen, 1).y)
         }
 
         function test_aMessageSentWithEnterIsAnswered() {
@@ -78,14 +84,14 @@ Item {
             keyClick(Qt.Key_Return)
             compare(findChild(screen, "messageInput").text, "")
             compare(list(screen).count, 1)
-            compare(list(screen).itemAtIndex(0).messageText, "Hi there\n")
-            verify(list(screen).itemAtIndex(0).mine)
+            compare(row(screen, 0).messageText, "Hi there\n")
+            verify(row(screen, 0).mine)
 
             const typing = findChild(screen, "typingIndicator")
             tryVerify(() => typing.visible, 3000)
             compare(findChild(screen, "typingText").text, "Zarvo AI is typing...")
             tryCompare(list(screen), "count", 2, 5000)
-            compare(list(screen).itemAtIndex(0).messageText, "Hello from Zarvo")
+            compare(row(screen, 0).messageText, "Hello from Zarvo")
             verify(!typing.visible)
             compare(ChatFixtures.chatRequestCount(), 1)
         }
@@ -102,7 +108,7 @@ Item {
             const screen = openScreen({ firstQuestion: "How is SPY?" })
             compare(list(screen).count, 0)
             tryCompare(list(screen), "count", 1, 2000)
-            compare(list(screen).itemAtIndex(0).messageText, "How is SPY?")
+            compare(row(screen, 0).messageText, "How is SPY?")
             tryCompare(list(screen), "count", 2, 6000)
             compare(ChatFixtures.chatRequestCount(), 1)
         }
@@ -121,7 +127,7 @@ Item {
             tryVerify(() => !errorView.visible, 4000)
             verify(findChild(screen, "messageInput").visible)
             compare(list(screen).count, 1)
-            compare(list(screen).itemAtIndex(0).messageText, "Hello?")
+            compare(row(screen, 0).messageText, "Hello?")
         }
     }
 }

@@ -241,7 +241,7 @@ TEST(ChatScreenCubit, DestroyedWhileTheReplyStreamsNothingIsRead)
 {
     ChatFixture chat;
     chat.api.setToken(QStringLiteral("t-1"));
-    ChatFixture::keepUser({});
+    ChatFixture::keepUser(Json::object());
     chat.aiServer.on("GET", "/ai/chat/history/u1", Reply::json({ { "messages", Json::array() } }));
     chat.aiServer.on("POST", "/ai/chat", Reply::chunked(200, { "slow ", "reply" }, 200ms).after(100ms));
     VirtualTimers timers;

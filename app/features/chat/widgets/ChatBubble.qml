@@ -69,7 +69,8 @@ Item {
         objectName: "bubble"
         readonly property real maxWidth: Math.min(root.width * 0.75, 640)
         x: root.mine ? root.width - root.avatarSize - Theme.spacing.sm - width : root.avatarSize + Theme.spacing.sm
-        width: Math.min(maxWidth, Math.max(body.implicitWidth, stamp.implicitWidth) + 2 * Theme.spacing.md)
+        // A pixel to spare, so that a line that fits is not wrapped by rounding.
+        width: Math.min(maxWidth, Math.ceil(Math.max(body.implicitWidth, stamp.implicitWidth)) + 2 * Theme.spacing.md + 1)
         height: column.implicitHeight + 2 * Theme.spacing.sm
         radius: Theme.radii.md
         color: root.mine ? Theme.colorScheme.primary : Theme.tints.raisedSurface

@@ -34,6 +34,7 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: ChatBubble {
+                    id: row
                     required property string text
                     required property string authorName
                     required property string authorImage
@@ -41,13 +42,13 @@ Item {
                     required property bool isAssistant
                     required property string timeText
 
-                    width: list.width
-                    messageText: text
-                    author: authorName
-                    imageUrl: authorImage
-                    mine: isMine
-                    assistant: isAssistant
-                    time: timeText
+                    width: ListView.view.width
+                    messageText: row.text
+                    author: row.authorName
+                    imageUrl: row.authorImage
+                    mine: row.isMine
+                    assistant: row.isAssistant
+                    time: row.timeText
                 }
             }
 
