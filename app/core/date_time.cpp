@@ -322,6 +322,20 @@ DateTime::Fields DateTime::fields() const
     return f;
 }
 
+int64_t DateTime::timeZoneOffsetSeconds() const
+{
+    return m_isUtc ? 0 : localOffsetAt(floorDiv(m_micros, microsPerSecond));
+}
+
+std::string DateTime::timeZoneName() const
+{
+    if (m_isUtc)
+        return "UTC";
+    const time_t t = time_t(floorDiv(m_micros, microsPerSecond));
+    std::tm local {};
+    return localtime_r(&t, &local) && local.tm_zone ? std::string(local.tm_zone) : std::string();
+}
+
 std::string DateTime::toIso8601String() const
 {
     const Fields f = fields();

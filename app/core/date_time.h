@@ -54,6 +54,10 @@ public:
         int weekday; // 1 = Monday ... 7 = Sunday
     };
     Fields fields() const;
+    // Offset of the wall time from UTC, in seconds (0 for a UTC value), and the zone's abbreviation
+    // ("EST", "CET"; "UTC" for a UTC value).
+    int64_t timeZoneOffsetSeconds() const;
+    std::string timeZoneName() const;
     int64_t year() const { return fields().year; }
     int month() const { return fields().month; }
     int day() const { return fields().day; }
