@@ -113,7 +113,7 @@ TEST(MainRenderer, BodiesStandAtLeastAWickHighInTheirDirectionsColour)
         double coverage; // body height in pixels, beside the wick
     };
     const Case cases[] = {
-        { "rise of half a pixel", 100, 100.5, 100.5, 100, colors.riseColor, 94, 1.5 },
+        { "rise of half a pixel", 100, 100.5, 100.5, 100, colors.riseColor, 95, 1.5 },
         { "unchanged", 100, 100, 100, 100, colors.riseColor, 95, 1.5 },
         { "fall of half a pixel", 100.5, 100, 100.5, 100, colors.fallColor, 94, 1.5 },
         { "rise of ten", 100, 110, 112, 99, colors.riseColor, 90, 10 },
@@ -124,12 +124,13 @@ TEST(MainRenderer, BodiesStandAtLeastAWickHighInTheirDirectionsColour)
         SCOPED_TRACE(c.name);
         QImage image = blank();
         QPainter painter(&image);
-        renderer.drawCandle(record(c.open, c.close, c.high, c.low), painter, 100);
+        // Centred on 100.5: the wick covers pixel column 100 whole, the body columns 97 to 103.
+        renderer.drawCandle(record(c.open, c.close, c.high, c.low), painter, 100.5);
         painter.end();
         EXPECT_EQ(QColor(image.pixel(97, c.fullRow)), c.color);
         EXPECT_NEAR(columnCoverage(image, 97), c.coverage, 0.02);
         // The wick spans high to low.
-        EXPECT_NEAR(columnCoverage(image, 100), std::max(c.high - c.low, c.coverage), 0.6);
+        EXPECT_NEAR(columnCoverage(image, 100), std::max(c.high - c.low, c.coverage), 0.02);
     }
 }
 
