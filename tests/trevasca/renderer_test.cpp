@@ -111,13 +111,15 @@ TEST(MainRenderer, BodiesStandAtLeastAWickHighInTheirDirectionsColour)
         QColor color;
         int fullRow; // a row the body covers whole
         double coverage; // body height in pixels, beside the wick
+        double wick; // pixels covered in the wick's column: the wick from high to low, and the body
     };
     const Case cases[] = {
-        { "rise of half a pixel", 100, 100.5, 100.5, 100, colors.riseColor, 95, 1.5 },
-        { "unchanged", 100, 100, 100, 100, colors.riseColor, 95, 1.5 },
-        { "fall of half a pixel", 100.5, 100, 100.5, 100, colors.fallColor, 94, 1.5 },
-        { "rise of ten", 100, 110, 112, 99, colors.riseColor, 90, 10 },
-        { "fall of ten", 110, 100, 112, 99, colors.fallColor, 90, 10 },
+        // Wick and body both half cover row 94; anti-aliased over each other they cover it three quarters.
+        { "rise of half a pixel", 100, 100.5, 100.5, 100, colors.riseColor, 95, 1.5, 1.75 },
+        { "unchanged", 100, 100, 100, 100, colors.riseColor, 95, 1.5, 1.5 },
+        { "fall of half a pixel", 100.5, 100, 100.5, 100, colors.fallColor, 94, 1.5, 1.5 },
+        { "rise of ten", 100, 110, 112, 99, colors.riseColor, 90, 10, 13 },
+        { "fall of ten", 110, 100, 112, 99, colors.fallColor, 90, 10, 13 },
     };
     const MainRenderer renderer = mainRenderer(160, 50);
     for (const Case &c : cases) {
@@ -129,8 +131,7 @@ TEST(MainRenderer, BodiesStandAtLeastAWickHighInTheirDirectionsColour)
         painter.end();
         EXPECT_EQ(QColor(image.pixel(97, c.fullRow)), c.color);
         EXPECT_NEAR(columnCoverage(image, 97), c.coverage, 0.02);
-        // The wick spans high to low.
-        EXPECT_NEAR(columnCoverage(image, 100), std::max(c.high - c.low, c.coverage), 0.02);
+        EXPECT_NEAR(columnCoverage(image, 100), c.wick, 0.02);
     }
 }
 
