@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -98,7 +99,7 @@ double CandidateCollector::rankOf(double rating)
 bool CandidateCollector::wouldRank(double rating) const
 {
     // A later candidate passes an earlier one only with a strictly higher rating.
-    return m_mode == Mode::KeepAll || m_kept.size() < resultSize || rankOf(rating) > m_kept.back().rank;
+    return m_mode == Mode::KeepAll || m_kept.size() < resultSize || rankOf(rating) > m_ranks.back();
 }
 
 bool CandidateCollector::isSettled() const
@@ -106,18 +107,22 @@ bool CandidateCollector::isSettled() const
     return m_mode == Mode::BestFive && !m_rated && m_kept.size() >= resultSize;
 }
 
-void CandidateCollector::insert(double rating, Trade trade)
+void CandidateCollector::insert(double rating, Trade &&trade)
 {
     const double rank = rankOf(rating);
     if (m_mode == Mode::KeepAll) {
-        m_kept.push_back({ rank, std::move(trade) });
+        m_kept.push_back(std::move(trade));
+        m_ranks.push_back(rank);
         return;
     }
-    const auto position
-        = std::find_if(m_kept.begin(), m_kept.end(), [rank](const Ranked &kept) { return rank > kept.rank; });
-    m_kept.insert(position, { rank, std::move(trade) });
-    if (m_kept.size() > resultSize)
+    const auto position = std::find_if(m_ranks.begin(), m_ranks.end(), [rank](double kept) { return rank > kept; });
+    const auto index = position - m_ranks.begin();
+    m_ranks.insert(position, rank);
+    m_kept.insert(m_kept.begin() + index, std::move(trade));
+    if (m_kept.size() > resultSize) {
         m_kept.pop_back();
+        m_ranks.pop_back();
+    }
 }
 
 void CandidateCollector::add(Trade trade)
@@ -129,10 +134,6 @@ void CandidateCollector::add(Trade trade)
 
 std::vector<Trade> CandidateCollector::takeTrades()
 {
-    std::vector<Trade> trades;
-    trades.reserve(m_kept.size());
-    for (Ranked &kept : m_kept)
-        trades.push_back(std::move(kept.trade));
-    m_kept.clear();
-    return trades;
+    m_ranks.clear();
+    return std::exchange(m_kept, {});
 }

@@ -81,20 +81,18 @@ public:
     std::vector<Trade> takeTrades();
 
 private:
-    struct Ranked {
-        double rank;
-        Trade trade;
-    };
-
     // Records the key of a candidate that is not a duplicate; false for a duplicate.
     bool accept(const DuplicateKey &key);
-    void insert(double rating, Trade trade);
+    void insert(double rating, Trade &&trade);
     static double rankOf(double rating);
 
     Mode m_mode;
     bool m_rated;
     std::unordered_set<DuplicateKey, DuplicateKeyHash> m_seen; // keys of earlier generator calls
     std::vector<DuplicateKey> m_batchKeys; // keys of the current call
-    std::vector<Ranked> m_kept; // best first
+    // The kept candidates, best first, and their ranks beside them: apart, so that taking the result moves
+    // the trades' vector as it is.
+    std::vector<Trade> m_kept;
+    std::vector<double> m_ranks;
     uint64_t m_sequence = 0;
 };
