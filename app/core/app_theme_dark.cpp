@@ -86,6 +86,12 @@ TintsSpec tints()
     t.errorBorder = withOpacity(0xFFCF6679, 0.45);
     t.errorText = 0xFFFF6B6B;
     t.success = 0xFF4CD964;
+    t.gain = 0xFF4CAF50;
+    t.gainStrong = 0xFF1B8A3A;
+    t.loss = 0xFFF44336;
+    t.lossSoft = 0xFFFF8A80;
+    t.badgeFill = 0xFF795548;
+    t.ribbonFill = 0xFFF5F5DC;
     t.mutedText = withOpacity(nearWhite, 0.6);
     t.faintText = withOpacity(nearWhite, 0.5);
     t.inactiveIndicator = withOpacity(nearWhite, 0.3);

@@ -79,6 +79,12 @@ TintsSpec tints()
     t.errorBorder = withOpacity(0xFFB00020, 0.45);
     t.errorText = 0xFFB00020;
     t.success = 0xFF2E7D32;
+    t.gain = 0xFF388E3C;
+    t.gainStrong = 0xFF1B5E20;
+    t.loss = 0xFFD32F2F;
+    t.lossSoft = 0xFFE57373;
+    t.badgeFill = 0xFF795548;
+    t.ribbonFill = 0xFFF5F5DC;
     t.mutedText = withOpacity(black, 0.6);
     t.faintText = withOpacity(black, 0.5);
     t.inactiveIndicator = withOpacity(black, 0.3);

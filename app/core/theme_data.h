@@ -185,6 +185,14 @@ struct TintsSpec {
     Argb errorBorder = 0;
     Argb errorText = 0;
     Argb success = 0;
+    // Trading figures: a gain and a bought call (green), a sold call (dark green), a loss and a sold put
+    // (red), a bought put (light red); the bad-trade badge (brown) and the card's ribbon (beige).
+    Argb gain = 0;
+    Argb gainStrong = 0;
+    Argb loss = 0;
+    Argb lossSoft = 0;
+    Argb badgeFill = 0;
+    Argb ribbonFill = 0;
     Argb mutedText = 0;
     Argb faintText = 0;
     Argb inactiveIndicator = 0;

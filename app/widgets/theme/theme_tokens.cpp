@@ -23,6 +23,12 @@ ThemeTints ThemeTints::from(const TintsSpec &s)
     t.errorBorder = QColor::fromRgba(s.errorBorder);
     t.errorText = QColor::fromRgba(s.errorText);
     t.success = QColor::fromRgba(s.success);
+    t.gain = QColor::fromRgba(s.gain);
+    t.gainStrong = QColor::fromRgba(s.gainStrong);
+    t.loss = QColor::fromRgba(s.loss);
+    t.lossSoft = QColor::fromRgba(s.lossSoft);
+    t.badgeFill = QColor::fromRgba(s.badgeFill);
+    t.ribbonFill = QColor::fromRgba(s.ribbonFill);
     t.mutedText = QColor::fromRgba(s.mutedText);
     t.faintText = QColor::fromRgba(s.faintText);
     t.inactiveIndicator = QColor::fromRgba(s.inactiveIndicator);

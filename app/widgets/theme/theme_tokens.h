@@ -30,6 +30,12 @@ struct ThemeTints {
     Q_PROPERTY(QColor errorBorder MEMBER errorBorder CONSTANT)
     Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
     Q_PROPERTY(QColor success MEMBER success CONSTANT)
+    Q_PROPERTY(QColor gain MEMBER gain CONSTANT)
+    Q_PROPERTY(QColor gainStrong MEMBER gainStrong CONSTANT)
+    Q_PROPERTY(QColor loss MEMBER loss CONSTANT)
+    Q_PROPERTY(QColor lossSoft MEMBER lossSoft CONSTANT)
+    Q_PROPERTY(QColor badgeFill MEMBER badgeFill CONSTANT)
+    Q_PROPERTY(QColor ribbonFill MEMBER ribbonFill CONSTANT)
     Q_PROPERTY(QColor mutedText MEMBER mutedText CONSTANT)
     Q_PROPERTY(QColor faintText MEMBER faintText CONSTANT)
     Q_PROPERTY(QColor inactiveIndicator MEMBER inactiveIndicator CONSTANT)
@@ -48,8 +54,9 @@ public:
 
     QColor hoverOverlay, pressedOverlay, focusRing, divider, border, strongBorder, fieldFill, sunkenFill, cardFill,
         glassSurface, raisedSurface, sunkenSurface, scrim, shadowEdge, selectedFill, accentFill, errorFill, errorBorder,
-        errorText, success, mutedText, faintText, inactiveIndicator, skeleton, skeletonHighlight, spinner,
-        brandBackground, onBrand, onBrandMuted, windowGlyph, closeHover, onCloseHover;
+        errorText, success, gain, gainStrong, loss, lossSoft, badgeFill, ribbonFill, mutedText, faintText,
+        inactiveIndicator, skeleton, skeletonHighlight, spinner, brandBackground, onBrand, onBrandMuted, windowGlyph,
+        closeHover, onCloseHover;
 
     friend bool operator==(const ThemeTints &, const ThemeTints &) = default;
 };

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvantis
+
+// One row of a strike grid: the call cell, the strike and the put cell, split by thin rules. The header
+// row names the columns.
+Item {
+    id: root
+
+    property bool isHeader: false
+    property string callText
+    property string callPremium
+    property color callColor: Theme.colorScheme.onSurface
+    property color callFill: "transparent"
+    property string strikeText
+    property string putText
+    property string putPremium
+    property color putColor: Theme.colorScheme.onSurface
+    property color putFill: "transparent"
+
+    implicitHeight: isHeader ? 30 : 44
+
+    component Cell: Rectangle {
+        id: cell
+        property string main
+        property string below
+        property color tone
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+
+        Column {
+            anchors.centerIn: parent
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: cell.main
+                font: (root.isHeader ? Theme.textTheme.labelSmall : Theme.textTheme.bodyMedium).withWeight(Font.Bold).font
+                color: cell.tone
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: text !== ""
+                text: cell.below
+                font: Theme.textTheme.bodySmall.font
+                color: cell.tone
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Cell {
+            objectName: "callCell"
+            main: root.callText
+            below: root.callPremium
+            tone: root.callColor
+            color: root.callFill
+        }
+        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.tints.divider }
+        Cell {
+            objectName: "strikeCell"
+            main: root.strikeText
+            tone: Theme.colorScheme.onSurface
+            color: "transparent"
+        }
+        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.tints.divider }
+        Cell {
+            objectName: "putCell"
+            main: root.putText
+            below: root.putPremium
+            tone: root.putColor
+            color: root.putFill
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        visible: root.isHeader
+        color: Theme.tints.divider
+    }
+}
