@@ -73,8 +73,6 @@ Item {
                 const children = item.children || []
                 for (let i = 0; i < children.length; ++i)
                     walk(children[i])
-                if (item.contentItem && item.contentItem !== item && children.indexOf(item.contentItem) < 0)
-                    walk(item.contentItem)
             }
             walk(root)
             return found
@@ -132,7 +130,8 @@ Item {
                 const list = createTemporaryObject(view, scene, { allowShowAll: true, trades: [TradingFixtures.trade({})] })
                 waitForRendering(list)
                 compare(visibleTexts(list, "noStrategies"), ["No strategies found"])
-                compare(findChild(list, "showAllButton"), null)
+                const showAll = findChild(list, "showAllButton")
+                verify(showAll === null || !showAll.visible)
             }
         }
 

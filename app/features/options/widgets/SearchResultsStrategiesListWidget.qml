@@ -36,7 +36,7 @@ Item {
     onTradesChanged: sortAgain()
 
     implicitWidth: 320
-    implicitHeight: hasRows ? (isSliver ? 0 : column.implicitHeight) : header.implicitHeight
+    implicitHeight: hasRows ? (isSliver ? 0 : strategiesView.contentHeight) : header.implicitHeight
 
     StrategyListHeader {
         id: header
@@ -46,56 +46,37 @@ Item {
         visible: !root.hasRows
     }
 
-    Component {
-        id: showAll
-        ShowAllButton {
-            width: parent ? parent.width : implicitWidth
-            tradeCount: root.trades.length
-            highlighted: !root.hasSelection
-            onClicked: root.showAllTapped()
-        }
-    }
-
-    Component {
-        id: cell
-        StrategyCell {
-            required property var modelData
-            width: root.width
-            strategy: modelData
-            trades: root.cubit.getTradesForStrategy(modelData, root.trades)
-            isSelected: root.cubit.isSelected(modelData.id)
-            isHighlighted: root.hasSelection && root.selectedStrategy.id === modelData.id
-            showTradeCount: true
-            isCompact: root.isCompact
-            onStrategyTapped: (strategy) => root.strategyTapped(strategy)
-            onSelectionChanged: root.cubit.toggleSelection(modelData)
-        }
-    }
-
+    // A scrolling list of its own, or (not isSliver) all rows at once, sized to them.
     ListView {
+        id: strategiesView
         objectName: "strategiesList"
         anchors.fill: parent
-        visible: root.hasRows && root.isSliver
+        visible: root.hasRows
+        interactive: root.isSliver
         clip: true
+        cacheBuffer: root.isSliver ? 0 : 100000
         model: visible ? root.cubit.state.sortedStrategies : []
-        header: root.allowShowAll && root.hasRows ? showAll : null
-        delegate: cell
-    }
-
-    Column {
-        id: column
-        width: parent.width
-        visible: root.hasRows && !root.isSliver
-
-        Loader {
-            width: parent.width
-            active: root.allowShowAll && column.visible
-            sourceComponent: showAll
+        header: ShowAllButton {
+            readonly property SearchResultsStrategiesListWidget owner: ListView.view.parent as SearchResultsStrategiesListWidget
+            visible: owner.allowShowAll && owner.hasRows
+            width: ListView.view.width
+            height: visible ? implicitHeight : 0
+            tradeCount: owner.trades.length
+            highlighted: !owner.hasSelection
+            onClicked: owner.showAllTapped()
         }
-
-        Repeater {
-            model: column.visible ? root.cubit.state.sortedStrategies : []
-            delegate: cell
+        delegate: StrategyCell {
+            required property var modelData
+            readonly property SearchResultsStrategiesListWidget owner: ListView.view.parent as SearchResultsStrategiesListWidget
+            width: ListView.view.width
+            strategy: modelData
+            trades: owner.cubit.getTradesForStrategy(modelData, owner.trades)
+            isSelected: owner.cubit.isSelected(modelData.id)
+            isHighlighted: owner.hasSelection && owner.selectedStrategy.id === modelData.id
+            showTradeCount: true
+            isCompact: owner.isCompact
+            onStrategyTapped: (strategy) => owner.strategyTapped(strategy)
+            onSelectionChanged: owner.cubit.toggleSelection(modelData)
         }
     }
 

@@ -24,7 +24,7 @@ Item {
     // After a row's check box changed the selection.
     signal selectionChanged(var strategy)
 
-    readonly property alias selection: keeper
+    readonly property alias selectionKeeper: keeper
 
     StrategySelectionManager {
         id: keeper
@@ -38,7 +38,7 @@ Item {
     }
 
     ListView {
-        id: list
+        id: strategiesView
         objectName: "strategiesList"
         anchors.fill: parent
         visible: root.strategies.length > 0
@@ -49,27 +49,27 @@ Item {
             keeper.selectedIds
             return root.strategies.length > 0 ? StrategySorter.sortStrategies(root.strategies, root.trades, root.selectedStrategyIds) : []
         }
-        header: root.allowShowAll && root.strategies.length > 0 ? showAll : null
+        header: ShowAllButton {
+            readonly property SelectableStrategiesListWidget owner: ListView.view.parent as SelectableStrategiesListWidget
+            // An empty list has no "Show all" row.
+            visible: owner.allowShowAll && owner.strategies.length > 0
+            width: ListView.view.width
+            height: visible ? implicitHeight : 0
+            tradeCount: owner.trades.length
+            onClicked: owner.showAllTapped()
+        }
         delegate: StrategyCell {
             required property var modelData
+            readonly property SelectableStrategiesListWidget owner: ListView.view.parent as SelectableStrategiesListWidget
             width: ListView.view.width
             strategy: modelData
-            trades: keeper.getTradesForStrategy(modelData, root.trades)
-            isSelected: keeper.isSelected(modelData.id)
-            showCheckbox: root.isSearchSettingsMode
-            showBullishness: root.isSearchSettingsMode
-            showTradeCount: !root.isSearchSettingsMode && !root.isFilterOptions
-            onStrategyTapped: (strategy) => root.strategyTapped(strategy)
-            onSelectionChanged: keeper.toggleSelection(modelData)
-        }
-    }
-
-    Component {
-        id: showAll
-        ShowAllButton {
-            width: ListView.view ? ListView.view.width : implicitWidth
-            tradeCount: root.trades.length
-            onClicked: root.showAllTapped()
+            trades: owner.selectionKeeper.getTradesForStrategy(modelData, owner.trades)
+            isSelected: owner.selectionKeeper.isSelected(modelData.id)
+            showCheckbox: owner.isSearchSettingsMode
+            showBullishness: owner.isSearchSettingsMode
+            showTradeCount: !owner.isSearchSettingsMode && !owner.isFilterOptions
+            onStrategyTapped: (strategy) => owner.strategyTapped(strategy)
+            onSelectionChanged: owner.selectionKeeper.toggleSelection(modelData)
         }
     }
 

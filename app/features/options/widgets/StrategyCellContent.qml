@@ -19,7 +19,8 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 100
         Layout.preferredHeight: 100
-        sourceSize: Qt.size(200, 200)
+        sourceSize.width: 200
+        sourceSize.height: 200
         fillMode: Image.PreserveAspectFit
         // A missing picture leaves the box empty.
         source: root.cellState.strategy.graphImage !== "" ? AppAssets.url(root.cellState.strategy.graphImage) : ""

@@ -25,6 +25,7 @@ Item {
         property string main
         property string below
         property color tone
+        property bool heading: false
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
@@ -34,7 +35,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: cell.main
-                font: (root.isHeader ? Theme.textTheme.labelSmall : Theme.textTheme.bodyMedium).withWeight(Font.Bold).font
+                font: (cell.heading ? Theme.textTheme.labelSmall : Theme.textTheme.bodyMedium).withWeight(Font.Bold).font
                 color: cell.tone
             }
             Text {
@@ -53,6 +54,7 @@ Item {
 
         Cell {
             objectName: "callCell"
+            heading: root.isHeader
             main: root.callText
             below: root.callPremium
             tone: root.callColor
@@ -61,6 +63,7 @@ Item {
         Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.tints.divider }
         Cell {
             objectName: "strikeCell"
+            heading: root.isHeader
             main: root.strikeText
             tone: Theme.colorScheme.onSurface
             color: "transparent"
@@ -68,6 +71,7 @@ Item {
         Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.tints.divider }
         Cell {
             objectName: "putCell"
+            heading: root.isHeader
             main: root.putText
             below: root.putPremium
             tone: root.putColor

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvantis
@@ -16,7 +17,7 @@ Item {
     // The text size of the leg lines and the expiration headings; 0 for the layout's own size.
     property real fontSize: 0
 
-    readonly property alias layout: strikes.layout
+    readonly property string layout: root.strikes.layout
     readonly property color callColor: Theme.tints.gain
     readonly property color putColor: Theme.tints.loss
 
@@ -30,128 +31,120 @@ Item {
         return Theme.colorScheme.onSurface
     }
 
-    implicitWidth: content.implicitWidth
-    implicitHeight: content.implicitHeight
+    readonly property bool showsLines: layout === "default" || (layout === "minimal" && !minimalInRow && strikes.emptyText === "")
+    readonly property bool showsRow: layout === "minimal" && minimalInRow && strikes.emptyText === ""
+    readonly property Item shown: layout === "maximal" ? maximalView : showsLines ? lines : showsRow ? codesInRow : strikes.emptyText !== "" ? noStrikes : null
 
-    TradeStrikesModel {
-        id: strikes
+    implicitWidth: shown ? shown.implicitWidth : 0
+    implicitHeight: shown ? shown.implicitHeight : 0
+
+    readonly property TradeStrikesModel strikes: TradeStrikesModel {
         trade: root.trade
         minimal: root.minimal
         maximal: root.maximal
         minimalInRow: root.minimalInRow
     }
 
-    Loader {
-        id: content
-        width: root.width
-        sourceComponent: strikes.layout === "maximal" ? maximalView
-                       : strikes.layout === "minimal" ? (strikes.emptyText !== "" ? noStrikes : root.minimalInRow ? codesInRow : lines)
-                       : strikes.layout === "default" ? lines : null
-    }
-
-    Component {
+    Text {
         id: noStrikes
-        Text {
-            objectName: "noStrikes"
-            text: strikes.emptyText
-            font: Theme.textTheme.bodyMedium.withSize(root.fontSize > 0 ? root.fontSize : 12).font
-            color: Theme.tints.mutedText
-        }
+        objectName: "noStrikes"
+        visible: root.strikes.emptyText !== ""
+        text: root.strikes.emptyText
+        font: Theme.textTheme.bodyMedium.withSize(root.fontSize > 0 ? root.fontSize : 12).font
+        color: Theme.tints.mutedText
     }
 
-    Component {
+    Column {
         id: lines
-        Column {
-            Repeater {
-                model: strikes
-                delegate: Text {
-                    required property var model
-                    objectName: "legLine"
-                    text: model.text
-                    font: Theme.textTheme.bodyMedium.withSize(root.fontSize > 0 ? root.fontSize : (strikes.layout === "minimal" ? 12 : 14)).font
-                    color: model.isCall ? root.callColor : root.putColor
-                }
+        visible: root.showsLines
+        Repeater {
+            model: lines.visible ? root.strikes : null
+            delegate: Text {
+                required property var model
+                objectName: "legLine"
+                text: model.text
+                font: Theme.textTheme.bodyMedium.withSize(root.fontSize > 0 ? root.fontSize : (root.layout === "minimal" ? 12 : 14)).font
+                color: model.isCall ? root.callColor : root.putColor
             }
         }
     }
 
-    Component {
+    Row {
         id: codesInRow
-        Row {
-            spacing: 6
-            Repeater {
-                model: strikes
-                delegate: Text {
-                    required property var model
-                    objectName: "legLine"
-                    text: model.text
-                    font: Theme.textTheme.bodyMedium.withSize(root.fontSize > 0 ? root.fontSize : 12).font
-                    color: model.isCall ? root.callColor : root.putColor
-                }
+        visible: root.showsRow
+        spacing: 6
+        Repeater {
+            model: codesInRow.visible ? root.strikes : null
+            delegate: Text {
+                required property var model
+                objectName: "legLine"
+                text: model.text
+                font: Theme.textTheme.bodyMedium.withSize(root.fontSize > 0 ? root.fontSize : 12).font
+                color: model.isCall ? root.callColor : root.putColor
             }
         }
     }
 
-    Component {
+    Column {
         id: maximalView
-        Column {
-            spacing: Theme.spacing.md
-            Repeater {
-                model: strikes
-                delegate: Column {
-                    id: group
-                    required property string heading
-                    required property var strikeRows
-                    objectName: "expirationGroup"
-                    width: root.width
-                    spacing: Theme.spacing.sm
+        visible: root.layout === "maximal"
+        width: root.width
+        spacing: Theme.spacing.md
+        Repeater {
+            model: maximalView.visible ? root.strikes : null
+            delegate: Column {
+                id: group
+                required property string heading
+                required property var strikeRows
+                objectName: "expirationGroup"
+                width: root.width
+                spacing: Theme.spacing.sm
 
-                    Text {
-                        objectName: "expirationHeading"
-                        text: group.heading
-                        font: (root.fontSize > 0 ? Theme.textTheme.bodyMedium.withSize(root.fontSize) : Theme.textTheme.bodyMedium).withWeight(Font.Bold).font
-                        color: Theme.colorScheme.onSurface
-                    }
+                Text {
+                    objectName: "expirationHeading"
+                    text: group.heading
+                    font: (root.fontSize > 0 ? Theme.textTheme.bodyMedium.withSize(root.fontSize) : Theme.textTheme.bodyMedium).withWeight(Font.Bold).font
+                    color: Theme.colorScheme.onSurface
+                }
 
-                    Rectangle {
+                Rectangle {
+                    width: parent.width
+                    height: grid.implicitHeight
+                    radius: Theme.radii.sm
+                    color: Qt.alpha(Theme.colorScheme.primary, 0.06)
+                    border.width: 1
+                    border.color: Theme.tints.border
+                    clip: true
+
+                    Column {
+                        id: grid
                         width: parent.width
-                        height: grid.implicitHeight
-                        radius: Theme.radii.sm
-                        color: Qt.alpha(Theme.colorScheme.primary, 0.06)
-                        border.width: 1
-                        border.color: Theme.tints.border
-                        clip: true
 
-                        Column {
-                            id: grid
-                            width: parent.width
+                        StrikeGridRow {
+                            width: grid.width
+                            isHeader: true
+                            callText: "CALLS"
+                            strikeText: "STRIKE"
+                            putText: "PUTS"
+                            callColor: root.callColor
+                            putColor: root.putColor
+                        }
 
-                            StrikeGridRow {
+                        Repeater {
+                            model: group.strikeRows
+                            delegate: StrikeGridRow {
+                                required property var modelData
+                                objectName: "strikeRow"
                                 width: grid.width
-                                isHeader: true
-                                callText: "CALLS"
-                                strikeText: "STRIKE"
-                                putText: "PUTS"
-                                callColor: root.callColor
-                                putColor: root.putColor
-                            }
-
-                            Repeater {
-                                model: group.strikeRows
-                                delegate: StrikeGridRow {
-                                    required property var modelData
-                                    objectName: "strikeRow"
-                                    width: grid.width
-                                    callText: modelData.callQuantity
-                                    callPremium: modelData.callPremium
-                                    callColor: root.toneColor(modelData.callTone)
-                                    callFill: modelData.callTone !== "" ? Qt.alpha(callColor, 0.1) : "transparent"
-                                    strikeText: modelData.strike
-                                    putText: modelData.putQuantity
-                                    putPremium: modelData.putPremium
-                                    putColor: root.toneColor(modelData.putTone)
-                                    putFill: modelData.putTone !== "" ? Qt.alpha(putColor, 0.1) : "transparent"
-                                }
+                                callText: modelData.callQuantity
+                                callPremium: modelData.callPremium
+                                callColor: root.toneColor(modelData.callTone)
+                                callFill: modelData.callTone !== "" ? Qt.alpha(callColor, 0.1) : "transparent"
+                                strikeText: modelData.strike
+                                putText: modelData.putQuantity
+                                putPremium: modelData.putPremium
+                                putColor: root.toneColor(modelData.putTone)
+                                putFill: modelData.putTone !== "" ? Qt.alpha(putColor, 0.1) : "transparent"
                             }
                         }
                     }
