@@ -2,6 +2,7 @@
 
 #include "app/models/common/json_fields.h"
 #include "app/services/api/api_client.h"
+#include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
 #include "app/services/common/api_data.h"
 
@@ -102,9 +103,7 @@ QCoro::Task<TradeLog> TradingService::addTradeLogEntry(NewTradeLogEntry entry)
 QCoro::Task<std::vector<TradeLog>> TradingService::getTradeLog()
 {
     try {
-        const Json entries = co_await journalGet(QStringLiteral("/trading/trade-log"));
-        if (entries.is_array())
-            co_return ApiData::readEach(entries, &TradeLog::fromJson);
+        co_return co_await readTradeLog();
     } catch (...) {
         // The log reads as empty when it cannot be had; nothing is reported.
     }
@@ -114,13 +113,27 @@ QCoro::Task<std::vector<TradeLog>> TradingService::getTradeLog()
 QCoro::Task<Json> TradingService::getTradeLogStats()
 {
     try {
-        Json stats = co_await journalGet(QStringLiteral("/trading/trade-log/stats"));
-        if (stats.is_object())
-            co_return stats;
+        co_return co_await readTradeLogStats();
     } catch (...) {
         // As the log: empty, unreported.
     }
     co_return Json::object();
+}
+
+QCoro::Task<std::vector<TradeLog>> TradingService::readTradeLog()
+{
+    const Json entries = co_await journalGet(QStringLiteral("/trading/trade-log"));
+    if (!entries.is_array())
+        throw ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("The trade log is not a list"));
+    co_return ApiData::readEach(entries, &TradeLog::fromJson);
+}
+
+QCoro::Task<Json> TradingService::readTradeLogStats()
+{
+    Json stats = co_await journalGet(QStringLiteral("/trading/trade-log/stats"));
+    if (!stats.is_object())
+        throw ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("The trade log statistics are not an object"));
+    co_return stats;
 }
 
 QCoro::Task<SharedTrade> TradingService::getSharedTrade(QString sharedTradeId)

@@ -34,7 +34,9 @@ struct NewTradeLogEntry {
 //
 // Every call but getTradeLog and getTradeLogStats lets failures through: ApiException, and TypeError,
 // FormatError or StateError when the payload or one of its records does not read (one bad trade fails
-// the whole list). Those two give an empty result on any failure instead.
+// the whole list). Those two give an empty result on any failure instead; readTradeLog and
+// readTradeLogStats are the same reads with the failure let through (ApiException PARSE_ERROR for a
+// payload of the wrong kind).
 class TradingService
 {
 public:
@@ -59,6 +61,8 @@ public:
     QCoro::Task<std::vector<TradeLog>> getTradeLog();
     // The server's statistics object, passed through unchanged.
     QCoro::Task<Json> getTradeLogStats();
+    QCoro::Task<std::vector<TradeLog>> readTradeLog();
+    QCoro::Task<Json> readTradeLogStats();
     QCoro::Task<SharedTrade> getSharedTrade(QString sharedTradeId);
     QCoro::Task<std::vector<StrategyFilter>> getStrategyFilters();
     QCoro::Task<std::vector<StrategyFilter>> getUserStrategyFilters();

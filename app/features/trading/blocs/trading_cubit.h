@@ -2,25 +2,55 @@
 
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/core/json.h"
+#include "app/models/trading/journal/trade_log.h"
+#include "app/models/trading/trade/trade.h"
+#include "app/services/trading/trading_service.h"
 
+#include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <vector>
 
-// The user's trades as the app-wide holder sees them; so far only the initial state.
+// The trade journal's writes and log: initial, loading (at the start of every operation), the log with its
+// statistics, the record just made, the trade just closed, or the failure's text.
 struct TradingStateV2 {
     Q_GADGET
     QML_VALUE_TYPE(tradingStateV2)
     Q_PROPERTY(bool isInitial READ isInitial)
+    Q_PROPERTY(bool isLoading READ isLoading)
+    Q_PROPERTY(bool isError READ isError)
+    Q_PROPERTY(QString message MEMBER message)
 
 public:
-    enum class Kind { Initial };
+    enum class Kind { Initial, Loading, TradeLogLoaded, TradeLogEntryCreated, TradeClosed, Error };
     Kind kind = Kind::Initial;
+    std::vector<TradeLog> entries; // TradeLogLoaded, server order
+    Json stats = Json::object(); // TradeLogLoaded
+    std::optional<TradeLog> entry; // TradeLogEntryCreated
+    std::optional<Trade> trade; // TradeClosed
+    QString message; // Error
+
+    static TradingStateV2 of(Kind kind)
+    {
+        TradingStateV2 state;
+        state.kind = kind;
+        return state;
+    }
 
     bool isInitial() const { return kind == Kind::Initial; }
+    bool isLoading() const { return kind == Kind::Loading; }
+    bool isError() const { return kind == Kind::Error; }
 
-    friend bool operator==(const TradingStateV2 &, const TradingStateV2 &) = default;
+    // Records compare by identity (their ids and time stamps), a closed trade by its JSON.
+    friend bool operator==(const TradingStateV2 &a, const TradingStateV2 &b);
 };
 
-// App-wide holder of the user's trades. Its trading service and operations join it with the trading screens.
+// Holder of the journal's writes and log reads; the app-wide one only closes trades, the trade log screen
+// and the stock trade dialog own one each. Every operation publishes Loading, then its result or
+// TradingErrorV2 with the failure's text; operations are not queued and do not make one another stale.
+// Nothing fails towards the caller.
 class TradingCubit : public StateHolder
 {
     Q_OBJECT
@@ -28,13 +58,28 @@ class TradingCubit : public StateHolder
     Q_PROPERTY(TradingStateV2 state READ state NOTIFY stateChanged)
 
 public:
-    explicit TradingCubit(QObject *parent = nullptr)
-        : StateHolder(parent)
-    {
-    }
+    using StateHolder::StateHolder;
 
     const TradingStateV2 &state() const { return m_state.get(); }
 
+    // The log, then its statistics; a log that cannot be read is an error, not an empty log.
+    Q_INVOKABLE void loadTradeLog();
+    void addTradeLogEntry(NewTradeLogEntry entry);
+    void closeTrade(QString tradeId,
+        double exitPrice,
+        double exitCommission,
+        std::optional<QString> notes,
+        TradeCloseReason closeReason);
+    // For views: `notes` a text or nothing, `closeReason` the reason's name ("MANUAL").
+    Q_INVOKABLE void closeTrade(const QString &tradeId,
+        double exitPrice,
+        double exitCommission,
+        const QVariant &notes,
+        const QString &closeReason);
+
 private:
+    template <typename T, typename Publish> void run(QCoro::Task<T> task, Publish publish);
+
     StateCell<TradingStateV2> m_state { *this };
+    TradingService m_service;
 };

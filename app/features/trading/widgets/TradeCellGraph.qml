@@ -1,0 +1,17 @@
+import QtQuick
+import Orvantis
+
+// The strategy's payoff picture; nothing without a strategy.
+// A part the trade cells share; `row` is the cell's row of the trades list model.
+Image {
+    property var row
+    property real size: 40
+    objectName: "tradeGraph"
+    width: size
+    height: size
+    sourceSize.width: 200
+    sourceSize.height: 200
+    fillMode: Image.PreserveAspectFit
+    // No strategy: no picture (an empty box).
+    source: row.graphImage !== "" ? AppAssets.url(row.graphImage) : ""
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvantis
+
+// A trade as a rounded box: the picture, the name (with the bad-trade marker), the ticker line and the
+// legs, then the price and points.
+ButtonBase {
+    id: root
+
+    property var row
+
+    objectName: "tradeCellMobile"
+    text: row.strategyName
+    implicitWidth: 400
+    implicitHeight: row.legCount < 3 ? 100 : 120
+
+    background: Rectangle {
+        radius: 16
+        color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : Theme.tints.cardFill
+        FocusRing {
+            visible: root.visualFocus
+            controlRadius: 16
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        TradeCellGraph {
+            row: root.row
+            size: 80
+        }
+
+        ColumnLayout {
+            Layout.leftMargin: 10
+            Layout.fillWidth: true
+            spacing: 2
+
+            RowLayout {
+                spacing: 7
+                TradeCellStrategyName {
+                    Layout.maximumWidth: 220
+                    row: root.row
+                }
+                ShittyTradeWidget {
+                    visible: root.row.isShitty
+                }
+            }
+            TradeCellTickerLine {
+                row: root.row
+            }
+            TradeCellStrikes {
+                row: root.row
+            }
+        }
+
+        TradeCellPriceAndPoints {
+            row: root.row
+        }
+
+        IconGlyph {
+            Layout.leftMargin: 2
+            Layout.rightMargin: Theme.spacing.sm
+            glyph: "\uf054"
+            size: 13
+            color: Theme.tints.mutedText
+        }
+    }
+}
