@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvantis
 
 // The strategy's payoff picture; nothing without a strategy.
@@ -8,10 +9,12 @@ Image {
     property real size: 40
     objectName: "tradeGraph"
     width: size
+    Layout.preferredWidth: size
     height: size
+    Layout.preferredHeight: size
     sourceSize.width: 200
     sourceSize.height: 200
     fillMode: Image.PreserveAspectFit
     // No strategy: no picture (an empty box).
-    source: row.graphImage !== "" ? AppAssets.url(row.graphImage) : ""
+    source: row && row.graphImage !== "" ? AppAssets.url(row.graphImage) : ""
 }
