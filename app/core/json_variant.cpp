@@ -2,6 +2,8 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <cmath>
+#include <cstdint>
 
 Json jsonFromVariant(const QVariant &value)
 {
@@ -13,8 +15,13 @@ Json jsonFromVariant(const QVariant &value)
     case QMetaType::UInt:
         return value.toLongLong();
     case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble();
+    case QMetaType::Float: {
+        // Qt's JSON reader hands every number over as a real: a whole one within range is an integer again.
+        const double number = value.toDouble();
+        if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
+            return int64_t(number);
+        return number;
+    }
     case QMetaType::QString:
         return value.toString().toStdString();
     case QMetaType::QVariantList: {

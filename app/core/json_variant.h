@@ -5,6 +5,6 @@
 #include <QVariant>
 
 // JSON of a plain QVariant (a map, list, text, number, flag or nothing) as QML and Qt's JSON reader hand
-// them over: whole numbers of an integer type stay integers, other numbers are reals, and a value of any
-// other type is null.
+// them over: whole numbers are integers (those readers make every number a real), other numbers reals,
+// and a value of any other type is null.
 Json jsonFromVariant(const QVariant &value);
