@@ -63,15 +63,14 @@ Item {
             border.color: Theme.tints.divider
             clip: true
 
-            ListView {
-                id: rowList
-                objectName: "tradesList"
+            ColumnLayout {
                 anchors.fill: parent
-                clip: true
-                model: rowTable.visible ? root.cubit.rows : null
-                header: Rectangle {
-                    width: rowList.width
-                    height: 36
+                spacing: 0
+
+                // The label band over the rows.
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 36
                     color: Qt.alpha(Theme.colorScheme.primary, 0.1)
 
                     RowLayout {
@@ -86,12 +85,21 @@ Item {
                         BandLabel { Layout.preferredWidth: 2; text: "P&L"; horizontalAlignment: Text.AlignRight }
                     }
                 }
-                delegate: TradeCellDesktopRow {
-                    required property var model
-                    required property int index
-                    width: rowList.width
-                    row: model
-                    onClicked: root.cubit.openTrade(index)
+
+                ListView {
+                    id: rowList
+                    objectName: "tradesList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: rowTable.visible ? root.cubit.rows : null
+                    delegate: TradeCellDesktopRow {
+                        required property var model
+                        required property int index
+                        width: rowList.width
+                        row: model
+                        onClicked: root.cubit.openTrade(index)
+                    }
                 }
             }
         }
