@@ -135,6 +135,24 @@ Item {
             }
         }
 
+        function test_selectedRowsComeFirstWithTheirBoxesTicked() {
+            const list = createTemporaryObject(selectableView, scene, {
+                strategies: [strategy("LONG_CALL"), strategy("SHORT_PUT"), strategy("SHORT_IRON_CONDOR")],
+                selectedStrategyIds: ["SHORT_PUT", "SHORT_IRON_CONDOR"], isSearchSettingsMode: true })
+            tryVerify(() => visibleTexts(list, "strategyName").length === 3)
+            compare(visibleTexts(list, "strategyName"), ["Short Iron Condor", "Short Naked Put", "Long Call"])
+            const boxes = []
+            const walk = (item) => {
+                if (item.objectName === "strategyCheckBox" && item.visible)
+                    boxes.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(list)
+            boxes.sort((a, b) => a.mapToItem(list, 0, 0).y - b.mapToItem(list, 0, 0).y)
+            compare(boxes.map(box => box.checked), [true, true, false])
+        }
+
         function test_showAllCountsEveryTradeGiven() {
             const trades = [
                 TradingFixtures.trade({ id: "a", strategyType: "SHORT_PUT" }),

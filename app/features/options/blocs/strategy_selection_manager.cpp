@@ -4,8 +4,15 @@
 
 void StrategySelectionManager::initialize(const QStringList &ids)
 {
+    m_initialized = true;
     m_selectedIds = ids;
     Q_EMIT changed();
+}
+
+void StrategySelectionManager::setInitialIds(const QStringList &ids)
+{
+    if (!m_initialized)
+        initialize(ids);
 }
 
 bool StrategySelectionManager::isSelected(const QString &id) const

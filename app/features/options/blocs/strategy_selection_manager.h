@@ -15,6 +15,8 @@ class StrategySelectionManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY changed)
+    // The ids the list is built with, copied once: set at creation, before the rows are made.
+    Q_PROPERTY(QStringList initialIds READ selectedIds WRITE setInitialIds)
 
 public:
     using QObject::QObject;
@@ -23,6 +25,8 @@ public:
 
     // Takes a copy of the ids the list was built with.
     Q_INVOKABLE void initialize(const QStringList &ids);
+    // As initialize, the first time only.
+    void setInitialIds(const QStringList &ids);
     // False for the empty id.
     Q_INVOKABLE bool isSelected(const QString &id) const;
     // Nothing for a strategy without id; else removes or appends its id, reports and notifies.
@@ -36,4 +40,5 @@ Q_SIGNALS:
 
 private:
     QStringList m_selectedIds;
+    bool m_initialized = false;
 };

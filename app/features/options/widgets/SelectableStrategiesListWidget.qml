@@ -28,6 +28,7 @@ Item {
 
     StrategySelectionManager {
         id: keeper
+        initialIds: root.selectedStrategyIds
         onSelectionToggled: (strategy) => root.selectionChanged(strategy)
     }
 
@@ -44,11 +45,8 @@ Item {
         visible: root.strategies.length > 0
         clip: true
         spacing: 0
-        // A change of the keeper's selection builds the rows afresh.
-        model: {
-            keeper.selectedIds
-            return root.strategies.length > 0 ? StrategySorter.sortStrategies(root.strategies, root.trades, root.selectedStrategyIds) : []
-        }
+        // The order follows the ids the list was given; a row's check box follows its own holder.
+        model: root.strategies.length > 0 ? StrategySorter.sortStrategies(root.strategies, root.trades, root.selectedStrategyIds) : []
         header: ShowAllButton {
             readonly property SelectableStrategiesListWidget owner: ListView.view.parent as SelectableStrategiesListWidget
             // An empty list has no "Show all" row.
@@ -72,6 +70,4 @@ Item {
             onSelectionChanged: owner.selectionKeeper.toggleSelection(modelData)
         }
     }
-
-    Component.onCompleted: keeper.initialize(selectedStrategyIds)
 }
