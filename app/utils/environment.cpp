@@ -107,6 +107,7 @@ void Environment::mixpanelTrack(const QString &event, QVariantMap &properties) c
     consoleLine(QStringLiteral("Mixpanel track: ") + event);
     if (!disableTracking())
         properties.insert(QStringLiteral("platform"), QStringLiteral("win"));
+    Q_EMIT tracked(event, properties);
 }
 
 void Environment::mixpanelTrack(const QString &event) const

@@ -71,6 +71,8 @@ public:
 
 Q_SIGNALS:
     void eventAdded(const QMap<QString, QString> &event);
+    // Each analytics event as recorded, with its properties (the platform tag included); nothing is sent.
+    void tracked(const QString &event, const QVariantMap &properties) const;
 
 private:
     Environment();

@@ -2,7 +2,7 @@
 
 #include "app/core/clock.h"
 
-// Holds Clock::now() at one instant for the lifetime of the object.
+// Holds Clock::now() at one instant (which set() moves) for the lifetime of the object.
 class PinnedClock
 {
 public:
@@ -16,6 +16,7 @@ public:
     PinnedClock &operator=(const PinnedClock &) = delete;
 
     DateTime now() const { return m_now; }
+    void set(DateTime now) { m_now = now; }
 
 private:
     DateTime m_now;

@@ -68,6 +68,19 @@ StrategyFilterOption filter(const QString &kind)
     return StrategyFilterOption(QStringLiteral("filter"), now(), now(), kind);
 }
 
+Json chainJson(const std::vector<Option> &options)
+{
+    Json chain = Json::object();
+    for (const Option &option : options) {
+        Json &list = chain[std::to_string(option.expiration)][option.side.toStdString()]
+                          [QString::number(option.strike).toStdString()];
+        if (list.is_null())
+            list = Json::array();
+        list.push_back(option.toJson());
+    }
+    return chain;
+}
+
 Trade trade(QList<TradeLegV2> legs, double entryPrice)
 {
     return Trade(QStringLiteral("trade"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/json.h"
 #include "app/models/company/company.h"
 #include "app/models/trading/option/option_chain_model.h"
 #include "app/models/trading/strategy/display_row.h"
@@ -37,6 +38,9 @@ Option option(const Quote &quote, int64_t expiration, double underlying = 100.0)
 
 // A chain of the company with these options at their expirations, grouped by strike in the given order.
 OptionChain chain(const Company &company, const std::vector<Option> &options);
+
+// The data of a chain reply with these options: expiration -> side -> strike -> options.
+Json chainJson(const std::vector<Option> &options);
 
 // The filter set with the constructor's defaults.
 StrategyFilterOption filter(const QString &kind = QStringLiteral("SHORT_PUT"));

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // One listed company: identity, profile, contact data, index membership and the latest quote figures.
@@ -58,3 +59,6 @@ struct Company : BaseModel {
 
     friend bool operator==(const Company &, const Company &) = delete;
 };
+
+// A company shared by several lists: the same entry is the same object.
+using CompanyRef = std::shared_ptr<const Company>;

@@ -15,20 +15,6 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-// The chain reply's data for these options: expiration -> side -> strike -> options.
-Json chainJson(const std::vector<Option> &options)
-{
-    Json chain = Json::object();
-    for (const Option &option : options) {
-        Json &list = chain[std::to_string(option.expiration)][option.side.toStdString()]
-                          [QString::number(option.strike).toStdString()];
-        if (list.is_null())
-            list = Json::array();
-        list.push_back(option.toJson());
-    }
-    return chain;
-}
-
 // Thirty-one short-put candidates of which the loose filter keeps the best five.
 std::vector<Option> puts()
 {

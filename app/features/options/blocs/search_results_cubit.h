@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/blocs/list_model.h"
+#include "app/blocs/state_cell.h"
+#include "app/blocs/state_holder.h"
+#include "app/features/options/blocs/search_results_state.h"
+#include "app/features/options/services/search_results_service.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// A proposed trade as a row of the holder's trade list.
+struct SearchTradeRow {
+    TradeRef trade;
+    friend bool operator==(const SearchTradeRow &, const SearchTradeRow &) = default;
+};
+
+// A company for which the run found trades.
+struct SearchCompanyRow {
+    CompanyRef company;
+    int tradesCount = 0;
+    friend bool operator==(const SearchCompanyRow &, const SearchCompanyRow &) = default;
+};
+
+// Drives the strategy search of the search results screen: loads the watchlist's companies, the enabled
+// strategy kinds and the filter sets, then searches the companies one after the other and publishes the
+// progress and the growing results. Also holds what that screen lets the user change.
+//
+// Each run has an id; only the latest run publishes. A run that a newer one replaced, or that was stopped,
+// ends at its next check and its company's result is dropped. A company whose search reports an error
+// yields no trades: the error is logged and kept by ticker (`companyErrors`), and the run goes on.
+class SearchResultsCubit : public StateHolder
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SearchResultsState state READ state NOTIFY stateChanged)
+    // The displayed trades (the best-only switch applied), growing company by company.
+    Q_PROPERTY(ListModelBase *displayedTrades READ displayedTradesModel CONSTANT)
+    // The companies with trades, in search order.
+    Q_PROPERTY(ListModelBase *companiesWithTrades READ companiesWithTradesModel CONSTANT)
+
+public:
+    // Throws StateError before Environment::init.
+    explicit SearchResultsCubit(QObject *parent = nullptr);
+    ~SearchResultsCubit() override;
+
+    const SearchResultsState &state() const { return m_state.get(); }
+    ListModelBase *displayedTradesModel() { return &m_displayedTrades; }
+    ListModelBase *companiesWithTradesModel() { return &m_companiesWithTrades; }
+
+    // The stored switch, "Screen Open", the load, then a run when there is something to search.
+    Q_INVOKABLE void initialize();
+    // Reload, then a run whatever the load's outcome (refresh, "Retry").
+    Q_INVOKABLE void handleEvent();
+    // A new run over the loaded companies; the run before it, if any, ends.
+    Q_INVOKABLE void startSearch();
+    // The run ends after its current company, whose result is dropped.
+    Q_INVOKABLE void stopSearch();
+    Q_INVOKABLE void setScreenSize(bool isSmallScreen);
+    Q_INVOKABLE void setGridView(bool isGridView);
+    Q_INVOKABLE void switchTab(int index);
+    Q_INVOKABLE void toggleBestTrades();
+    // By ticker from QML; nothing for a ticker that is not searched.
+    Q_INVOKABLE void selectCompany(const QString &ticker);
+    void selectCompany(const CompanyRef &company);
+    // By kind id from QML; an empty id is the all-strategies choice.
+    Q_INVOKABLE void selectStrategy(const QString &strategyId);
+    void selectStrategy(const StrategyRef &strategy);
+
+    static const QString preferenceKey;
+
+protected:
+    void onClose() override;
+
+private:
+    struct LoadedInputs;
+    // The watchlist's companies, the enabled kinds and the filter sets; needs nothing of the holder.
+    static QCoro::Task<LoadedInputs> loadInputs();
+    void loadInitialData(bool startsAlways);
+    void applyLoaded(const LoadedInputs &inputs);
+    void applyLoadFailure(std::exception_ptr error);
+    void searchCompany(quint64 run, qsizetype index);
+    void acceptCompanyResult(quint64 run, qsizetype index, const CompanyRef &company, SearchResult result);
+    void finishRun(quint64 run);
+    bool isCurrent(quint64 run) const { return run == m_runId && !isClosed(); }
+
+    StateCell<SearchResultsState> m_state { *this };
+    RowListModel<SearchTradeRow> m_displayedTrades;
+    RowListModel<SearchCompanyRow> m_companiesWithTrades;
+    Request m_load;
+    Request m_companySearch;
+    quint64 m_runId = 0;
+    bool m_stopRequested = false;
+    // The latest run's strategy ids.
+    QStringList m_runStrategyIds;
+};

@@ -1,0 +1,365 @@
+#include "app/features/options/blocs/search_results_cubit.h"
+
+#include "features/auth/blocs/state_recorder.h"
+#include "support/api_test_context.h"
+#include "support/await_task.h"
+#include "support/console_capture.h"
+#include "support/pinned_clock.h"
+#include "support/strategy_fixtures.h"
+#include "support/tracked_events.h"
+
+#include <QAbstractItemModelTester>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace StrategyFixtures;
+using namespace std::chrono_literals;
+using Reply = TestServer::Reply;
+
+namespace
+{
+// Thirty-one short-put candidates (the relaxed margin filter keeps five) and two short-call candidates.
+std::vector<Option> searchableOptions()
+{
+    std::vector<Option> options;
+    for (int strike = 60; strike <= 90; ++strike)
+        options.push_back(
+            option({ "put", double(strike), strike / 40.0, strike / 40.0 + 0.1, -0.2 - (strike - 60) / 600.0 },
+                expirationIn(40)));
+    options.push_back(option({ "call", 110, 2.95, 3.05, 0.22 }, expirationIn(40)));
+    options.push_back(option({ "call", 112, 2.45, 2.55, 0.21 }, expirationIn(40)));
+    return options;
+}
+
+// A server filter record; without `enabled` the key is left out.
+Json filterRecord(const char *kind, std::optional<bool> enabled = true)
+{
+    Json record = { { "id", std::string("f-") + kind },
+        { "userId", "u1" },
+        { "strategyType", kind },
+        { "minMarginToReturnPercentage", 5 } };
+    if (enabled)
+        record["enabled"] = *enabled;
+    return record;
+}
+
+QStringList tickersOf(const QList<CompanyRef> &companies)
+{
+    QStringList tickers;
+    for (const CompanyRef &company : companies)
+        tickers.append(company->ticker);
+    return tickers;
+}
+
+QStringList idsOf(const QList<StrategyRef> &strategies)
+{
+    QStringList ids;
+    for (const StrategyRef &strategy : strategies)
+        ids.append(strategy->id().value_or(QString()));
+    return ids;
+}
+
+QStringList tradeTickers(const QList<TradeRef> &trades)
+{
+    QStringList tickers;
+    for (const TradeRef &trade : trades)
+        tickers.append(trade->ticker);
+    return tickers;
+}
+
+// The values a field took over the recorded states, each change once, empty values left out.
+template <typename State, typename Field>
+auto changesOf(const std::vector<State> &states, Field field) -> QList<std::decay_t<decltype(field(states[0]))>>
+{
+    QList<std::decay_t<decltype(field(states[0]))>> values;
+    for (const State &state : states) {
+        const auto value = field(state);
+        if (!value.isEmpty() && (values.isEmpty() || values.last() != value))
+            values.append(value);
+    }
+    return values;
+}
+
+struct SearchResultsCubitTest : testing::Test {
+    ApiTestContext api;
+    PinnedClock clock { now() };
+    ConsoleCapture console;
+
+    SearchResultsCubitTest()
+    {
+        serveWatchlist({ "AAA", "BBB", "CCC" });
+        api.server.on("GET", "/trading/strategy-filters", Reply::data(Json::array({ filterRecord("SHORT_PUT") })));
+        for (const char *ticker : { "AAA", "BBB", "CCC" })
+            serveChain(ticker);
+    }
+
+    void serveWatchlist(const Json &tickers)
+    {
+        api.server.on("GET", "/users/profile", Reply::data({ { "id", "u1" }, { "watchlist", tickers } }));
+    }
+    void serveChain(const QString &ticker, std::chrono::milliseconds delay = 0ms)
+    {
+        api.server.on("GET",
+            QStringLiteral("/options/chains/") + ticker,
+            Reply::data(chainJson(searchableOptions())).after(delay));
+    }
+    int chainRequests(const QString &ticker) const
+    {
+        return int(api.server.requests("GET", QStringLiteral("/options/chains/") + ticker).size());
+    }
+    // Runs the event loop until the search of that company has asked for its chain.
+    void awaitChainRequest(const QString &ticker, int count = 1)
+    {
+        awaitCondition([&] { return chainRequests(ticker) >= count; });
+    }
+};
+} // namespace
+
+TEST_F(SearchResultsCubitTest, LoadsTheWatchlistByTickerAndTheEnabledKindsInCatalogueOrder)
+{
+    serveWatchlist({ "MSFT", "AAPL", "amd" });
+    api.server.on("GET",
+        "/trading/strategy-filters",
+        Reply::data(Json::array({ filterRecord("SHORT_PUT"),
+            filterRecord("COVERED_CALL"),
+            filterRecord("LONG_CALL"),
+            filterRecord("SHORT_CALL", std::nullopt),
+            filterRecord("LONG_PUT", false) })));
+    TrackedEvents events;
+    SearchResultsCubit cubit;
+    cubit.initialize();
+    awaitIdle(cubit);
+
+    const SearchResultsState &state = cubit.state();
+    EXPECT_EQ(tickersOf(state.companies), QStringList({ "AAPL", "MSFT", "amd" }));
+    EXPECT_EQ(state.userTickers, QStringList({ "MSFT", "AAPL", "amd" }));
+    EXPECT_EQ(idsOf(state.userStrategies), QStringList({ "LONG_CALL", "SHORT_PUT", "SHORT_CALL" }));
+    ASSERT_TRUE(state.strategyFilterOptions);
+    EXPECT_EQ(state.strategyFilterOptions->at("SHORT_PUT").minMarginToReturnPercentage, 5);
+    EXPECT_FALSE(state.isLoading());
+
+    ASSERT_EQ(events.named("Screen Open").size(), 1);
+    EXPECT_EQ(events.named("Screen Open")[0].value("screen"), "Search Results List");
+    EXPECT_EQ(events.named("Screen Open")[0].value("matomoAction"), "");
+
+    // None of the three has a chain: each finishes without trades, its error kept and logged, and the
+    // run goes on to the end.
+    EXPECT_EQ(state.searchProgressMessage, "Search complete");
+    EXPECT_EQ(state.searchFinishedForTickers, QStringList({ "AAPL", "MSFT", "amd" }));
+    EXPECT_TRUE(state.proposedTrades.isEmpty());
+    EXPECT_TRUE(state.companiesWithTrades.isEmpty());
+    EXPECT_EQ(state.companyErrors.value("MSFT"), "Failed to load option chain");
+    EXPECT_EQ(state.companyErrors.size(), 3);
+    EXPECT_EQ(console.lines().filter("SearchResultsCubitV2: amd: Failed to load option chain").size(), 1);
+}
+
+TEST_F(SearchResultsCubitTest, ARunReportsEachCompanyAndItsPhasesInOrder)
+{
+    SearchResultsCubit cubit;
+    QAbstractItemModelTester tester { cubit.displayedTradesModel(),
+        QAbstractItemModelTester::FailureReportingMode::Fatal };
+    StateRecorder<SearchResultsCubit> recorder { cubit };
+    cubit.initialize();
+    awaitIdle(cubit);
+
+    QStringList expected { "Starting search..." };
+    const QStringList tickers { "AAA", "BBB", "CCC" };
+    for (qsizetype i = 0; i < tickers.size(); ++i) {
+        const QString &ticker = tickers[i];
+        expected.append(QStringLiteral("Searching %1 (%2/3)").arg(ticker).arg(i + 1));
+        for (const char *phase : { "Loading option chain...",
+                 "Analyzing strategies...",
+                 "Starting Short options strategy",
+                 "Found 5 trades" })
+            expected.append(ticker + QStringLiteral(": ") + QString::fromLatin1(phase));
+    }
+    expected.append("Search complete");
+    EXPECT_EQ(
+        changesOf(recorder.states(), [](const SearchResultsState &s) { return s.searchProgressMessage; }), expected);
+
+    const SearchResultsState &state = cubit.state();
+    EXPECT_EQ(state.currentTickerIndex, 2);
+    EXPECT_FALSE(state.isSearchActive);
+    EXPECT_FALSE(state.isSearching);
+    EXPECT_EQ(state.searchFinishedForTickers, QStringList({ "AAA", "BBB", "CCC" }));
+    EXPECT_EQ(
+        tradeTickers(state.proposedTrades), QStringList(5, "AAA") + QStringList(5, "BBB") + QStringList(5, "CCC"));
+    EXPECT_EQ(tickersOf(state.companiesWithTrades), QStringList({ "AAA", "BBB", "CCC" }));
+    EXPECT_TRUE(state.companyErrors.isEmpty());
+    // The lists reached the view company by company: three appends of five rows.
+    EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), 15);
+    EXPECT_EQ(cubit.companiesWithTradesModel()->rowCount(), 3);
+    EXPECT_EQ(cubit.displayedTradesModel()->data(cubit.displayedTradesModel()->index(14), Qt::UserRole + 2), "CCC");
+}
+
+TEST_F(SearchResultsCubitTest, AStopEndsTheRunAfterTheCurrentCompanyAndDropsItsResult)
+{
+    serveChain("BBB", 400ms);
+    SearchResultsCubit cubit;
+    StateRecorder<SearchResultsCubit> recorder { cubit };
+    cubit.initialize();
+    awaitChainRequest("BBB");
+
+    cubit.stopSearch();
+    EXPECT_FALSE(cubit.state().isSearchActive);
+    EXPECT_FALSE(cubit.state().isSearching);
+    awaitIdle(cubit);
+
+    const SearchResultsState &state = cubit.state();
+    EXPECT_EQ(state.searchFinishedForTickers, QStringList({ "AAA" }));
+    EXPECT_EQ(tradeTickers(state.proposedTrades), QStringList(5, "AAA"));
+    EXPECT_EQ(state.searchProgressMessage, "Search stopped");
+    EXPECT_EQ(chainRequests("CCC"), 0);
+    for (const SearchResultsState &published : recorder.states())
+        EXPECT_FALSE(tradeTickers(published.proposedTrades).contains("BBB"));
+    EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), 5);
+}
+
+// A refresh while a stopped run still waits for its company, and a refresh during the first load: in
+// both, the earlier run publishes nothing of its own.
+TEST_F(SearchResultsCubitTest, OnlyTheLatestRunPublishes)
+{
+    serveChain("BBB", 300ms);
+    SearchResultsCubit cubit;
+    cubit.initialize();
+    awaitChainRequest("BBB");
+    cubit.stopSearch();
+    StateRecorder<SearchResultsCubit> recorder { cubit };
+    cubit.startSearch();
+    awaitIdle(cubit);
+
+    const auto finished
+        = changesOf(recorder.states(), [](const SearchResultsState &s) { return s.searchFinishedForTickers; });
+    EXPECT_EQ(finished, QList<QStringList>({ { "AAA" }, { "AAA", "BBB" }, { "AAA", "BBB", "CCC" } }));
+    for (const SearchResultsState &published : recorder.states())
+        EXPECT_NE(published.searchProgressMessage, "Search stopped");
+    EXPECT_EQ(cubit.state().searchProgressMessage, "Search complete");
+    EXPECT_EQ(cubit.state().proposedTrades.size(), 15);
+    EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), 15);
+    EXPECT_EQ(chainRequests("BBB"), 2);
+
+    SearchResultsCubit twice;
+    twice.initialize();
+    twice.handleEvent();
+    awaitIdle(twice);
+    EXPECT_EQ(twice.state().searchProgressMessage, "Search complete");
+    EXPECT_EQ(twice.state().proposedTrades.size(), 15);
+    EXPECT_EQ(chainRequests("AAA"), 3); // two runs above, one here
+}
+
+TEST_F(SearchResultsCubitTest, NothingIsPublishedOnceClosedOrGone)
+{
+    serveChain("BBB", 300ms);
+    SearchResultsCubit cubit;
+    cubit.initialize();
+    awaitChainRequest("BBB");
+    StateRecorder<SearchResultsCubit> recorder { cubit };
+    cubit.close();
+    awaitIdle(cubit);
+    EXPECT_TRUE(recorder.states().empty());
+    EXPECT_EQ(chainRequests("CCC"), 0);
+
+    // Destroyed while its company is searched: the late answer finds nothing to write to.
+    auto gone = std::make_unique<SearchResultsCubit>();
+    gone->initialize();
+    awaitChainRequest("BBB", 2);
+    gone.reset();
+    processEvents(500ms);
+    EXPECT_EQ(chainRequests("CCC"), 0);
+}
+
+TEST_F(SearchResultsCubitTest, LoadFailuresAndEmptySelectionsExplainThemselves)
+{
+    api.server.on("GET", "/users/profile", Reply::error(404, "NOT_FOUND", "Could not get user data"));
+    SearchResultsCubit cubit;
+    cubit.initialize();
+    awaitIdle(cubit);
+    EXPECT_EQ(cubit.state().errorText(), "Error loading data: Exception: Could not get user data");
+    EXPECT_FALSE(cubit.state().isLoading());
+    EXPECT_EQ(chainRequests("AAA"), 0);
+
+    // "Retry" runs the search whatever the load gave: with nothing loaded it asks for a selection.
+    cubit.handleEvent();
+    awaitIdle(cubit);
+    EXPECT_EQ(cubit.state().errorText(), "No companies or strategies selected for search");
+
+    // Any change clears the error view.
+    cubit.switchTab(1);
+    EXPECT_FALSE(cubit.state().hasError());
+
+    serveWatchlist(Json::array());
+    SearchResultsCubit empty;
+    empty.initialize();
+    awaitIdle(empty);
+    EXPECT_EQ(empty.state().errorText(),
+        "No companies or strategies selected. Please go back and select companies and strategies.");
+    EXPECT_FALSE(empty.state().isSearchActive);
+}
+
+TEST_F(SearchResultsCubitTest, TheBestOnlySwitchIsStoredAndFiltersTheDisplayedTrades)
+{
+    api.environment.prefs().setBool(SearchResultsCubit::preferenceKey, true);
+    SearchResultsCubit cubit;
+    cubit.initialize();
+    awaitIdle(cubit);
+    ASSERT_TRUE(cubit.state().shouldShowOnlyBestTrades);
+    const int best = cubit.state().displayedTradesCount();
+    EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), best);
+
+    cubit.toggleBestTrades();
+    EXPECT_FALSE(cubit.state().shouldShowOnlyBestTrades);
+    EXPECT_EQ(api.environment.prefs().getBool(SearchResultsCubit::preferenceKey), false);
+    EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), 15);
+    cubit.toggleBestTrades();
+    EXPECT_TRUE(cubit.state().shouldShowOnlyBestTrades);
+    EXPECT_EQ(api.environment.prefs().getBool(SearchResultsCubit::preferenceKey), true);
+    EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), best);
+
+    // Absent and false isOK are both left out while the switch is on.
+    SearchResultsState state;
+    for (std::optional<bool> isOK : { std::optional<bool>(true), std::optional<bool>(), std::optional<bool>(false) }) {
+        Trade made = trade();
+        made.isOK = isOK;
+        made.id = QStringLiteral("t%1").arg(state.proposedTrades.size());
+        state.proposedTrades.append(std::make_shared<const Trade>(made));
+    }
+    EXPECT_EQ(state.displayedTrades().size(), 3);
+    state.shouldShowOnlyBestTrades = true;
+    ASSERT_EQ(state.displayedTrades().size(), 1);
+    EXPECT_EQ(state.displayedTrades()[0]->id, "t0");
+}
+
+TEST_F(SearchResultsCubitTest, TheWideLayoutsSelectionFollowsCompanyThenStrategy)
+{
+    serveWatchlist({ "AAA", "BBB" });
+    api.server.on("GET",
+        "/trading/strategy-filters",
+        Reply::data(Json::array({ filterRecord("SHORT_CALL"), filterRecord("SHORT_PUT") })));
+    SearchResultsCubit cubit;
+    cubit.selectStrategy(QStringLiteral("SHORT_PUT"));
+    EXPECT_FALSE(cubit.state().selectedStrategy); // no company yet
+    cubit.initialize();
+    awaitIdle(cubit);
+
+    cubit.selectCompany(QStringLiteral("AAA"));
+    ASSERT_TRUE(cubit.state().strategiesForSelectedCompany);
+    EXPECT_EQ(idsOf(*cubit.state().strategiesForSelectedCompany), QStringList({ "SHORT_PUT", "SHORT_CALL" }));
+    EXPECT_EQ(tradeTickers(*cubit.state().tradesForSelectedCompany), QStringList(7, "AAA"));
+
+    cubit.selectStrategy(QStringLiteral("SHORT_CALL"));
+    EXPECT_EQ(cubit.state().selectedStrategyId(), "SHORT_CALL");
+    ASSERT_TRUE(cubit.state().tradesForSelectedCompanyAndStrategy);
+    EXPECT_EQ(cubit.state().tradesForSelectedCompanyAndStrategy->size(), 2);
+
+    cubit.selectCompany(QStringLiteral("BBB"));
+    EXPECT_EQ(cubit.state().selectedTicker(), "BBB");
+    EXPECT_FALSE(cubit.state().selectedStrategy);
+    EXPECT_FALSE(cubit.state().tradesForSelectedCompanyAndStrategy);
+
+    cubit.selectStrategy(QStringLiteral("SHORT_PUT"));
+    cubit.selectStrategy(QString());
+    EXPECT_FALSE(cubit.state().selectedStrategy);
+    EXPECT_FALSE(cubit.state().tradesForSelectedCompanyAndStrategy);
+    EXPECT_EQ(cubit.state().selectedTicker(), "BBB");
+}
