@@ -57,3 +57,18 @@ QString SearchResultsState::selectedStrategyId() const
 {
     return selectedStrategy ? selectedStrategy->id().value_or(QString()) : QString();
 }
+
+CompaniesListInputs SearchResultsState::companiesListInputs() const
+{
+    CompaniesListInputs inputs;
+    inputs.companies = companies;
+    inputs.selectedTickers = userTickers;
+    QStringList tradeTickers;
+    for (const TradeRef &trade : displayedTrades())
+        tradeTickers.append(trade->ticker);
+    inputs.tradeTickers = tradeTickers;
+    inputs.finishedTickers = searchFinishedForTickers;
+    inputs.companyErrors = companyErrors;
+    inputs.showTrades = true;
+    return inputs;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/company/blocs/companies_list_inputs.h"
 #include "app/features/options/services/strategy_service.h"
 #include "app/models/company/company.h"
 #include "app/models/trading/strategy/strategy_model.h"
@@ -46,6 +47,7 @@ struct SearchResultsState {
     Q_PROPERTY(int companiesWithTradesCount READ companiesWithTradesCount)
     Q_PROPERTY(QString selectedTicker READ selectedTicker)
     Q_PROPERTY(QString selectedStrategyId READ selectedStrategyId)
+    Q_PROPERTY(CompaniesListInputs companiesListInputs READ companiesListInputs)
 
 public:
     int currentTab = 0; // 0 companies, 1 strategies, 2 all trades (narrow layout)
@@ -95,6 +97,9 @@ public:
     int companiesWithTradesCount() const { return int(companiesWithTrades.size()); }
     QString selectedTicker() const { return selectedCompany ? selectedCompany->ticker : QString(); }
     QString selectedStrategyId() const;
+    // The companies list of the results: every company, the displayed trades counted, the finished
+    // tickers and each company's search error.
+    CompaniesListInputs companiesListInputs() const;
 
     friend bool operator==(const SearchResultsState &, const SearchResultsState &) = default;
 };

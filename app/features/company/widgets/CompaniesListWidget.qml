@@ -1,0 +1,84 @@
+import QtQuick
+import Orvantis
+
+// The list of company rows that the companies screen and the search results share. The caller hands
+// its values as one `inputs` value; the list's holder sorts them (the order changes only when the set
+// of tickers shown changes) and builds the rows. Everything beyond display goes out as signals. While a
+// search runs, the active-search view heads the list.
+Item {
+    id: root
+
+    property companiesListInputs inputs
+    property bool isSearchSettingsMode: false
+    property bool isSearching: false
+    property bool isCompact: false
+    // The active-search heading's values.
+    property var searchTickers: []
+    property int searchTradesCount: 0
+    property int currentTickerIndex: 0
+    readonly property alias listView: list
+
+    signal companyTapped(string ticker)
+    signal selectionChanged(string ticker, bool selected)
+    signal addCompany(string ticker)
+
+    readonly property CompaniesListWidgetCubit cubit: CompaniesListWidgetCubit {}
+
+    onInputsChanged: cubit.update(inputs)
+    Component.onCompleted: cubit.update(inputs)
+    Component.onDestruction: cubit.close()
+
+    Connections {
+        target: root.cubit
+        function onAddCompanyRequested(ticker) { root.addCompany(ticker) }
+    }
+
+    Component {
+        id: activeSearchHeading
+        ActiveSearchWidget {
+            objectName: "activeSearchHeading"
+            width: ListView.view ? ListView.view.width : implicitWidth
+            companies: root.searchTickers
+            tradesCount: root.searchTradesCount
+            currentTickerIndex: root.currentTickerIndex
+            isSearching: root.isSearching
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "companiesList"
+        anchors.fill: parent
+        clip: true
+        model: root.cubit.rows
+        header: root.isSearching ? activeSearchHeading : null
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: CompanyCell {
+            required property var model
+            objectName: "companyCell_" + model.ticker
+            width: ListView.view.width
+            ticker: model.ticker
+            logoUrl: model.logoUrl
+            isSelected: model.isSelected
+            isPending: model.isPending
+            hasTrades: model.tradesCount > 0
+            tradesText: model.tradesText
+            errorText: model.errorText
+            isSearchSettingsMode: root.isSearchSettingsMode
+            showTrades: root.inputs.showTrades
+            isCompact: root.isCompact
+            onClicked: root.companyTapped(ticker)
+            onSelectionToggled: selected => root.selectionChanged(ticker, selected)
+        }
+    }
+
+    CompaniesEmptyState {
+        objectName: "companiesEmptyState"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, 360)
+        visible: list.count === 0 && !root.isSearching
+        isAddingCompany: root.cubit.state.isAddingCompany
+        onAddTapped: root.cubit.tryToAddCompany(root.inputs.searchQuery)
+    }
+}
