@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvantis
 
@@ -35,7 +36,7 @@ Item {
         CustomSliverAppBarWidget {
             objectName: "appBar"
             title: root.cubit.state.title(root.title)
-            showBackButton: root.StackView ? root.StackView.index > 0 : false
+            showBackButton: root.StackView.index > 0
             onBackRequested: AppRouter.pop()
             Layout.fillWidth: true
             actions: [

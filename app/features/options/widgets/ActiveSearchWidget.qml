@@ -25,12 +25,19 @@ Item {
     function pushInputs() {
         cubit.initialize(companies, currentTickerIndex, isSearching, tradesCount)
     }
-    onCompaniesChanged: Qt.callLater(pushInputs)
-    onTradesCountChanged: Qt.callLater(pushInputs)
-    onCurrentTickerIndexChanged: Qt.callLater(pushInputs)
-    onIsSearchingChanged: Qt.callLater(pushInputs)
+    onCompaniesChanged: pushLater.restart()
+    onTradesCountChanged: pushLater.restart()
+    onCurrentTickerIndexChanged: pushLater.restart()
+    onIsSearchingChanged: pushLater.restart()
     Component.onCompleted: pushInputs()
     Component.onDestruction: cubit.close()
+
+    // Changes made together reach the holder as one set.
+    Timer {
+        id: pushLater
+        interval: 0
+        onTriggered: root.pushInputs()
+    }
 
     ColumnLayout {
         id: content
