@@ -1,35 +1,15 @@
 #include "app/core/date_time.h"
 
-#include <gtest/gtest.h>
+#include "support/scoped_time_zone.h"
 
-#include <cstdlib>
-#include <ctime>
+#include <gtest/gtest.h>
 
 namespace
 {
 // Local-time cases run in a zone with an offset so that local and UTC really differ.
 class DateTimeTest : public testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        const char *old = std::getenv("TZ");
-        m_oldTz = old ? old : "";
-        m_hadTz = old != nullptr;
-        setenv("TZ", "America/New_York", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_hadTz)
-            setenv("TZ", m_oldTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::string m_oldTz;
+    ScopedTimeZone m_zone { "America/New_York" };
     bool m_hadTz = false;
 };
 } // namespace

@@ -4,10 +4,10 @@
 #include "app/trevasca/utils/date_format_util.h"
 #include "app/trevasca/utils/number_util.h"
 
+#include "support/scoped_time_zone.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <limits>
 
 using namespace Trevasca;
@@ -17,25 +17,7 @@ namespace
 // Dates are broken down in a zone with an offset and daylight saving, so local and UTC differ.
 class LocalZone : public testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        const char *old = std::getenv("TZ");
-        m_old = old ? std::optional<std::string>(old) : std::nullopt;
-        setenv("TZ", "America/New_York", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
+    ScopedTimeZone m_zone { "America/New_York" };
 };
 
 QStringList tokens(std::initializer_list<const char *> list)

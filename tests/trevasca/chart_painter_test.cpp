@@ -1,12 +1,11 @@
 #include "app/trevasca/renderer/chart_painter.h"
 #include "app/trevasca/utils/data_util.h"
 
+#include "support/scoped_time_zone.h"
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
+#include <gtest/gtest.h>
 
 using namespace Trevasca;
 
@@ -19,25 +18,7 @@ constexpr int64_t march5 = 1709667000000;
 
 class ChartPainterTest : public testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        const char *old = std::getenv("TZ");
-        m_old = old ? std::optional<std::string>(old) : std::nullopt;
-        setenv("TZ", "America/New_York", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
+    ScopedTimeZone m_zone { "America/New_York" };
 };
 
 // `count` candles `step` apart, the last at `last`, prices on a gentle walk.

@@ -2,6 +2,7 @@
 
 #include "support/api_test_context.h"
 #include "support/await_task.h"
+#include "support/journal_replies.h"
 #include "support/poisoned_box.h"
 
 #include <gtest/gtest.h>
@@ -11,31 +12,9 @@ using Kind = TradingStateV2::Kind;
 
 namespace
 {
-Json tradeJson(const char *id, const char *status)
-{
-    return Json { { "id", id },
-        { "createdAt", "2024-03-01T12:00:00.000Z" },
-        { "updatedAt", "2024-03-01T12:00:00.000Z" },
-        { "userId", "u1" },
-        { "ticker", "AAPL" },
-        { "type", "OPTION" },
-        { "status", status },
-        { "privacy", "PRIVATE" },
-        { "legs", Json::array() },
-        { "entryDate", "2024-03-01T12:00:00.000Z" },
-        { "entryPrice", 1.5 } };
-}
-
-Json logJson(const char *id)
-{
-    return Json { { "id", id }, { "userId", "u1" }, { "ticker", "AAPL" }, { "action", "buy" }, { "quantity", 10 } };
-}
-
-// The journal's answers carry their payload under the envelope data's own "data".
-Reply nested(const Json &payload)
-{
-    return Reply::data(Json { { "data", payload } });
-}
+using JournalReplies::logJson;
+using JournalReplies::nested;
+using JournalReplies::tradeJson;
 
 NewTradeLogEntry buy(const char *ticker)
 {

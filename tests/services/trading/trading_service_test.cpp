@@ -6,6 +6,7 @@
 #include "support/api_test_context.h"
 #include "support/await_api_exception.h"
 #include "support/await_task.h"
+#include "support/journal_replies.h"
 #include "support/json_keys.h"
 
 #include <gtest/gtest.h>
@@ -14,31 +15,9 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-Json tradeJson(const char *id, const char *status = "OPEN")
-{
-    return Json { { "id", id },
-        { "createdAt", "2024-03-01T12:00:00.000Z" },
-        { "updatedAt", "2024-03-01T12:00:00.000Z" },
-        { "userId", "u1" },
-        { "ticker", "AAPL" },
-        { "type", "OPTION" },
-        { "status", status },
-        { "privacy", "PRIVATE" },
-        { "legs", Json::array() },
-        { "entryDate", "2024-03-01T12:00:00.000Z" },
-        { "entryPrice", 1.5 } };
-}
-
-Json logJson(const char *id)
-{
-    return Json { { "id", id }, { "userId", "u1" }, { "ticker", "AAPL" }, { "action", "buy" }, { "quantity", 10 } };
-}
-
-// The journal's answers: the payload under the envelope data's own "data".
-Reply nested(const Json &payload)
-{
-    return Reply::data(Json { { "data", payload } });
-}
+using JournalReplies::logJson;
+using JournalReplies::nested;
+using JournalReplies::tradeJson;
 
 std::vector<QString> idsOf(const std::vector<Trade> &trades)
 {
