@@ -1,11 +1,11 @@
 #pragma once
 
 #include "await_task.h"
+#include "wait_gate.h"
 
 #include <QCoro/QCoroTask>
 #include <algorithm>
 #include <chrono>
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -28,11 +28,9 @@ public:
     Sleeper sleeper()
     {
         return [this](std::chrono::milliseconds wait) {
-            auto gate = std::make_shared<Gate>();
-            gate->due = m_now + wait;
-            gate->order = m_asked++;
-            m_open.push_back(gate);
-            return waitFor(gate);
+            auto gate = std::make_shared<WaitGate>();
+            m_open.push_back({ m_now + wait, m_asked++, gate });
+            return WaitGate::wait(gate);
         };
     }
 
@@ -45,48 +43,27 @@ public:
         for (;;) {
             processEvents();
             const auto next = std::min_element(m_open.begin(), m_open.end(), [](const auto &a, const auto &b) {
-                return a->due != b->due ? a->due < b->due : a->order < b->order;
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
             });
-            if (next == m_open.end() || (*next)->due > target)
+            if (next == m_open.end() || next->due > target)
                 break;
-            const std::shared_ptr<Gate> gate = *next;
+            const DueWait due = *next;
             m_open.erase(next);
-            m_now = gate->due;
-            gate->released = true;
-            if (const auto waiter = std::exchange(gate->waiter, nullptr))
-                waiter.resume();
+            m_now = due.due;
+            due.gate->open();
         }
         m_now = target;
         processEvents();
     }
 
 private:
-    struct Gate {
-        std::chrono::milliseconds due { 0 };
-        quint64 order = 0;
-        std::coroutine_handle<> waiter;
-        bool released = false;
+    struct DueWait {
+        std::chrono::milliseconds due;
+        quint64 order;
+        std::shared_ptr<WaitGate> gate;
     };
-    // Not an aggregate on purpose (see ManualWaits::GateAwaiter).
-    class GateAwaiter
-    {
-    public:
-        explicit GateAwaiter(std::shared_ptr<Gate> gate)
-            : m_gate(std::move(gate))
-        {
-        }
-
-        bool await_ready() const noexcept { return m_gate->released; }
-        void await_suspend(std::coroutine_handle<> handle) noexcept { m_gate->waiter = handle; }
-        void await_resume() const noexcept { }
-
-    private:
-        std::shared_ptr<Gate> m_gate;
-    };
-
-    static QCoro::Task<void> waitFor(std::shared_ptr<Gate> gate) { co_await GateAwaiter(std::move(gate)); }
 
     std::chrono::milliseconds m_now { 0 };
     quint64 m_asked = 0;
-    std::vector<std::shared_ptr<Gate>> m_open;
+    std::vector<DueWait> m_open;
 };
