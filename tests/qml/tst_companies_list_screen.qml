@@ -127,6 +127,15 @@ Item {
             compare(snackBar.text, "Failed to add QQQ")
         }
 
+        function test_aFailedLoadShowsTheError() {
+            CompaniesFixtures.failProfile()
+            const screen = createTemporaryObject(screenComponent, scene, {})
+            const error = findChild(screen, "errorView")
+            tryVerify(() => error.visible)
+            compare(findChild(error, "errorText").text, "Error: Failed to load companies. Please try again.")
+            verify(!findChild(screen, "companiesListWidget").visible)
+        }
+
         function test_aTapOpensTheCompany_data() {
             return [
                 { tag: "details", properties: {}, location: "/company/AAPL" },

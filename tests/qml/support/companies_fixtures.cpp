@@ -32,6 +32,11 @@ void CompaniesFixtures::refuseAdding()
     m_context->server.on("POST", QStringLiteral("/companies"), Reply::error(400, "VALIDATION_ERROR", "Unknown ticker"));
 }
 
+void CompaniesFixtures::failProfile()
+{
+    m_context->server.on("GET", QStringLiteral("/users/profile"), Reply::error(500, "INTERNAL", "Database unavailable"));
+}
+
 int CompaniesFixtures::requestCount(const QString &method, const QString &path) const
 {
     return int(m_context->server.requests(method.toUtf8(), path).size());

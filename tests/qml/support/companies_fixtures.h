@@ -21,6 +21,8 @@ public:
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void refuseAdding();
+    // The signed-in user, and so the watchlist, cannot be read (500).
+    Q_INVOKABLE void failProfile();
     Q_INVOKABLE int requestCount(const QString &method, const QString &path) const;
     // The body of the last request to the path ("" when none).
     Q_INVOKABLE QString lastBody(const QString &method, const QString &path) const;
