@@ -1,0 +1,108 @@
+import QtQuick
+import QtTest
+import Orvantis
+
+// The skeleton loaders: the shimmer's colours follow the theme, one band sweeps every part, tiles take
+// their bars by index, and a skeleton that leaves the scene stops its animation.
+Item {
+    id: scene
+    width: 800
+    height: 700
+
+    Component {
+        id: boxes
+        SkeletonAnimation {
+            width: 200
+            height: 200
+            SkeletonBox {
+                objectName: "box"
+                anchors.fill: parent
+            }
+        }
+    }
+    Component {
+        id: bars
+        SkeletonBarGraph {
+            width: 600
+        }
+    }
+    Component {
+        id: treemap
+        SkeletonTreemap {
+            width: 606
+        }
+    }
+
+    TestCase {
+        name: "Skeletons"
+        when: windowShown
+
+        function cleanup() {
+            Theme.isDark = true
+        }
+
+        function channelsOf(color) {
+            return [Math.round(color.r * 255), Math.round(color.g * 255), Math.round(color.b * 255)]
+        }
+
+        function test_theBandPaintsTheThemesGreys_data() {
+            return [
+                { tag: "dark", dark: true, base: "#424242", highlight: "#616161" },
+                { tag: "light", dark: false, base: "#e0e0e0", highlight: "#f5f5f5" },
+            ]
+        }
+
+        function test_theBandPaintsTheThemesGreys(data) {
+            Theme.isDark = data.dark
+            const shimmer = createTemporaryObject(boxes, scene)
+            compare(shimmer.baseColor.toString(), data.base)
+            compare(shimmer.highlightColor.toString(), data.highlight)
+            // With the band near the middle, the corner shows the base and the middle row the highlight.
+            tryVerify(() => Math.abs(shimmer.offset) < 0.15, 3000)
+            const image = grabImage(shimmer)
+            compare(channelsOf(image.pixel(2, 2)), channelsOf(shimmer.baseColor))
+            let lightest = [0, 0, 0]
+            for (let x = 0; x < 200; ++x) {
+                const channels = channelsOf(image.pixel(x, 100))
+                if (channels[0] > lightest[0])
+                    lightest = channels
+            }
+            const highlight = channelsOf(shimmer.highlightColor)
+            for (let i = 0; i < 3; ++i)
+                verify(Math.abs(lightest[i] - highlight[i]) <= 3, "lightest " + lightest + " highlight " + highlight)
+        }
+
+        function test_aRemovedSkeletonStopsItsAnimation() {
+            const skeleton = createTemporaryObject(bars, scene)
+            const shimmer = findChild(skeleton, "shimmer")
+            verify(shimmer.cubit.ticking)
+            tryVerify(() => shimmer.cubit.state.isRunning)
+            skeleton.parent = null
+            tryCompare(shimmer.cubit, "ticking", false)
+            const offset = shimmer.offset
+            wait(100)
+            compare(shimmer.offset, offset)
+            skeleton.parent = scene
+            tryCompare(shimmer.cubit, "ticking", true)
+            shimmer.cubit.close()
+            compare(shimmer.cubit.ticking, false)
+        }
+
+        function test_treemapTilesTakeTheirBarsByIndex_data() {
+            return [
+                { tag: "0", tile: 0, upper: 60, lower: 40 },
+                { tag: "4", tile: 4, upper: 90, lower: 60 },
+                { tag: "11", tile: 11, upper: 30, lower: 20 },
+            ]
+        }
+
+        function test_treemapTilesTakeTheirBarsByIndex(data) {
+            const skeleton = createTemporaryObject(treemap, scene)
+            const tile = findChild(skeleton, "tile_" + data.tile)
+            compare(tile.width, 150)
+            compare(tile.height, 100)
+            compare(findChild(tile, "upperBar").width, data.upper)
+            compare(findChild(tile, "lowerBar").width, data.lower)
+        }
+    }
+}

@@ -1,0 +1,178 @@
+#include "app/widgets/loading/skeletons/skeleton_animation_cubit.h"
+#include "app/widgets/loading/skeletons/skeleton_geometry.h"
+#include "app/widgets/loading/skeletons/skeleton_shimmer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace SkeletonGeometry;
+
+TEST(SkeletonBarGraph, FourBarsStandAtTheirShareOfTheHeightWithEqualGaps)
+{
+    const QSizeF area(400, 200);
+    const double shares[] = { 0.3, 0.5, 0.7, 0.3 };
+    double previousRight = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QRectF bar = barRect(area, 4, 40, i);
+        EXPECT_DOUBLE_EQ(bar.height(), shares[i] * 200) << i;
+        EXPECT_DOUBLE_EQ(bar.bottom(), 200) << i;
+        EXPECT_DOUBLE_EQ(bar.width(), 40) << i;
+        // (400 - 4 * 40) / 5 before each bar and after the last.
+        EXPECT_DOUBLE_EQ(bar.left() - previousRight, 48) << i;
+        previousRight = bar.right();
+    }
+    EXPECT_DOUBLE_EQ(400 - previousRight, 48);
+}
+
+TEST(SkeletonBarGraph, LabelBarsReachOutsideTheArea)
+{
+    const Drawing drawing = barGraph(QSizeF(400, 200), 4, 40);
+    QRectF reach;
+    for (const Part &part : drawing)
+        reach |= part.path.boundingRect();
+    EXPECT_DOUBLE_EQ(reach.left(), -35);
+    EXPECT_DOUBLE_EQ(reach.bottom(), 218);
+}
+
+TEST(SkeletonLineGraph, ThreeLinesZigzagAboutBaseLinesTheMiddleOneMirrored)
+{
+    const QSizeF area(800, 400);
+    const double bases[] = { 120, 180, 240 };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(lineBase(400, i), bases[i]);
+        const auto points = linePoints(area, i);
+        ASSERT_EQ(points.size(), 9u);
+        // Line 0 and 2 start below their base line (larger y), line 1 above it.
+        const double firstSwing = i == 1 ? -40 : 40;
+        for (size_t j = 0; j < points.size(); ++j) {
+            EXPECT_DOUBLE_EQ(points[j].x(), j * 100.0);
+            EXPECT_DOUBLE_EQ(points[j].y(), bases[i] + (j % 2 == 0 ? firstSwing : -firstSwing)) << i << " " << j;
+        }
+    }
+}
+
+TEST(SkeletonLineGraph, TheCurveIsLevelAtEveryPoint)
+{
+    const auto points = linePoints(QSizeF(800, 400), 0);
+    const QPainterPath curve = levelCurve(points);
+    // moveTo, then three elements (two control points and the end) per segment.
+    ASSERT_EQ(curve.elementCount(), 1 + 3 * 8);
+    for (int segment = 0; segment < 8; ++segment) {
+        const int at = 1 + 3 * segment;
+        EXPECT_DOUBLE_EQ(curve.elementAt(at).y, points[segment].y());
+        EXPECT_DOUBLE_EQ(curve.elementAt(at + 1).y, points[segment + 1].y());
+        EXPECT_DOUBLE_EQ(curve.elementAt(at + 2).x, points[segment + 1].x());
+    }
+}
+
+TEST(SkeletonPieChart, SegmentsFillTheRadiusAndLabelsLieOutside)
+{
+    const QSizeF area(218, 218);
+    EXPECT_DOUBLE_EQ(pieRadius(area), 89);
+    const Drawing drawing = pieChart(area, 4);
+    // Four sectors with a divider each, the centre disc and four label bars.
+    ASSERT_EQ(drawing.size(), 13u);
+    const QRectF sectors = drawing[0].path.boundingRect() | drawing[2].path.boundingRect()
+        | drawing[4].path.boundingRect() | drawing[6].path.boundingRect();
+    EXPECT_NEAR(sectors.width(), 178, 0.5);
+    // The first segment's label bar sits at the top right, 119 from the centre.
+    const QPointF label = drawing[9].path.boundingRect().center();
+    EXPECT_NEAR(QLineF(QPointF(109, 109), label).length(), 119, 1e-9);
+    EXPECT_GT(label.x(), 109);
+    EXPECT_LT(label.y(), 109);
+}
+
+TEST(SkeletonTable, TheFirstCellTakesTwoSharesAndNoGapFollowsTheLast)
+{
+    const auto two = tableCellWidths(312, 2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_DOUBLE_EQ(two[0], 200);
+    EXPECT_DOUBLE_EQ(two[1], 100);
+    const auto four = tableCellWidths(536, 4);
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_DOUBLE_EQ(four[0] + four[1] + four[2] + four[3] + 3 * tableCellGap, 536);
+    EXPECT_DOUBLE_EQ(four[0], 2 * four[3]);
+}
+
+TEST(SkeletonTreemap, TileBarsCycleByIndex)
+{
+    struct Case {
+        std::vector<int> tiles;
+        double upper;
+        double lower;
+    };
+    const Case cases[] = { { { 0, 3, 6, 9 }, 60, 40 }, { { 1, 4, 7, 10 }, 90, 60 }, { { 2, 5, 8, 11 }, 30, 20 } };
+    for (const Case &c : cases) {
+        for (int tile : c.tiles) {
+            EXPECT_EQ(treemapTileBars(tile), std::make_pair(c.upper, c.lower)) << tile;
+        }
+    }
+    const QSizeF tile = treemapTileSize(606, 4);
+    EXPECT_DOUBLE_EQ(tile.width(), 150);
+    EXPECT_DOUBLE_EQ(tile.height(), 100);
+}
+
+TEST(SkeletonShimmer, TheBandRunsDiagonallyAndMovesByTheOffsetInWidths)
+{
+    struct Case {
+        bool dark;
+        QColor base;
+        QColor highlight;
+    };
+    const Case cases[]
+        = { { true, QColor("#424242"), QColor("#616161") }, { false, QColor("#E0E0E0"), QColor("#F5F5F5") } };
+    const QRectF bounds(10, 20, 200, 100);
+    for (const Case &c : cases) {
+        const QLinearGradient still = SkeletonShimmer::gradient(bounds, 0, c.dark);
+        EXPECT_EQ(still.start(), QPointF(10, 20));
+        EXPECT_EQ(still.finalStop(), QPointF(210, 120));
+        const QGradientStops stops = still.stops();
+        ASSERT_EQ(stops.size(), 5);
+        const double at[] = { 0, 0.35, 0.5, 0.65, 1 };
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_DOUBLE_EQ(stops[i].first, at[i]);
+            EXPECT_EQ(stops[i].second, i == 2 ? c.highlight : c.base) << c.dark << " " << i;
+        }
+        const QLinearGradient moved = SkeletonShimmer::gradient(bounds, -1.5, c.dark);
+        EXPECT_EQ(moved.start(), QPointF(-290, 20));
+        EXPECT_EQ(moved.finalStop(), QPointF(-90, 120));
+    }
+}
+
+TEST(SkeletonAnimationCubit, TheOffsetEasesInAndOutFromMinusTwoToTwo)
+{
+    EXPECT_DOUBLE_EQ(SkeletonAnimationCubit::offsetAt(0), -2);
+    EXPECT_NEAR(SkeletonAnimationCubit::offsetAt(0.5), 0, 1e-6);
+    EXPECT_DOUBLE_EQ(SkeletonAnimationCubit::offsetAt(1), 2);
+    // cubic-bezier(0.42, 0, 0.58, 1) at a quarter: 0.12916.
+    EXPECT_NEAR(SkeletonAnimationCubit::offsetAt(0.25), -1.48335, 1e-3);
+    EXPECT_NEAR(SkeletonAnimationCubit::offsetAt(0.75), 1.48335, 1e-3);
+}
+
+TEST(SkeletonAnimationCubit, TicksUntilClosedAndNeverAfter)
+{
+    SkeletonAnimationCubit cubit;
+    EXPECT_FALSE(cubit.state().isRunning);
+    QSignalSpy states(&cubit, &StateHolder::stateChanged);
+    cubit.initAnimation();
+    EXPECT_TRUE(cubit.ticking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 3; }, 2000));
+    EXPECT_TRUE(cubit.state().isRunning);
+    EXPECT_GE(cubit.state().offset, -2);
+    EXPECT_LE(cubit.state().offset, 2);
+
+    cubit.setPaused(true);
+    EXPECT_FALSE(cubit.ticking());
+    cubit.setPaused(false);
+    EXPECT_TRUE(cubit.ticking());
+
+    cubit.close();
+    EXPECT_FALSE(cubit.ticking());
+    const int seen = states.count();
+    QTest::qWait(100);
+    EXPECT_EQ(states.count(), seen);
+    // Nothing starts again once closed.
+    cubit.initAnimation();
+    EXPECT_FALSE(cubit.ticking());
+}
