@@ -31,6 +31,11 @@ ChartBackends::View ChartBackends::barView(int backend)
     }
 }
 
+ChartBackends::View ChartBackends::pieView(int backend)
+{
+    return barView(backend);
+}
+
 bool ChartBackends::barsTransposed(const QVariant &transposed, double windowWidth)
 {
     if (transposed.isValid() && !transposed.isNull())

@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE static View lineView(int backend);
     // Bar view: 1 basic, 2 suite, anything else grammar.
     Q_INVOKABLE static View barView(int backend);
+    // Pie view: 1 basic (touch pie), 2 suite (ring), anything else grammar.
+    Q_INVOKABLE static View pieView(int backend);
     // Whether grammar bars lie horizontally: as `transposed` says, or (absent) on windows below 1024.
     Q_INVOKABLE static bool barsTransposed(const QVariant &transposed, double windowWidth);
 
