@@ -18,7 +18,8 @@ ApplicationWindow {
     title: "Orvantis chart gallery"
     color: Theme.scaffoldBackground
 
-    property int pageIndex: page === "bar" ? 1 : 0
+    readonly property var pages: ["line", "bar", "pie", "treemap", "skeleton"]
+    property int pageIndex: Math.max(0, pages.indexOf(page))
 
     header: Rectangle {
         color: Theme.scaffoldBackground
@@ -31,7 +32,7 @@ ApplicationWindow {
             spacing: Theme.spacing.sm
 
             Repeater {
-                model: ["Line charts", "Bar charts"]
+                model: ["Line charts", "Bar charts", "Pie charts", "Treemap", "Skeletons"]
                 ChoiceChip {
                     required property string modelData
                     required property int index
@@ -179,6 +180,110 @@ ApplicationWindow {
                         height: 300
                         backend: 2
                         chartData: window.gallery.marketCaps(["JPM", "V", "JNJ", "UNH", "XOM"])
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            contentWidth: availableWidth
+            ColumnLayout {
+                width: parent.width - 32
+                x: 16
+                spacing: 28
+
+                Section {
+                    title: "Suite (backend 2, every caller): AAPL's assets as a ring with its legend card"
+                    CustomPieChartWidget {
+                        width: Math.min(parent.width, 720)
+                        backend: 2
+                        chartData: window.gallery.assets("AAPL")
+                    }
+                }
+                Section {
+                    title: "Basic (backend 1): hover or arrow keys enlarge a slice"
+                    CustomPieChartWidget {
+                        width: Math.min(parent.width, 720)
+                        backend: 1
+                        chartData: window.gallery.assets("AAPL")
+                    }
+                }
+                Section {
+                    title: "Grammar (backend 0): the plain pie, JPM's assets"
+                    CustomPieChartWidget {
+                        width: Math.min(parent.width, 720)
+                        height: 420
+                        backend: 0
+                        chartData: window.gallery.assets("JPM")
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            contentWidth: availableWidth
+            ColumnLayout {
+                width: parent.width - 32
+                x: 16
+                spacing: 28
+
+                Section {
+                    title: "The demo companies by sector, market capitalisation and day change; tap a sector"
+                    CustomDatatreeGraphWidget {
+                        width: parent.width
+                        height: 500
+                        title: "S&P Sectors"
+                        chartData: window.gallery.sectorCompanies()
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            contentWidth: availableWidth
+            ColumnLayout {
+                width: parent.width - 32
+                x: 16
+                spacing: 28
+
+                Section {
+                    title: "Bar graph (4 bars of 40) and pie chart (4 segments)"
+                    Row {
+                        width: parent.width
+                        SkeletonBarGraph {
+                            width: parent.width - pie.width
+                        }
+                        SkeletonPieChart {
+                            id: pie
+                        }
+                    }
+                }
+                Section {
+                    title: "Line graph: three lines, 200 high"
+                    SkeletonLineGraph {
+                        width: parent.width
+                        height: 200
+                        lines: 3
+                    }
+                }
+                Section {
+                    title: "Table (4 rows of 3 columns) and list (5 rows of 60)"
+                    Row {
+                        width: parent.width
+                        SkeletonTable {
+                            width: parent.width / 2
+                            rows: 4
+                            columns: 3
+                        }
+                        SkeletonList {
+                            width: parent.width / 2
+                        }
+                    }
+                }
+                Section {
+                    title: "Treemap: 3 rows of 4 tiles"
+                    SkeletonTreemap {
+                        width: parent.width
                     }
                 }
             }

@@ -118,3 +118,39 @@ QVariantList GalleryData::latestRatio(const QStringList &tickers, const QString 
     }
     return bars;
 }
+
+QVariantList GalleryData::assets(const QString &ticker) const
+{
+    static const std::pair<const char *, const char *> parts[] = { { "Cash", "cashAndCashEquivalents" },
+        { "Short-term investments", "shortTermInvestments" },
+        { "Receivables", "netReceivables" },
+        { "Inventory", "inventory" },
+        { "Other current assets", "otherCurrentAssets" },
+        { "Property and equipment", "propertyPlantEquipmentNet" },
+        { "Goodwill and intangibles", "intangibleAssets" },
+        { "Long-term investments", "longTermInvestments" },
+        { "Other non-current assets", "otherNonCurrentAssets" } };
+    QVariantList items;
+    const auto years = MarketData::balanceSheets(ticker.toStdString(), 1, m_now);
+    if (!years || years->empty())
+        return items;
+    for (const auto &[name, key] : parts) {
+        const Json figure = figureOf(years->front(), QString::fromLatin1(key));
+        if (figure.is_number())
+            items.append(bar(QString::fromLatin1(name), figure.get<double>()));
+    }
+    return items;
+}
+
+QVariantList GalleryData::sectorCompanies() const
+{
+    QVariantList companies;
+    for (const Json &company : MarketData::companyList(m_now, 200)) {
+        companies.append(
+            QVariantMap { { QStringLiteral("name"), QString::fromStdString(company["ticker"].get<std::string>()) },
+                { QStringLiteral("value"), company["marketCap"].get<double>() },
+                { QStringLiteral("group"), QString::fromStdString(company["sector"].get<std::string>()) },
+                { QStringLiteral("secondary_value"), company["changePercent"].get<double>() / 100 } });
+    }
+    return companies;
+}

@@ -25,6 +25,11 @@ public:
     Q_INVOKABLE QVariantList marketCaps(const QStringList &tickers) const;
     // One bar per ticker: a figure of its latest ratios.
     Q_INVOKABLE QVariantList latestRatio(const QStringList &tickers, const QString &key) const;
+    // Pie items: the make-up of a company's assets in its latest balance sheet.
+    Q_INVOKABLE QVariantList assets(const QString &ticker) const;
+    // Treemap companies: every demo company by sector ("group"), market capitalisation ("value") and
+    // day change as a fraction ("secondary_value").
+    Q_INVOKABLE QVariantList sectorCompanies() const;
 
 private:
     qint64 m_now;
