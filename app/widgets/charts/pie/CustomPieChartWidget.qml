@@ -13,7 +13,7 @@ Item {
     readonly property int view: ChartBackends.pieView(backend)
 
     implicitWidth: 400
-    implicitHeight: content.item ? content.item.implicitHeight : 0
+    implicitHeight: content.implicitHeight
 
     // Set once complete, so that the first data is written once.
     property bool built: false

@@ -88,7 +88,7 @@ Item {
             title: root.title
             focusColor: Theme.tints.focusRing
             Accessible.role: Accessible.Chart
-            Accessible.name: plot.breadcrumbs.join(" / ")
+            Accessible.name: plot.group === "" ? root.title : root.title + " / " + plot.group
 
             ChartTooltip {
                 id: tooltip
