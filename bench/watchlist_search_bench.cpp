@@ -4,23 +4,21 @@
 #include "app/core/clock.h"
 #include "app/features/options/services/search_results_service.h"
 #include "app/services/auth/auth_service.h"
+#include "bench/demo_server_thread.h"
+#include "bench/stall_probe.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
 #include "support/scoped_environment_variable.h"
 #include "support/test_environment.h"
-#include "tools/demo_server/demo_server.h"
 #include "tools/demo_server/routes/demo_accounts.h"
-#include "tools/demo_server/routes/routes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace
 {
@@ -45,89 +43,10 @@ const QStringList watchlist = { "AAPL",
     "XOM",
     "AMZN" };
 
-// The demo server on a thread of its own.
-class ServerThread
-{
-public:
-    ServerThread()
-    {
-        m_thread.start();
-        m_anchor.moveToThread(&m_thread);
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [this] {
-                m_server = new DemoServer(QStringLiteral(ORVANTIS_DEMO_FIXTURES_DIR));
-                addAllRoutes(*m_server);
-                m_port = m_server->listen(QHostAddress::LocalHost, 0);
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~ServerThread()
-    {
-        QThread *home = QThread::currentThread();
-        QMetaObject::invokeMethod(
-            &m_anchor,
-            [this, home] {
-                delete m_server;
-                m_anchor.moveToThread(home); // only the thread an object lives in may move it
-            },
-            Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QByteArray baseUrl() const { return "http://127.0.0.1:" + QByteArray::number(m_port) + DemoServer::apiPrefix; }
-
-private:
-    QThread m_thread;
-    QObject m_anchor;
-    DemoServer *m_server = nullptr;
-    quint16 m_port = 0;
-};
-
-// The processor time the calling thread has used, in nanoseconds.
-qint64 threadCpuNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-// The gaps between two ticks of a 1 ms timer on the calling thread: the longest one, and the most
-// processor time the thread itself spent within one gap. On a busy machine a gap also holds the time the
-// thread waited for a processor; the second figure is the thread's own work.
-class StallProbe
-{
-public:
-    StallProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 cpu = threadCpuNs();
-            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
-            m_longestBusy = std::max(m_longestBusy, cpu - m_cpu);
-            m_clock.restart();
-            m_cpu = cpu;
-        });
-        m_clock.start();
-        m_cpu = threadCpuNs();
-        m_timer.start();
-    }
-    double longestMs() const { return double(m_longest) / 1e6; }
-    double longestBusyMs() const { return double(m_longestBusy) / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_cpu = 0;
-    qint64 m_longest = 0;
-    qint64 m_longestBusy = 0;
-};
-
 void watchlistSearch(benchmark::State &state)
 {
     TestEnvironment environment;
-    ServerThread server;
+    DemoServerThread server;
     ScopedEnvironmentVariable baseUrl("ORVANTIS_API_BASE_URL", server.baseUrl());
     AuthService &auth = AuthService::instance();
     const QString phone = QString::fromLatin1(DemoAccounts::demoPhone);

@@ -26,4 +26,13 @@ qint64 count(const char *name, qint64 builtIn)
     return ok && parsed >= 1 ? parsed : builtIn;
 }
 
+QStringList marketHoursExemptUserIds()
+{
+    QStringList ids;
+    for (const QString &id : value("ORVANTIS_MARKET_HOURS_EXEMPT_USER_IDS", QString()).split(QLatin1Char(',')))
+        if (const QString trimmed = id.trimmed(); !trimmed.isEmpty())
+            ids.append(trimmed);
+    return ids;
+}
+
 } // namespace AppSettings

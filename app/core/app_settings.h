@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Compiled-in settings. Each has a built-in value; an environment variable of the same name overrides
 // it, which is how the demo server, tests and deployments point the app elsewhere.
@@ -75,5 +76,9 @@ inline QString privacyPolicyUrl()
 {
     return webSiteUrl() + QStringLiteral("/privacy-policy");
 }
+
+// The user ids (comma-separated) whose options tab may start the search while the market is closed;
+// none built in.
+QStringList marketHoursExemptUserIds();
 
 } // namespace AppSettings

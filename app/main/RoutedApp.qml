@@ -21,6 +21,13 @@ Rectangle {
         anchors.top: parent.top
     }
 
+    // The mouse's back button asks to leave the page on top, wherever no control takes it.
+    MouseArea {
+        anchors.fill: rootStack
+        acceptedButtons: Qt.BackButton
+        onClicked: AppRouter.back()
+    }
+
     RouteStack {
         id: rootStack
         objectName: "rootStack"
@@ -31,5 +38,12 @@ Rectangle {
 
     NoInternetDialog {}
 
-    Component.onCompleted: AppRouter.start()
+    // Escape and the Back key ask to leave the page on top unless a control or an open dialog took them.
+    Keys.onEscapePressed: AppRouter.back()
+    Keys.onBackPressed: AppRouter.back()
+
+    Component.onCompleted: {
+        forceActiveFocus()
+        AppRouter.start()
+    }
 }

@@ -255,6 +255,26 @@ void AppRouter::pop(const QVariant &result)
     finish(removed, valueOf(result));
 }
 
+void AppRouter::back()
+{
+    if (!canPop())
+        return;
+    if (m_leaveVetoes.contains(m_state.pageKey))
+        Q_EMIT leaveRequested(m_state.pageKey);
+    else
+        pop();
+}
+
+void AppRouter::setLeaveVeto(const QString &pageKey, bool vetoes)
+{
+    if (pageKey.isEmpty())
+        return;
+    if (vetoes)
+        m_leaveVetoes.insert(pageKey);
+    else
+        m_leaveVetoes.remove(pageKey);
+}
+
 QString AppRouter::namedLocation(
     const QString &name, const QVariantMap &pathParameters, const QVariantMap &queryParameters) const
 {
@@ -331,6 +351,7 @@ void AppRouter::finish(const QList<RoutePage> &removed, const QVariant &result)
     for (qsizetype i = 0; i < removed.size(); ++i) {
         const QString &key = removed.at(i).state.pageKey;
         const QVariant &pageResult = i == 0 ? result : QVariant();
+        m_leaveVetoes.remove(key);
         if (const std::shared_ptr<QPromise<QVariant>> promise = m_results.take(key)) {
             promise->addResult(pageResult);
             promise->finish();

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPromise>
+#include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <array>
@@ -76,6 +77,12 @@ public:
     QCoro::Task<QVariant> pushForResult(QString location, QVariant extra = {});
     // Takes the top page away with a result for whoever pushed it. Nothing happens when nothing can go.
     Q_INVOKABLE void pop(const QVariant &result = {});
+    // The user asks to leave the top page (back control, Escape, the mouse's back button). A page that
+    // holds a veto is asked instead (leaveRequested) and leaves by pop() once the user agrees; any other
+    // page is popped.
+    Q_INVOKABLE void back();
+    // While set, back() on that page asks it instead of popping it; pop() and go() are never refused.
+    Q_INVOKABLE void setLeaveVeto(const QString &pageKey, bool vetoes);
 
     // The location of a named route; throws StateError for an unknown name or a missing parameter.
     QString namedLocation(
@@ -92,6 +99,8 @@ Q_SIGNALS:
     void stateChanged();
     // A page left its navigator: with the result it was popped with, else null.
     void pageRemoved(const QString &pageKey, const QVariant &result);
+    // back() was asked for a page that holds a veto.
+    void leaveRequested(const QString &pageKey);
 
 private:
     struct Target {
@@ -125,4 +134,5 @@ private:
     quint64 m_pageCount = 0;
     // What pushForResult waits for, by page key.
     QHash<QString, std::shared_ptr<QPromise<QVariant>>> m_results;
+    QSet<QString> m_leaveVetoes;
 };

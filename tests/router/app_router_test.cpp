@@ -211,6 +211,46 @@ TEST_F(AppRouterTest, APushedPageEndsWithTheResultItIsPoppedWith)
     EXPECT_FALSE(awaitTask(std::move(inBranch)).isValid());
 }
 
+// back() pops unless the top page holds a veto: then the page is asked, and leaves itself with pop().
+TEST_F(AppRouterTest, APageWithAVetoIsAskedInsteadOfLeavingOnBack)
+{
+    QSignalSpy asked(&router, &AppRouter::leaveRequested);
+    router.go(QStringLiteral("/options-tab"));
+    router.push(QStringLiteral("/search-results"));
+    const QString results = router.state().pageKey;
+    router.setLeaveVeto(results, true);
+
+    // A page above the vetoing one leaves as usual.
+    router.push(QStringLiteral("/trade-details"));
+    router.back();
+    EXPECT_EQ(router.state().pageKey, results);
+    EXPECT_TRUE(asked.isEmpty());
+
+    router.back();
+    EXPECT_EQ(router.state().pageKey, results);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString(), results);
+
+    // The page agrees by popping; the shell's branch is back on top.
+    router.pop();
+    EXPECT_EQ(router.state().matchedLocation, "/options-tab");
+
+    // A lifted veto holds nothing.
+    router.push(QStringLiteral("/search-results"));
+    const QString again = router.state().pageKey;
+    router.setLeaveVeto(again, true);
+    router.setLeaveVeto(again, false);
+    router.back();
+    EXPECT_EQ(router.state().matchedLocation, "/options-tab");
+    router.go(QStringLiteral("/settings"));
+    router.push(QStringLiteral("/feed"));
+    router.back();
+    EXPECT_EQ(router.state().matchedLocation, "/settings");
+    router.back(); // nothing to leave to
+    EXPECT_EQ(router.state().matchedLocation, "/settings");
+    EXPECT_EQ(asked.size(), 1);
+}
+
 TEST_F(AppRouterTest, PageRoutesHandTheExtraToTheirScreenAndPlainRoutesDoNot)
 {
     const QVariantMap correlation { { "isCorrelationMode", true } };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the payoff-at-expiry picture of every strategy kind (and the names the trade screens fall back
-# to) into app/assets/strategies/<ID>.png, in the app's colours: profit green above the zero line, loss
+# to) into app/assets/strategies/<ID>.png, and the options tab's picture (a payoff under a magnifying
+# glass) into app/assets/icons/options_trades_finder.png, in the app's colours: profit green above the zero line, loss
 # red below it. Needs ImageMagick; run by hand after changing a shape.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -108,3 +109,11 @@ draw IRON_BUTTERFLY $short_fly
 draw STRADDLE $long_straddle
 draw STRANGLE $long_strangle
 draw default 0,-0.6 0.3,0.6 0.6,-0.3 1,0.9
+
+# The options tab's picture: a credit spread's payoff, searched with a magnifying glass.
+icons="$root/app/assets/icons"
+mkdir -p "$icons"
+out="$icons" draw options_trades_finder $bull_put
+convert "$icons/options_trades_finder.png" -fill "${axis}30" -stroke "$axis" -strokewidth 9 \
+  -draw "circle 122,86 122,136" -strokewidth 16 -draw "line 158,122 188,152" \
+  "$icons/options_trades_finder.png"

@@ -2,14 +2,16 @@ import QtQuick
 import Orvantis
 
 // A dialog's or row's text action ("Clear", "Done", "Later"): the label on a soft hover fill; an
-// emphasised one is drawn in the primary colour.
+// emphasised one is drawn in the primary colour, a destructive one ("Yes, exit") in the error colour.
 ButtonBase {
     id: root
 
     property string title
     property bool emphasised: false
+    property bool destructive: false
     property font labelFont: Theme.textTheme.bodyMedium.withWeight(600).font
-    readonly property color labelColor: emphasised ? Theme.colorScheme.primary : Theme.colorScheme.onSurface
+    readonly property color labelColor: destructive ? Theme.colorScheme.error
+                                       : emphasised ? Theme.colorScheme.primary : Theme.colorScheme.onSurface
 
     text: title
     leftPadding: Theme.spacing.lg

@@ -2,6 +2,7 @@
 
 #include "app/core/clock.h"
 #include "app/core/errors.h"
+#include "app/features/options/blocs/strategy_item.h"
 #include "app/services/trading/trading_service.h"
 #include "app/services/user/user_service.h"
 #include "app/strategies/shared/strategy_catalogue.h"
@@ -61,6 +62,23 @@ SearchResultsCubit::SearchResultsCubit(QObject *parent)
 {
     // The process-wide services need the environment; fail here rather than at the first search.
     SearchResultsService::instance();
+    connect(this, &StateHolder::stateChanged, this, &SearchResultsCubit::noteChanges);
+}
+
+void SearchResultsCubit::noteChanges()
+{
+    const SearchResultsState &now = state();
+    const bool results = now.proposedTrades != m_seen.proposedTrades
+        || now.shouldShowOnlyBestTrades != m_seen.shouldShowOnlyBestTrades
+        || now.userStrategies != m_seen.userStrategies;
+    const bool selection = now.userStrategies != m_seen.userStrategies || now.selectedCompany != m_seen.selectedCompany
+        || now.selectedStrategy != m_seen.selectedStrategy
+        || now.tradesForSelectedCompany != m_seen.tradesForSelectedCompany;
+    m_seen = now;
+    if (results)
+        Q_EMIT resultsChanged();
+    if (selection)
+        Q_EMIT selectionChanged();
 }
 
 SearchResultsCubit::~SearchResultsCubit()
@@ -71,6 +89,7 @@ SearchResultsCubit::~SearchResultsCubit()
 void SearchResultsCubit::onClose()
 {
     m_stopRequested = true;
+    m_selectedTradesList.close();
 }
 
 QCoro::Task<SearchResultsCubit::LoadedInputs> SearchResultsCubit::loadInputs()
@@ -109,6 +128,7 @@ void SearchResultsCubit::initialize()
         { QStringLiteral("matomoName"), QStringLiteral("Search Results List") },
         { QStringLiteral("matomoAction"), QString() } };
     Environment::instance().mixpanelTrack(QStringLiteral("Screen Open"), properties);
+    trackTab();
     loadInitialData(false);
 }
 
@@ -313,9 +333,22 @@ void SearchResultsCubit::setGridView(bool isGridView)
 
 void SearchResultsCubit::switchTab(int index)
 {
+    const bool changed = index != state().currentTab;
     SearchResultsState next = state().copyWith();
     next.currentTab = index;
     m_state.publish(next);
+    if (changed && !isClosed())
+        trackTab();
+}
+
+// The tab shown, once when the screen opens and on each change.
+void SearchResultsCubit::trackTab() const
+{
+    const QString text = QStringLiteral("Search Results Tab ") + QString::number(state().currentTab);
+    QVariantMap properties { { QStringLiteral("tab_switched"), text },
+        { QStringLiteral("matomoName"), text },
+        { QStringLiteral("matomoAction"), QString() } };
+    Environment::instance().mixpanelTrack(QStringLiteral("Navigation"), properties);
 }
 
 void SearchResultsCubit::toggleBestTrades()
@@ -357,6 +390,7 @@ void SearchResultsCubit::selectCompany(const CompanyRef &company)
     next.selectedStrategy.reset();
     next.tradesForSelectedCompanyAndStrategy.reset();
     m_state.publish(next);
+    seedSelectedTrades();
 }
 
 void SearchResultsCubit::selectStrategy(const QString &strategyId)
@@ -385,4 +419,72 @@ void SearchResultsCubit::selectStrategy(const StrategyRef &strategy)
     else
         next.tradesForSelectedCompanyAndStrategy.reset();
     m_state.publish(next);
+    seedSelectedTrades();
+}
+
+namespace
+{
+QList<Trade> tradeValues(const QList<TradeRef> &trades)
+{
+    QList<Trade> values;
+    values.reserve(trades.size());
+    for (const TradeRef &trade : trades)
+        values.append(*trade);
+    return values;
+}
+
+QVariantList tradeVariants(const QList<TradeRef> &trades)
+{
+    return TradeVariants::toVariants(tradeValues(trades));
+}
+} // namespace
+
+void SearchResultsCubit::seedSelectedTrades()
+{
+    if (!isClosed())
+        m_selectedTradesList.seed(TradesListState::loaded(tradeValues(state().selectedTrades()), std::nullopt, 0));
+}
+
+void SearchResultsCubit::seedAllTrades(TradesListCubit *list) const
+{
+    if (list && !isClosed())
+        list->seed(TradesListState::loaded(
+            tradeValues(state().displayedTrades()), std::nullopt, 0, TradeSortCriteria::tradeRating, false));
+}
+
+QVariantMap SearchResultsCubit::companyStrategiesArguments(const QString &ticker) const
+{
+    const auto company = std::find_if(
+        state().companies.begin(), state().companies.end(), [&](const CompanyRef &c) { return c->ticker == ticker; });
+    if (company == state().companies.end())
+        return {};
+    const QList<TradeRef> trades = state().getTradesForCompany(**company);
+    QSet<QString> kinds;
+    for (const TradeRef &trade : trades)
+        kinds.insert(trade->strategyType.value_or(QString()));
+    QVariantList strategies;
+    for (const StrategyRef &strategy : state().userStrategies) {
+        if (trades.isEmpty() || (strategy->id() && kinds.contains(*strategy->id())))
+            strategies.append(QVariant::fromValue(StrategyItem(strategy)));
+    }
+    return { { QStringLiteral("strategies"), strategies },
+        { QStringLiteral("trades"), tradeVariants(trades) },
+        { QStringLiteral("company"), QVariant::fromValue(**company) },
+        { QStringLiteral("allowShowAll"), true } };
+}
+
+QVariantMap SearchResultsCubit::strategyTradesArguments(const QString &strategyId) const
+{
+    for (const StrategyRef &strategy : state().userStrategies) {
+        if (strategy->id() != strategyId)
+            continue;
+        QList<TradeRef> trades;
+        for (const TradeRef &trade : state().displayedTrades()) {
+            if (trade->strategyType == strategyId)
+                trades.append(trade);
+        }
+        return { { QStringLiteral("trades"), tradeVariants(trades) },
+            { QStringLiteral("strategy"), QVariant::fromValue(StrategyItem(strategy)) } };
+    }
+    return {};
 }

@@ -5,6 +5,7 @@
 #include "app/blocs/state_holder.h"
 #include "app/features/options/blocs/search_results_state.h"
 #include "app/features/options/services/search_results_service.h"
+#include "app/features/trading/blocs/trades_list_cubit.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -38,6 +39,15 @@ class SearchResultsCubit : public StateHolder
     Q_PROPERTY(ListModelBase *displayedTrades READ displayedTradesModel CONSTANT)
     // The companies with trades, in search order.
     Q_PROPERTY(ListModelBase *companiesWithTrades READ companiesWithTradesModel CONSTANT)
+    // The wide layout's trades column: the selection's trades, seeded on each selection.
+    Q_PROPERTY(TradesListCubit *selectedTradesList READ selectedTradesList CONSTANT)
+    // Lists for the strategies views as Trade and StrategyItem values. They change only with the found
+    // trades, the switch or the selection, not with every progress report.
+    Q_PROPERTY(QVariantList displayedTradeValues READ displayedTradeValues NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList strategiesWithTrades READ strategiesWithTrades NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList selectedCompanyStrategies READ selectedCompanyStrategies NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantList selectedCompanyTrades READ selectedCompanyTrades NOTIFY selectionChanged)
+    Q_PROPERTY(QVariant selectedStrategyItem READ selectedStrategyItem NOTIFY selectionChanged)
 
 public:
     // Throws StateError before Environment::init.
@@ -47,6 +57,12 @@ public:
     const SearchResultsState &state() const { return m_state.get(); }
     ListModelBase *displayedTradesModel() { return &m_displayedTrades; }
     ListModelBase *companiesWithTradesModel() { return &m_companiesWithTrades; }
+    TradesListCubit *selectedTradesList() { return &m_selectedTradesList; }
+    QVariantList displayedTradeValues() const { return state().displayedTradeValues(); }
+    QVariantList strategiesWithTrades() const { return state().strategiesWithTrades(); }
+    QVariantList selectedCompanyStrategies() const { return state().selectedCompanyStrategies(); }
+    QVariantList selectedCompanyTrades() const { return state().selectedCompanyTrades(); }
+    QVariant selectedStrategyItem() const { return state().selectedStrategyItem(); }
 
     // The stored switch, "Screen Open", the load, then a run when there is something to search.
     Q_INVOKABLE void initialize();
@@ -67,7 +83,20 @@ public:
     Q_INVOKABLE void selectStrategy(const QString &strategyId);
     void selectStrategy(const StrategyRef &strategy);
 
+    // Seeds a trades list with the displayed trades as they are now (the "All Trades" tab, on entry),
+    // sorted by rating, descending, in their current order.
+    Q_INVOKABLE void seedAllTrades(TradesListCubit *list) const;
+    // What the strategies list opens with for a company of the small layout: its displayed trades, and
+    // the user strategies that have one of them (all of them when it has none).
+    Q_INVOKABLE QVariantMap companyStrategiesArguments(const QString &ticker) const;
+    // What the trades list opens with for a strategy of the small layout: its displayed trades.
+    Q_INVOKABLE QVariantMap strategyTradesArguments(const QString &strategyId) const;
+
     static const QString preferenceKey;
+
+Q_SIGNALS:
+    void resultsChanged();
+    void selectionChanged();
 
 protected:
     void onClose() override;
@@ -83,8 +112,14 @@ private:
     void acceptCompanyResult(quint64 run, qsizetype index, const CompanyRef &company, SearchResult result);
     void finishRun(quint64 run);
     bool isCurrent(quint64 run) const { return run == m_runId && !isClosed(); }
+    void seedSelectedTrades();
+    // Emits resultsChanged and selectionChanged when what they cover differs from the last state seen.
+    void noteChanges();
+    void trackTab() const;
 
     StateCell<SearchResultsState> m_state { *this };
+    TradesListCubit m_selectedTradesList;
+    SearchResultsState m_seen;
     RowListModel<SearchTradeRow> m_displayedTrades;
     RowListModel<SearchCompanyRow> m_companiesWithTrades;
     Request m_load;

@@ -1,5 +1,33 @@
 #include "app/features/options/blocs/search_results_state.h"
 
+#include "app/features/options/blocs/strategy_item.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace
+{
+QVariantList tradeValues(const QList<TradeRef> &trades)
+{
+    QVariantList values;
+    values.reserve(trades.size());
+    for (const TradeRef &trade : trades)
+        values.append(QVariant::fromValue(*trade));
+    return values;
+}
+
+// The user strategies, as StrategyItems, that `hasTrade` finds a trade for.
+template <typename HasTrade> QVariantList strategyValues(const QList<StrategyRef> &strategies, HasTrade hasTrade)
+{
+    QVariantList values;
+    for (const StrategyRef &strategy : strategies) {
+        if (hasTrade(*strategy))
+            values.append(QVariant::fromValue(StrategyItem(strategy)));
+    }
+    return values;
+}
+} // namespace
+
 SearchResultsState SearchResultsState::copyWith() const
 {
     SearchResultsState next = *this;
@@ -71,4 +99,82 @@ CompaniesListInputs SearchResultsState::companiesListInputs() const
     inputs.companyErrors = companyErrors;
     inputs.showTrades = true;
     return inputs;
+}
+
+CompaniesListInputs SearchResultsState::companiesColumnInputs() const
+{
+    CompaniesListInputs inputs = companiesListInputs();
+    if (!isSearching && !isSearchActive)
+        inputs.companies = companiesWithTrades;
+    return inputs;
+}
+
+double SearchResultsState::progressValue() const
+{
+    return companies.isEmpty() ? -1 : double(currentTickerIndex) / double(companies.size());
+}
+
+QString SearchResultsState::companiesWithTradesText() const
+{
+    return QString::number(companiesWithTrades.size()) + QStringLiteral(" companies with trades");
+}
+
+QString SearchResultsState::totalTradesText() const
+{
+    return QString::number(displayedTrades().size()) + QStringLiteral(" total trades found");
+}
+
+QVariantList SearchResultsState::displayedTradeValues() const
+{
+    return tradeValues(displayedTrades());
+}
+
+QVariantList SearchResultsState::strategiesWithTrades() const
+{
+    QSet<QString> kinds;
+    for (const TradeRef &trade : displayedTrades())
+        kinds.insert(trade->strategyType.value_or(QString()));
+    return strategyValues(
+        userStrategies, [&](const Strategy &strategy) { return strategy.id() && kinds.contains(*strategy.id()); });
+}
+
+QVariantList SearchResultsState::selectedCompanyStrategies() const
+{
+    const QList<TradeRef> trades = tradesForSelectedCompany.value_or(QList<TradeRef>());
+    return strategyValues(userStrategies, [&](const Strategy &strategy) {
+        return std::any_of(trades.begin(), trades.end(), [&](const TradeRef &trade) {
+            // A candidate has no strategy name and a kind no name of its own: absent names match nothing.
+            const bool sameName = trade->strategyName && strategy.name() && *trade->strategyName == *strategy.name();
+            return (trade->strategyType && trade->strategyType == strategy.id()) || sameName;
+        });
+    });
+}
+
+QVariantList SearchResultsState::selectedCompanyTrades() const
+{
+    return tradeValues(tradesForSelectedCompany.value_or(QList<TradeRef>()));
+}
+
+QVariant SearchResultsState::selectedStrategyItem() const
+{
+    return selectedStrategy ? QVariant::fromValue(StrategyItem(selectedStrategy)) : QVariant();
+}
+
+QList<TradeRef> SearchResultsState::selectedTrades() const
+{
+    return tradesForSelectedCompanyAndStrategy.value_or(tradesForSelectedCompany.value_or(QList<TradeRef>()));
+}
+
+QString SearchResultsState::tradesColumnTitle() const
+{
+    const QString ticker = selectedTicker();
+    if (!selectedStrategy)
+        return QStringLiteral("All trades for ") + ticker;
+    return QStringLiteral("Trades for ") + ticker + QStringLiteral(" - ") + selectedStrategy->getReadableName();
+}
+
+bool SearchResultsState::isCompactColumn(int flex, double windowWidth) const
+{
+    const int sum = companiesFlex() + strategiesFlex() + tradesFlex();
+    return (windowWidth - 64) * flex / sum < 200;
 }

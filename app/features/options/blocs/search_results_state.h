@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -48,6 +50,16 @@ struct SearchResultsState {
     Q_PROPERTY(QString selectedTicker READ selectedTicker)
     Q_PROPERTY(QString selectedStrategyId READ selectedStrategyId)
     Q_PROPERTY(CompaniesListInputs companiesListInputs READ companiesListInputs)
+    Q_PROPERTY(CompaniesListInputs companiesColumnInputs READ companiesColumnInputs)
+    Q_PROPERTY(double progressValue READ progressValue)
+    Q_PROPERTY(QString companiesWithTradesText READ companiesWithTradesText)
+    Q_PROPERTY(QString totalTradesText READ totalTradesText)
+    Q_PROPERTY(QString tradesColumnTitle READ tradesColumnTitle)
+    Q_PROPERTY(int companiesCount READ companiesCount)
+    Q_PROPERTY(int userStrategiesCount READ userStrategiesCount)
+    Q_PROPERTY(int companiesFlex READ companiesFlex)
+    Q_PROPERTY(int strategiesFlex READ strategiesFlex)
+    Q_PROPERTY(int tradesFlex READ tradesFlex)
 
 public:
     int currentTab = 0; // 0 companies, 1 strategies, 2 all trades (narrow layout)
@@ -100,6 +112,40 @@ public:
     // The companies list of the results: every company, the displayed trades counted, the finished
     // tickers and each company's search error.
     CompaniesListInputs companiesListInputs() const;
+    // The wide layout's companies: every company while a run is active, after it those with trades.
+    CompaniesListInputs companiesColumnInputs() const;
+
+    // The share of the companies searched before the current one (0 to 1; -1 without companies).
+    double progressValue() const;
+    // The header's counts: "3 companies with trades", "12 total trades found" (the switch applied).
+    QString companiesWithTradesText() const;
+    QString totalTradesText() const;
+    // Displayed trades as Trade values.
+    QVariantList displayedTradeValues() const;
+    // StrategyItems of the user strategies that have a displayed trade of their kind.
+    QVariantList strategiesWithTrades() const;
+    // StrategyItems of the user strategies with a trade of the selected company, matched by kind, or by
+    // name where both the trade and the strategy have one.
+    QVariantList selectedCompanyStrategies() const;
+    // The selected company's trades as Trade values (empty without a selection).
+    QVariantList selectedCompanyTrades() const;
+    // The selected StrategyItem, or an invalid value.
+    QVariant selectedStrategyItem() const;
+    // The trades the wide layout's trades column shows: of the selected strategy, else of the company.
+    QList<TradeRef> selectedTrades() const;
+    // "All trades for AAPL", or "Trades for AAPL - Short Naked Put" with a strategy selected.
+    QString tradesColumnTitle() const;
+    // The wide layout's flex factors: a picked company narrows its column and widens the trades'.
+    int companiesFlex() const { return selectedCompany ? 1 : 3; }
+    int strategiesFlex() const { return selectedStrategy ? 1 : 3; }
+    int tradesFlex() const { return selectedCompany ? 5 : 3; }
+    // Whether a column of that factor is compact in a window that wide: its share of the width less 64,
+    // over the sum of all three factors (shown or not), is under 200.
+    Q_INVOKABLE bool isCompactColumn(int flex, double windowWidth) const;
+    // Whether a window that wide takes the small (tabbed) layout.
+    Q_INVOKABLE bool isSmallWidth(double windowWidth) const { return windowWidth < 1000; }
+    int companiesCount() const { return int(companies.size()); }
+    int userStrategiesCount() const { return int(userStrategies.size()); }
 
     friend bool operator==(const SearchResultsState &, const SearchResultsState &) = default;
 };

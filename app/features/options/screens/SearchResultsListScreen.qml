@@ -1,7 +1,476 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Orvantis
 
-// The strategy search's results (not built yet).
-PlaceholderScreen {
-    screenTitle: "Search Results"
+// The strategy search while it runs and the trades it found: on a small window three tabs (Companies,
+// Strategies, All Trades) that lead to other screens, on a wide one three columns (companies, the picked
+// company's strategies, their trades). The search starts when the screen opens; leaving asks first.
+Item {
+    id: root
+    objectName: "searchResultsScreen"
+
+    readonly property SearchResultsCubit cubit: SearchResultsCubit {}
+    // The "All Trades" tab's list, seeded each time the tab is entered.
+    readonly property TradesListCubit tradesListCubit: TradesListCubit {}
+    readonly property searchResultsState results: cubit.state
+    readonly property bool isSmall: results.isSmallScreen
+    readonly property bool runActive: results.isSearching || results.isSearchActive
+    readonly property int shownTab: results.currentTab
+
+    function syncScreenSize() {
+        const small = results.isSmallWidth(width)
+        if (small !== results.isSmallScreen)
+            cubit.setScreenSize(small)
+    }
+
+    // Entering "All Trades" hands it the trades found so far.
+    function updateTradesListCubit(index) {
+        if (index === 2)
+            cubit.seedAllTrades(tradesListCubit)
+    }
+
+    function navigateToTradeDetails(trade) {
+        AppRouter.push("/trade-details", trade)
+    }
+
+    function confirmLeave() {
+        leaveDialog.open()
+    }
+
+    onWidthChanged: syncScreenSize()
+    onShownTabChanged: updateTradesListCubit(shownTab)
+    Component.onCompleted: {
+        syncScreenSize()
+        cubit.initialize()
+    }
+    Component.onDestruction: {
+        cubit.close()
+        tradesListCubit.close()
+    }
+
+    // Escape, the mouse's back button and the back control ask before leaving.
+    LeaveGuard {
+        id: leaveGuard
+        page: root
+        onLeaveRequested: root.confirmLeave()
+    }
+
+    Connections {
+        target: root.tradesListCubit
+        function onTradeOpened(trade) { root.navigateToTradeDetails(trade) }
+    }
+    Connections {
+        target: root.cubit.selectedTradesList
+        function onTradeOpened(trade) { root.navigateToTradeDetails(trade) }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scaffoldBackground
+    }
+
+    ScreenBackground {}
+
+    // An icon, a title, a text and one action: the error view and the views of an empty selection.
+    component Notice: ColumnLayout {
+        id: notice
+        property string glyph
+        property string title
+        property string text
+        property color textColor: Theme.colorScheme.onSurface
+        property string actionTitle
+        signal action()
+
+        spacing: Theme.spacing.lg
+        IconGlyph {
+            Layout.alignment: Qt.AlignHCenter
+            glyph: notice.glyph
+            size: 48
+            color: notice.textColor
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: notice.title
+            font: Theme.textTheme.titleLarge.font
+            color: Theme.colorScheme.onSurface
+        }
+        Text {
+            objectName: notice.objectName + "Text"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 480
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: notice.text
+            font: Theme.textTheme.bodyLarge.font
+            color: notice.textColor
+        }
+        MainButton {
+            objectName: notice.objectName + "Button"
+            Layout.alignment: Qt.AlignHCenter
+            title: notice.actionTitle
+            onClicked: notice.action()
+        }
+    }
+
+    // One tab of the small layout's tab bar, underlined while selected.
+    component ResultsTab: ButtonBase {
+        id: tab
+        property string title
+        property string glyph
+        property int index
+        readonly property bool selected: root.shownTab === index
+
+        text: title
+        implicitWidth: tabRow.implicitWidth + 2 * Theme.spacing.lg
+        implicitHeight: 44
+        onClicked: root.cubit.switchTab(index)
+
+        background: Rectangle {
+            color: tab.down ? Theme.tints.pressedOverlay : tab.hovered ? Theme.tints.hoverOverlay : "transparent"
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 2
+                visible: tab.selected
+                color: Theme.colorScheme.primary
+            }
+            FocusRing {
+                visible: tab.visualFocus
+                controlRadius: 0
+            }
+        }
+
+        RowLayout {
+            id: tabRow
+            anchors.centerIn: parent
+            spacing: Theme.spacing.sm
+            IconGlyph {
+                glyph: tab.glyph
+                size: 14
+                color: tab.selected ? Theme.colorScheme.primary : Theme.colorScheme.onSurface
+            }
+            Text {
+                text: tab.title
+                font: Theme.textTheme.bodyMedium.withWeight(tab.selected ? Font.Bold : Font.Normal).font
+                color: tab.selected ? Theme.colorScheme.primary : Theme.colorScheme.onSurface
+            }
+        }
+    }
+
+    // A titled column of the wide layout.
+    component ResultsColumn: ColumnLayout {
+        id: column
+        property string title
+        default property alias content: body.data
+        spacing: Theme.spacing.sm
+        Text {
+            objectName: column.objectName + "Title"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacing.md
+            text: column.title
+            elide: Text.ElideRight
+            font: Theme.textTheme.titleMedium.withWeight(Font.Bold).font
+            color: Theme.colorScheme.onSurface
+        }
+        Item {
+            id: body
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        CustomSliverAppBarWidget {
+            objectName: "appBar"
+            Layout.fillWidth: true
+            title: "Search Results"
+            showBackButton: true
+            onBackRequested: root.confirmLeave()
+            actions: [
+                IconButton {
+                    objectName: "stopButton"
+                    visible: root.results.isSearchActive
+                    text: "Stop search"
+                    glyph: "\uf04d"
+                    onClicked: root.cubit.stopSearch()
+                },
+                IconButton {
+                    objectName: "refreshButton"
+                    visible: !root.results.isSearchActive
+                    text: "Search again"
+                    glyph: "\uf021"
+                    onClicked: root.cubit.handleEvent()
+                }
+            ]
+        }
+
+        RowLayout {
+            objectName: "tabBar"
+            visible: root.isSmall
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacing.md
+            spacing: 0
+            ResultsTab { objectName: "companiesTab"; index: 0; title: "Companies"; glyph: "\uf1ad" }
+            ResultsTab { objectName: "strategiesTab"; index: 1; title: "Strategies"; glyph: "\uf201" }
+            ResultsTab { objectName: "allTradesTab"; index: 2; title: "All Trades"; glyph: "\uf03a" }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            CircularSpinner {
+                objectName: "loadingSpinner"
+                anchors.centerIn: parent
+                visible: root.results.isLoading
+            }
+
+            Notice {
+                objectName: "errorNotice"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 2 * Theme.spacing.xl, 480)
+                visible: !root.results.isLoading && root.results.hasError
+                glyph: "\uf06a"
+                title: "Error"
+                text: root.results.errorMessage
+                textColor: Theme.colorScheme.error
+                actionTitle: "Retry"
+                onAction: root.cubit.handleEvent()
+            }
+
+            Notice {
+                objectName: "noStrategiesNotice"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 2 * Theme.spacing.xl, 480)
+                visible: !root.results.isLoading && !root.results.hasError && root.results.userStrategiesCount === 0
+                glyph: "\uf201"
+                title: "No Strategies Selected"
+                text: "Please select strategies to search for trades"
+                actionTitle: "Select Strategies"
+                onAction: AppRouter.push("/strategies")
+            }
+
+            Notice {
+                objectName: "noCompaniesNotice"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 2 * Theme.spacing.xl, 480)
+                visible: !root.results.isLoading && !root.results.hasError && root.results.userStrategiesCount > 0
+                         && root.results.companiesCount === 0
+                glyph: "\uf1ad"
+                title: "No Companies Selected"
+                text: "Please select companies to search for trades"
+                actionTitle: "Select Companies"
+                onAction: AppRouter.push("/companies")
+            }
+
+            ColumnLayout {
+                objectName: "resultsContent"
+                anchors.fill: parent
+                visible: !root.results.isLoading && !root.results.hasError && root.results.userStrategiesCount > 0
+                         && root.results.companiesCount > 0
+                spacing: Theme.spacing.sm
+
+                // The search header: progress while searching, the view settings, the counts.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing.xl
+                    Layout.rightMargin: Theme.spacing.xl
+                    Layout.topMargin: Theme.spacing.sm
+                    spacing: Theme.spacing.sm
+
+                    Rectangle {
+                        objectName: "progressBar"
+                        visible: root.results.isSearching
+                        Layout.fillWidth: true
+                        implicitHeight: 4
+                        radius: 2
+                        color: Theme.tints.sunkenFill
+                        Rectangle {
+                            width: parent.width * Math.max(0, root.results.progressValue)
+                            height: parent.height
+                            radius: parent.radius
+                            color: Theme.colorScheme.primary
+                        }
+                    }
+                    Text {
+                        objectName: "progressMessage"
+                        visible: root.results.isSearching
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        text: root.results.searchProgressMessage
+                        font: Theme.textTheme.bodySmall.font
+                        color: Theme.tints.mutedText
+                    }
+
+                    DesktopViewSettingsWidgetBloc {
+                        objectName: "viewSettings"
+                        showGrid: root.results.isGridView
+                        shouldShowOnlyBestTrades: root.results.shouldShowOnlyBestTrades
+                        onGridTap: root.cubit.setGridView(true)
+                        onListTap: root.cubit.setGridView(false)
+                        onBestChanged: root.cubit.toggleBestTrades()
+                    }
+
+                    RowLayout {
+                        objectName: "countsLine"
+                        visible: root.results.proposedTradesCount > 0
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: Theme.spacing.lg
+                        Text {
+                            objectName: "companiesWithTradesText"
+                            text: root.results.companiesWithTradesText
+                            font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
+                            color: Theme.colorScheme.onSurface
+                        }
+                        Text {
+                            objectName: "totalTradesText"
+                            text: root.results.totalTradesText
+                            font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
+                            color: Theme.colorScheme.onSurface
+                        }
+                    }
+                }
+
+                // Small window: the current tab.
+                Item {
+                    objectName: "tabContent"
+                    visible: root.isSmall
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    CompaniesListWidget {
+                        objectName: "companiesTabList"
+                        anchors.fill: parent
+                        visible: root.shownTab === 0
+                        inputs: root.results.companiesListInputs
+                        isSearching: root.runActive
+                        searchTickers: root.results.companyTickers
+                        searchTradesCount: root.results.displayedTradesCount
+                        currentTickerIndex: root.results.currentTickerIndex
+                        onCompanyTapped: ticker => AppRouter.push("/strategies", root.cubit.companyStrategiesArguments(ticker))
+                    }
+
+                    SearchResultsStrategiesListWidget {
+                        objectName: "strategiesTabList"
+                        anchors.fill: parent
+                        visible: root.shownTab === 1
+                        strategies: visible ? root.cubit.strategiesWithTrades : []
+                        trades: visible ? root.cubit.displayedTradeValues : []
+                        onStrategyTapped: strategy => AppRouter.push("/trades", root.cubit.strategyTradesArguments(strategy.id))
+                    }
+
+                    TradesListWidget {
+                        objectName: "allTradesList"
+                        anchors.fill: parent
+                        visible: root.shownTab === 2
+                        cubit: root.tradesListCubit
+                        cellType: 0
+                    }
+                }
+
+                // Wide window: companies, the picked company's strategies, their trades.
+                RowLayout {
+                    objectName: "columns"
+                    visible: !root.isSmall
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.leftMargin: Theme.spacing.lg
+                    Layout.rightMargin: Theme.spacing.lg
+                    Layout.bottomMargin: Theme.spacing.lg
+                    spacing: Theme.spacing.md
+
+                    ResultsColumn {
+                        objectName: "companiesColumn"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: root.results.companiesFlex
+                        title: "Companies"
+                        CompaniesListWidget {
+                            objectName: "companiesColumnList"
+                            anchors.fill: parent
+                            inputs: root.results.companiesColumnInputs
+                            isSearching: root.runActive
+                            isCompact: root.results.isCompactColumn(root.results.companiesFlex, root.width)
+                            searchTickers: root.results.companyTickers
+                            searchTradesCount: root.results.displayedTradesCount
+                            currentTickerIndex: root.results.currentTickerIndex
+                            onCompanyTapped: ticker => root.cubit.selectCompany(ticker)
+                        }
+                    }
+
+                    ResultsColumn {
+                        objectName: "strategiesColumn"
+                        visible: root.results.selectedTicker !== ""
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: root.results.strategiesFlex
+                        title: "Strategies for " + root.results.selectedTicker
+                        SearchResultsStrategiesListWidget {
+                            objectName: "strategiesColumnList"
+                            anchors.fill: parent
+                            strategies: root.cubit.selectedCompanyStrategies
+                            trades: root.cubit.selectedCompanyTrades
+                            selectedStrategy: root.cubit.selectedStrategyItem
+                            allowShowAll: true
+                            isCompact: root.results.isCompactColumn(root.results.strategiesFlex, root.width)
+                            onShowAllTapped: root.cubit.selectStrategy("")
+                            onStrategyTapped: strategy => root.cubit.selectStrategy(strategy.id)
+                        }
+                    }
+
+                    ResultsColumn {
+                        objectName: "tradesColumn"
+                        visible: root.results.selectedTicker !== ""
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: root.results.tradesFlex
+                        title: root.results.tradesColumnTitle
+                        TradesListWidget {
+                            objectName: "tradesColumnList"
+                            anchors.fill: parent
+                            cubit: root.cubit.selectedTradesList
+                            // Cards in the grid view, else desktop rows.
+                            cellType: root.results.isGridView ? 2 : 1
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    AppDialog {
+        id: leaveDialog
+        objectName: "leaveDialog"
+        title: "Are you sure?"
+
+        Text {
+            text: "All the strategies and trades found will be lost"
+            font: Theme.textTheme.bodyMedium.font
+            color: Theme.colorScheme.onSurface
+            wrapMode: Text.Wrap
+            width: 360
+        }
+
+        actions: [
+            DialogTextButton {
+                objectName: "confirmLeave"
+                title: "Yes, exit"
+                destructive: true
+                onClicked: {
+                    leaveDialog.close()
+                    AppRouter.pop()
+                }
+            },
+            DialogTextButton {
+                objectName: "cancelLeave"
+                title: "Cancel"
+                onClicked: leaveDialog.close()
+            }
+        ]
+    }
 }

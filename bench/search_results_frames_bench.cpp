@@ -1,0 +1,169 @@
+// Frame times of the search results screen while a twenty-company watchlist is searched with all
+// sixteen kinds against the demo server (on a thread of its own). The screen shows in a window of its
+// own; the figures are the intervals between shown frames (the companies list's progress spinner keeps
+// frames coming), the longest stretch of work on the UI thread seen by a 1 ms timer, and the run's time.
+// Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
+#include "app/features/options/blocs/search_results_cubit.h"
+#include "app/services/auth/auth_service.h"
+#include "app/services/user/user_service.h"
+#include "app/strategies/shared/strategy_catalogue.h"
+#include "app/widgets/theme/app_fonts.h"
+#include "bench/demo_server_thread.h"
+#include "bench/stall_probe.h"
+#include "support/await_task.h"
+#include "support/memory_secure_store.h"
+#include "support/scoped_environment_variable.h"
+#include "support/test_environment.h"
+#include "tools/demo_server/routes/demo_accounts.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace
+{
+const QStringList watchlist = { "AAPL",
+    "COST",
+    "CVX",
+    "GOOGL",
+    "HD",
+    "JNJ",
+    "JPM",
+    "KO",
+    "META",
+    "MSFT",
+    "NKE",
+    "NVDA",
+    "PEP",
+    "PG",
+    "TSLA",
+    "UNH",
+    "V",
+    "WMT",
+    "XOM",
+    "AMZN" };
+
+// The demo user, signed in, with the twenty companies watched and every searchable kind enabled.
+bool prepareDemoUser()
+{
+    AuthService &auth = AuthService::instance();
+    const QString phone = QString::fromLatin1(DemoAccounts::demoPhone);
+    awaitTask(auth.sendPhoneVerification(phone));
+    const auto session = awaitTask(auth.verifyPhoneCode(QString::fromLatin1(DemoAccounts::demoCode), phone));
+    if (!session)
+        return false;
+    awaitTask(auth.saveSession(*session));
+    UserService &users = UserService::instance();
+    for (const QString &ticker : watchlist)
+        awaitTask(users.addToWatchlist(ticker));
+    QStringList kinds;
+    for (const std::unique_ptr<Strategy> &strategy : StrategyCatalogue::getAllStrategies())
+        kinds.append(strategy->id().value_or(QString()));
+    awaitTask(users.setUserStrategies(kinds));
+    return true;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+void searchResultsFrames(benchmark::State &state, int width, int height)
+{
+    TestEnvironment environment;
+    DemoServerThread server;
+    ScopedEnvironmentVariable baseUrl("ORVANTIS_API_BASE_URL", server.baseUrl());
+    if (!prepareDemoUser()) {
+        state.SkipWithError("the demo server refused the sign-in");
+        return;
+    }
+    AppFonts::load();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ORVANTIS_DATA_DIR));
+
+    for (auto _ : state) {
+        QQuickWindow window;
+        window.resize(width, height);
+        QQmlComponent component(&engine);
+        component.setData("import Orvantis\nSearchResultsListScreen {}\n", QUrl());
+        std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));
+        auto *screen = qobject_cast<QQuickItem *>(created.get());
+        if (!screen) {
+            state.SkipWithError(qPrintable(component.errorString()));
+            return;
+        }
+        screen->setParentItem(window.contentItem());
+        screen->setSize(QSizeF(width, height));
+        std::vector<double> intervals;
+        QElapsedTimer sinceFrame;
+        QObject::connect(
+            &window,
+            &QQuickWindow::frameSwapped,
+            &window,
+            [&] {
+                if (sinceFrame.isValid())
+                    intervals.push_back(double(sinceFrame.nsecsElapsed()) / 1e6);
+                sinceFrame.start();
+            },
+            Qt::DirectConnection);
+        window.show();
+        const StallProbe probe;
+        QElapsedTimer run;
+        run.start();
+        component.completeCreate(); // the screen starts its search here
+        auto *cubit = screen->property("cubit").value<SearchResultsCubit *>();
+        awaitCondition([&] { return cubit->state().searchProgressMessage == QLatin1String("Search complete"); },
+            std::chrono::minutes(5));
+        const double runMs = double(run.nsecsElapsed()) / 1e6;
+
+        const auto over = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 16.7; });
+        std::printf("%dx%d: %zu frames, interval p50 %.1f ms, p99 %.1f ms, max %.1f ms, %ld over 16.7 ms; "
+                    "longest UI-thread stretch %.1f ms (its own work %.1f ms); %zu trades in %.0f ms\n",
+            width,
+            height,
+            intervals.size(),
+            percentile(intervals, 0.5),
+            percentile(intervals, 0.99),
+            intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end()),
+            long(over),
+            probe.longestMs(),
+            probe.longestBusyMs(),
+            size_t(cubit->state().proposedTradesCount()),
+            runMs);
+        state.counters["frames"] = double(intervals.size());
+        state.counters["frame_interval_p99_ms"] = percentile(intervals, 0.99);
+        state.counters["frame_interval_max_ms"]
+            = intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end());
+        state.counters["frames_over_16_7_ms"] = double(over);
+        state.counters["longest_ui_stretch_ms"] = probe.longestMs();
+        state.counters["longest_ui_busy_ms"] = probe.longestBusyMs();
+        state.counters["trades"] = double(cubit->state().proposedTradesCount());
+        state.counters["run_ms"] = runMs;
+    }
+}
+BENCHMARK_CAPTURE(searchResultsFrames, wide, 1440, 900)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(searchResultsFrames, narrow, 800, 900)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("OrvantisBench"));
+    SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

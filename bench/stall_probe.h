@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <ctime>
+
+// The gaps between two ticks of a 1 ms timer on the calling thread: the longest one, and the most
+// processor time the thread itself spent within one gap. On a busy machine a gap also holds the time the
+// thread waited for a processor; the second figure is the thread's own work.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 cpu = threadCpuNs();
+            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+            m_longestBusy = std::max(m_longestBusy, cpu - m_cpu);
+            m_clock.restart();
+            m_cpu = cpu;
+        });
+        m_clock.start();
+        m_cpu = threadCpuNs();
+        m_timer.start();
+    }
+    double longestMs() const { return double(m_longest) / 1e6; }
+    double longestBusyMs() const { return double(m_longestBusy) / 1e6; }
+
+    // The processor time the calling thread has used, in nanoseconds.
+    static qint64 threadCpuNs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_cpu = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestBusy = 0;
+};

@@ -1,0 +1,200 @@
+import QtQuick
+import QtTest
+import Orvantis
+import OrvantisTest
+
+// The search results screen against a local server (AAPL's short puts are found, MSFT has no chain):
+// the layout by width, the wide columns and their titles, the header's counts, stop and refresh, the
+// small Companies tab, and leaving through the router's veto.
+Item {
+    id: scene
+    width: 1200
+    height: 800
+
+    TestCase {
+        name: "SearchResultsScreen"
+        when: windowShown
+
+        Component {
+            id: screenComponent
+            SearchResultsListScreen { height: 800 }
+        }
+
+        Component {
+            id: appView
+            RoutedApp { width: 1200; height: 800 }
+        }
+
+        // The server, signed in, and a page below the ones the screen pushes, so they can be popped.
+        function serve(chainTickers, chainDelayMs, withCalls) {
+            OptionsFixtures.start(["MSFT", "AAPL"], chainTickers, chainDelayMs, withCalls || false)
+            AppRouter.go("/settings")
+        }
+
+        function openScreen(width, chainDelayMs) {
+            serve(["AAPL"], chainDelayMs || 0)
+            return createTemporaryObject(screenComponent, scene, { width: width })
+        }
+
+        function finished(screen) {
+            tryVerify(() => screen.cubit.state.searchProgressMessage === "Search complete", 10000)
+        }
+
+        function cell(list, ticker) {
+            tryVerify(() => findChild(list, "companyCell_" + ticker) !== null)
+            return findChild(list, "companyCell_" + ticker)
+        }
+
+        function test_theLayoutFollowsTheWidth_data() {
+            return [
+                { tag: "999", width: 999, small: true },
+                { tag: "1000", width: 1000, small: false },
+            ]
+        }
+
+        function test_theLayoutFollowsTheWidth(data) {
+            const screen = openScreen(data.width)
+            finished(screen)
+            compare(findChild(screen, "tabBar").visible, data.small)
+            compare(findChild(screen, "tabContent").visible, data.small)
+            compare(findChild(screen, "columns").visible, !data.small)
+            // Crossing the line switches the layout and keeps the results.
+            screen.width = data.small ? 1000 : 999
+            tryCompare(findChild(screen, "columns"), "visible", data.small)
+            compare(screen.cubit.state.proposedTradesCount, 5)
+        }
+
+        function test_pickingACompanyAndAStrategyOpensTheirColumns() {
+            const screen = openScreen(1200, 400)
+            const companies = findChild(screen, "companiesColumnList")
+            // While the run is active every company is listed, after it only those with trades.
+            tryVerify(() => screen.cubit.state.isSearchActive)
+            tryCompare(findChild(companies, "companiesList"), "count", 2)
+            finished(screen)
+            tryCompare(findChild(companies, "companiesList"), "count", 1)
+            verify(!findChild(screen, "strategiesColumn").visible)
+            verify(!findChild(screen, "tradesColumn").visible)
+
+            mouseClick(cell(companies, "AAPL"))
+            tryVerify(() => findChild(screen, "strategiesColumn").visible)
+            compare(findChild(screen, "strategiesColumnTitle").text, "Strategies for AAPL")
+            compare(findChild(screen, "tradesColumnTitle").text, "All trades for AAPL")
+            // Only the kinds with trades of that company: the short put, not the long call.
+            const strategies = findChild(findChild(screen, "strategiesColumnList"), "strategiesList")
+            tryCompare(strategies, "count", 1)
+            tryVerify(() => strategies.itemAtIndex(0) !== null)
+            compare(strategies.itemAtIndex(0).strategy.id, "SHORT_PUT")
+            tryCompare(findChild(findChild(screen, "tradesColumnList"), "tradesGrid"), "count", 5)
+
+            const shortPut = strategies.itemAtIndex(0)
+            tryVerify(() => shortPut.cellState.isLoaded)
+            waitForRendering(shortPut)
+            mouseClick(findChild(shortPut, "strategyName"))
+            tryCompare(findChild(screen, "tradesColumnTitle"), "text", "Trades for AAPL - Short Naked Put")
+            // A company narrows its column and widens the trades'.
+            verify(findChild(screen, "tradesColumn").width > 2 * findChild(screen, "companiesColumn").width)
+        }
+
+        function test_theCountsLineFollowsTheFoundAndTheBestTrades() {
+            serve(["AAPL"], 400, true) // two long calls that are not OK besides the short puts
+            const screen = createTemporaryObject(screenComponent, scene, { width: 1200 })
+            const counts = findChild(screen, "countsLine")
+            tryVerify(() => screen.cubit.state.isSearching)
+            verify(!counts.visible)
+            tryVerify(() => counts.visible, 5000)
+            compare(findChild(screen, "companiesWithTradesText").text, "1 companies with trades")
+            compare(findChild(screen, "totalTradesText").text, "7 total trades found")
+            finished(screen)
+
+            mouseClick(findChild(findChild(screen, "viewSettings"), "bestSwitch"))
+            tryCompare(findChild(screen, "totalTradesText"), "text", "5 total trades found")
+            compare(findChild(screen, "companiesWithTradesText").text, "1 companies with trades")
+            mouseClick(findChild(findChild(screen, "viewSettings"), "bestSwitch"))
+            tryCompare(findChild(screen, "totalTradesText"), "text", "7 total trades found")
+        }
+
+        function test_stopReplacesRefreshWhileARunIsActive() {
+            const screen = openScreen(1200, 600)
+            const stop = findChild(screen, "stopButton")
+            const refresh = findChild(screen, "refreshButton")
+            tryVerify(() => stop.visible)
+            verify(!refresh.visible)
+            verify(findChild(screen, "progressBar").visible)
+            mouseClick(stop)
+            verify(refresh.visible)
+            verify(!stop.visible)
+            tryCompare(screen.cubit.state, "searchProgressMessage", "Search stopped", 5000)
+            // AAPL's result came after the stop and is dropped; MSFT is never searched.
+            compare(screen.cubit.state.proposedTradesCount, 0)
+            compare(OptionsFixtures.requestCount("GET", "/options/chains/MSFT"), 0)
+
+            mouseClick(refresh)
+            tryVerify(() => stop.visible)
+            finished(screen)
+            compare(screen.cubit.state.proposedTradesCount, 5)
+        }
+
+        function test_theSmallCompaniesTabOpensAStrategiesList() {
+            const screen = openScreen(800)
+            finished(screen)
+            const list = findChild(screen, "companiesTabList")
+            mouseClick(cell(list, "MSFT"))
+            compare(AppRouter.state.matchedLocation, "/strategies")
+            const extra = AppRouter.state.extra
+            compare(extra.strategies.length, 2) // every user strategy: MSFT has no trades
+            compare(extra.trades.length, 0)
+            compare(extra.allowShowAll, true)
+            AppRouter.pop()
+
+            mouseClick(cell(list, "AAPL"))
+            compare(AppRouter.state.extra.strategies.length, 1)
+            compare(AppRouter.state.extra.strategies[0].id, "SHORT_PUT")
+            compare(AppRouter.state.extra.trades.length, 5)
+        }
+
+        function test_theAllTradesTabShowsWhatWasFoundWhenEntered() {
+            const screen = openScreen(800)
+            finished(screen)
+            mouseClick(findChild(screen, "allTradesTab"))
+            compare(screen.cubit.state.currentTab, 2)
+            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count", 5)
+            // A change of the switch shows only after entering the tab again.
+            screen.cubit.toggleBestTrades()
+            compare(findChild(findChild(screen, "allTradesList"), "tradesList").count, 5)
+            mouseClick(findChild(screen, "companiesTab"))
+            mouseClick(findChild(screen, "allTradesTab"))
+            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count",
+                       screen.cubit.state.displayedTradesCount)
+        }
+
+        // Escape and the mouse's back button reach the page's veto; "Cancel" keeps the run, "Yes, exit"
+        // leaves and stops it.
+        function test_leavingAsksFirst() {
+            serve(["AAPL", "MSFT"], 800)
+            const app = createTemporaryObject(appView, scene)
+            const stack = findChild(app, "rootStack")
+            tryVerify(() => stack.currentItem && !stack.busy)
+            const below = stack.currentItem
+            AppRouter.push("/search-results")
+            tryVerify(() => stack.depth === 2 && !stack.busy)
+            const screen = stack.currentItem
+            tryVerify(() => screen.cubit.state.isSearchActive)
+            const dialog = findChild(screen, "leaveDialog")
+
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => dialog.opened)
+            compare(stack.depth, 2)
+            mouseClick(findChild(dialog.contentItem, "cancelLeave"))
+            tryVerify(() => !dialog.visible)
+            verify(screen.cubit.state.isSearchActive)
+
+            mouseClick(app, 600, 400, Qt.BackButton)
+            tryVerify(() => dialog.opened)
+            mouseClick(findChild(dialog.contentItem, "confirmLeave"))
+            tryVerify(() => stack.depth === 1 && !stack.busy)
+            compare(stack.currentItem, below)
+            wait(1200) // AAPL's answer arrives; the closed screen starts no second company
+            compare(OptionsFixtures.requestCount("GET", "/options/chains/MSFT"), 0)
+        }
+    }
+}
