@@ -118,13 +118,11 @@ Item {
         id: tab
         property string title
         property string glyph
-        property int index
-        readonly property bool selected: root.shownTab === index
+        property bool selected
 
         text: title
         implicitWidth: tabRow.implicitWidth + 2 * Theme.spacing.lg
         implicitHeight: 44
-        onClicked: root.cubit.switchTab(index)
 
         background: Rectangle {
             color: tab.down ? Theme.tints.pressedOverlay : tab.hovered ? Theme.tints.hoverOverlay : "transparent"
@@ -215,9 +213,27 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spacing.md
             spacing: 0
-            ResultsTab { objectName: "companiesTab"; index: 0; title: "Companies"; glyph: "\uf1ad" }
-            ResultsTab { objectName: "strategiesTab"; index: 1; title: "Strategies"; glyph: "\uf201" }
-            ResultsTab { objectName: "allTradesTab"; index: 2; title: "All Trades"; glyph: "\uf03a" }
+            ResultsTab {
+                objectName: "companiesTab"
+                title: "Companies"
+                glyph: "\uf1ad"
+                selected: root.shownTab === 0
+                onClicked: root.cubit.switchTab(0)
+            }
+            ResultsTab {
+                objectName: "strategiesTab"
+                title: "Strategies"
+                glyph: "\uf201"
+                selected: root.shownTab === 1
+                onClicked: root.cubit.switchTab(1)
+            }
+            ResultsTab {
+                objectName: "allTradesTab"
+                title: "All Trades"
+                glyph: "\uf03a"
+                selected: root.shownTab === 2
+                onClicked: root.cubit.switchTab(2)
+            }
         }
 
         Item {
@@ -319,6 +335,7 @@ Item {
                     RowLayout {
                         objectName: "countsLine"
                         visible: root.results.proposedTradesCount > 0
+                        Layout.fillWidth: false
                         Layout.alignment: Qt.AlignHCenter
                         spacing: Theme.spacing.lg
                         Text {
