@@ -119,18 +119,22 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
             },
             Qt::DirectConnection);
         window.show();
-        const StallProbe probe;
         QElapsedTimer run;
         run.start();
         component.completeCreate(); // the screen starts its search here
+        const double createMs = double(run.nsecsElapsed()) / 1e6;
+        // The search's own stalls: from the screen's first frame on.
+        awaitCondition([&] { return !intervals.empty(); });
+        const StallProbe probe;
         auto *cubit = screen->property("cubit").value<SearchResultsCubit *>();
         awaitCondition([&] { return cubit->state().searchProgressMessage == QLatin1String("Search complete"); },
             std::chrono::minutes(5));
         const double runMs = double(run.nsecsElapsed()) / 1e6;
 
         const auto over = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 16.7; });
-        std::printf("%dx%d: %zu frames, interval p50 %.1f ms, p99 %.1f ms, max %.1f ms, %ld over 16.7 ms; "
-                    "longest UI-thread stretch %.1f ms (its own work %.1f ms); %zu trades in %.0f ms\n",
+        std::printf(
+            "%dx%d: %zu frames, interval p50 %.1f ms, p99 %.1f ms, max %.1f ms, %ld over 16.7 ms; "
+            "longest UI-thread stretch %.1f ms (its own work %.1f ms); %zu trades in %.0f ms; screen made in %.0f ms\n",
             width,
             height,
             intervals.size(),
@@ -141,7 +145,8 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
             probe.longestMs(),
             probe.longestBusyMs(),
             size_t(cubit->state().proposedTradesCount()),
-            runMs);
+            runMs,
+            createMs);
         state.counters["frames"] = double(intervals.size());
         state.counters["frame_interval_p99_ms"] = percentile(intervals, 0.99);
         state.counters["frame_interval_max_ms"]
@@ -151,6 +156,7 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
         state.counters["longest_ui_busy_ms"] = probe.longestBusyMs();
         state.counters["trades"] = double(cubit->state().proposedTradesCount());
         state.counters["run_ms"] = runMs;
+        state.counters["create_ms"] = createMs;
     }
 }
 BENCHMARK_CAPTURE(searchResultsFrames, wide, 1440, 900)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
