@@ -15,6 +15,8 @@ Item {
     property int duration: 4000
     // The theme's snack-bar colours ("backgroundColor", "actionTextColor", "contentTextColor").
     readonly property var snackTheme: Theme.snackBar
+    // The bar's fill: the theme's, unless a notice asks for another (an error's, a success's).
+    property color barColor: snackTheme.backgroundColor
 
     function show(message, actionLabel) {
         label.text = message
@@ -52,7 +54,7 @@ Item {
         width: parent.width
         height: row.implicitHeight + 2 * Theme.spacing.sm
         radius: Theme.radii.sm
-        color: root.snackTheme.backgroundColor
+        color: root.barColor
         transform: Translate { y: root.shown ? 0 : 12; Behavior on y { NumberAnimation { duration: 180 } } }
 
         TapHandler {

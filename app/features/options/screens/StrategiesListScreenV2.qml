@@ -1,7 +1,86 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvantis
 
-// The list of strategies (not built yet); reads the router's current navigation extra.
-PlaceholderScreen {
-    screenTitle: "Strategies"
+// The strategies: pick the kinds the option search checks (search-settings mode, every tick saves), pick
+// a kind whose filter options to edit (filter-options mode), or open a kind's trades (trades mode).
+Rectangle {
+    id: root
+    objectName: "strategiesListScreen"
+
+    // The route's extra: a map of flags, "company", "strategies" and "trades".
+    property var pageArguments
+
+    readonly property StrategiesListCubit cubit: StrategiesListCubit {
+        myUser: AppScope.holders ? AppScope.holders.myUserCubit : null
+    }
+
+    color: Theme.scaffoldBackground
+
+    Image {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        width: parent.width
+        fillMode: Image.PreserveAspectFit
+        source: AppAssets.backgroundImage
+        visible: root.cubit.state.isLoaded
+    }
+
+    ScreenStateView {
+        objectName: "strategiesBody"
+        anchors.fill: parent
+        status: root.cubit.state.isError ? ScreenStatus.Error
+                : root.cubit.state.isLoaded ? ScreenStatus.Content
+                : root.cubit.state.isLoading ? ScreenStatus.Loading : ScreenStatus.Empty
+        errorText: "Error: " + root.cubit.state.message
+        onRetry: root.cubit.refresh()
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.spacing.md
+
+            CustomSliverAppBarWidget {
+                objectName: "appBar"
+                Layout.fillWidth: true
+                title: root.cubit.state.title
+                showBackButton: root.StackView.index > 0
+                onBackRequested: AppRouter.pop()
+            }
+
+            AppTextField {
+                objectName: "strategySearchField"
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                placeholderText: "Search strategies"
+                leadingGlyph: "\uf002"
+                onTextChanged: root.cubit.searchStrategies(text)
+            }
+
+            SelectableStrategiesListWidget {
+                objectName: "strategiesListWidget"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                strategies: root.cubit.state.filteredStrategies
+                selectedStrategyIds: root.cubit.state.selectedIds
+                trades: root.cubit.state.trades
+                isSearchSettingsMode: root.cubit.state.isSearchSettingsMode
+                isFilterOptions: root.cubit.state.isFilterOptions
+                allowShowAll: root.cubit.state.allowShowAll
+                onStrategyTapped: strategy => root.cubit.onStrategyTapped(strategy)
+                onShowAllTapped: root.cubit.onShowAllTradesForCompany()
+                onSelectionChanged: strategy => root.cubit.toggleStrategySelectionWithAutoSave(strategy)
+            }
+        }
+    }
+
+    Connections {
+        target: root.cubit
+        function onNavigationRequested(location, extra) { AppRouter.push(location, extra) }
+    }
+
+    Component.onCompleted: cubit.open(pageArguments)
+    Component.onDestruction: cubit.close()
 }
