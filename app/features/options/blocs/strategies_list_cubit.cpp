@@ -7,6 +7,7 @@
 #include "app/utils/environment.h"
 #include <QCoro/QCoroTimer>
 
+#include <QJSValue>
 #include <QVariantMap>
 
 using Service = StrategiesListService;
@@ -67,8 +68,11 @@ QVariant companyVariant(const CompanyRef &company)
 }
 } // namespace
 
-StrategiesListArguments StrategiesListArguments::fromRoute(const QVariant &extra)
+StrategiesListArguments StrategiesListArguments::fromRoute(const QVariant &given)
 {
+    // A script object handed over from a view becomes plain values first.
+    const QVariant extra
+        = given.metaType() == QMetaType::fromType<QJSValue>() ? given.value<QJSValue>().toVariant() : given;
     StrategiesListArguments arguments;
     if (extra.typeId() != QMetaType::QVariantMap)
         return arguments;

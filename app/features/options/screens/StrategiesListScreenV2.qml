@@ -15,6 +15,10 @@ Rectangle {
         myUser: AppScope.holders ? AppScope.holders.myUserCubit : null
     }
 
+    // Change only with their values, so the list is not rebuilt on every state.
+    readonly property bool loaded: cubit.state.isLoaded
+    readonly property int selectionCount: cubit.state.selectedIds.length
+
     color: Theme.scaffoldBackground
 
     Image {
@@ -43,7 +47,7 @@ Rectangle {
                 objectName: "appBar"
                 Layout.fillWidth: true
                 title: root.cubit.state.title
-                showBackButton: root.StackView.index > 0
+                showBackButton: (root.StackView?.index ?? 0) > 0
                 onBackRequested: AppRouter.pop()
             }
 
@@ -57,21 +61,26 @@ Rectangle {
                 onTextChanged: root.cubit.searchStrategies(text)
             }
 
-            SelectableStrategiesListWidget {
-                objectName: "strategiesListWidget"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                strategies: root.cubit.state.filteredStrategies
-                selectedStrategyIds: root.cubit.state.selectedIds
-                trades: root.cubit.state.trades
-                isSearchSettingsMode: root.cubit.state.isSearchSettingsMode
-                isFilterOptions: root.cubit.state.isFilterOptions
-                allowShowAll: root.cubit.state.allowShowAll
-                onStrategyTapped: strategy => root.cubit.onStrategyTapped(strategy)
-                onShowAllTapped: root.cubit.onShowAllTradesForCompany()
-                onSelectionChanged: strategy => root.cubit.toggleStrategySelectionWithAutoSave(strategy)
+            // Built afresh whenever the number of ticked strategies changes, from the holder's selection.
+            Repeater {
+                model: root.loaded ? [root.selectionCount] : []
+
+                SelectableStrategiesListWidget {
+                    objectName: "strategiesListWidget"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    strategies: root.cubit.state.filteredStrategies
+                    selectedStrategyIds: root.cubit.state.selectedIds
+                    trades: root.cubit.state.trades
+                    isSearchSettingsMode: root.cubit.state.isSearchSettingsMode
+                    isFilterOptions: root.cubit.state.isFilterOptions
+                    allowShowAll: root.cubit.state.allowShowAll
+                    onStrategyTapped: strategy => root.cubit.onStrategyTapped(strategy)
+                    onShowAllTapped: root.cubit.onShowAllTradesForCompany()
+                    onSelectionChanged: strategy => root.cubit.toggleStrategySelectionWithAutoSave(strategy)
+                }
             }
         }
     }
