@@ -2,6 +2,8 @@
 
 #include "app/features/auth/services/login_service.h"
 #include "app/features/auth/services/login_verification_service.h"
+#include "app/features/options/blocs/strategy_definitions.h"
+#include "app/features/options/blocs/strategy_item.h"
 #include "app/router/app_router.h"
 #include "app/router/route_pattern.h"
 #include "app/services/auth/auth_service.h"
@@ -33,6 +35,20 @@ void note(const QString &text)
 QString seconds(std::chrono::milliseconds duration)
 {
     return QString::number(double(duration.count()) / 1000.0);
+}
+
+// Screens that take a catalogue strategy as their extra: {"strategyDefinition": id} becomes the catalogue's
+// definition and {"strategy": id} the strategy kind, as the app's own navigation hands them over.
+QVariant catalogueExtra(const QVariant &extra)
+{
+    const QVariantMap map = extra.toMap();
+    if (extra.typeId() != QMetaType::QVariantMap || map.size() != 1)
+        return extra;
+    if (map.contains(QStringLiteral("strategyDefinition")))
+        return StrategyDefinitions::withId(map.value(QStringLiteral("strategyDefinition")).toString());
+    if (map.contains(QStringLiteral("strategy")))
+        return QVariant::fromValue(StrategyItem::withId(map.value(QStringLiteral("strategy")).toString()));
+    return extra;
 }
 
 QString sizeText(const QSize &size)
@@ -103,7 +119,7 @@ QCoro::Task<void> ScreenTour::signIn()
 QCoro::Task<void> ScreenTour::visit(QString route)
 {
     AppRouter &router = AppRouter::instance();
-    const QVariant extra = m_options.extras.value(route);
+    const QVariant extra = catalogueExtra(m_options.extras.value(route));
     if (m_options.over.isEmpty()) {
         router.go(route, extra);
     } else {

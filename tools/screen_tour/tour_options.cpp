@@ -15,7 +15,8 @@ const QCommandLineOption sizeOption(QStringLiteral("size"),
 const QCommandLineOption outOption(
     QStringLiteral("out"), QStringLiteral("Folder of the pictures (default: screens)."), QStringLiteral("folder"));
 const QCommandLineOption extraOption(QStringLiteral("extra"),
-    QStringLiteral("A route's navigation extra as JSON, e.g. '/trades={\"trades\":[]}'; repeatable."),
+    QStringLiteral("A route's navigation extra as JSON, e.g. '/trades={\"trades\":[]}'; repeatable. "
+                   "{\"strategyDefinition\":ID} and {\"strategy\":ID} stand for a catalogue strategy."),
     QStringLiteral("route=JSON"));
 const QCommandLineOption serverOption(QStringLiteral("server"),
     QStringLiteral("API base URL of a running demo server on this machine (default: start one)."),

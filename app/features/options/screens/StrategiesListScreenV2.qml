@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvantis
 
@@ -47,7 +48,7 @@ Rectangle {
                 objectName: "appBar"
                 Layout.fillWidth: true
                 title: root.cubit.state.title
-                showBackButton: (root.StackView?.index ?? 0) > 0
+                showBackButton: root.StackView.index > 0
                 onBackRequested: AppRouter.pop()
             }
 
