@@ -154,6 +154,8 @@ Item {
             tryCompare(findChild(row, "valueLabel"), "text", "0.26")
             tryVerify(() => save.enabled)
 
+            findChild(screen, "filterRows").positionViewAtEnd()
+            wait(50)
             mouseClick(save)
             tryVerify(() => StrategyScreensFixtures.requestCount("PUT", "/trading/strategy-filters/SHORT_PUT") === 1)
             compare(JSON.parse(StrategyScreensFixtures.lastBody("PUT", "/trading/strategy-filters/SHORT_PUT")).minDelta, 0.26)

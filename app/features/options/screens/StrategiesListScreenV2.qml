@@ -62,25 +62,28 @@ Rectangle {
                 onTextChanged: root.cubit.searchStrategies(text)
             }
 
-            // Built afresh whenever the number of ticked strategies changes, from the holder's selection.
+            // Built afresh, from the holder's selection, whenever the number of ticked strategies changes.
             Repeater {
-                model: root.loaded ? [root.selectionCount] : []
+                // A new value (a new count) makes a new list.
+                model: root.loaded ? [{ count: root.selectionCount, cubit: root.cubit }] : []
 
                 SelectableStrategiesListWidget {
+                    required property var modelData
+                    readonly property StrategiesListCubit holder: modelData.cubit
                     objectName: "strategiesListWidget"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20
-                    strategies: root.cubit.state.filteredStrategies
-                    selectedStrategyIds: root.cubit.state.selectedIds
-                    trades: root.cubit.state.trades
-                    isSearchSettingsMode: root.cubit.state.isSearchSettingsMode
-                    isFilterOptions: root.cubit.state.isFilterOptions
-                    allowShowAll: root.cubit.state.allowShowAll
-                    onStrategyTapped: strategy => root.cubit.onStrategyTapped(strategy)
-                    onShowAllTapped: root.cubit.onShowAllTradesForCompany()
-                    onSelectionChanged: strategy => root.cubit.toggleStrategySelectionWithAutoSave(strategy)
+                    strategies: holder.state.filteredStrategies
+                    selectedStrategyIds: holder.state.selectedIds
+                    trades: holder.state.trades
+                    isSearchSettingsMode: holder.state.isSearchSettingsMode
+                    isFilterOptions: holder.state.isFilterOptions
+                    allowShowAll: holder.state.allowShowAll
+                    onStrategyTapped: strategy => holder.onStrategyTapped(strategy)
+                    onShowAllTapped: holder.onShowAllTradesForCompany()
+                    onSelectionChanged: strategy => holder.toggleStrategySelectionWithAutoSave(strategy)
                 }
             }
         }

@@ -18,18 +18,19 @@ Rectangle {
 
     // A label at the left, its value in bold at the right.
     component DetailRow: RowLayout {
+        id: detailRow
         property string label
         property string value
         Layout.fillWidth: true
         Text {
             Layout.fillWidth: true
-            text: parent.label
+            text: detailRow.label
             font: Theme.textTheme.bodyMedium.withWeight(500).font
             color: Theme.colorScheme.onSurface
         }
         Text {
             objectName: "detailValue"
-            text: parent.value
+            text: detailRow.value
             font: Theme.textTheme.bodyMedium.withWeight(700).font
             color: Theme.colorScheme.onSurface
         }
@@ -37,6 +38,7 @@ Rectangle {
 
     // Bold text in its colour on the same colour at 20 %, with round ends.
     component Chip: Rectangle {
+        id: chip
         property string text
         property color tone
         implicitWidth: chipLabel.implicitWidth + 2 * Theme.spacing.md
@@ -46,14 +48,15 @@ Rectangle {
         Text {
             id: chipLabel
             anchors.centerIn: parent
-            text: parent.text
+            text: chip.text
             font: Theme.textTheme.labelSmall.withSize(12).withWeight(700).font
-            color: parent.tone
+            color: chip.tone
         }
     }
 
     // A rounded card with a title over its content.
     component Card: Rectangle {
+        id: card
         property string title
         default property alias content: cardColumn.data
         Layout.fillWidth: true
@@ -69,7 +72,7 @@ Rectangle {
             spacing: Theme.spacing.sm
             Text {
                 visible: text.length > 0
-                text: parent.parent.title
+                text: card.title
                 font: Theme.textTheme.titleMedium.font
                 color: Theme.colorScheme.onSurface
             }
