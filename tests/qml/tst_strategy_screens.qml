@@ -59,6 +59,13 @@ Item {
             return delegateOf(findChild(screen, "strategiesList"), item => item.strategy.id === id)
         }
 
+        // Ticks a row's check box with the keyboard (no pointer position to go stale while the list lays out).
+        function tick(screen, id) {
+            const box = findChild(cell(screen, id), "strategyCheckBox")
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+        }
+
         function type(screen, text) {
             const field = findChild(screen, "strategySearchField")
             field.forceActiveFocus()
@@ -74,7 +81,7 @@ Item {
             tryCompare(list, "count", 16)
             verify(findChild(cell(screen, "SHORT_PUT"), "strategyCheckBox").checked)
 
-            mouseClick(findChild(cell(screen, "LONG_CALL"), "strategyCheckBox"))
+            tick(screen, "LONG_CALL")
             tryVerify(() => StrategyScreensFixtures.requestCount("PUT", "/users/profile/strategies") === 1)
             compare(StrategyScreensFixtures.lastBody("PUT", "/users/profile/strategies"),
                     '{"strategies":["SHORT_PUT","LONG_CALL"]}')
@@ -94,7 +101,7 @@ Item {
         function test_aFailedSaveShowsTheErrorThenTheListWithTheTick() {
             StrategyScreensFixtures.failSaves()
             const screen = openList({ isSearchSettingsMode: true })
-            mouseClick(findChild(cell(screen, "LONG_PUT"), "strategyCheckBox"))
+            tick(screen, "LONG_PUT")
             const error = findChild(screen, "errorView")
             tryVerify(() => error.visible)
             verify(findChild(error, "errorText").text.startsWith("Error: Failed to save strategies: "))
@@ -154,9 +161,8 @@ Item {
             tryCompare(findChild(row, "valueLabel"), "text", "0.26")
             tryVerify(() => save.enabled)
 
-            findChild(screen, "filterRows").positionViewAtEnd()
-            wait(50)
-            mouseClick(save)
+            save.forceActiveFocus()
+            keyClick(Qt.Key_Space)
             tryVerify(() => StrategyScreensFixtures.requestCount("PUT", "/trading/strategy-filters/SHORT_PUT") === 1)
             compare(JSON.parse(StrategyScreensFixtures.lastBody("PUT", "/trading/strategy-filters/SHORT_PUT")).minDelta, 0.26)
             const snackBar = findChild(screen, "snackBar")

@@ -16,9 +16,9 @@ Rectangle {
         myUser: AppScope.holders ? AppScope.holders.myUserCubit : null
     }
 
-    // Change only with their values, so the list is not rebuilt on every state.
-    readonly property bool loaded: cubit.state.isLoaded
-    readonly property int selectionCount: cubit.state.selectedIds.length
+    // The number of ticked strategies while loaded, else -1: it changes only with its value, so the list
+    // is not rebuilt on every state.
+    readonly property int listKey: cubit.state.isLoaded ? cubit.state.selectedIds.length : -1
 
     color: Theme.scaffoldBackground
 
@@ -65,7 +65,7 @@ Rectangle {
             // Built afresh, from the holder's selection, whenever the number of ticked strategies changes.
             Repeater {
                 // A new value (a new count) makes a new list.
-                model: root.loaded ? [{ count: root.selectionCount, cubit: root.cubit }] : []
+                model: root.listKey >= 0 ? [{ count: root.listKey, cubit: root.cubit }] : []
 
                 SelectableStrategiesListWidget {
                     required property var modelData
