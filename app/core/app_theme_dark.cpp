@@ -92,6 +92,8 @@ TintsSpec tints()
     t.lossSoft = 0xFFFF8A80;
     t.badgeFill = 0xFF795548;
     t.ribbonFill = 0xFFF5F5DC;
+    t.caution = 0xFFFF9800;
+    t.info = 0xFF42A5F5;
     t.mutedText = withOpacity(nearWhite, 0.6);
     t.faintText = withOpacity(nearWhite, 0.5);
     t.inactiveIndicator = withOpacity(nearWhite, 0.3);

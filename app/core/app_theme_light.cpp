@@ -85,6 +85,8 @@ TintsSpec tints()
     t.lossSoft = 0xFFE57373;
     t.badgeFill = 0xFF795548;
     t.ribbonFill = 0xFFF5F5DC;
+    t.caution = 0xFFEF6C00;
+    t.info = 0xFF1976D2;
     t.mutedText = withOpacity(black, 0.6);
     t.faintText = withOpacity(black, 0.5);
     t.inactiveIndicator = withOpacity(black, 0.3);

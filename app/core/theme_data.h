@@ -193,6 +193,9 @@ struct TintsSpec {
     Argb lossSoft = 0;
     Argb badgeFill = 0;
     Argb ribbonFill = 0;
+    // Costs beside a figure (commissions: orange) and neutral notices on a figure (a "TODAY" badge: blue).
+    Argb caution = 0;
+    Argb info = 0;
     Argb mutedText = 0;
     Argb faintText = 0;
     Argb inactiveIndicator = 0;

@@ -29,6 +29,8 @@ ThemeTints ThemeTints::from(const TintsSpec &s)
     t.lossSoft = QColor::fromRgba(s.lossSoft);
     t.badgeFill = QColor::fromRgba(s.badgeFill);
     t.ribbonFill = QColor::fromRgba(s.ribbonFill);
+    t.caution = QColor::fromRgba(s.caution);
+    t.info = QColor::fromRgba(s.info);
     t.mutedText = QColor::fromRgba(s.mutedText);
     t.faintText = QColor::fromRgba(s.faintText);
     t.inactiveIndicator = QColor::fromRgba(s.inactiveIndicator);

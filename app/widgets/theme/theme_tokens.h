@@ -36,6 +36,8 @@ struct ThemeTints {
     Q_PROPERTY(QColor lossSoft MEMBER lossSoft CONSTANT)
     Q_PROPERTY(QColor badgeFill MEMBER badgeFill CONSTANT)
     Q_PROPERTY(QColor ribbonFill MEMBER ribbonFill CONSTANT)
+    Q_PROPERTY(QColor caution MEMBER caution CONSTANT)
+    Q_PROPERTY(QColor info MEMBER info CONSTANT)
     Q_PROPERTY(QColor mutedText MEMBER mutedText CONSTANT)
     Q_PROPERTY(QColor faintText MEMBER faintText CONSTANT)
     Q_PROPERTY(QColor inactiveIndicator MEMBER inactiveIndicator CONSTANT)
@@ -54,9 +56,9 @@ public:
 
     QColor hoverOverlay, pressedOverlay, focusRing, divider, border, strongBorder, fieldFill, sunkenFill, cardFill,
         glassSurface, raisedSurface, sunkenSurface, scrim, shadowEdge, selectedFill, accentFill, errorFill, errorBorder,
-        errorText, success, gain, gainStrong, loss, lossSoft, badgeFill, ribbonFill, mutedText, faintText,
-        inactiveIndicator, skeleton, skeletonHighlight, spinner, brandBackground, onBrand, onBrandMuted, windowGlyph,
-        closeHover, onCloseHover;
+        errorText, success, gain, gainStrong, loss, lossSoft, badgeFill, ribbonFill, caution, info, mutedText,
+        faintText, inactiveIndicator, skeleton, skeletonHighlight, spinner, brandBackground, onBrand, onBrandMuted,
+        windowGlyph, closeHover, onCloseHover;
 
     friend bool operator==(const ThemeTints &, const ThemeTints &) = default;
 };

@@ -1,6 +1,9 @@
 #include "app/features/trading/blocs/trading_cubit.h"
 
 #include "app/core/errors.h"
+#include "app/utils/environment.h"
+
+#include <QVariantMap>
 
 namespace
 {
@@ -45,6 +48,10 @@ void TradingCubit::loadTradeLog()
         TradingStateV2 loaded = TradingStateV2::of(TradingStateV2::Kind::TradeLogLoaded);
         loaded.entries = std::move(read.entries);
         loaded.stats = std::move(read.stats);
+        QList<TradeLogRow> rows;
+        for (const TradeLog &entry : loaded.entries)
+            rows.append(TradeLogRow::of(entry));
+        m_logRows.replace(std::move(rows));
         m_state.publish(std::move(loaded));
     });
 }
@@ -80,4 +87,12 @@ void TradingCubit::closeTrade(
         exitCommission,
         notes.typeId() == QMetaType::QString ? std::optional(notes.toString()) : std::nullopt,
         enumByName<TradeCloseReason>(closeReason.toStdString()).value_or(TradeCloseReason::MANUAL));
+}
+
+void TradingCubit::trackTradeLogOpen() const
+{
+    QVariantMap properties { { QStringLiteral("screen"), QStringLiteral("Trades Log") },
+        { QStringLiteral("matomoName"), QStringLiteral("Trades Log") },
+        { QStringLiteral("matomoAction"), QString() } };
+    Environment::instance().mixpanelTrack(QStringLiteral("Screen Open"), properties);
 }

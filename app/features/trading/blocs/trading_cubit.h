@@ -3,6 +3,7 @@
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
 #include "app/core/json.h"
+#include "app/features/trading/widgets/trade_log_row.h"
 #include "app/models/trading/journal/trade_log.h"
 #include "app/models/trading/trade/trade.h"
 #include "app/services/trading/trading_service.h"
@@ -21,6 +22,10 @@ struct TradingStateV2 {
     Q_PROPERTY(bool isInitial READ isInitial)
     Q_PROPERTY(bool isLoading READ isLoading)
     Q_PROPERTY(bool isError READ isError)
+    Q_PROPERTY(bool isLogLoaded READ isLogLoaded)
+    Q_PROPERTY(bool isEntryCreated READ isEntryCreated)
+    Q_PROPERTY(bool isTradeClosed READ isTradeClosed)
+    Q_PROPERTY(int entryCount READ entryCount)
     Q_PROPERTY(QString message MEMBER message)
 
 public:
@@ -42,6 +47,10 @@ public:
     bool isInitial() const { return kind == Kind::Initial; }
     bool isLoading() const { return kind == Kind::Loading; }
     bool isError() const { return kind == Kind::Error; }
+    bool isLogLoaded() const { return kind == Kind::TradeLogLoaded; }
+    bool isEntryCreated() const { return kind == Kind::TradeLogEntryCreated; }
+    bool isTradeClosed() const { return kind == Kind::TradeClosed; }
+    int entryCount() const { return int(entries.size()); }
 
     // Records compare by identity (their ids and time stamps), a closed trade by its JSON.
     friend bool operator==(const TradingStateV2 &a, const TradingStateV2 &b);
@@ -56,11 +65,15 @@ class TradingCubit : public StateHolder
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TradingStateV2 state READ state NOTIFY stateChanged)
+    // The rows of the log last loaded.
+    Q_PROPERTY(ListModelBase *logRows READ logRows CONSTANT)
 
 public:
     using StateHolder::StateHolder;
 
     const TradingStateV2 &state() const { return m_state.get(); }
+    ListModelBase *logRows() { return &m_logRows; }
+    const QList<TradeLogRow> &logRowList() const { return m_logRows.rows(); }
 
     // The log, then its statistics; a log that cannot be read is an error, not an empty log.
     Q_INVOKABLE void loadTradeLog();
@@ -70,6 +83,8 @@ public:
         double exitCommission,
         std::optional<QString> notes,
         TradeCloseReason closeReason);
+    // The trade log screen's "Screen Open" event.
+    Q_INVOKABLE void trackTradeLogOpen() const;
     // For views: `notes` a text or nothing, `closeReason` the reason's name ("MANUAL").
     Q_INVOKABLE void closeTrade(const QString &tradeId,
         double exitPrice,
@@ -81,5 +96,6 @@ private:
     template <typename T, typename Publish> void run(QCoro::Task<T> task, Publish publish);
 
     StateCell<TradingStateV2> m_state { *this };
+    RowListModel<TradeLogRow> m_logRows { tradeLogRoles, [](const TradeLogRow &row) { return row.id; } };
     TradingService m_service;
 };

@@ -1,0 +1,204 @@
+#include "app/features/trading/blocs/close_options_trade_cubit.h"
+#include "app/features/trading/blocs/trading_cubit.h"
+
+#include "support/api_test_context.h"
+#include "support/await_task.h"
+#include "support/journal_replies.h"
+#include "support/pinned_clock.h"
+#include "support/scoped_time_zone.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using Reply = TestServer::Reply;
+using Kind = CloseOptionsTradeState::Kind;
+
+namespace
+{
+using JournalReplies::nested;
+using JournalReplies::tradeJson;
+
+struct Leg {
+    const char *action;
+    double premium;
+    int quantity = 1;
+};
+
+Json tradeWithLegs(std::initializer_list<Leg> legs, std::optional<double> entryCommission = std::nullopt)
+{
+    Json json = tradeJson("t1");
+    int n = 0;
+    for (const Leg &leg : legs) {
+        json["legs"].push_back({ { "id", "l" + std::to_string(++n) },
+            { "action", leg.action },
+            { "quantity", leg.quantity },
+            { "optionType", "CALL" },
+            { "premium", leg.premium } });
+    }
+    if (entryCommission)
+        json["entryCommission"] = *entryCommission;
+    return json;
+}
+
+class CloseOptionsTradeCubitTest : public testing::Test
+{
+protected:
+    ScopedTimeZone zone { "America/New_York" };
+    PinnedClock clock { DateTime::local(2024, 3, 20, 15, 30) };
+    ApiTestContext api;
+    TradingCubit trading;
+    CloseOptionsTradeCubit cubit;
+
+    void open(const Json &trade) { cubit.start(Trade::fromJson(trade), &trading); }
+};
+} // namespace
+
+TEST_F(CloseOptionsTradeCubitTest, EstimatesCountEachLegAndASpreadByItsNetPrice)
+{
+    struct Case {
+        const char *name;
+        Json trade;
+        const char *exit;
+        const char *commission;
+        const char *gross, *totalCommission, *net;
+    };
+    const Case cases[] = {
+        { "long call",
+            tradeWithLegs({ { "BUY", 2.0 } }, 0.5),
+            "3.00",
+            "0.50",
+            "+$100.00",
+            "-$1.00",
+            "+$99.00 (+49.50%)" },
+        { "short put", tradeWithLegs({ { "SELL", 2.0 } }), "0.50", "0", "+$150.00", "-$0.00", "+$150.00 (+75.00%)" },
+        { "debit spread",
+            tradeWithLegs({ { "BUY", 3.10 }, { "SELL", 1.05 } }),
+            "5.00",
+            "0",
+            "+$295.00",
+            "-$0.00",
+            "+$295.00 (+143.90%)" },
+        // A credit of 2.05 bought back for a net 1.00.
+        { "credit spread",
+            tradeWithLegs({ { "SELL", 3.10 }, { "BUY", 1.05 } }),
+            "1.00",
+            "0",
+            "+$105.00",
+            "-$0.00",
+            "+$105.00 (+51.22%)" },
+        { "losing long call",
+            tradeWithLegs({ { "BUY", 2.0, 2 } }),
+            "1.00",
+            "1",
+            "$-200.00",
+            "-$1.00",
+            "$-201.00 (-50.25%)" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.trade);
+        cubit.updateExitPrice(QString::fromUtf8(c.exit));
+        cubit.updateCommission(QString::fromUtf8(c.commission));
+        const CloseOptionsTradeState &state = cubit.state();
+        EXPECT_TRUE(state.showsEstimate());
+        EXPECT_EQ(state.grossText(), c.gross);
+        EXPECT_EQ(state.totalCommissionText(), c.totalCommission);
+        EXPECT_EQ(state.netText(), c.net);
+    }
+}
+
+TEST_F(CloseOptionsTradeCubitTest, TheFormStartsAtTheEntryPriceWithItsEstimate)
+{
+    // A spread starts at its net entry price, where the gross is 0; the commission is preset.
+    open(tradeWithLegs({ { "BUY", 3.10 }, { "SELL", 1.05 } }));
+    EXPECT_EQ(cubit.state().kind, Kind::Updated);
+    EXPECT_EQ(cubit.state().exitPriceText(), "2.05");
+    EXPECT_EQ(cubit.state().commissionText(), "0.65");
+    EXPECT_EQ(cubit.state().closeReason, TradeCloseReason::MANUAL);
+    EXPECT_EQ(cubit.state().grossText(), "$0.00");
+    EXPECT_EQ(cubit.state().netText(), "$-0.65 (-0.32%)");
+    EXPECT_EQ(cubit.title(), "Close AAPL Trade");
+    EXPECT_EQ(cubit.entryPriceText(), "$1.50");
+
+    // The trade's own entry commission is the preset; a trade without legs has no price and no estimate.
+    open(tradeWithLegs({ { "BUY", 2.0 } }, 1.25));
+    EXPECT_EQ(cubit.state().exitPriceText(), "2.00");
+    EXPECT_EQ(cubit.state().commissionText(), "1.25");
+    open(tradeWithLegs({}));
+    EXPECT_EQ(cubit.state().exitPriceText(), "");
+    EXPECT_FALSE(cubit.state().showsEstimate());
+    cubit.updateExitPrice(QStringLiteral("abc"));
+    EXPECT_FALSE(cubit.state().showsEstimate());
+}
+
+TEST_F(CloseOptionsTradeCubitTest, TheExitDatePickerStartsAtTheEarlierOfEntryAndToday)
+{
+    Json future = tradeWithLegs({ { "BUY", 2.0 } });
+    future["entryDate"] = "2024-04-02T14:00:00.000Z";
+    open(future);
+    EXPECT_EQ(cubit.firstExitDay(), "2024-03-20");
+    EXPECT_EQ(cubit.lastExitDay(), "2024-03-20");
+    open(tradeWithLegs({ { "BUY", 2.0 } }));
+    EXPECT_EQ(cubit.firstExitDay(), "2024-03-01");
+    cubit.updateExitDate(QStringLiteral("2024-03-11"));
+    EXPECT_EQ(cubit.state().exitDate, DateTime::local(2024, 3, 11));
+    EXPECT_EQ(cubit.state().exitDay(), "2024-03-11");
+}
+
+TEST_F(CloseOptionsTradeCubitTest, NoValidExitPriceSendsNothing)
+{
+    open(tradeWithLegs({ { "BUY", 2.0 } }));
+    cubit.updateExitPrice(QString());
+    cubit.closeTrade();
+    EXPECT_EQ(cubit.state().kind, Kind::Error);
+    EXPECT_EQ(cubit.state().message, "Please enter a valid exit price");
+    EXPECT_TRUE(api.server.requests().isEmpty());
+}
+
+TEST_F(CloseOptionsTradeCubitTest, ARefusedCloseIsAnErrorThatKeepsTheFormAndASecondTryCloses)
+{
+    Json closed = tradeWithLegs({ { "BUY", 2.0 } });
+    closed["status"] = "CLOSED";
+    closed["exitDate"] = "2024-03-20T19:30:00.000Z";
+    api.server.on("POST",
+        "/trades/t1/close",
+        { Reply::error(400, "VALIDATION_ERROR", "Only an open trade can be closed"), nested(closed) });
+    open(tradeWithLegs({ { "BUY", 2.0 } }));
+    QSignalSpy closedSpy(&cubit, &CloseOptionsTradeCubit::tradeClosed);
+    cubit.updateExitPrice(QStringLiteral("3.00"));
+    cubit.updateCloseReason(2);
+    cubit.updateNotes(QStringLiteral("target hit"));
+
+    cubit.closeTrade();
+    EXPECT_EQ(cubit.state().kind, Kind::Loading);
+    awaitIdle(trading);
+    EXPECT_EQ(cubit.state().kind, Kind::Error);
+    EXPECT_EQ(cubit.state().message, "ApiException: [VALIDATION_ERROR] Only an open trade can be closed (HTTP 400)");
+    EXPECT_EQ(cubit.state().exitPriceText(), "3.00");
+    EXPECT_EQ(closedSpy.count(), 0);
+
+    cubit.closeTrade();
+    awaitIdle(trading);
+    EXPECT_EQ(cubit.state().kind, Kind::Success);
+    ASSERT_EQ(closedSpy.count(), 1);
+    const Json body = api.server.requests("POST", "/trades/t1/close").last().json();
+    EXPECT_EQ(body["exitPrice"], 3.0);
+    EXPECT_EQ(body["exitCommission"], 0.65);
+    EXPECT_EQ(body["closeReason"], "PROFIT_TARGET");
+    EXPECT_EQ(body["exitNotes"], "target hit");
+    EXPECT_FALSE(body.contains("exitDate"));
+}
+
+TEST_F(CloseOptionsTradeCubitTest, AnotherTradesCloseIsNotThisOnesSuccess)
+{
+    Json other = tradeJson("t2", "CLOSED");
+    api.server.on("POST", "/trades/t2/close", nested(other));
+    api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")).after(std::chrono::milliseconds(100)));
+    open(tradeWithLegs({ { "BUY", 2.0 } }));
+    cubit.closeTrade();
+    trading.closeTrade(QStringLiteral("t2"), 1.0, 0.0, std::nullopt, TradeCloseReason::MANUAL);
+    awaitCondition([&] { return trading.state().trade && trading.state().trade->id == "t2"; });
+    EXPECT_EQ(cubit.state().kind, Kind::Loading);
+    awaitIdle(trading);
+    EXPECT_EQ(cubit.state().kind, Kind::Success);
+}

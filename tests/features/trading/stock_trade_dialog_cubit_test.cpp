@@ -1,0 +1,122 @@
+#include "app/features/trading/blocs/stock_trade_dialog_cubit.h"
+#include "app/features/trading/blocs/trading_cubit.h"
+#include "app/widgets/inputs/amount_input.h"
+
+#include "support/api_test_context.h"
+#include "support/await_task.h"
+#include "support/journal_replies.h"
+#include "support/pinned_clock.h"
+#include "support/scoped_time_zone.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace
+{
+using JournalReplies::logJson;
+using JournalReplies::nested;
+
+class StockTradeDialogCubitTest : public testing::Test
+{
+protected:
+    ScopedTimeZone zone { "America/New_York" };
+    PinnedClock clock { DateTime::local(2024, 3, 20, 15, 30) };
+    ApiTestContext api;
+    TradingCubit trading;
+    StockTradeDialogCubit cubit;
+
+    // Records and returns the request's body.
+    Json record(const QString &ticker, const QString &notes = {})
+    {
+        api.server.on("POST", "/trading/trade-log", nested(logJson("n1")));
+        cubit.addTrade(&trading, ticker, notes);
+        awaitIdle(trading);
+        EXPECT_TRUE(trading.state().isEntryCreated());
+        return api.server.requests("POST", "/trading/trade-log").last().json();
+    }
+};
+} // namespace
+
+TEST_F(StockTradeDialogCubitTest, TheSummaryFollowsTheFiguresAndTheAction)
+{
+    struct Case {
+        const char *action, *quantity, *price, *commission;
+        bool shows;
+        const char *total, *commissionLine, *net;
+    };
+    const Case cases[] = {
+        { "buy", "10", "5", "1.5", true, "$50.00", "-$1.50", "$51.50" },
+        { "sell", "10", "5", "1.5", true, "$50.00", "-$1.50", "$48.50" },
+        { "buy", "10", "5", "0", true, "$50.00", "", "$50.00" },
+        { "buy", "0", "5", "1", false, "", "", "" },
+        { "buy", "3", "", "1", false, "", "", "" },
+        { "buy", "x", "5", "1", false, "", "", "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.quantity + " x " + c.price);
+        cubit.updateAction(QString::fromUtf8(c.action));
+        cubit.updateFigures(QString::fromUtf8(c.quantity), QString::fromUtf8(c.price), QString::fromUtf8(c.commission));
+        const StockTradeDialogState &state = cubit.state();
+        EXPECT_EQ(state.showsSummary(), c.shows);
+        if (!c.shows)
+            continue;
+        EXPECT_EQ(state.totalValueText(), c.total);
+        EXPECT_EQ(state.commissionText(), c.commissionLine);
+        EXPECT_EQ(state.netValueText(), c.net);
+    }
+}
+
+TEST_F(StockTradeDialogCubitTest, ARecordSendsTheTidiedFormAndTheMomentOfOpening)
+{
+    const DateTime opened = clock.now();
+    clock.set(opened.addMicroseconds(90'000'000)); // "Add Trade" a minute and a half later
+    cubit.updateAction(QStringLiteral("sell"));
+    cubit.updateFigures(QStringLiteral("10"), QStringLiteral("5.25"), QStringLiteral("0"));
+    const Json body = record(QStringLiteral(" aapl "));
+    EXPECT_EQ(body["ticker"], "AAPL");
+    EXPECT_EQ(body["action"], "sell");
+    EXPECT_EQ(body["quantity"], 10);
+    EXPECT_EQ(body["price"], 5.25);
+    EXPECT_EQ(body["totalValue"], 52.5);
+    EXPECT_FALSE(body.contains("commission"));
+    EXPECT_FALSE(body.contains("notes"));
+    EXPECT_EQ(body["executedAt"], opened.toIso8601String());
+
+    // A picked day is its local midnight; notes go out as typed.
+    cubit.updateDate(QStringLiteral("2024-03-14"));
+    EXPECT_EQ(cubit.state().dateText(), "2024-03-14");
+    cubit.updateFigures(QStringLiteral("2"), QStringLiteral("100"), QStringLiteral("1.5"));
+    const Json second = record(QStringLiteral("MSFT"), QStringLiteral(" long term "));
+    EXPECT_EQ(second["executedAt"], "2024-03-14T00:00:00.000");
+    EXPECT_EQ(second["commission"], 1.5);
+    EXPECT_EQ(second["notes"], " long term ");
+}
+
+TEST_F(StockTradeDialogCubitTest, MissingRequiredFieldsAreRefusedAndNothingIsSent)
+{
+    QSignalSpy refused(&cubit, &StockTradeDialogCubit::refused);
+    const struct {
+        const char *ticker, *quantity, *price;
+    } cases[] = { { "AAPL", "0", "5" }, { "  ", "10", "5" }, { "AAPL", "10", "" }, { "AAPL", "10", "0.00" } };
+    for (const auto &c : cases) {
+        cubit.updateFigures(QString::fromUtf8(c.quantity), QString::fromUtf8(c.price), QStringLiteral("0"));
+        cubit.addTrade(&trading, QString::fromUtf8(c.ticker), QString());
+    }
+    EXPECT_EQ(refused.count(), 4);
+    EXPECT_EQ(refused.first().first().toString(), "Please fill in all required fields");
+    EXPECT_TRUE(trading.state().isInitial());
+    EXPECT_TRUE(api.server.requests().isEmpty());
+}
+
+TEST(AmountInput, KeepsTheLeadingAmountOfWhatIsTyped)
+{
+    const struct {
+        const char *typed, *kept;
+    } cases[]
+        = { { "12.345", "12.34" }, { "a1", "" }, { "1.2.3", "1.2" }, { ".5", ".5" }, { "7", "7" }, { "3.x", "3." } };
+    for (const auto &c : cases)
+        EXPECT_EQ(AmountInput::filter(QString::fromUtf8(c.typed)), c.kept) << c.typed;
+    EXPECT_EQ(AmountInput::read(QStringLiteral("3.")), 3.0);
+    EXPECT_EQ(AmountInput::read(QStringLiteral("NaN")), 0.0);
+    EXPECT_EQ(AmountInput::read(QString()), 0.0);
+}

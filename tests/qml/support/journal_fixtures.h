@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class ApiTestContext;
+
+// The trade journal's server for view tests, signed in as "u1": a log of a buy of AAPL today (with a
+// commission and notes) and a sell to close of MSFT yesterday (neither), records that succeed, AAPL's
+// company, and trade "t1", which closes and deletes until told otherwise.
+class JournalFixtures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit JournalFixtures(QObject *parent = nullptr);
+    ~JournalFixtures() override;
+
+    Q_INVOKABLE void start();
+    // The log cannot be read (500); `start` serves it again.
+    Q_INVOKABLE void failLog();
+    Q_INVOKABLE void serveLog();
+    // Closing "t1" is refused once (400), then succeeds.
+    Q_INVOKABLE void refuseCloseOnce();
+    Q_INVOKABLE int requestCount(const QString &method, const QString &path) const;
+    // The body of the last request to the path ("" when none).
+    Q_INVOKABLE QString lastBody(const QString &method, const QString &path) const;
+
+private:
+    std::unique_ptr<ApiTestContext> m_context;
+};

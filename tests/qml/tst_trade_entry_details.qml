@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Orvantis
+import OrvantisTest
+
+// The trade entry details screen and the close trade dialog it opens, over the app-wide trading holder.
+Item {
+    id: scene
+    width: 1200
+    height: 900
+
+    // Provides AppScope.holders, whose TradingCubit the close dialog uses.
+    AppStateHolders {}
+
+    Component {
+        id: screenComponent
+        TradeEntryDetailsScreen { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "TradeEntryDetails"
+        when: windowShown
+
+        function init() {
+            JournalFixtures.start()
+        }
+
+        function openScreen(pageArguments) {
+            const screen = createTemporaryObject(screenComponent, scene, { pageArguments: pageArguments })
+            tryVerify(() => screen.cubit.state.isLoaded || screen.cubit.state.isError)
+            tryVerify(() => !screen.cubit.isBusy)
+            waitForRendering(screen)
+            return screen
+        }
+
+        function ownTrade(fields) {
+            const all = { id: "t-1", userId: "u1" }
+            for (const key in fields)
+                all[key] = fields[key]
+            return TradingFixtures.trade(all)
+        }
+
+        function shown(screen, name) {
+            const item = findChild(screen, name)
+            return item !== null && item.visible
+        }
+
+        function openCloseDialog(screen) {
+            mouseClick(findChild(screen, "closeTradeAction"))
+            const dialog = findChild(screen, "closeTradeDialog")
+            tryVerify(() => dialog && dialog.opened)
+            return dialog
+        }
+
+        function type(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const key of text)
+                keyClick(key)
+        }
+
+        function test_no_trade() {
+            const screen = openScreen({ trade: 5 })
+            compare(findChild(screen, "title").text, "Opened Trade Details")
+            compare(findChild(screen, "detailsMessage").text, "No trade details available")
+            verify(!shown(screen, "closeTradeAction"))
+        }
+
+        function test_actions_by_owner_and_status_data() {
+            return [
+                { tag: "own open trade", fields: {}, close: true, remove: true },
+                { tag: "own closed trade", fields: { status: "CLOSED", exitDate: "2024-03-05T12:00:00.000Z" }, close: false, remove: true },
+                { tag: "another user's", fields: { userId: "u2" }, close: false, remove: false },
+            ]
+        }
+
+        function test_actions_by_owner_and_status(data) {
+            const screen = openScreen({ trade: ownTrade(data.fields) })
+            compare(shown(screen, "closeTradeAction"), data.close)
+            compare(shown(screen, "deleteTradeButton"), data.remove)
+            compare(findChild(screen, "tradeTitle").text, "Unknown Strategy on $AAPL")
+            compare(findChild(screen, "priceLine").text, "Current $AAPL price: $186.40")
+        }
+
+        function test_close_estimates_and_a_refused_close() {
+            JournalFixtures.refuseCloseOnce()
+            const screen = openScreen(ownTrade({ entryCommission: 0.5, legs: [{ id: "l1", action: "BUY", quantity: 1, optionType: "CALL", strike: 190, premium: 2.0, expiresInDays: 30 }] }))
+            const dialog = openCloseDialog(screen)
+            const content = dialog.contentItem
+            compare(findChild(content, "exitPriceField").text, "2.00")
+            compare(findChild(content, "commissionField").text, "0.50")
+            type(findChild(content, "exitPriceField").field, "3.00")
+            compare(findChild(content, "grossPnl").text, "+$100.00")
+            compare(findChild(content, "totalCommission").text, "-$1.00")
+            compare(findChild(content, "netPnl").text, "+$99.00 (+49.50%)")
+
+            mouseClick(findChild(dialog, "closeTradeButton"))
+            tryCompare(findChild(screen, "snackBarText"), "text", "Error: ApiException: [VALIDATION_ERROR] exitPrice and exitCommission must be amounts (HTTP 400)")
+            verify(dialog.visible)
+            compare(findChild(content, "exitPriceField").text, "3.00")
+
+            mouseClick(findChild(dialog, "closeTradeButton"))
+            tryVerify(() => !dialog.visible)
+            compare(findChild(screen, "snackBarText").text, "Trade closed successfully")
+            compare(JournalFixtures.requestCount("POST", "/trades/t-1/close"), 2)
+            // The page shows the closed trade: no second close.
+            verify(!shown(screen, "closeTradeAction"))
+        }
+
+        function test_empty_exit_price_sends_nothing() {
+            const screen = openScreen(ownTrade({ legs: [{ id: "l1", action: "SELL", quantity: 1, optionType: "PUT", strike: 180, premium: 2.0 }] }))
+            const dialog = openCloseDialog(screen)
+            const field = findChild(dialog.contentItem, "exitPriceField").field
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            verify(!findChild(dialog.contentItem, "pnlSummary").visible)
+            mouseClick(findChild(dialog, "closeTradeButton"))
+            compare(findChild(screen, "snackBarText").text, "Error: Please enter a valid exit price")
+            compare(JournalFixtures.requestCount("POST", "/trades/t-1/close"), 0)
+            type(field, "0.50")
+            compare(findChild(dialog.contentItem, "grossPnl").text, "+$150.00")
+            mouseClick(findChild(dialog, "cancelButton"))
+            tryVerify(() => !dialog.visible)
+        }
+
+        function test_delete() {
+            const screen = openScreen({ trade: ownTrade({}) })
+            mouseClick(findChild(screen, "deleteTradeButton"))
+            const dialog = findChild(screen, "deleteDialog")
+            tryVerify(() => dialog.opened)
+            verify(!findChild(dialog.contentItem, "publicTradeNote").visible)
+            mouseClick(findChild(dialog, "confirmDeleteButton"))
+            tryVerify(() => screen.cubit.state.isDeleted)
+            compare(JournalFixtures.requestCount("DELETE", "/trades/t-1"), 1)
+            tryVerify(() => !dialog.visible)
+        }
+    }
+}
