@@ -144,7 +144,8 @@ Item {
             verify(dialog.visible)
             compare(JournalFixtures.requestCount("POST", "/trading/trade-log"), 0)
             mouseClick(findChild(dialog, "cancelButton"))
-            tryVerify(() => !dialog.visible)
+            // Each opening makes a new dialog with new holders; a closed one goes.
+            tryVerify(() => findChild(screen, "stockTradeDialog") === null)
         }
     }
 }

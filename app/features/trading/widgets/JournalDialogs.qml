@@ -39,7 +39,7 @@ Item {
     function show(component, properties) {
         const dialog = component.createObject(root, properties)
         dialog.notice.connect(notify)
-        dialog.closed.connect(() => dialog.destroy())
+        dialog.closed.connect(dialog.destroy)
         dialog.open()
         return dialog
     }

@@ -44,6 +44,7 @@ Item {
         spacing: Theme.spacing.xxs
         Text {
             id: labelText
+            Layout.fillWidth: true
             font: Theme.textTheme.bodySmall.font
             color: Theme.tints.mutedText
         }
@@ -88,6 +89,7 @@ Item {
                     spacing: Theme.spacing.xs
                     Text {
                         objectName: "entryTicker"
+                        Layout.fillWidth: true
                         text: root.row.ticker
                         font: Theme.textTheme.titleSmall.withWeight(Font.Bold).font
                         color: Theme.colorScheme.onSurface
