@@ -58,6 +58,9 @@ Item {
             for (let i = 0; i < 3; ++i)
                 labels.push(findChild(widget, "legendEntry_" + i).label)
             compare(labels, ["Cash (1.5M)", "Receivables (20)", "Goodwill (0)"])
+            // The ring comes in over 1.5 s; its labels show once it is whole.
+            verify(ring.plot.reveal < 1)
+            tryCompare(ring.plot, "reveal", 1)
             // The first two palette colours, on slices and legend squares alike.
             ring.plot.ensurePolished()
             verify(Qt.colorEqual(ring.plot.shapeColor("slice", 0), "#c5ee43"))

@@ -24,6 +24,12 @@ Item {
             height: 200
             chartData: root.chartData
             colors: Theme.graphColors
+
+            NumberAnimation on reveal {
+                from: 0
+                to: 1
+                duration: 1500
+            }
         }
 
         Rectangle {

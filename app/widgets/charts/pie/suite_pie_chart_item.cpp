@@ -26,6 +26,16 @@ SuitePieChartItem::SuitePieChartItem(QQuickItem *parent)
 {
 }
 
+void SuitePieChartItem::setReveal(double reveal)
+{
+    reveal = std::clamp(reveal, 0.0, 1.0);
+    if (reveal == m_reveal)
+        return;
+    m_reveal = reveal;
+    Q_EMIT revealChanged();
+    invalidate();
+}
+
 QColor SuitePieChartItem::labelTextColor(const QColor &background)
 {
     const double luminance = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
@@ -41,7 +51,11 @@ ChartFrame SuitePieChartItem::buildFrame() const
     const double radius = std::max(0.0, std::min(plot.width(), plot.height()) / 2);
     const double outer = outerShare * radius;
     const double inner = innerShare * radius;
-    const auto slices = PieGeometry::slices(values(), gapDegrees);
+    auto slices = PieGeometry::slices(values(), gapDegrees);
+    for (PieGeometry::Slice &slice : slices) {
+        slice.start *= m_reveal;
+        slice.sweep *= m_reveal;
+    }
     QFont font;
     font.setPixelSize(12);
     const QFontMetricsF metrics(font);
@@ -54,8 +68,8 @@ ChartFrame SuitePieChartItem::buildFrame() const
             colorAt(i),
             QStringLiteral("slice"),
             static_cast<int>(i) });
-        // A zero has no label.
-        if (entries()[i].value == 0)
+        // A zero has no label; nor has any slice while the ring comes in.
+        if (entries()[i].value == 0 || m_reveal < 1)
             continue;
         const double middle = slices[i].middle();
         const QString text = NumberFormat::qCompact(entries()[i].value);
