@@ -41,3 +41,34 @@ Json jsonFromVariant(const QVariant &value)
         return nullptr;
     }
 }
+
+QVariant variantFromJson(const Json &json)
+{
+    switch (json.type()) {
+    case Json::value_t::boolean:
+        return json.get<bool>();
+    case Json::value_t::number_integer:
+        return qint64(json.get<int64_t>());
+    case Json::value_t::number_unsigned:
+        return quint64(json.get<uint64_t>());
+    case Json::value_t::number_float:
+        return json.get<double>();
+    case Json::value_t::string:
+        return QString::fromStdString(json.get_ref<const std::string &>());
+    case Json::value_t::array: {
+        QVariantList list;
+        list.reserve(qsizetype(json.size()));
+        for (const Json &item : json)
+            list.append(variantFromJson(item));
+        return list;
+    }
+    case Json::value_t::object: {
+        QVariantMap map;
+        for (auto it = json.begin(); it != json.end(); ++it)
+            map.insert(QString::fromStdString(it.key()), variantFromJson(it.value()));
+        return map;
+    }
+    default:
+        return {};
+    }
+}

@@ -200,9 +200,15 @@ TEST(MarketDataPayloads, OverviewLists)
 
 TEST(MarketDataPayloads, MarketStatusFollowsNewYorkHours)
 {
-    EXPECT_EQ(marketStatus(now)["isOpen"], true); // 10:00
-    EXPECT_EQ(marketStatus(now - 45 * 60)["isOpen"], false); // 09:15
-    EXPECT_EQ(marketStatus(now - 45 * 60)["session"], "pre-market");
-    EXPECT_EQ(marketStatus(now + 6 * 3600)["session"], "after-hours"); // 16:00
-    EXPECT_EQ(marketStatus(now + 4 * 86'400)["isOpen"], false); // Saturday
+    constexpr int64_t januaryTuesday = 1'768'316'400; // 2026-01-13 15:00 UTC, 10:00 in New York
+    EXPECT_EQ(marketStatus(januaryTuesday)["isOpen"], true);
+    EXPECT_EQ(marketStatus(januaryTuesday - 45 * 60)["isOpen"], false); // 09:15
+    EXPECT_EQ(marketStatus(januaryTuesday - 45 * 60)["session"], "pre-market");
+    EXPECT_EQ(marketStatus(januaryTuesday + 6 * 3600)["session"], "after-hours"); // 16:00
+    EXPECT_EQ(marketStatus(januaryTuesday + 4 * 86'400)["isOpen"], false); // Saturday
+
+    // Daylight saving: 13:35 UTC is 09:35 in New York in July.
+    constexpr int64_t julyTuesday = 1'784'036'100;
+    EXPECT_EQ(marketStatus(julyTuesday)["isOpen"], true);
+    EXPECT_EQ(marketStatus(julyTuesday - 6 * 60)["session"], "pre-market"); // 09:29
 }

@@ -39,7 +39,7 @@ Json breadth(int64_t nowSeconds);
 Json sectors(int64_t nowSeconds);
 Json movers(int64_t nowSeconds, size_t limit);
 Json technicalIndicators(int64_t nowSeconds, size_t limit);
-// Regular session 09:30 to 16:00 New York time (UTC-5 all year), Monday to Friday.
+// Regular session 09:30 to 16:00 on New York's clock (daylight saving included), Monday to Friday.
 Json marketStatus(int64_t nowSeconds);
 
 } // namespace MarketData

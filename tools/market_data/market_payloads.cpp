@@ -2,6 +2,8 @@
 #include "tools/market_data/market_data.h"
 #include "tools/market_data/series_cache.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -335,8 +337,8 @@ Json technicalIndicators(int64_t nowSeconds, size_t limit)
 
 Json marketStatus(int64_t nowSeconds)
 {
-    constexpr int64_t newYorkOffset = -5 * 3600;
-    const int64_t local = nowSeconds + newYorkOffset;
+    static const QTimeZone newYork("America/New_York");
+    const int64_t local = nowSeconds + newYork.offsetFromUtc(QDateTime::fromSecsSinceEpoch(nowSeconds, Qt::UTC));
     const int64_t day = dayOf(local);
     const int64_t minute = (local - day * 86'400) / 60;
     const bool weekday = isTradingDay(day);

@@ -45,4 +45,6 @@ struct Candle : BaseModel {
     std::optional<double> dividendYield;
     std::optional<double> fcfYield;
     std::optional<double> earningsYield;
+
+    friend bool operator==(const Candle &, const Candle &) = default;
 };
