@@ -18,7 +18,7 @@ ApplicationWindow {
     title: "Orvantis chart gallery"
     color: Theme.scaffoldBackground
 
-    readonly property var pages: ["line", "bar", "pie", "treemap", "skeleton"]
+    readonly property var pages: ["line", "bar", "pie", "treemap", "skeleton", "candle"]
     property int pageIndex: Math.max(0, pages.indexOf(page))
 
     header: Rectangle {
@@ -32,7 +32,7 @@ ApplicationWindow {
             spacing: Theme.spacing.sm
 
             Repeater {
-                model: ["Line charts", "Bar charts", "Pie charts", "Treemap", "Skeletons"]
+                model: ["Line charts", "Bar charts", "Pie charts", "Treemap", "Skeletons", "Candlestick"]
                 ChoiceChip {
                     required property string modelData
                     required property int index
@@ -284,6 +284,38 @@ ApplicationWindow {
                     title: "Treemap: 3 rows of 4 tiles"
                     SkeletonTreemap {
                         width: parent.width
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            contentWidth: availableWidth
+            ColumnLayout {
+                id: candlePage
+                // SPY's last year, highlighted as the similar-chart search does: from the 70th candle from
+                // the end until now.
+                readonly property var spy: window.gallery.dailyCandles("SPY", 365)
+                width: parent.width - 32
+                x: 16
+                spacing: 28
+
+                Section {
+                    title: "Candlestick: SPY daily with a highlighted range (drag, wheel, tap, hold; arrow keys, + and -)"
+                    TrevascaView {
+                        width: parent.width
+                        height: 420
+                        candles: CandleChartAdapter.chartSeries(candlePage.spy)
+                        highlightFrom: candlePage.spy.length > 70 ? Date.parse(candlePage.spy[candlePage.spy.length - 70].date) : Date.now() - 40 * 86400000
+                        highlightUntil: Date.now()
+                    }
+                }
+                Section {
+                    title: "Candle chart view (home screen): SPY daily, 200 high"
+                    CustomCandlesGraphWidget {
+                        width: parent.width
+                        height: 200
+                        candles: candlePage.spy
                     }
                 }
             }

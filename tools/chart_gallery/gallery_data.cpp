@@ -4,6 +4,7 @@
 #include "tools/market_data/market_data.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QVariantMap>
 
 namespace
@@ -63,6 +64,15 @@ QVariantList GalleryData::recentCloses(const QString &ticker, int days) const
             points.append(linePoint(candle["date"], candle["close"].get<double>(), ticker));
     }
     return points;
+}
+
+QVariantList GalleryData::dailyCandles(const QString &ticker, int days) const
+{
+    const int64_t today = m_now / secondsPerDay;
+    const auto candles = MarketData::candles(ticker.toStdString(), today - days, today);
+    if (!candles)
+        return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(candles->dump())).toVariant().toList();
 }
 
 QVariantList GalleryData::keyMetrics(const QString &ticker, const QStringList &keys) const

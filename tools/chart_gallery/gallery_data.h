@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE QVariantList keyMetrics(const QString &ticker, const QStringList &keys) const;
     // Yearly figures of the income statement under one series name.
     Q_INVOKABLE QVariantList incomeFigure(const QString &ticker, const QString &key, const QString &name) const;
+    // The last `days` daily candles of a ticker as the server sends them, oldest first.
+    Q_INVOKABLE QVariantList dailyCandles(const QString &ticker, int days) const;
     // One bar per ticker: its market capitalisation.
     Q_INVOKABLE QVariantList marketCaps(const QStringList &tickers) const;
     // One bar per ticker: a figure of its latest ratios.

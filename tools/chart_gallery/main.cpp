@@ -6,7 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
-// orvantis_chart_gallery [--page line|bar|pie|treemap|skeleton]: every chart kind of the app on the demo market's data,
+// orvantis_chart_gallery [--page line|bar|pie|treemap|skeleton|candle]: every chart kind of the app on the demo market's data,
 // importing the app's module from the data folder beside the executable.
 int main(int argc, char *argv[])
 {
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption page(QStringLiteral("page"),
-        QStringLiteral("The page shown first: line, bar, pie, treemap or skeleton."),
+        QStringLiteral("The page shown first: line, bar, pie, treemap, skeleton or candle."),
         QStringLiteral("page"),
         QStringLiteral("line"));
     parser.addOption(page);
