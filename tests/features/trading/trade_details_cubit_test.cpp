@@ -1,0 +1,133 @@
+#include "app/features/trading/blocs/trade_details_cubit.h"
+
+#include "support/api_test_context.h"
+#include "support/await_task.h"
+#include "support/journal_replies.h"
+#include "support/pinned_clock.h"
+#include "support/poisoned_box.h"
+#include "support/strategy_fixtures.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using Reply = TestServer::Reply;
+using Kind = TradeDetailsState::Kind;
+using JournalReplies::nested;
+
+namespace
+{
+// A trade of no kind, priced at 186.40 when it was opened.
+Trade plainTrade()
+{
+    TradeLegV2 sold = StrategyFixtures::leg(LegAction::SELL, "PUT", 175, StrategyFixtures::expirationIn(20));
+    sold.premium = 2.35;
+    Trade trade = StrategyFixtures::trade({ sold }, 2.35);
+    trade.strategyType.reset();
+    trade.ticker = QStringLiteral("AAPL");
+    trade.probabilityOfProfit = 68;
+    trade.maxProfit = -1;
+    trade.underlyingPriceAtEntry = 186.4;
+    return trade;
+}
+
+QStringList titles(const QList<DetailRow> &rows)
+{
+    QStringList result;
+    for (const DetailRow &row : rows)
+        result << row.title + u'=' + row.value;
+    return result;
+}
+
+class TradeDetailsCubitTest : public testing::Test
+{
+protected:
+    PinnedClock clock { StrategyFixtures::now() };
+    ApiTestContext api;
+    TradeDetailsCubit cubit;
+    std::vector<Kind> kinds;
+    QAbstractItemModelTester tester { cubit.statsRows(), QAbstractItemModelTester::FailureReportingMode::Fatal };
+
+    TradeDetailsCubitTest()
+    {
+        api.setToken(QStringLiteral("t-1"));
+        api.server.on("GET", "/trading/strategy-filters", Reply::data(Json::array()));
+        api.server.on("GET", "/trades", nested(Json::array()));
+        api.server.on("GET",
+            "/companies/AAPL",
+            Reply::data(
+                Json { { "ticker", "AAPL" }, { "name", "Apple" }, { "currentPrice", 190.5 }, { "beta", 1.25 } }));
+        QObject::connect(&cubit, &StateHolder::stateChanged, [this] { kinds.push_back(cubit.state().kind); });
+    }
+};
+} // namespace
+
+TEST_F(TradeDetailsCubitTest, ATradeOrAMapHoldingOneLoadsThatTrade)
+{
+    const QVariant trade = QVariant::fromValue(plainTrade());
+    for (const QVariant &arguments : { trade, QVariant(QVariantMap { { QStringLiteral("trade"), trade } }) }) {
+        kinds.clear();
+        cubit.open(arguments, { { QStringLiteral("sharedTradeId"), QStringLiteral("ignored") } });
+        awaitIdle(cubit);
+        EXPECT_EQ(kinds, (std::vector { Kind::Loading, Kind::Loaded }));
+    }
+    EXPECT_TRUE(api.server.requests("GET", "/trading/shared-trades/ignored").isEmpty());
+
+    const TradeDetailsState &state = cubit.state();
+    EXPECT_EQ(state.headline, "SELL 1 PUT on $AAPL");
+    EXPECT_EQ(state.priceLine, "Current $AAPL price: $186.40"); // the trade has no company of its own
+    EXPECT_EQ(state.openTradeTitle, "Open AAPL Trade");
+    EXPECT_FALSE(state.showsCompanyHeading);
+    EXPECT_TRUE(state.company().isValid()); // the loaded one, for the earnings line
+    EXPECT_EQ(titles(cubit.rowsOf(cubit.companyRows())), QStringList({ "Current Price=$190.50", "Beta=1.25" }));
+    const QStringList stats = titles(cubit.rowsOf(cubit.statsRows()));
+    EXPECT_TRUE(stats.contains("Win Rate=68.0%")) << stats.join(" | ").toStdString();
+    EXPECT_TRUE(stats.contains("Max Profit=Unlimited"));
+    EXPECT_FALSE(cubit.rowsOf(cubit.descriptionRows()).isEmpty());
+    EXPECT_EQ(cubit.statsRows()->count(), stats.size());
+}
+
+TEST_F(TradeDetailsCubitTest, AnythingElseAsksForTheRoutesSharedTrade)
+{
+    QSignalSpy notFound(&cubit, &TradeDetailsCubit::notFound);
+    api.server.on("GET", "/trading/shared-trades/gone", Reply::error(404, "NOT_FOUND", "Shared trade not found"));
+    cubit.open(QVariantMap { { QStringLiteral("trade"), QStringLiteral("not a trade") } },
+        { { QStringLiteral("sharedTradeId"), QStringLiteral("gone") } });
+    awaitIdle(cubit);
+    EXPECT_EQ(kinds, (std::vector { Kind::Loading, Kind::Error }));
+    EXPECT_EQ(cubit.state().message, "Trade not found");
+    EXPECT_EQ(cubit.state().code, "TRADE_NOT_FOUND");
+    EXPECT_EQ(notFound.size(), 1);
+
+    // A route without the parameter names no trade: nothing is asked for.
+    cubit.open(QVariant(), {});
+    awaitIdle(cubit);
+    EXPECT_EQ(notFound.size(), 2);
+    EXPECT_EQ(api.server.requests().size(), 1);
+}
+
+TEST_F(TradeDetailsCubitTest, SharingWithoutAClipboardFails)
+{
+    QSignalSpy notices(&cubit, &TradeDetailsCubit::noticeShown);
+    cubit.share(); // nothing loaded
+    cubit.open(QVariant::fromValue(plainTrade()), {});
+    awaitIdle(cubit);
+    cubit.share(); // this program has no GUI application, so no clipboard
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1][0].toString(), "Failed to share trade");
+}
+
+TEST_F(TradeDetailsCubitTest, DestroyedMidRequestPublishesNothingMore)
+{
+    api.server.on("GET",
+        "/trading/shared-trades/late",
+        Reply::error(404, "NOT_FOUND", "gone").after(std::chrono::milliseconds(200)));
+    PoisonedBox<TradeDetailsCubit> box;
+    TradeDetailsCubit *late = box.make();
+    int published = 0;
+    QObject::connect(late, &StateHolder::stateChanged, [&] { ++published; });
+    late->open(QVariant(), { { QStringLiteral("sharedTradeId"), QStringLiteral("late") } });
+    box.destroy();
+    processEvents(std::chrono::milliseconds(400));
+    EXPECT_EQ(published, 1); // Loading only
+}
