@@ -167,4 +167,13 @@ std::string compact(double value)
     return (value < 0 ? "-" : "") + digits + suffixes[step];
 }
 
+std::string compactCount(int64_t count)
+{
+    if (count >= 1'000'000)
+        return fixed(double(count) / 1'000'000, 1) + "M";
+    if (count >= 1'000)
+        return fixed(double(count) / 1'000, 1) + "K";
+    return std::to_string(count);
+}
+
 } // namespace NumberFormat

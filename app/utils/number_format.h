@@ -40,6 +40,10 @@ inline double withoutNoise(double value)
 // reaches 1000 takes the next suffix (999,999 -> "1M"); past T the number grows ("1500T").
 std::string compact(double value);
 
+// Counts of people and posts: one decimal with "M" from 1,000,000 and "K" from 1,000 (the suffix is chosen
+// before rounding: 1,250 -> "1.3K", 999,999 -> "1000.0K"), else the whole number ("999").
+std::string compactCount(int64_t count);
+
 inline QString qCompact(double value)
 {
     return QString::fromStdString(compact(value));

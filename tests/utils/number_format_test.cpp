@@ -109,3 +109,20 @@ TEST(NumberFormat, CompactWritesTheShortEnUsForm)
     for (const Case &c : cases)
         EXPECT_EQ(NumberFormat::compact(c.value), c.expected) << c.value;
 }
+
+TEST(NumberFormat, CompactCountsChooseTheirSuffixBeforeRounding)
+{
+    const std::pair<int64_t, const char *> cases[] = {
+        { 0, "0" },
+        { 999, "999" },
+        { 1000, "1.0K" },
+        { 1250, "1.3K" },
+        { 1500, "1.5K" },
+        { 999999, "1000.0K" },
+        { 1000000, "1.0M" },
+        { 1200000, "1.2M" },
+        { 2500000, "2.5M" },
+    };
+    for (const auto &[count, expected] : cases)
+        EXPECT_EQ(NumberFormat::compactCount(count), expected) << count;
+}

@@ -104,6 +104,11 @@ Json *DemoAccounts::user(const std::string &id)
     return it == m_users.end() ? nullptr : &it.value();
 }
 
+void DemoAccounts::addUser(Json user)
+{
+    m_users.insert(key(user.at("id")), std::move(user));
+}
+
 QStringList DemoAccounts::enabledStrategies(const std::string &userId) const
 {
     QStringList ids;

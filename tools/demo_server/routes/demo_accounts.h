@@ -35,6 +35,8 @@ public:
     void signOut(const QByteArray &authorizationHeader);
 
     Json *user(const std::string &id);
+    // A profile that signs in with no number (the people of the demo feed).
+    void addUser(Json user);
     // The strategy kinds the user's profile has switched on ("strategyFilters"); none for an unknown user.
     QStringList enabledStrategies(const std::string &userId) const;
     void deleteUser(const std::string &id);

@@ -18,6 +18,8 @@ void addFinancialRoutes(DemoServer &server);
 void addGeolocationRoutes(DemoServer &server);
 void addMarketRoutes(DemoServer &server);
 void addOptionRoutes(DemoServer &server);
+// The social feed; its people join the accounts.
+void addSocialRoutes(DemoServer &server, std::shared_ptr<DemoAccounts> accounts);
 void addTradingRoutes(DemoServer &server, std::shared_ptr<const DemoAccounts> accounts);
 
 inline void addAllRoutes(DemoServer &server)
@@ -33,4 +35,5 @@ inline void addAllRoutes(DemoServer &server)
     addOptionRoutes(server);
     addTradingRoutes(server, accounts);
     addAiChatRoutes(server, accounts);
+    addSocialRoutes(server, accounts);
 }

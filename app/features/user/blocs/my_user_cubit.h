@@ -18,6 +18,7 @@ struct MyUserState {
     Q_PROPERTY(QString displayName READ displayName)
     Q_PROPERTY(QString photoUrl READ photoUrl)
     Q_PROPERTY(QString shownName READ shownName)
+    Q_PROPERTY(bool isProfileComplete READ isProfileComplete)
 
 public:
     std::optional<User> user;
@@ -26,6 +27,7 @@ public:
     QString userId() const { return user ? user->id : QString(); }
     QString displayName() const { return user ? user->displayName.value_or(QString()) : QString(); }
     QString photoUrl() const { return user ? user->photoUrl.value_or(QString()) : QString(); }
+    bool isProfileComplete() const { return user && user->isProfileComplete(); }
     // The display name, else the login stored on this machine; empty when neither is known.
     QString shownName() const;
 

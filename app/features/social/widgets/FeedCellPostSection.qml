@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvantis
+
+// A post's text, with its web addresses, tickers, mentions and hashtags highlighted, and its images:
+// one at full width, more as a grid of two columns of which four show (the fourth counts the rest).
+// A web address opens in the browser and a ticker asks for its company.
+ColumnLayout {
+    id: root
+    signal companyRequested(string location)
+
+    property feedPostItem post
+
+    spacing: Theme.spacing.md
+
+    Text {
+        id: postText
+        objectName: "postText"
+        Layout.fillWidth: true
+        visible: root.post.hasContent
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        text: root.post.richText(Theme.colorScheme.primary)
+        font: Theme.textTheme.bodyMedium.font
+        color: Theme.colorScheme.onSurface
+        onLinkActivated: link => link.startsWith("/") ? root.companyRequested(link) : Qt.openUrlExternally(link)
+
+        HoverHandler {
+            cursorShape: postText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+        }
+    }
+
+    FeedPostImage {
+        objectName: "singleImage"
+        Layout.fillWidth: true
+        Layout.preferredHeight: width * 9 / 16
+        visible: root.post.shownImages.length === 1
+        source: root.post.shownImages.length === 1 ? root.post.shownImages[0] : ""
+    }
+
+    GridLayout {
+        objectName: "imageGrid"
+        Layout.fillWidth: true
+        visible: root.post.shownImages.length > 1
+        columns: 2
+        rowSpacing: Theme.spacing.sm
+        columnSpacing: Theme.spacing.sm
+
+        Repeater {
+            model: root.post.shownImages.length > 1 ? root.post.shownImages : []
+
+            FeedPostImage {
+                id: tile
+                required property string modelData
+                required property int index
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: width
+                source: tile.modelData
+
+                Rectangle {
+                    objectName: "moreImages"
+                    anchors.fill: parent
+                    visible: tile.index === 3 && root.post.hiddenImageCount > 0
+                    radius: Theme.radii.md
+                    color: Theme.tints.scrim
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: "+" + root.post.hiddenImageCount
+                        font: Theme.textTheme.headlineLarge.withWeight(700).font
+                        color: Theme.colorScheme.onPrimary
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#include "app/services/api/api_exception.h"
+#include "app/services/social/social_service.h"
+#include "app/utils/crash_reporter.h"
+#include "support/await_api_exception.h"
+#include "support/await_task.h"
+#include "support/console_capture.h"
+#include "tools/demo_fixture.h"
+#include "tools/demo_server/routes/demo_accounts.h"
+
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct SignedInDemo {
+    SignedInDemo()
+    {
+        CrashReporter::instance().clearReports();
+        EXPECT_TRUE(
+            signInToDemo(QString::fromLatin1(DemoAccounts::demoPhone), QString::fromLatin1(DemoAccounts::demoCode)));
+    }
+
+    DemoFixture demo;
+    ConsoleCapture console;
+    SocialService social;
+};
+} // namespace
+
+// The app's own social service reads every answer of the demo feed.
+TEST(DemoSocialRoutes, TheFeedPagesThroughReadablePosts)
+{
+    SignedInDemo signedIn;
+    const QList<UserPost> first = awaitTask(signedIn.social.getFeed(0));
+    const QList<UserPost> second = awaitTask(signedIn.social.getFeed(20));
+
+    ASSERT_EQ(first.size(), 20);
+    EXPECT_GT(second.size(), 10);
+    EXPECT_LT(second.size(), 20);
+    EXPECT_TRUE(CrashReporter::instance().reports().empty()); // no post was left out
+    EXPECT_TRUE(first.first().createdAt->isAfter(*second.first().createdAt));
+    int withTrades = 0, withImages = 0;
+    for (const UserPost &post : first + second) {
+        ASSERT_TRUE(post.user) << post.id.toStdString();
+        withTrades += post.trade.has_value();
+        withImages += !post.imageUrls.isEmpty();
+    }
+    EXPECT_GE(withTrades, 5);
+    EXPECT_GE(withImages, 10);
+
+    // The pictures are this server's own PNGs.
+    const QUrl image(first[1].imageUrls.first());
+    DemoServer::Request request { "GET", image.path().mid(qsizetype(strlen(DemoServer::apiPrefix))), {}, {}, {}, {} };
+    const DemoServer::Reply reply = signedIn.demo.server.dispatch(request);
+    EXPECT_EQ(reply.contentType, "image/png");
+    EXPECT_TRUE(reply.file.startsWith("\x89PNG"));
+}
+
+TEST(DemoSocialRoutes, LikesPostsAndDeletesKeepForTheRun)
+{
+    SignedInDemo signedIn;
+    SocialService &social = signedIn.social;
+    const UserPost first = awaitTask(social.getFeed(0)).first();
+
+    const UserPost liked = awaitTask(social.likePost(first.id));
+    EXPECT_TRUE(liked.isLikedByUser);
+    EXPECT_EQ(liked.likesCount, first.likesCount + 1);
+    EXPECT_EQ(awaitTask(social.likePost(first.id)).likesCount, liked.likesCount); // once per user
+    EXPECT_EQ(awaitTask(social.unlikePost(first.id)).likesCount, first.likesCount);
+
+    const UserPost mine = awaitTask(social.createPost(QStringLiteral("Watching $SPY into the close"), {}));
+    EXPECT_EQ(mine.userId, QStringLiteral("demo-user"));
+    EXPECT_EQ(awaitTask(social.getFeed(0)).first().id, mine.id);
+    EXPECT_EQ(awaitApiException(social.deletePost(first.id)).statusCode(), 403); // not the author's
+    awaitTask(social.deletePost(mine.id));
+    EXPECT_NE(awaitTask(social.getFeed(0)).first().id, mine.id);
+    EXPECT_EQ(awaitApiException(social.createPost(QStringLiteral("   "), {})).statusCode(), 400);
+}
+
+TEST(DemoSocialRoutes, PeopleAreFoundFollowedAndTheirPostsListed)
+{
+    SignedInDemo signedIn;
+    SocialService &social = signedIn.social;
+
+    const QList<User> found = awaitTask(social.searchUsers(QStringLiteral("maya"), 0));
+    ASSERT_EQ(found.size(), 1);
+    const User maya = found.first();
+    EXPECT_EQ(maya.username, QStringLiteral("mayatrades"));
+    EXPECT_FALSE(awaitTask(social.getUserPosts(maya.id, 0)).isEmpty());
+    EXPECT_EQ(awaitApiException(social.getUserPosts(QStringLiteral("nobody"), 0)).statusCode(), 404);
+
+    const QList<User> suggested = awaitTask(social.getFollowSuggestions());
+    ASSERT_FALSE(suggested.isEmpty());
+    const User next = suggested.first();
+    EXPECT_FALSE(next.isFollowing.value_or(true));
+    EXPECT_EQ(awaitTask(social.followUser(next.id)).followingId, next.id);
+    EXPECT_EQ(awaitTask(social.getFollowSuggestions()).size(), suggested.size() - 1);
+    awaitTask(social.unfollowUser(next.id));
+    EXPECT_EQ(awaitTask(social.getFollowSuggestions()).size(), suggested.size());
+}
