@@ -88,6 +88,9 @@ TEST(FeedPostItem, ShowsTheAuthorCountsAndImages)
     EXPECT_FALSE(item.hasContent);
     EXPECT_EQ(item.shownImages.size(), 4);
     EXPECT_EQ(item.hiddenImageCount, 1);
+    ASSERT_EQ(item.imageTiles.size(), 4);
+    EXPECT_EQ(item.imageTiles[3].toMap().value("moreText"), QStringLiteral("+1"));
+    EXPECT_EQ(item.imageTiles[2].toMap().value("moreText"), QString());
     EXPECT_EQ(item.likesText, QStringLiteral("1500"));
     EXPECT_EQ(item.viewsText, QStringLiteral("1.5K"));
     EXPECT_TRUE(item.isOwnPost(QStringLiteral("u1")));

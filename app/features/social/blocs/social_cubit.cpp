@@ -311,7 +311,7 @@ void SocialCubit::unfollowUser(const QString &userId)
         [this](std::exception_ptr error) { _fail(error); });
 }
 
-QVariantMap SocialCubit::completeProfileRoute(MyUserCubit *me)
+QVariant SocialCubit::completeProfileRoute(MyUserCubit *me)
 {
     UserProfileScreenArguments arguments;
     arguments.startInEditMode = true;
@@ -326,10 +326,10 @@ QVariantMap SocialCubit::completeProfileRoute(MyUserCubit *me)
             // no preferences yet: nobody is stored
         }
         if (!stored || stored->isEmpty())
-            return { { QStringLiteral("location"), QStringLiteral("/profile") } };
+            return QVariantMap { { QStringLiteral("location"), QStringLiteral("/profile") } };
         arguments.userId = *stored;
     }
-    return { { QStringLiteral("location"), QString(QStringLiteral("/user/") + arguments.userId) },
+    return QVariantMap { { QStringLiteral("location"), QString(QStringLiteral("/user/") + arguments.userId) },
         { QStringLiteral("arguments"), QVariant::fromValue(arguments) } };
 }
 

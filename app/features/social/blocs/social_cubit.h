@@ -72,7 +72,7 @@ public:
     // Where completing the profile leads: {"location", "arguments"} of the signed-in user's profile in
     // edit mode (the user `me` holds, else the id stored on this machine), or {"location": "/profile"}
     // when no user is known. `me` may be null.
-    Q_INVOKABLE static QVariantMap completeProfileRoute(MyUserCubit *me);
+    Q_INVOKABLE static QVariant completeProfileRoute(MyUserCubit *me);
 
 Q_SIGNALS:
     // A failure to tell the user: the text form of the error.

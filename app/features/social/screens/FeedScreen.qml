@@ -36,7 +36,7 @@ Rectangle {
     }
 
     function openCompleteProfile() {
-        const route = SocialCubit.completeProfileRoute(root.myUser)
+        const route = root.cubit.completeProfileRoute(root.myUser)
         if (route.location === "/profile")
             AppRouter.go(route.location)
         else

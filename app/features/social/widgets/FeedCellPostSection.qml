@@ -47,27 +47,27 @@ ColumnLayout {
         columnSpacing: Theme.spacing.sm
 
         Repeater {
-            model: root.post.shownImages.length > 1 ? root.post.shownImages : []
+            model: root.post.imageTiles
 
             FeedPostImage {
                 id: tile
-                required property string modelData
-                required property int index
+                // {"url", "moreText"}: the last tile counts the images not shown.
+                required property var modelData
 
                 Layout.fillWidth: true
                 Layout.preferredHeight: width
-                source: tile.modelData
+                source: tile.modelData.url
 
                 Rectangle {
                     objectName: "moreImages"
                     anchors.fill: parent
-                    visible: tile.index === 3 && root.post.hiddenImageCount > 0
+                    visible: tile.modelData.moreText !== ""
                     radius: Theme.radii.md
                     color: Theme.tints.scrim
 
                     Text {
                         anchors.centerIn: parent
-                        text: "+" + root.post.hiddenImageCount
+                        text: tile.modelData.moreText
                         font: Theme.textTheme.headlineLarge.withWeight(700).font
                         color: Theme.colorScheme.onPrimary
                     }

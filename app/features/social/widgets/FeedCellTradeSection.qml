@@ -57,20 +57,9 @@ ButtonBase {
                 color: Theme.colorScheme.primary
             }
 
-            Rectangle {
-                implicitWidth: statusText.implicitWidth + 2 * Theme.spacing.sm
-                implicitHeight: statusText.implicitHeight + Theme.spacing.xs
-                radius: Theme.radii.sm
-                color: Qt.alpha(root.statusColor, 0.18)
-
-                Text {
-                    id: statusText
-                    objectName: "tradeStatus"
-                    anchors.centerIn: parent
-                    text: root.post.tradeStatus
-                    font: Theme.textTheme.labelSmall.withWeight(600).font
-                    color: root.statusColor
-                }
+            FeedStatusChip {
+                status: root.post.tradeStatus
+                tint: root.statusColor
             }
         }
 

@@ -37,28 +37,9 @@ Item {
         contentItem: RowLayout {
             spacing: Theme.spacing.md
 
-            Rectangle {
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                radius: 20
-                color: Theme.colorScheme.primary
-
-                Text {
-                    objectName: "authorInitial"
-                    anchors.centerIn: parent
-                    visible: !photo.visible
-                    text: root.post.authorInitial
-                    font: Theme.textTheme.bodyLarge.withWeight(700).font
-                    color: Theme.colorScheme.onPrimary
-                }
-
-                RoundedImage {
-                    id: photo
-                    anchors.fill: parent
-                    visible: root.post.photoUrl !== ""
-                    radius: 20
-                    source: root.post.photoUrl
-                }
+            FeedAvatar {
+                photoUrl: root.post.photoUrl
+                initial: root.post.authorInitial
             }
 
             ColumnLayout {
@@ -102,6 +83,9 @@ Item {
         objectName: "postMenu"
         x: menuButton.x + menuButton.width - width
         y: menuButton.y + menuButton.height
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 implicitContentHeight + topPadding + bottomPadding)
         padding: Theme.spacing.xs
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
@@ -113,38 +97,14 @@ Item {
             border.color: Theme.tints.border
         }
 
-        contentItem: ButtonBase {
-            id: deleteItem
+        contentItem: FeedMenuItem {
             objectName: "deletePostItem"
             text: "Delete"
+            glyph: "\uf1f8"
             focus: true
-            leftPadding: Theme.spacing.md
-            rightPadding: Theme.spacing.lg
-            topPadding: Theme.spacing.sm
-            bottomPadding: Theme.spacing.sm
             onClicked: {
                 menu.close()
                 root.deleteRequested()
-            }
-            background: Rectangle {
-                radius: Theme.radii.sm
-                color: deleteItem.down ? Theme.tints.pressedOverlay
-                                      : deleteItem.hovered || deleteItem.visualFocus ? Theme.tints.hoverOverlay : "transparent"
-            }
-            contentItem: RowLayout {
-                spacing: Theme.spacing.sm
-
-                IconGlyph {
-                    glyph: "\uf1f8"
-                    size: 14
-                    color: Theme.colorScheme.error
-                }
-
-                Text {
-                    text: "Delete"
-                    font: Theme.textTheme.bodyMedium.font
-                    color: Theme.colorScheme.error
-                }
             }
         }
     }

@@ -6,7 +6,7 @@ import Orvantis
 Item {
     id: root
 
-    property url source
+    property string source
 
     Rectangle {
         anchors.fill: parent

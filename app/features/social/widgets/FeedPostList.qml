@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvantis
 
 // A list of posts built while scrolling, with a progress row at the end while more may come. It reports
@@ -43,12 +42,12 @@ Item {
 
         delegate: FeedPostCell {
             id: cell
-            required property feedPostItem post
+            // The row's "post" role fills the cell's own property.
+            required post
             readonly property FeedPostList owner: ListView.view.parent as FeedPostList
 
             x: (ListView.view.width - width) / 2
             width: cell.owner.columnWidth
-            post: cell.post
             currentUserId: cell.owner.currentUserId
             onLikeTapped: cell.owner.likeTapped(cell.post.postId)
             onDeleteRequested: cell.owner.deleteRequested(cell.post.postId)

@@ -7,6 +7,7 @@
 #include "app/utils/number_format.h"
 
 #include <QJsonDocument>
+#include <QVariantMap>
 #include <algorithm>
 
 namespace
@@ -62,6 +63,13 @@ FeedPostItem::FeedPostItem(const UserPost &post)
     , commentsText(QString::number(post.commentsCount))
     , sharesText(QString::number(post.sharesCount))
 {
+    if (shownImages.size() > 1) {
+        for (qsizetype i = 0; i < shownImages.size(); ++i) {
+            const bool last = i == shownImages.size() - 1 && hiddenImageCount > 0;
+            imageTiles.append(QVariantMap { { QStringLiteral("url"), shownImages[i] },
+                { QStringLiteral("moreText"), last ? QStringLiteral("+%1").arg(hiddenImageCount) : QString() } });
+        }
+    }
     if (post.viewsCount > 0)
         viewsText = QString::fromStdString(NumberFormat::compactCount(post.viewsCount));
     ageText = FeedPostTexts::timeAgo(post.createdAt.value_or(Clock::now()), Clock::now());

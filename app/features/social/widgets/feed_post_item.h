@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // What a post cell shows of one post, every text made here. The age is taken when the item is made
@@ -24,6 +25,7 @@ struct FeedPostItem {
     Q_PROPERTY(bool hasContent MEMBER hasContent)
     Q_PROPERTY(QStringList shownImages MEMBER shownImages)
     Q_PROPERTY(int hiddenImageCount MEMBER hiddenImageCount)
+    Q_PROPERTY(QVariantList imageTiles MEMBER imageTiles)
     Q_PROPERTY(bool isLiked MEMBER isLiked)
     Q_PROPERTY(QString likesText MEMBER likesText)
     Q_PROPERTY(QString commentsText MEMBER commentsText)
@@ -66,6 +68,9 @@ public:
     bool hasContent = false;
     QStringList shownImages; // the first four
     int hiddenImageCount = 0; // images beyond the four shown
+    // The grid's tiles when there are two images or more: {"url", "moreText"}, the last shown tile's
+    // "moreText" counting the hidden images ("+3"), the others' empty.
+    QVariantList imageTiles;
     bool isLiked = false;
     QString likesText;
     QString commentsText;
