@@ -57,15 +57,18 @@ Item {
         }
 
         footer: Item {
+            id: progressRow
             objectName: "progressRow"
             width: ListView.view.width
             height: (ListView.view.parent as FeedPostList).hasMore ? 56 : 0
             visible: height > 0
 
+            // Turning only while the row is in view, when the next page is on its way.
             CircularSpinner {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
+                visible: progressRow.ListView.view.contentY + progressRow.ListView.view.height > progressRow.y
             }
         }
     }
