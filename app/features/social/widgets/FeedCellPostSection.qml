@@ -17,6 +17,8 @@ ColumnLayout {
         id: postText
         objectName: "postText"
         Layout.fillWidth: true
+        // Rich text reports the height of its unwrapped layout; the laid-out height is the one to keep.
+        Layout.preferredHeight: postText.contentHeight
         visible: root.post.hasContent
         textFormat: Text.RichText
         wrapMode: Text.Wrap
