@@ -29,7 +29,7 @@ Rectangle {
 
     function createPost() {
         if (!root.hasUser) {
-            snackBar.show("Please complete your profile first")
+            root.notify("Please complete your profile first", Theme.snackBar.backgroundColor)
             return
         }
         createDialog.open()
@@ -187,16 +187,22 @@ Rectangle {
         objectName: "feedSnackBar"
     }
 
+    // A notice on the bar's colour for it: an error's, a success's or the theme's.
+    function notify(message, color) {
+        snackBar.barColor = color
+        snackBar.show(message)
+    }
+
     Connections {
         target: root.cubit
-        function onErrorShown(message) { snackBar.show(message) }
+        function onErrorShown(message) { root.notify(message, Theme.colorScheme.error) }
         function onPostCreated() {
             root.draftText = ""
-            snackBar.show("Post created successfully!")
+            root.notify("Post created successfully!", Theme.tints.gain)
             root.cubit.loadFeed()
         }
         function onPostDeleted() {
-            snackBar.show("Post deleted")
+            root.notify("Post deleted", Theme.snackBar.backgroundColor)
             root.cubit.loadFeed()
         }
     }
