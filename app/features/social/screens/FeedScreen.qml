@@ -29,7 +29,7 @@ Rectangle {
 
     function createPost() {
         if (!root.hasUser) {
-            root.notify("Please complete your profile first", Theme.snackBar.backgroundColor)
+            root.notify("Please complete your profile first", snackBar.snackTheme.backgroundColor)
             return
         }
         createDialog.open()
@@ -202,7 +202,7 @@ Rectangle {
             root.cubit.loadFeed()
         }
         function onPostDeleted() {
-            root.notify("Post deleted", Theme.snackBar.backgroundColor)
+            root.notify("Post deleted", snackBar.snackTheme.backgroundColor)
             root.cubit.loadFeed()
         }
     }
