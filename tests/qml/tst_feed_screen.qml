@@ -75,6 +75,10 @@ Item {
             const first = view.itemAtIndex(0)
             compare(findChild(first, "authorName").text, "Ann Lee")
             compare(findChild(first, "viewsText").text, "1.5K")
+            // A post's text takes the height of its wrapped lines, with no band below it.
+            const text = findChild(first, "postText")
+            verify(text.contentHeight > 0)
+            compare(text.parent.height, text.contentHeight)
             compare(SocialFixtures.feedRequestCount(), 1)
 
             view.positionViewAtEnd()

@@ -13,22 +13,27 @@ ColumnLayout {
 
     spacing: Theme.spacing.md
 
-    Text {
-        id: postText
-        objectName: "postText"
+    // The layout keeps a wrapped text's first measured height (taken before the card had its width), so
+    // the text sits in an item whose height follows the laid-out lines.
+    Item {
         Layout.fillWidth: true
-        // Rich text reports the height of its unwrapped layout; the laid-out height is the one to keep.
-        Layout.preferredHeight: postText.contentHeight
+        implicitHeight: postText.contentHeight
         visible: root.post.hasContent
-        textFormat: Text.RichText
-        wrapMode: Text.Wrap
-        text: root.post.richText(Theme.colorScheme.primary)
-        font: Theme.textTheme.bodyMedium.font
-        color: Theme.colorScheme.onSurface
-        onLinkActivated: link => link.startsWith("/") ? root.companyRequested(link) : Qt.openUrlExternally(link)
 
-        HoverHandler {
-            cursorShape: postText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+        Text {
+            id: postText
+            objectName: "postText"
+            width: parent.width
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            text: root.post.richText(Theme.colorScheme.primary)
+            font: Theme.textTheme.bodyMedium.font
+            color: Theme.colorScheme.onSurface
+            onLinkActivated: link => link.startsWith("/") ? root.companyRequested(link) : Qt.openUrlExternally(link)
+
+            HoverHandler {
+                cursorShape: postText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+            }
         }
     }
 
