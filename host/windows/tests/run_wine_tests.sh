@@ -20,7 +20,7 @@ command -v xvfb-run >/dev/null || fail "Xvfb is not installed (scripts/setup ins
 export WINEPREFIX=$build/wine-prefix
 export WINEDEBUG=-all
 # No Mono or Gecko install prompts; the tests' dwmapi.dll instead of Wine's own.
-export WINEDLLOVERRIDES="mscoree,mshtml=;dwmapi=n"
+export WINEDLLOVERRIDES="mscoree,mshtml=;dwmapi=n,b"
 
 if [ -z "${ORVANTIS_WINE_INSIDE:-}" ]; then
   # A display of our own: the user's desktop (or none at all, in CI) is left alone.
