@@ -69,13 +69,13 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wparam, LPARA
         }
         break;
     case WM_NCCALCSIZE:
-        if (hasFlag(WindowFrameCustomFrame) && wparam) {
-            // The client area covers the whole window; a maximised window reaches past the monitor by
-            // its border, which the cut takes back.
-            if (IsZoomed(window)) {
-                auto &client = reinterpret_cast<NCCALCSIZE_PARAMS *>(lparam)->rgrc[0];
+        if (hasFlag(WindowFrameCustomFrame)) {
+            // The client area covers the whole window (asked with FALSE while the window is created);
+            // a maximised window reaches past the monitor by its border, which the cut takes back.
+            RECT &client
+                = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS *>(lparam)->rgrc[0] : *reinterpret_cast<RECT *>(lparam);
+            if (IsZoomed(window))
                 InflateRect(&client, -kit.maximizedBorderCut, -kit.maximizedBorderCut);
-            }
             return 0;
         }
         break;

@@ -141,6 +141,9 @@ void startAndClose()
     const Run run = runHost(L"", L"x \"a b\"");
     check(run.after("arg ") == std::vector<std::string> { "x", "a b" }, "x \"a b\" reaches the app as [x, a b]", &run);
     check(run.has("app data\\app.so"), "the app library is data\\app.so", &run);
+    check(run.has("engine 1280x720"),
+        "at 96 DPI the engine's view gets the whole 1280 by 720 window (the kit's frame has no border)",
+        &run);
     check(run.inOrder({ "frame visible=0", "allow-show visible=0", "shown" }) && run.count("shown") == 1,
         "the window stays hidden after the first frame until the app allows showing",
         &run);
