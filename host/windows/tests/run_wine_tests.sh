@@ -28,7 +28,7 @@ if [ -z "${ORVANTIS_WINE_INSIDE:-}" ]; then
   unset DISPLAY WAYLAND_DISPLAY
   status=0
   timeout -k 10 600 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build" || status=$?
-  # The prefix's server ends with the tests, not seconds later beside the next test.
+  # After a time-out too, the prefix's server ends with the tests.
   timeout 30 wineserver -k 2>/dev/null || true
   case $status in
     0) ;;
@@ -38,7 +38,15 @@ if [ -z "${ORVANTIS_WINE_INSIDE:-}" ]; then
   exit 0
 fi
 
-[ -n "${DISPLAY:-}" ] || fail "the virtual display (Xvfb) did not start."
+display=${DISPLAY:-}
+socket=/tmp/.X11-unix/X${display#:}
+for _ in $(seq 50); do
+  [ -n "$display" ] && [ -S "$socket" ] && break
+  sleep 0.2
+done
+[ -n "$display" ] && [ -S "$socket" ] || fail "the virtual display (Xvfb) did not start: no $socket."
+# Wine's processes end before their display does.
+trap 'timeout 30 wineserver -k 2>/dev/null || true' EXIT
 
 wine_reg() {
   timeout 60 wine reg "$@" >/dev/null 2>&1
@@ -57,8 +65,17 @@ fi
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 wine_reg delete "$key" /v AppsUseLightTheme /f || true
 cd "$tests"
-timeout 180 wine host_wine_tests.exe
-wine_reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 0 /f || fail "wine reg add failed"
-timeout 60 wine host_wine_tests.exe dark
-wine_reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 1 /f || fail "wine reg add failed"
-timeout 60 wine host_wine_tests.exe light
+driver() {
+  local status=0
+  timeout 180 wine host_wine_tests.exe "$@" || status=$?
+  case $status in
+    0) ;;
+    124) fail "host_wine_tests.exe $* took more than 180 s." ;;
+    *) fail "host_wine_tests.exe $* failed (exit code $status; Wine's own errors show with WINEDEBUG unset)." ;;
+  esac
+}
+driver
+wine_reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 0 /f || fail "wine reg add failed."
+driver dark
+wine_reg add "$key" /v AppsUseLightTheme /t REG_DWORD /d 1 /f || fail "wine reg add failed."
+driver light
