@@ -1,3 +1,4 @@
+#include "app/features/company/company_details/tabs/blocs/company_earnings_cubit_v2.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/company/balance_sheet_service.h"
 #include "app/services/company/cash_flow_service.h"
@@ -5,6 +6,7 @@
 #include "app/services/company/competitor_selection_service_v2_simplified.h"
 #include "app/services/company/financial_service.h"
 #include "app/utils/crash_reporter.h"
+#include "app/widgets/feedback/screen_status.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "tools/demo_fixture.h"
@@ -89,6 +91,53 @@ TEST(DemoFinancialRoutes, CompetitorsAreChosenFromTheDemoMarket)
     ASSERT_EQ(chosen.size(), CompetitorSelectionServiceV2Simplified::maxCompetitors);
     EXPECT_EQ(chosen[0].company.sector, QStringLiteral("Technology"));
     EXPECT_EQ(chosen[0].ratios->size(), financialYears);
+}
+
+// The Earnings tab of a listed company has every section: returns against all three peer groups, the
+// margins in per cent and the efficiency figures.
+TEST(DemoFinancialRoutes, AppleFillsEveryEarningsSection)
+{
+    DemoFixture demo;
+    ConsoleCapture console;
+    CompanyEarningsCubitV2 cubit;
+    cubit.loadFinancialMetrics(QStringLiteral("AAPL"));
+    awaitIdle(cubit);
+    for (const auto &section : { cubit.returnOnEquity(), cubit.returnOnAssets(), cubit.returnOnCapital() }) {
+        EXPECT_EQ(section.status, int(ScreenStatus::Content)) << section.showMoreKey.toStdString();
+        EXPECT_TRUE(section.summary.startsWith(QStringLiteral("<b>Summary: </b>")));
+        EXPECT_FALSE(section.figures.contains(QStringLiteral("0.00")));
+    }
+    for (const auto &section : { cubit.profitMargins(), cubit.operationalEfficiency() }) {
+        ASSERT_EQ(section.status, int(ScreenStatus::Content));
+        for (const QVariant &row : section.rows)
+            EXPECT_NE(row.toMap().value(QStringLiteral("value")), QStringLiteral("N/A"));
+    }
+    const double grossMargin = *cubit.state().comprehensiveMetrics[0].grossProfitMargin;
+    EXPECT_GT(grossMargin, 20.0) << "a margin in per cent";
+    EXPECT_LT(grossMargin, 100.0);
+}
+
+TEST(DemoFinancialData, RatioMarginsAreInPerCentAndTheirAveragesFollow)
+{
+    const char *const margins[][2] = { { "grossProfitMargin", "grossMargin" },
+        { "operatingProfitMargin", "operatingMargin" },
+        { "pretaxProfitMargin", "pretaxMargin" },
+        { "netProfitMargin", "netMargin" },
+        { "ebitdaMargin", "ebitdaMargin" } };
+    for (const Listing &listing : listings()) {
+        const Json ratios = (*financialRatios(listing.ticker, 1, now))[0];
+        const Json income = (*incomeStatements(listing.ticker, 1, now))[0];
+        for (const auto &[percent, fraction] : margins)
+            EXPECT_NEAR(figure(ratios, percent), 100.0 * figure(income, fraction), 0.01) << listing.ticker << percent;
+        // The other ratios stay fractions.
+        EXPECT_NEAR(figure(ratios, "ebitMargin"), figure(income, "operatingMargin"), 1e-4) << listing.ticker;
+        EXPECT_LT(std::abs(figure(ratios, "returnOnEquity")), 5.0) << listing.ticker;
+    }
+    const Json averages = *averageRatios("AAPL", now);
+    const double sectorGross = averages["sector"]["annual"]["grossProfitMargin"]["average"];
+    EXPECT_GT(sectorGross, 1.0);
+    const double sectorEquity = averages["sector"]["annual"]["returnOnEquity"]["average"];
+    EXPECT_LT(std::abs(sectorEquity), 1.0);
 }
 
 TEST(DemoFinancialData, StatementsAddUpForEveryCompany)

@@ -26,6 +26,14 @@ Json ratio(double a, double b)
     return rounded(a / b, 4);
 }
 
+// a / b in per cent to two decimals, as the server writes profit margins; null when b is zero.
+Json percent(double a, double b)
+{
+    if (b == 0.0 || !std::isfinite(a / b))
+        return nullptr;
+    return rounded(100.0 * a / b, 2);
+}
+
 // Change against the year before; null when the year before was not positive.
 Json growth(double current, double previous)
 {
@@ -226,12 +234,12 @@ Json financialRatiosJson(const Listing &l, const FiscalYear &f, const FiscalYear
                 ratio(f.operatingIncome + 0.01 * f.revenue, f.interestExpense + 0.01 * f.revenue) },
             { "cashFlowCoverage", ratio(f.operatingCashFlow, debt) },
             { "dividendCoverage", ratio(f.netIncome, dividends) },
-            { "grossProfitMargin", ratio(f.grossProfit, f.revenue) },
-            { "operatingProfitMargin", ratio(f.operatingIncome, f.revenue) },
-            { "pretaxProfitMargin", ratio(f.pretaxIncome, f.revenue) },
-            { "netProfitMargin", ratio(f.netIncome, f.revenue) },
+            { "grossProfitMargin", percent(f.grossProfit, f.revenue) },
+            { "operatingProfitMargin", percent(f.operatingIncome, f.revenue) },
+            { "pretaxProfitMargin", percent(f.pretaxIncome, f.revenue) },
+            { "netProfitMargin", percent(f.netIncome, f.revenue) },
             { "ebitMargin", ratio(f.operatingIncome, f.revenue) },
-            { "ebitdaMargin", ratio(f.ebitda, f.revenue) },
+            { "ebitdaMargin", percent(f.ebitda, f.revenue) },
             { "fcfMargin", ratio(f.freeCashFlow(), f.revenue) },
             { "returnOnAssets", ratio(f.netIncome, f.totalAssets) },
             { "returnOnEquity", ratio(f.netIncome, f.equity) },

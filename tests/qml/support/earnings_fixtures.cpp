@@ -1,0 +1,89 @@
+#include "earnings_fixtures.h"
+
+#include "app/core/errors.h"
+#include "support/api_test_context.h"
+
+#include <chrono>
+
+using Reply = TestServer::Reply;
+
+namespace
+{
+Json metricsList()
+{
+    return Json::array({ { { "id", "km_ACME_2025" },
+        { "financialStatementId", "fs_ACME_2025" },
+        { "returnOnEquity", 0.12 },
+        { "returnOnAssets", 0.08 },
+        { "returnOnInvestedCapital", 0.15 },
+        { "assetTurnover", 0.85 },
+        { "inventoryTurnover", 3.14159 },
+        { "daysSalesOutstanding", 42.1 } } });
+}
+
+Json averages()
+{
+    const auto group = [](double roe, double roa, double roic) {
+        return Json { { "annual",
+            { { "returnOnEquity", { { "average", roe } } },
+                { "returnOnAssets", { { "average", roa } } },
+                { "returnOnInvestedCapital", { { "average", roic } } } } } };
+    };
+    return { { "market", group(0.10, 0.06, 0.09) },
+        { "sector", group(0.115, 0.07, 0.11) },
+        { "industry", group(0.13, 0.09, 0.12) } };
+}
+
+Json ratiosList()
+{
+    return Json::array({ { { "id", "fr_ACME_2025" },
+        { "financialStatementId", "fs_ACME_2025" },
+        { "grossProfitMargin", 43.1 },
+        { "operatingProfitMargin", 20.0 },
+        { "netProfitMargin", 9.5 },
+        { "ebitdaMargin", 25.2 },
+        { "pretaxProfitMargin", 12.25 } } });
+}
+} // namespace
+
+EarningsFixtures::EarningsFixtures(QObject *parent)
+    : QObject(parent)
+{
+}
+
+EarningsFixtures::~EarningsFixtures() = default;
+
+void EarningsFixtures::start(int metricsWait, int averagesWait, int ratiosWait)
+{
+    using std::chrono::milliseconds;
+    m_context.reset(); // the previous test's context puts back what it replaced first
+    m_context = std::make_unique<ApiTestContext>();
+    TestServer &server = m_context->server;
+    server.on("GET",
+        QStringLiteral("/financial/ACME/key-metrics"),
+        Reply::data(metricsList()).after(milliseconds(metricsWait)));
+    server.on("GET",
+        QStringLiteral("/averages/company/ACME/key-metrics"),
+        Reply::data(averages()).after(milliseconds(averagesWait)));
+    server.on(
+        "GET", QStringLiteral("/financial/ACME/ratios"), Reply::data(ratiosList()).after(milliseconds(ratiosWait)));
+}
+
+void EarningsFixtures::startWithoutKeyMetrics()
+{
+    start(0, 0, 0);
+    m_context->server.on("GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(Json::array()));
+}
+
+int EarningsFixtures::requestCount() const
+{
+    return int(m_context->server.requests().size());
+}
+
+EarningsComparisonSection BrokenEquityEarningsCubit::buildComparison(
+    ReturnFigure figure, const CompanyEarningsState &state) const
+{
+    if (figure == ReturnFigure::Equity)
+        throw StateError("no equity figures");
+    return CompanyEarningsCubitV2::buildComparison(figure, state);
+}
