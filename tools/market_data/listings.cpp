@@ -70,6 +70,20 @@ const std::vector<IndexFund> &indexFunds()
     return all;
 }
 
+const std::vector<IndexFund> &comparisonFunds()
+{
+    // Negative betas move against the market: long bonds and volatility rise when shares fall.
+    static const std::vector<IndexFund> all = {
+        { "TLT", "iShares 20+ Year Treasury Bond ETF", "ICE U.S. Treasury 20+ Year", 92.0, 0.15, -0.35, 38000000, 0.0 },
+        { "USO", "United States Oil Fund, LP", "WTI Crude Oil Futures", 72.0, 0.35, 0.9, 4500000, 0.03 },
+        { "GLD", "SPDR Gold Shares", "LBMA Gold Price", 190.0, 0.14, 0.1, 8000000, 0.06 },
+        { "VIX", "CBOE Volatility Index", "CBOE Volatility Index", 17.0, 0.85, -4.5, 1000000, 0.0 },
+        { "EEM", "iShares MSCI Emerging Markets ETF", "MSCI Emerging Markets", 41.0, 0.19, 0.95, 30000000, 0.03 },
+        { "EFA", "iShares MSCI EAFE ETF", "MSCI EAFE", 76.0, 0.16, 0.85, 15000000, 0.05 },
+    };
+    return all;
+}
+
 const Listing *findListing(const std::string &ticker)
 {
     const auto &all = listings();
@@ -79,9 +93,12 @@ const Listing *findListing(const std::string &ticker)
 
 const IndexFund *findIndexFund(const std::string &ticker)
 {
-    const auto &all = indexFunds();
-    const auto it = std::find_if(all.begin(), all.end(), [&](const IndexFund &f) { return f.ticker == ticker; });
-    return it == all.end() ? nullptr : &*it;
+    for (const auto *all : { &indexFunds(), &comparisonFunds() }) {
+        const auto it = std::find_if(all->begin(), all->end(), [&](const IndexFund &f) { return f.ticker == ticker; });
+        if (it != all->end())
+            return &*it;
+    }
+    return nullptr;
 }
 
 } // namespace MarketData

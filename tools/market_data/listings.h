@@ -45,12 +45,18 @@ struct IndexFund {
     // Movement against the market reference.
     double beta;
     int64_t averageVolume;
+    // Yearly growth of the level the history drifts back to.
+    double trendPerYear = 0.08;
 };
 
 const std::vector<Listing> &listings();
 const std::vector<IndexFund> &indexFunds();
+// The bond, oil, gold, volatility and foreign-share instruments that the similar-chart search compares
+// with; the market overview does not list them.
+const std::vector<IndexFund> &comparisonFunds();
 // nullptr when the ticker is not listed.
 const Listing *findListing(const std::string &ticker);
+// An index fund or a comparison instrument.
 const IndexFund *findIndexFund(const std::string &ticker);
 
 // The market reference the stocks move with.

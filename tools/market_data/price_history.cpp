@@ -69,7 +69,7 @@ int64_t historyStartDay()
 namespace
 {
 constexpr double tradingDaysPerYear = 252.0;
-constexpr double trendPerYear = 0.08;
+constexpr double stockTrendPerYear = 0.08;
 constexpr double reversionPerDay = 0.004;
 
 struct Profile {
@@ -77,16 +77,21 @@ struct Profile {
     double volatility;
     double beta;
     double averageVolume;
+    double trendPerYear;
 };
 
 std::optional<Profile> profileOf(const std::string &ticker)
 {
     if (const Listing *listing = findListing(ticker))
-        return Profile {
-            listing->basePrice, listing->volatility, listing->beta, double(listing->sharesOutstanding) * 0.0045
-        };
+        return Profile { listing->basePrice,
+            listing->volatility,
+            listing->beta,
+            double(listing->sharesOutstanding) * 0.0045,
+            stockTrendPerYear };
     if (const IndexFund *fund = findIndexFund(ticker))
-        return Profile { fund->basePrice, fund->volatility, fund->beta, double(fund->averageVolume) };
+        return Profile {
+            fund->basePrice, fund->volatility, fund->beta, double(fund->averageVolume), fund->trendPerYear
+        };
     return std::nullopt;
 }
 
@@ -105,7 +110,8 @@ std::optional<std::vector<Bar>> dailyBars(const std::string &ticker, int64_t las
         return std::nullopt;
     const double marketVolatility = findIndexFund(marketTicker)->volatility / std::sqrt(tradingDaysPerYear);
     const double dailyVolatility = profile->volatility / std::sqrt(tradingDaysPerYear);
-    const double marketPart = std::min(profile->beta * marketVolatility, dailyVolatility);
+    // A negative beta moves against the market; either way the market's part stays within the whole.
+    const double marketPart = std::clamp(profile->beta * marketVolatility, -dailyVolatility, dailyVolatility);
     const double ownPart = std::sqrt(dailyVolatility * dailyVolatility - marketPart * marketPart);
 
     SplitMix market(hashText("market"));
@@ -117,7 +123,7 @@ std::optional<std::vector<Bar>> dailyBars(const std::string &ticker, int64_t las
         if (!isTradingDay(day))
             continue;
         const double years = double(day - start) / 365.25;
-        const double trend = std::log(profile->basePrice) + trendPerYear * years;
+        const double trend = std::log(profile->basePrice) + profile->trendPerYear * years;
         const double shock = marketPart * standardNormal(market) + ownPart * standardNormal(own);
         const double previousClose = std::exp(logClose);
         logClose += shock - reversionPerDay * (logClose - trend);

@@ -54,4 +54,6 @@ struct Correlation : BaseModel {
     bool predictionTopIn = false;
     bool newTrendBull = false;
     bool newTrendBear = false;
+
+    friend bool operator==(const Correlation &, const Correlation &) = default;
 };
