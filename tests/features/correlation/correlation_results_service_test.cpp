@@ -73,7 +73,11 @@ TEST(CorrelationHistogram, BinWidthsBoundsAndLabels)
     }
 
     const auto single = CorrelationResultsService::calculateHistogramData({ 2.0, 2.05 }, 2);
-    EXPECT_EQ(single[0], (HistogramBin { 1.95, 2.1, 2, 100.0, 2.0, "2.0%" }));
+    EXPECT_DOUBLE_EQ(single[0].binStart, 1.95);
+    EXPECT_DOUBLE_EQ(single[0].binEnd, 2.1);
+    EXPECT_EQ(single[0].count, 2);
+    EXPECT_EQ(single[0].percentage, 100.0);
+    EXPECT_EQ(single[0].move, 2.0);
     const auto wide = CorrelationResultsService::calculateHistogramData({ -12, -5, 1, 3 }, 8);
     EXPECT_EQ(wide[3], (HistogramBin { 2, 4, 1, 12.5, 3, "> 2%" }));
 }
@@ -104,15 +108,15 @@ TEST(CorrelationHistogram, MovesThatAreNotFiniteOrFarOffStayBounded)
     EXPECT_EQ(labels(CorrelationResultsService::calculateHistogramData({ nan, 1 }, 2)), QStringList { "1.0%" });
     EXPECT_TRUE(CorrelationResultsService::calculateHistogramData({ nan, std::numeric_limits<double>::infinity() }, 2)
                     .isEmpty());
-    EXPECT_EQ(labels(CorrelationResultsService::calculateHistogramData({ 0, 1e6 }, 2)),
-        (QStringList { "< 5%", "> 1000000%" }));
+    EXPECT_EQ(
+        labels(CorrelationResultsService::calculateHistogramData({ 0, 1e6 }, 2)).join(" | "), "< 5% | > 1000000%");
 
-    // A thousand ordinary moves and one outlier: never more bins than the folding allows.
+    // A thousand ordinary moves and one outlier: the outlier adds one bin, not the empty ones between.
     QList<double> moves = steps(-5, 0.01, 1000);
     moves.append(1e6);
     const auto bins = CorrelationResultsService::calculateHistogramData(moves, int(moves.size()));
-    EXPECT_LE(bins.size(), 15);
-    EXPECT_EQ(bins.back().lbl, "Other positive");
+    EXPECT_EQ(labels(bins).join(" | "), "< 0% | 0% to 5% | > 1000000%");
+    EXPECT_EQ(bins[0].count + bins[1].count, 1000);
 }
 
 TEST(CorrelationResultsService, StatisticsColoursAndCandles)

@@ -161,9 +161,16 @@ void CorrelationResultsCubit::_processCorrelations(int index)
     std::stable_sort(matches.begin(), matches.end(), [](const Correlation &a, const Correlation &b) {
         return std::abs(a.beta) > std::abs(b.beta);
     });
+    QCoro::Task<ProcessedCorrelations> processing;
+    try {
+        processing = m_service->processCorrelationsData(matches);
+    } catch (...) {
+        _failSearch(std::current_exception());
+        return;
+    }
     launch(
         m_step,
-        m_service->processCorrelationsData(matches),
+        std::move(processing),
         [this, index](ProcessedCorrelations processed) {
             try {
                 const QList<Correlation> &matches = m_search->matches;
