@@ -1,12 +1,133 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Orvantis
 
-// A company's details (not built yet); its ticker comes from the path, its company as page arguments.
-PlaceholderScreen {
-    screenTitle: "Company Details"
+// A company's details; its ticker comes from the path. Until the full details screen comes, this is the
+// host of the statement tabs: a chip per tab over a scrolling area whose Loader creates the selected tab
+// anew on every switch, so its holder loads at once and closes with it.
+Rectangle {
+    id: root
 
     // The path parameter "ticker".
     property string ticker
+    // The router's navigation extra, when it gives any.
+    property var pageArguments
 
-    screenArguments: ({ ticker: ticker })
+    // One line per tab: its chip's title and the QML type of its view in the Orvantis module (a tab view
+    // declares `property string ticker` and loads once it has one); "" shows "Coming soon".
+    readonly property var tabs: [
+        { title: "Balance Sheet", view: "CompanyDetailTabBalanceSheet" },
+        { title: "Cash Flow", view: "" },
+        { title: "Earnings", view: "" },
+        { title: "Dividends", view: "" }
+    ]
+    property int selectedTab: 0
+    readonly property string selectedView: tabs[selectedTab].view
+
+    color: Theme.scaffoldBackground
+
+    ScreenBackground {}
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: 28
+        spacing: Theme.spacing.md
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacing.sm
+            Layout.rightMargin: Theme.spacing.xxl
+            spacing: Theme.spacing.sm
+
+            // Back to the page below, when there is one.
+            AppBarLeading {
+                objectName: "backControl"
+                showBackButton: root.StackView.index > 0
+                onBackRequested: AppRouter.pop()
+            }
+
+            GradientText {
+                objectName: "screenTitle"
+                Layout.leftMargin: root.StackView.index > 0 ? 0 : Theme.spacing.xl
+                text: "Company Details"
+                font: Theme.textTheme.headlineLarge.withSize(30).withWeight(600).font
+                colors: Theme.gradientColors(GradientType.Primary)
+                stops: Theme.gradientStops
+            }
+
+            Text {
+                objectName: "tickerText"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
+                text: root.ticker
+                elide: Text.ElideRight
+                font: Theme.textTheme.titleMedium.font
+                color: Theme.tints.mutedText
+            }
+        }
+
+        Flow {
+            objectName: "tabChips"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacing.xxl
+            Layout.rightMargin: Theme.spacing.xxl
+            spacing: Theme.spacing.sm
+
+            Repeater {
+                model: root.tabs
+
+                ChoiceChip {
+                    required property var modelData
+                    required property int index
+                    objectName: "tabChip"
+                    title: modelData.title
+                    selected: index === root.selectedTab
+                    onClicked: root.selectedTab = index
+                }
+            }
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "tabScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: tabLoader.height + Theme.spacing.xxxl
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Loader {
+                id: tabLoader
+                objectName: "tabLoader"
+                x: Theme.spacing.xxl
+                width: scroller.width - 2 * Theme.spacing.xxl
+                sourceComponent: root.selectedView !== "" ? RouteScreens.component(root.selectedView) : comingSoon
+            }
+        }
+    }
+
+    // Every tab gets the path's ticker as soon as it is made.
+    Binding {
+        target: tabLoader.item
+        property: "ticker"
+        value: root.ticker
+        when: tabLoader.item !== null
+    }
+
+    Component {
+        id: comingSoon
+
+        Text {
+            property string ticker
+            objectName: "comingSoon"
+            topPadding: 60
+            horizontalAlignment: Text.AlignHCenter
+            text: "Coming soon"
+            font: Theme.textTheme.titleMedium.font
+            color: Theme.tints.mutedText
+        }
+    }
 }

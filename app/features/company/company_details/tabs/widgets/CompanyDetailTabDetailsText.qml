@@ -1,0 +1,34 @@
+import QtQuick
+import Orvantis
+
+// An explanatory text that opens and closes when tapped anywhere on it (mouse, Space or Enter). The
+// caller's holder makes the styled text for either state and flips it on `clicked`.
+ButtonBase {
+    id: root
+
+    property string html
+    property bool open: false
+
+    text: open ? "Show less" : "Learn more"
+    implicitHeight: label.implicitHeight
+
+    background: Rectangle {
+        radius: Theme.radii.sm
+        color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : "transparent"
+
+        FocusRing {
+            visible: root.visualFocus
+            controlRadius: parent.radius
+        }
+    }
+
+    contentItem: Text {
+        id: label
+        objectName: "detailsText"
+        text: root.html
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        font: Theme.textTheme.bodyMedium.font
+        color: Theme.textTheme.bodyMedium.color
+    }
+}
