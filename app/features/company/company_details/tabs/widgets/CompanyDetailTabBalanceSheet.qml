@@ -138,7 +138,6 @@ Item {
                 CustomLineGraphWidget {
                     objectName: "debtToEquityChart"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 320
                     chartData: debtSection.section.chartData || []
                     backend: 0
                     hideArea: true
@@ -182,17 +181,19 @@ Item {
                     Item {
                         Layout.fillWidth: true
                         Layout.topMargin: 10
-                        Layout.preferredHeight: 320
+                        Layout.preferredHeight: pie.visible ? pie.implicitHeight : skeleton.implicitHeight
 
                         CustomPieChartWidget {
+                            id: pie
                             objectName: "compositionChart"
-                            anchors.fill: parent
+                            width: parent.width
                             visible: (compositionSection.section.chartData || []).length > 0
                             chartData: compositionSection.section.chartData || []
                             backend: 2
                         }
 
                         SkeletonPieChart {
+                            id: skeleton
                             anchors.centerIn: parent
                             visible: (compositionSection.section.chartData || []).length === 0
                             segments: 4
