@@ -156,6 +156,7 @@ Item {
 
         function test_theHostHasFourChipsAndReloadsOnReturn() {
             const screen = createTemporaryObject(screenComponent, scene, { ticker: "AAPL" })
+            tryVerify(() => visibleItems(screen, "tabChip").length === 4)
             const chips = visibleItems(screen, "tabChip")
             compare(chips.map(chip => chip.title), ["Balance Sheet", "Cash Flow", "Earnings", "Dividends"])
             verify(chips[0].selected)

@@ -67,25 +67,14 @@ Rectangle {
             }
         }
 
-        Flow {
+        CompanyTabChips {
             objectName: "tabChips"
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spacing.xxl
             Layout.rightMargin: Theme.spacing.xxl
-            spacing: Theme.spacing.sm
-
-            Repeater {
-                model: root.tabs
-
-                ChoiceChip {
-                    required property var modelData
-                    required property int index
-                    objectName: "tabChip"
-                    title: modelData.title
-                    selected: index === root.selectedTab
-                    onClicked: root.selectedTab = index
-                }
-            }
+            titles: root.tabs.map(tab => tab.title)
+            selectedIndex: root.selectedTab
+            onTabSelected: index => root.selectedTab = index
         }
 
         Flickable {

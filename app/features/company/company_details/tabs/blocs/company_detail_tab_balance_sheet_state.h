@@ -62,24 +62,24 @@ public:
 
     // Every field left out keeps its value, except the two error texts, which are dropped unless given.
     struct Changes {
-        std::optional<std::optional<Company>> company;
-        std::optional<std::vector<BalanceSheet>> historicalBalanceSheet;
-        std::optional<bool> isProcessing;
-        std::optional<QString> errorMessage;
-        std::optional<QVariantMap> financialPositionData;
-        std::optional<QVariantMap> financialPositionSummary;
-        std::optional<QVariantList> debtToEquityData;
-        std::optional<QVariantList> balanceSheetAssetsData;
-        std::optional<QVariantList> balanceSheetLiabilitiesData;
-        std::optional<std::optional<QString>> financialPositionAIQuestion;
-        std::optional<std::optional<QString>> debtToEquityAIQuestion;
-        std::optional<std::optional<QString>> balanceSheetAssetsAIQuestion;
-        std::optional<std::optional<QString>> balanceSheetLiabilitiesAIQuestion;
-        std::optional<std::map<QString, bool>> showMore;
-        std::optional<std::vector<CompanyRef>> competitors;
-        std::optional<std::map<QString, std::vector<FinancialRatios>>> competitorRatios;
-        std::optional<bool> isLoadingCompetitors;
-        std::optional<QString> competitorsError;
+        std::optional<std::optional<Company>> company {};
+        std::optional<std::vector<BalanceSheet>> historicalBalanceSheet {};
+        std::optional<bool> isProcessing {};
+        std::optional<QString> errorMessage {};
+        std::optional<QVariantMap> financialPositionData {};
+        std::optional<QVariantMap> financialPositionSummary {};
+        std::optional<QVariantList> debtToEquityData {};
+        std::optional<QVariantList> balanceSheetAssetsData {};
+        std::optional<QVariantList> balanceSheetLiabilitiesData {};
+        std::optional<std::optional<QString>> financialPositionAIQuestion {};
+        std::optional<std::optional<QString>> debtToEquityAIQuestion {};
+        std::optional<std::optional<QString>> balanceSheetAssetsAIQuestion {};
+        std::optional<std::optional<QString>> balanceSheetLiabilitiesAIQuestion {};
+        std::optional<std::map<QString, bool>> showMore {};
+        std::optional<std::vector<CompanyRef>> competitors {};
+        std::optional<std::map<QString, std::vector<FinancialRatios>>> competitorRatios {};
+        std::optional<bool> isLoadingCompetitors {};
+        std::optional<QString> competitorsError {};
     };
     CompanyDetailTabBalanceSheetState copyWith(Changes changes) const;
 

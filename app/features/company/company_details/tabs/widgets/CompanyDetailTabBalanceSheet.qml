@@ -73,54 +73,18 @@ Item {
                     Layout.fillWidth: true
                     spacing: Theme.spacing.lg
 
-                    Repeater {
-                        model: positionSection.section.columns || []
+                    BalanceSheetPositionColumn {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        column: (positionSection.section.columns || [])[0] || ({})
+                    }
 
-                        ColumnLayout {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignTop
-                            spacing: 10
-
-                            Text {
-                                text: modelData.title
-                                font: Theme.textTheme.bodyMedium.font
-                                color: Theme.colorScheme.onPrimary
-                            }
-
-                            Item {
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: modelData.boxHeight
-
-                                CustomBarGraphWidget {
-                                    objectName: "positionChart"
-                                    anchors.fill: parent
-                                    visible: modelData.chartData.length > 0
-                                    chartData: modelData.chartData
-                                    backend: 0
-                                    barWidth: 40
-                                }
-
-                                SkeletonBarGraph {
-                                    anchors.fill: parent
-                                    visible: modelData.chartData.length === 0
-                                    bars: 4
-                                    barWidth: 40
-                                }
-                            }
-
-                            Text {
-                                objectName: "positionSummary"
-                                Layout.fillWidth: true
-                                visible: modelData.hasSummary
-                                text: "<b>Summary: </b>" + modelData.summary
-                                textFormat: Text.StyledText
-                                wrapMode: Text.Wrap
-                                font: Theme.textTheme.bodyMedium.font
-                                color: Theme.colorScheme.onPrimary
-                            }
-                        }
+                    BalanceSheetPositionColumn {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        column: (positionSection.section.columns || [])[1] || ({})
                     }
                 }
             }
@@ -155,75 +119,36 @@ Item {
                 }
             }
 
-            Repeater {
-                model: ["assets", "liabilities"]
-
-                CompanyDetailTabSection {
-                    id: compositionSection
-                    required property string modelData
-                    readonly property var section: root.sections[modelData] || ({})
-                    objectName: modelData + "Section"
-                    Layout.fillWidth: true
-                    visible: section.shown === true
-                    title: section.title || ""
-                    askAI: root.askAI
-                    failure: section.failure || ""
-
-                    Text {
-                        objectName: "compositionCaption"
-                        Layout.fillWidth: true
-                        text: compositionSection.section.caption || ""
-                        wrapMode: Text.Wrap
-                        font: Theme.textTheme.bodyMedium.withWeight(700).font
-                        color: Theme.colorScheme.onPrimary
-                    }
-
-                    Item {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 10
-                        Layout.preferredHeight: pie.visible ? pie.implicitHeight : skeleton.implicitHeight
-
-                        CustomPieChartWidget {
-                            id: pie
-                            objectName: "compositionChart"
-                            width: parent.width
-                            visible: (compositionSection.section.chartData || []).length > 0
-                            chartData: compositionSection.section.chartData || []
-                            backend: 2
-                        }
-
-                        SkeletonPieChart {
-                            id: skeleton
-                            anchors.centerIn: parent
-                            visible: (compositionSection.section.chartData || []).length === 0
-                            segments: 4
-                        }
-                    }
-
-                    CompanyDetailTabDetailsText {
-                        objectName: "compositionDetails"
-                        Layout.fillWidth: true
-                        Layout.topMargin: 10
-                        Layout.bottomMargin: 20
-                        html: compositionSection.section.detailsHtml || ""
-                        open: compositionSection.section.detailsOpen === true
-                        onClicked: root.cubit.toggleShowMore(compositionSection.section.showMoreKey)
-                    }
-                }
+            BalanceSheetCompositionSection {
+                objectName: "assetsSection"
+                Layout.fillWidth: true
+                section: root.sections.assets || ({})
+                askAI: root.askAI
+                onShowMoreToggled: key => root.cubit.toggleShowMore(key)
             }
 
-            Repeater {
-                model: ["liquidity", "leverage"]
+            BalanceSheetCompositionSection {
+                objectName: "liabilitiesSection"
+                Layout.fillWidth: true
+                section: root.sections.liabilities || ({})
+                askAI: root.askAI
+                onShowMoreToggled: key => root.cubit.toggleShowMore(key)
+            }
 
-                CompanyDetailTabSection {
-                    required property string modelData
-                    readonly property var section: root.sections[modelData] || ({})
-                    objectName: modelData + "Section"
-                    Layout.fillWidth: true
-                    Layout.bottomMargin: 24
-                    title: section.title || ""
-                    failure: section.failure || ""
-                }
+            CompanyDetailTabSection {
+                objectName: "liquiditySection"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 24
+                title: (root.sections.liquidity || {}).title || ""
+                failure: (root.sections.liquidity || {}).failure || ""
+            }
+
+            CompanyDetailTabSection {
+                objectName: "leverageSection"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 24
+                title: (root.sections.leverage || {}).title || ""
+                failure: (root.sections.leverage || {}).failure || ""
             }
         }
     }

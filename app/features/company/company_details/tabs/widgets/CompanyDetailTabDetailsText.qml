@@ -10,7 +10,7 @@ ButtonBase {
     property bool open: false
 
     text: open ? "Show less" : "Learn more"
-    implicitHeight: label.implicitHeight
+    implicitHeight: contentItem.implicitHeight
 
     background: Rectangle {
         radius: Theme.radii.sm
@@ -23,7 +23,6 @@ ButtonBase {
     }
 
     contentItem: Text {
-        id: label
         objectName: "detailsText"
         text: root.html
         textFormat: Text.StyledText

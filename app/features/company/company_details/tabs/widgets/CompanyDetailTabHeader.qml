@@ -49,7 +49,10 @@ Item {
             rightPadding: 12
             topPadding: 4
             bottomPadding: 4
-            onClicked: root.askAI(root.title)
+            onClicked: {
+                const callback = root.askAI
+                callback(root.title)
+            }
 
             background: Rectangle {
                 radius: 40
