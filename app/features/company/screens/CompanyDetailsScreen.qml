@@ -19,7 +19,7 @@ Rectangle {
     readonly property var tabs: [
         { title: "Balance Sheet", view: "CompanyDetailTabBalanceSheet" },
         { title: "Cash Flow", view: "" },
-        { title: "Earnings", view: "" },
+        { title: "Earnings", view: "CompanyDetailTabEarnings" },
         { title: "Dividends", view: "" }
     ]
     property int selectedTab: 0
