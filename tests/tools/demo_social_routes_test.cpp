@@ -1,5 +1,7 @@
 #include "app/services/api/api_exception.h"
 #include "app/services/social/social_service.h"
+#include "app/services/user/user_service.h"
+#include "app/services/user/user_service_exception.h"
 #include "app/utils/crash_reporter.h"
 #include "support/await_api_exception.h"
 #include "support/await_task.h"
@@ -92,8 +94,15 @@ TEST(DemoSocialRoutes, PeopleAreFoundFollowedAndTheirPostsListed)
     ASSERT_FALSE(suggested.isEmpty());
     const User next = suggested.first();
     EXPECT_FALSE(next.isFollowing.value_or(true));
+    const User before = awaitTask(UserService::instance().getById(next.id));
     EXPECT_EQ(awaitTask(social.followUser(next.id)).followingId, next.id);
     EXPECT_EQ(awaitTask(social.getFollowSuggestions()).size(), suggested.size() - 1);
+    // A profile carries the run's counts and whether the caller follows.
+    const User followed = awaitTask(UserService::instance().getById(next.id));
+    EXPECT_EQ(followed.isFollowing, true);
+    EXPECT_EQ(followed.followersCount, *before.followersCount + 1);
+    EXPECT_GT(followed.postsCount.value_or(0), 0);
     awaitTask(social.unfollowUser(next.id));
     EXPECT_EQ(awaitTask(social.getFollowSuggestions()).size(), suggested.size());
+    EXPECT_THROW(awaitTask(UserService::instance().getById(QStringLiteral("nobody"))), UserServiceException);
 }

@@ -1,5 +1,6 @@
 #include "app/features/social/blocs/social_cubit.h"
 
+#include "app/core/clock.h"
 #include "features/auth/blocs/state_recorder.h"
 #include "support/api_test_context.h"
 #include "support/await_task.h"
@@ -204,18 +205,113 @@ TEST_F(SocialCubitTest, FailuresOfNextPagesLikesAndDeletesKeepTheList)
     EXPECT_EQ(cubit.state().posts.size(), 22);
 }
 
-TEST_F(SocialCubitTest, AFailedFirstPageShowsTheErrorOnceForEqualFailures)
+TEST_F(SocialCubitTest, AFailedActionShowsTheErrorOnceForEqualFailures)
 {
-    api.server.on("POST", "/social/follow/u2", Reply::error(500, "SERVER_ERROR", "Down"));
-    api.server.on("POST", "/social/follow/u3", Reply::error(500, "SERVER_ERROR", "Down"));
+    api.server.on("POST", "/social/posts", Reply::error(500, "SERVER_ERROR", "Down"));
 
-    cubit.followUser(QStringLiteral("u2"));
-    cubit.followUser(QStringLiteral("u3"));
+    cubit.createPost(QStringLiteral("One"));
+    cubit.createPost(QStringLiteral("Two"));
     awaitIdle(cubit);
 
     EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::Error }));
     EXPECT_EQ(cubit.state().message, QStringLiteral("ApiException: [SERVER_ERROR] Down (HTTP 500)"));
     EXPECT_EQ(errors.size(), 1);
+}
+
+TEST(SocialStateFollow, CountsMoveByOneAndNeverBelowZero)
+{
+    struct Case {
+        std::optional<int64_t> before;
+        bool following;
+        int64_t after;
+    };
+    const Case cases[] = {
+        { std::nullopt, true, 1 },
+        { std::nullopt, false, 0 },
+        { 0, false, 0 },
+        { 5, true, 6 },
+        { 5, false, 4 },
+    };
+    for (const Case &c : cases) {
+        User user(QStringLiteral("u2"), Clock::now(), Clock::now());
+        user.followersCount = c.before;
+        const User changed = SocialState::followChanged(user, c.following);
+        EXPECT_EQ(changed.followersCount, c.after) << c.before.value_or(-1) << " " << c.following;
+        EXPECT_EQ(changed.isFollowing, c.following);
+    }
+}
+
+TEST_F(SocialCubitTest, AFollowKeepsTheListOnShowWithTheUserChanged)
+{
+    Json users = Json::array({ { { "id", "u1" }, { "username", "ann" } },
+        { { "id", "u2" }, { "followersCount", 5 }, { "isFollowing", true } } });
+    for (int i = 3; i <= 20; ++i)
+        users.push_back({ { "id", "u" + std::to_string(i) } });
+    api.server.on("GET", "/social/users/search", Reply::data({ { "data", users } }));
+    api.server.on("POST",
+        "/social/follow/u1",
+        Reply::data({ { "data", { { "id", "f1" }, { "followerId", "me" }, { "followingId", "u1" } } } }).after(100ms));
+    api.server.on("DELETE", "/social/follow/u2", Reply::data({ { "data", { { "followingId", "u2" } } } }));
+    cubit.searchUsers(QStringLiteral("a"));
+    awaitIdle(cubit);
+    recorder.clear();
+    QSignalSpy running(&cubit, &SocialCubit::followRunningChanged);
+
+    cubit.followUser(QStringLiteral("u1"));
+    EXPECT_TRUE(cubit.isFollowRunning(QStringLiteral("u1")));
+    cubit.followUser(QStringLiteral("u1")); // ignored while the first runs
+    awaitIdle(cubit);
+    cubit.unfollowUser(QStringLiteral("u2"));
+    awaitIdle(cubit);
+
+    EXPECT_EQ(api.server.requests("POST", "/social/follow/u1").size(), 1);
+    EXPECT_FALSE(cubit.isFollowRunning(QStringLiteral("u1")));
+    EXPECT_EQ(running.size(), 4); // each request started and ended
+    EXPECT_EQ(kinds(),
+        (std::vector { Kind::UserFollowed, Kind::UserSearchResults, Kind::UserUnfollowed, Kind::UserSearchResults }));
+    const SocialState &held = cubit.state();
+    EXPECT_EQ(held.users[0].isFollowing, true);
+    EXPECT_EQ(held.users[0].followersCount, 1);
+    EXPECT_EQ(held.users[1].isFollowing, false);
+    EXPECT_EQ(held.users[1].followersCount, 4);
+    EXPECT_EQ(held.query, QStringLiteral("a"));
+    EXPECT_TRUE(held.hasMore); // paging goes on after a follow
+    cubit.loadMoreSearchResults(QStringLiteral("a"));
+    awaitIdle(cubit);
+    EXPECT_EQ(queries("/social/users/search").last(), QStringLiteral("q=a&limit=20&offset=20"));
+}
+
+TEST_F(SocialCubitTest, AFailedFollowKeepsTheProfileAndPostsAndOnlyReports)
+{
+    api.server.on("GET", "/users/u2", Reply::data({ { "id", "u2" }, { "followersCount", 3 } }));
+    api.server.on("GET", "/social/users/u2/posts", Reply::data(page(2, "p")));
+    api.server.on("POST", "/social/follow/u2", Reply::error(500, "SERVER_ERROR", "Down"));
+    cubit.loadUserProfile(QStringLiteral("u2"));
+    awaitIdle(cubit);
+    const SocialState before = cubit.state();
+    recorder.clear();
+
+    cubit.followUser(QStringLiteral("u2"));
+    awaitIdle(cubit);
+
+    EXPECT_TRUE(recorder.states().empty());
+    EXPECT_EQ(cubit.state(), before);
+    EXPECT_EQ(cubit.posts()->rowCount(), 2);
+    EXPECT_FALSE(cubit.isFollowRunning(QStringLiteral("u2")));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0][0].toString(), QStringLiteral("ApiException: [SERVER_ERROR] Down (HTTP 500)"));
+}
+
+TEST_F(SocialCubitTest, ClearingTheSearchDropsTheSearchUnderWay)
+{
+    api.server.on(
+        "GET", "/social/users/search", Reply::data({ { "data", Json::array({ { { "id", "u1" } } }) } }).after(100ms));
+
+    cubit.searchUsers(QStringLiteral("an"));
+    cubit.clearSearchResults();
+    awaitIdle(cubit);
+
+    EXPECT_EQ(cubit.state(), SocialState::initial());
 }
 
 TEST_F(SocialCubitTest, PostingAndDeletingReportTheirResult)

@@ -158,10 +158,5 @@ std::shared_ptr<DemoAccounts> addAccountRoutes(DemoServer &server)
     addAuthRoutes(server, accounts);
     addProfileRoutes(server, accounts);
     addWatchlistRoutes(server, accounts);
-    // Other users' profiles; after the fixed "/users/..." paths, which it would otherwise match.
-    userRoute(server, "GET", QStringLiteral("/users/:userId"), accounts, [accounts](const Request &request, Json &) {
-        const Json *other = accounts->user(request.params.value(QStringLiteral("userId")).toStdString());
-        return other ? Reply::data(*other) : Reply::error(404, "NOT_FOUND", "User not found");
-    });
     return accounts;
 }

@@ -647,6 +647,16 @@ void addPostRoutes(DemoServer &server, const Social &social)
 
 void addPeopleRoutes(DemoServer &server, const Social &social)
 {
+    // A user's profile with the counts of the run; registered after the fixed "/users/..." paths of the
+    // accounts, which it would otherwise match.
+    socialRoute(server,
+        "GET",
+        QStringLiteral("/users/:userId"),
+        social,
+        [social](const Request &request, const std::string &viewer) {
+            const std::optional<Json> user = social->profile(param(request, "userId"), viewer);
+            return user ? Reply::data(*user) : Reply::error(404, "NOT_FOUND", "User not found");
+        });
     for (const bool follow : { true, false }) {
         socialRoute(server,
             follow ? "POST" : "DELETE",

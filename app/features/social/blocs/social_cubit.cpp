@@ -7,7 +7,6 @@
 #include "app/services/api/api_exception.h"
 #include "app/services/user/user_service.h"
 
-#include <QJsonDocument>
 #include <memory>
 #include <optional>
 
@@ -200,6 +199,9 @@ void SocialCubit::_searchUsers(const QString &query, bool loadMore, int offset)
         [this, query, loadMore, offset](QList<User> users) {
             m_loadingMore = false;
             const SocialState &held = m_state.get();
+            // A search publishes Loading or pages held results: the initial state means it was cleared.
+            if (held.isInitial())
+                return;
             const bool hasMore = isFull(users.size());
             const int length = int(users.size());
             if (loadMore && held.isUserSearchResults() && held.query == query)
@@ -209,12 +211,14 @@ void SocialCubit::_searchUsers(const QString &query, bool loadMore, int offset)
         },
         [this, loadMore](std::exception_ptr error) {
             m_loadingMore = false;
-            loadMore ? _report(error) : _fail(error);
+            if (!m_state.get().isInitial())
+                loadMore ? _report(error) : _fail(error);
         });
 }
 
 void SocialCubit::clearSearchResults()
 {
+    m_loadingMore = false;
     _publish(SocialState::initial());
 }
 
@@ -295,29 +299,48 @@ void SocialCubit::deletePost(const QString &postId)
 
 void SocialCubit::followUser(const QString &userId)
 {
-    _publish(SocialState::loading());
-    launchEach(
-        m_service.followUser(userId),
-        [this](UserFollow follow) { _publish(SocialState::userFollowed(std::move(follow))); },
-        [this](std::exception_ptr error) { _fail(error); });
+    _follow(userId, true);
 }
 
 void SocialCubit::unfollowUser(const QString &userId)
 {
-    _publish(SocialState::loading());
-    launchEach(
-        m_service.unfollowUser(userId),
-        [this, userId] { _publish(SocialState::userUnfollowed(userId)); },
-        [this](std::exception_ptr error) { _fail(error); });
+    _follow(userId, false);
+}
+
+void SocialCubit::_follow(const QString &userId, bool follow)
+{
+    if (m_followsRunning.contains(userId))
+        return;
+    m_followsRunning.insert(userId);
+    Q_EMIT followRunningChanged(userId);
+    const auto settle = [this, userId] {
+        m_followsRunning.remove(userId);
+        Q_EMIT followRunningChanged(userId);
+    };
+    const auto done = [this, userId, follow, settle](std::optional<UserFollow> answer) {
+        const SocialState held = m_state.get();
+        _publish(answer ? SocialState::userFollowed(std::move(*answer)) : SocialState::userUnfollowed(userId));
+        if (held.isList())
+            _publish(held.withFollow(userId, follow));
+        settle();
+    };
+    const auto failed = [this, settle](std::exception_ptr error) {
+        settle();
+        _report(error);
+    };
+    if (follow)
+        launchEach(
+            m_service.followUser(userId), [done](UserFollow answer) { done(std::move(answer)); }, failed);
+    else
+        launchEach(
+            m_service.unfollowUser(userId), [done] { done(std::nullopt); }, failed);
 }
 
 QVariant SocialCubit::completeProfileRoute(MyUserCubit *me)
 {
     UserProfileScreenArguments arguments;
-    arguments.startInEditMode = true;
     if (const std::optional<User> &user = me ? me->user() : std::nullopt) {
-        arguments.user = QJsonDocument::fromJson(QByteArray::fromStdString(user->toJson().dump())).toVariant();
-        arguments.userId = user->id;
+        arguments = UserProfileScreenArguments::of(*user);
     } else {
         std::optional<QString> stored;
         try {
@@ -329,7 +352,8 @@ QVariant SocialCubit::completeProfileRoute(MyUserCubit *me)
             return QVariantMap { { QStringLiteral("location"), QStringLiteral("/profile") } };
         arguments.userId = *stored;
     }
-    return QVariantMap { { QStringLiteral("location"), QString(QStringLiteral("/user/") + arguments.userId) },
+    arguments.startInEditMode = true;
+    return QVariantMap { { QStringLiteral("location"), UserProfileScreenArguments::locationOf(arguments.userId) },
         { QStringLiteral("arguments"), QVariant::fromValue(arguments) } };
 }
 

@@ -8,6 +8,7 @@
 #include "app/services/social/social_service.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -28,7 +29,7 @@ struct PostRow {
 // Lists are paged by SocialService::pageSize; a page of that size means there may be more. One page
 // request runs at a time: a first page makes a running one stale, and a next page is not asked for
 // while one is under way. A failed first page or action publishes the error state; a failed next page,
-// like, unlike or delete keeps the list on show and only reports (errorShown).
+// like, unlike, delete, follow or unfollow keeps the list on show and only reports (errorShown).
 class SocialCubit : public StateHolder
 {
     Q_OBJECT
@@ -66,8 +67,12 @@ public:
     // content without leading and trailing white space; nothing is sent when that is empty.
     Q_INVOKABLE void createPost(const QString &content, const QStringList &imageUrls = {});
     Q_INVOKABLE void deletePost(const QString &postId);
+    // A follow or unfollow leaves the list on show: its result state is followed by the list held then,
+    // with the user's flag and followers count changed (SocialState::withFollow); a failure keeps the
+    // list and only reports. A request for a user whose follow or unfollow runs is ignored.
     Q_INVOKABLE void followUser(const QString &userId);
     Q_INVOKABLE void unfollowUser(const QString &userId);
+    Q_INVOKABLE bool isFollowRunning(const QString &userId) const { return m_followsRunning.contains(userId); }
 
     // Where completing the profile leads: {"location", "arguments"} of the signed-in user's profile in
     // edit mode (the user `me` holds, else the id stored on this machine), or {"location": "/profile"}
@@ -79,12 +84,15 @@ Q_SIGNALS:
     void errorShown(const QString &message);
     void postCreated();
     void postDeleted(const QString &postId);
+    // A follow or unfollow of the user started or ended (isFollowRunning).
+    void followRunningChanged(const QString &userId);
 
 private:
     void _loadFeed(bool loadMore, int offset);
     void _loadUserPosts(const QString &userId, bool loadMore, int offset);
     void _searchUsers(const QString &query, bool loadMore, int offset);
     void _like(const QString &postId, bool like);
+    void _follow(const QString &userId, bool follow);
     // Shows the error state, and tells the user when it is a new one.
     void _fail(std::exception_ptr error);
     // Keeps what is on show and only tells the user.
@@ -97,4 +105,5 @@ private:
     SocialService m_service;
     Request m_page;
     bool m_loadingMore = false;
+    QSet<QString> m_followsRunning;
 };

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 // Where the social holder stands: one kind at a time with the fields of that kind. Posts compare as
@@ -132,6 +134,31 @@ public:
         state.userId = std::move(userId);
         return state;
     }
+
+    // The user after the signed-in user followed (or unfollowed) them: the flag set and the followers
+    // count one up (or down) from the count held, an absent count being 0 and no count below 0.
+    static User followChanged(const User &user, bool following)
+    {
+        User changed = user;
+        changed.isFollowing = following;
+        changed.followersCount = std::max<int64_t>(0, user.followersCount.value_or(0) + (following ? 1 : -1));
+        return changed;
+    }
+    // This state with the user of `userId` changed by a follow or unfollow wherever it holds them: the
+    // profile of a user's posts and the users of a search or of the suggestions.
+    SocialState withFollow(const QString &userId, bool following) const
+    {
+        SocialState changed = *this;
+        if (changed.user && changed.user->id == userId)
+            changed.user = followChanged(*changed.user, following);
+        for (User &held : changed.users) {
+            if (held.id == userId)
+                held = followChanged(held, following);
+        }
+        return changed;
+    }
+    // A state that a screen shows as its list: the feed, a user's posts, search results or suggestions.
+    bool isList() const { return holdsPosts() || isUserSearchResults() || kind == Kind::FollowSuggestionsLoaded; }
 
     bool isInitial() const { return kind == Kind::Initial; }
     bool isLoading() const { return kind == Kind::Loading; }

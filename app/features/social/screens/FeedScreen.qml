@@ -22,8 +22,6 @@ Rectangle {
     readonly property bool profileComplete: myUser !== null && myUser.state.isProfileComplete
     readonly property string userId: myUser ? myUser.state.userId : ""
     readonly property bool readingUser: myUser !== null && myUser.isBusy
-    // The id of the post that the confirmation dialog would delete.
-    property string pendingDeleteId
 
     color: Theme.scaffoldBackground
 
@@ -123,10 +121,7 @@ Rectangle {
                 onScrolled: (position, maxExtent) => root.cubit.feedScrolled(position, maxExtent)
                 onRefreshRequested: root.cubit.loadFeed()
                 onLikeTapped: postId => root.cubit.toggleLike(postId)
-                onDeleteRequested: postId => {
-                    root.pendingDeleteId = postId
-                    deleteDialog.open()
-                }
+                onDeleteRequested: postId => deleteDialog.ask(postId)
                 onUserTapped: (userId, profileArguments) => AppRouter.push("/user/" + userId, profileArguments)
                 onTradeTapped: (tradeId, trade) => AppRouter.push("/trade/" + tradeId, trade)
                 onCompanyRequested: location => AppRouter.push(location)
@@ -152,34 +147,9 @@ Rectangle {
         onPostRequested: root.cubit.createPost(root.draftText)
     }
 
-    AppDialog {
+    DeletePostDialog {
         id: deleteDialog
-        objectName: "deletePostDialog"
-        title: "Delete post"
-
-        Text {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: "Are you sure you want to delete this post?"
-            font: Theme.textTheme.bodyMedium.font
-            color: Theme.colorScheme.onSurface
-        }
-
-        actions: [
-            DialogTextButton {
-                objectName: "cancelDeleteButton"
-                title: "Cancel"
-                onClicked: deleteDialog.close()
-            },
-            FeedDangerButton {
-                objectName: "confirmDeleteButton"
-                title: "Delete"
-                onClicked: {
-                    deleteDialog.close()
-                    root.cubit.deletePost(root.pendingDeleteId)
-                }
-            }
-        ]
+        onConfirmed: postId => root.cubit.deletePost(postId)
     }
 
     SnackBarHost {

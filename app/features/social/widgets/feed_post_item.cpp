@@ -6,7 +6,6 @@
 #include "app/models/trading/trade/trade_enums.h"
 #include "app/utils/number_format.h"
 
-#include <QJsonDocument>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -81,10 +80,7 @@ FeedPostItem::FeedPostItem(const UserPost &post)
         photoUrl = user->photoUrl.value_or(QString());
         if (user->username)
             handleText = QStringLiteral("@") + *user->username + QStringLiteral(" •");
-        UserProfileScreenArguments arguments;
-        arguments.user = QJsonDocument::fromJson(QByteArray::fromStdString(user->toJson().dump())).toVariant();
-        arguments.userId = user->id;
-        profileArguments = QVariant::fromValue(arguments);
+        profileArguments = QVariant::fromValue(UserProfileScreenArguments::of(*user));
     }
     if (post.trade)
         describeTrade(*post.trade, *this);
