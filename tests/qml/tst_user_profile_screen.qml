@@ -25,7 +25,7 @@ Item {
 
         function init() {
             ProfileFixtures.start()
-            me.publish(null)
+            UserFixtures.publishNobody(me)
         }
 
         function post(id) {

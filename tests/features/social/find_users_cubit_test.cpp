@@ -48,18 +48,18 @@ protected:
             result.append(request.query);
         return result;
     }
-    QStringList rowIds() const
+    QStringList rowIds()
     {
         QStringList ids;
         for (int row = 0; row < cubit.users()->rowCount(); ++row)
             ids.append(cubit.users()->data(cubit.users()->index(row), Qt::UserRole + 2).toString());
         return ids;
     }
-    FollowUserItem rowItem(int row) const
+    FollowUserItem rowItem(int row)
     {
         return cubit.users()->data(cubit.users()->index(row), Qt::UserRole + 1).value<FollowUserItem>();
     }
-    bool rowBusy(int row) const { return cubit.users()->data(cubit.users()->index(row), Qt::UserRole + 3).toBool(); }
+    bool rowBusy(int row) { return cubit.users()->data(cubit.users()->index(row), Qt::UserRole + 3).toBool(); }
 
     ApiTestContext api;
     VirtualTimers timers;
@@ -120,7 +120,7 @@ TEST_F(FindUsersCubitTest, AnAnswerToATextNoLongerTypedIsDropped)
     cubit.searchChanged(QStringLiteral("ab"));
     timers.advance(300ms); // "ab" is asked for
     cubit.searchChanged(QStringLiteral("abc"));
-    settle(); // its slow answer arrives while "abc" is typed
+    awaitIdle(cubit.social()); // its slow answer arrives while "abc" is typed
     EXPECT_EQ(cubit.users()->rowCount(), 0);
     EXPECT_FALSE(cubit.state().hasMore);
 

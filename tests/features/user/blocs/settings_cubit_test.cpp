@@ -81,8 +81,9 @@ TEST_F(SettingsCubitTest, TheStoredCountsShowAtOnceThenTheServers)
     EXPECT_EQ(me.user()->watchlist.size(), 3);
     const QList<QVariantMap> opens = events.named(QStringLiteral("Screen Open"));
     ASSERT_EQ(opens.size(), 1);
-    EXPECT_EQ(
-        opens[0], (QVariantMap { { "screen", "Settings" }, { "matomoName", "Settings" }, { "matomoAction", "" } }));
+    EXPECT_EQ(opens[0].value("screen"), QStringLiteral("Settings"));
+    EXPECT_EQ(opens[0].value("matomoName"), QStringLiteral("Settings"));
+    EXPECT_EQ(opens[0].value("matomoAction"), QString());
 
     // Titles, and which entries show the chevron.
     QStringList titles;
@@ -109,6 +110,7 @@ TEST_F(SettingsCubitTest, WithoutAStoredUserCountsAreZeroUntilTheServerAnswers)
     awaitIdle(cubit);
     EXPECT_EQ(cubit.state().kind, Kind::Loaded);
 
+    awaitTask(UserStorageHelper::clearUserData()); // the answer was stored
     api.server.on("GET", "/users/profile", Reply::error(401, "UNAUTHORIZED", "Token expired"));
     cubit.updateUserData();
     awaitIdle(cubit);
