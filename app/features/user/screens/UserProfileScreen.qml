@@ -95,6 +95,8 @@ Rectangle {
                 onSaveRequested: header.screen.cubit.save()
                 onCancelRequested: header.screen.cubit.cancelEdit()
                 onPhotoRequested: header.screen.notify("Photo picker not implemented yet", false)
+                // The list keeps its first post in place when the header grows; keep the header whole.
+                onImplicitHeightChanged: header.postList.list.positionViewAtBeginning()
             }
         }
     }
