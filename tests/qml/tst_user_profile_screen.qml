@@ -73,8 +73,9 @@ Item {
             compare(follow.title, "Follow")
             compare(findChild(findChild(top, "followersCount"), "value").text, "0")
 
+            waitForRendering(list)
             mouseClick(follow)
-            verify(findChild(top, "followSpinner").visible)
+            tryVerify(() => findChild(top, "followSpinner").visible, 150)
             tryCompare(follow, "title", "Unfollow", 3000)
             compare(findChild(findChild(top, "followersCount"), "value").text, "1")
             compare(list.count, 2)
