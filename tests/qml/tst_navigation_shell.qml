@@ -119,7 +119,7 @@ Item {
             mouseClick(findChild(drawer, "drawerItem6"))
             compare(AppRouter.currentBranch, 3)
             mouseClick(findChild(drawer, "drawerItem7"))
-            tryVerify(() => rootStack().currentItem.screenTitle === "Settings")
+            tryVerify(() => rootStack().currentItem.objectName === "settingsScreen")
         }
 
         function test_anUnknownPathShowsTheErrorPageWithAWayHome() {
