@@ -176,3 +176,21 @@ TEST(SkeletonAnimationCubit, TicksUntilClosedAndNeverAfter)
     cubit.initAnimation();
     EXPECT_FALSE(cubit.ticking());
 }
+
+TEST(SkeletonMiniLine, ZigzagsFiveAboutTheMiddleWithLevelStartingCurves)
+{
+    const Drawing drawing = miniLine(QSizeF(60, 25));
+    ASSERT_EQ(drawing.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawing[0].strokeWidth, 1.5);
+    const QPainterPath &path = drawing[0].path;
+    // A move and four quadratic curves (each stored by Qt as a cubic: two control points and an end).
+    ASSERT_EQ(path.elementCount(), 1 + 4 * 3);
+    EXPECT_EQ(QPointF(path.elementAt(0)), QPointF(0, 7.5));
+    for (int i = 1; i <= 4; ++i) {
+        const QPointF end = path.elementAt(3 * i);
+        EXPECT_EQ(end, QPointF(i * 15.0, i % 2 ? 17.5 : 7.5)) << i;
+        // The curve leaves level with the earlier point: its first cubic control point has that y.
+        const QPointF control = path.elementAt(3 * i - 2);
+        EXPECT_DOUBLE_EQ(control.y(), i % 2 ? 7.5 : 17.5) << i;
+    }
+}

@@ -1,6 +1,9 @@
 #include "app/features/home/blocs/home_cards.h"
 
+#include "app/features/home/blocs/market_extremes_texts.h"
+
 #include <QSet>
+#include <QStringList>
 
 namespace HomeCards
 {
@@ -80,8 +83,10 @@ int selectedIndex(const HomeStateV2 &state, Card card)
 QList<Row> rows(const HomeStateV2 &state, Card card)
 {
     const Lists lists = listsOf(state, card);
-    const QList<Json> &shown = selectedIndex(state, card) == 0 ? lists.first : lists.second;
-    const int count = state.maxToShow(sectionKey(state, card));
+    const QString key = sectionKey(state, card);
+    const int index = selectedIndex(state, card);
+    const int count = state.maxToShow(key);
+    const QList<Json> &shown = index == 0 ? lists.first : lists.second;
     QList<Row> result;
     QSet<QString> keys;
     for (const Json &item : shown.first(std::min<qsizetype>(count, shown.size()))) {
@@ -89,12 +94,91 @@ QList<Row> rows(const HomeStateV2 &state, Card card)
         if (ticker.isEmpty())
             continue;
         // A ticker listed twice keeps both rows.
-        QString key = ticker + QLatin1Char('_') + QString::number(count);
-        while (keys.contains(key))
-            key += QLatin1Char('+');
-        keys.insert(key);
-        result.append({ key, ticker, item });
+        QString rowKey = ticker + QLatin1Char('_') + QString::number(count);
+        while (keys.contains(rowKey))
+            rowKey += QLatin1Char('+');
+        keys.insert(rowKey);
+        result.append({ rowKey,
+            ticker,
+            item,
+            MarketExtremesTexts::priceText(item),
+            MarketExtremesTexts::trailingLabel(key, index),
+            MarketExtremesTexts::trailingValue(item, key),
+            MarketExtremesTexts::valueColor(item, key, index) });
     }
+    return result;
+}
+
+QVariantMap phase(const HomeStateV2 &state, const QStringList &sections, bool hasData)
+{
+    using Kind = HomeSectionStatus::Kind;
+    if (hasData)
+        return { { QStringLiteral("phase"), QStringLiteral("rows") } };
+    for (const QString &section : sections) {
+        const HomeSectionStatus status = state.statusOf(section);
+        if (status.kind == Kind::Failed) {
+            return { { QStringLiteral("phase"), QStringLiteral("failed") },
+                { QStringLiteral("section"), section },
+                { QStringLiteral("error"), status.error } };
+        }
+    }
+    for (const QString &section : sections) {
+        if (state.statusOf(section).kind == Kind::Loading)
+            return { { QStringLiteral("phase"), QStringLiteral("loading") } };
+    }
+    return { { QStringLiteral("phase"), QStringLiteral("empty") }, { QStringLiteral("section"), sections.first() } };
+}
+
+QVariantMap view(const HomeStateV2 &state, Card card)
+{
+    struct Texts {
+        QString title;
+        const char *subtitle;
+        const char *first;
+        const char *second;
+        const char *section;
+    };
+    const Texts texts = [&]() -> Texts {
+        switch (card) {
+        case Card::PriceExtremes:
+            return { QStringLiteral("Extreme Price Levels"),
+                "Display most oversold or overbought companies, based on RSI",
+                "Oversold",
+                "Overbought",
+                "indicators" };
+        case Card::GainersLosers:
+            return {
+                QStringLiteral("Gainers & Losers"), "Today's best and worst performers", "Gainers", "Losers", "movers"
+            };
+        case Card::WeekExtremes:
+            return { QStringLiteral("52 Week Extremes"),
+                "Stocks near their 52-week highs and lows",
+                "New Highs",
+                "New Lows",
+                "indicators" };
+        case Card::Volumes:
+            return { QStringLiteral("Unusual Volume"),
+                "Stocks with unusually high or low trading volume",
+                "High",
+                "Low",
+                "indicators" };
+        case Card::MovingAverages:
+            return { QStringLiteral("Moving Averages %1d SMA").arg(fiftyDays(state) ? 50 : 200),
+                "Companies with prices above or below their moving averages",
+                "Above",
+                "Below",
+                "indicators" };
+        }
+        Q_UNREACHABLE();
+    }();
+    const QString key = sectionKey(state, card);
+    QVariantMap result = phase(state, { QLatin1String(texts.section) }, !rows(state, card).isEmpty());
+    result.insert({ { QStringLiteral("title"), texts.title },
+        { QStringLiteral("subtitle"), QLatin1String(texts.subtitle) },
+        { QStringLiteral("labels"), QStringList { QLatin1String(texts.first), QLatin1String(texts.second) } },
+        { QStringLiteral("selectedIndex"), selectedIndex(state, card) },
+        { QStringLiteral("rowCount"), state.maxToShow(key) },
+        { QStringLiteral("sectionKey"), key } });
     return result;
 }
 

@@ -3,8 +3,10 @@
 #include "app/core/json.h"
 #include "app/features/home/blocs/home_state.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 // The home tab's five cards of notable stocks, and which of its two lists each one shows.
 namespace HomeCards
@@ -19,6 +21,11 @@ struct Row {
     QString key;
     QString ticker;
     Json item;
+    // What the row writes (MarketExtremesTexts); an invalid colour leaves the row's text colour.
+    QString priceText;
+    QString trailingLabel;
+    QString trailingValue;
+    QColor valueColor;
 
     friend bool operator==(const Row &, const Row &) = default;
 };
@@ -30,4 +37,11 @@ QString sectionKey(const HomeStateV2 &state, Card card);
 int selectedIndex(const HomeStateV2 &state, Card card);
 // The selected list cut to the card's row count, without the items that have no ticker.
 QList<Row> rows(const HomeStateV2 &state, Card card);
+
+// How a part of the page stands: "rows" while it has data to show, else "loading" while a section it
+// reads is on its way, "failed" (with the first failed section and its error), or "empty".
+QVariantMap phase(const HomeStateV2 &state, const QStringList &sections, bool hasData);
+// What the card shows besides its rows: "title", "subtitle", "labels", "selectedIndex", "rowCount",
+// "sectionKey" and its phase.
+QVariantMap view(const HomeStateV2 &state, Card card);
 } // namespace HomeCards

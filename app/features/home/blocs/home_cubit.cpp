@@ -1,9 +1,12 @@
 #include "app/features/home/blocs/home_cubit.h"
 
+#include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/core/json_variant.h"
+#include "app/features/home/blocs/home_overview.h"
 #include "app/services/user/user_service.h"
 #include "app/utils/environment.h"
+#include "app/widgets/charts/candles/candle_list.h"
 
 #include <QCoro/QCoroTimer>
 #include <QStringList>
@@ -27,6 +30,10 @@ const AppLog &log()
 constexpr RowRole<HomeCards::Row> cardRoles[] = {
     { "ticker", [](const HomeCards::Row &row) -> QVariant { return row.ticker; } },
     { "item", [](const HomeCards::Row &row) -> QVariant { return variantFromJson(row.item); } },
+    { "priceText", [](const HomeCards::Row &row) -> QVariant { return row.priceText; } },
+    { "trailingLabel", [](const HomeCards::Row &row) -> QVariant { return row.trailingLabel; } },
+    { "trailingValue", [](const HomeCards::Row &row) -> QVariant { return row.trailingValue; } },
+    { "valueColor", [](const HomeCards::Row &row) -> QVariant { return row.valueColor; } },
 };
 
 QString cardRowKey(const HomeCards::Row &row)
@@ -140,6 +147,71 @@ HomeCubit::~HomeCubit()
 RowListModel<HomeCards::Row> &HomeCubit::cardRows(HomeCards::Card card)
 {
     return m_cards[size_t(card)];
+}
+
+ListModelBase *HomeCubit::rowsOf(int card)
+{
+    return card >= 0 && size_t(card) < std::size(HomeCards::all) ? &cardRows(HomeCards::all[card]) : nullptr;
+}
+
+QVariantList HomeCubit::cards() const
+{
+    QVariantList result;
+    for (const HomeCards::Card card : HomeCards::all)
+        result.append(HomeCards::view(state(), card));
+    return result;
+}
+
+QVariantMap HomeCubit::overview() const
+{
+    const HomeStateV2 &current = state();
+    const QList<Candle> candles = HomeOverview::selectedCandles(current, current.selectedGraph);
+    QVariantMap result;
+    result.insert(QStringLiteral("candles"),
+        QVariant::fromValue(CandleList(std::vector<Candle>(candles.begin(), candles.end()))));
+    // Only SPY decides between the placeholder and the chart: a fund still on its way charts empty.
+    result.insert(
+        QStringLiteral("chart"), HomeCards::phase(current, { QStringLiteral("SPY") }, !current.candlesSPY.isEmpty()));
+
+    const auto returns = HomeOverview::returns(current, Clock::now());
+    QVariantList rows;
+    for (const HomeOverview::FundReturns &fund : returns.value_or(QList<HomeOverview::FundReturns>())) {
+        QVariantList cells;
+        for (const HomeOverview::ReturnCell &cell : { fund.day, fund.week, fund.month })
+            cells.append(
+                QVariantMap { { QStringLiteral("text"), cell.text }, { QStringLiteral("color"), cell.color } });
+        rows.append(QVariantMap { { QStringLiteral("fund"), fund.fund }, { QStringLiteral("cells"), cells } });
+    }
+    result.insert(QStringLiteral("returns"), rows);
+    result.insert(QStringLiteral("returnsPhase"),
+        HomeCards::phase(
+            current, { QStringLiteral("SPY"), QStringLiteral("QQQ"), QStringLiteral("IWM") }, returns.has_value()));
+
+    QVariantList sectors;
+    for (const Json &row : current.aggregateData)
+        sectors.append(variantFromJson(row));
+    result.insert(QStringLiteral("sectors"), sectors);
+    result.insert(QStringLiteral("sectorsPhase"),
+        HomeCards::phase(current, { QStringLiteral("sectors") }, !current.aggregateData.isEmpty()));
+    return result;
+}
+
+void HomeCubit::selectCardChoice(int card, int index)
+{
+    if (card < 0 || size_t(card) >= std::size(HomeCards::all))
+        return;
+    switch (HomeCards::all[card]) {
+    case HomeCards::Card::PriceExtremes:
+        return selectPriceExtreme(index);
+    case HomeCards::Card::GainersLosers:
+        return selectGainers(index);
+    case HomeCards::Card::WeekExtremes:
+        return selectNewHighLows(index);
+    case HomeCards::Card::Volumes:
+        return selectVolume(index);
+    case HomeCards::Card::MovingAverages:
+        return selectMAHigherLower(index);
+    }
 }
 
 void HomeCubit::update(HomeStateV2::Changes changes)

@@ -27,6 +27,11 @@ class HomeCubit : public StateHolder
     Q_PROPERTY(ListModelBase *weekExtremeRows READ weekExtremeRows CONSTANT)
     Q_PROPERTY(ListModelBase *volumeRows READ volumeRows CONSTANT)
     Q_PROPERTY(ListModelBase *movingAverageRows READ movingAverageRows CONSTANT)
+    // The five cards in the page's order (HomeCards::view).
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY stateChanged)
+    // The index chart ("candles", "chart" phase), the returns table ("returns" rows of "fund" and
+    // "cells" {text, color}, "returnsPhase") and the sector map ("sectors", "sectorsPhase").
+    Q_PROPERTY(QVariantMap overview READ overview NOTIFY stateChanged)
 
 public:
     using Sleeper = std::function<QCoro::Task<void>(std::chrono::milliseconds)>;
@@ -43,6 +48,10 @@ public:
     ListModelBase *weekExtremeRows() { return &cardRows(HomeCards::Card::WeekExtremes); }
     ListModelBase *volumeRows() { return &cardRows(HomeCards::Card::Volumes); }
     ListModelBase *movingAverageRows() { return &cardRows(HomeCards::Card::MovingAverages); }
+    // The rows of card `card` (the page's order, 0 to 4).
+    Q_INVOKABLE ListModelBase *rowsOf(int card);
+    QVariantList cards() const;
+    QVariantMap overview() const;
 
     // Starts every request in waves at about 0, 50, 250 and 550 ms; the answers arrive afterwards.
     Q_INVOKABLE void loadInitialData();
@@ -64,6 +73,8 @@ public:
     Q_INVOKABLE void selectPriceExtreme(int index) { handleEvent(UpdateSelectedPriceExtremeEvent { index }); }
     Q_INVOKABLE void selectVolume(int index) { handleEvent(UpdateSelectedVolumeEvent { index }); }
     Q_INVOKABLE void selectGraph(const QString &ticker) { handleEvent(UpdateSelectedGraphEvent { ticker }); }
+    // The choice of card `card` (the page's order) in its switch.
+    Q_INVOKABLE void selectCardChoice(int card, int index);
 
     // Treemap rows of the sectors: every company with its sector as "group" and a positive, finite
     // "value" (1,000,000 where it has none).

@@ -136,6 +136,18 @@ double pieRadius(QSizeF area)
     return std::min(area.width(), area.height()) / 2 - 20;
 }
 
+Drawing miniLine(QSizeF area)
+{
+    const auto point = [&](int i) { return QPointF(i / 4.0 * area.width(), area.height() / 2 + (i % 2 ? 5 : -5)); };
+    QPainterPath path(point(0));
+    for (int i = 1; i <= 4; ++i) {
+        const QPointF from = point(i - 1);
+        const QPointF to = point(i);
+        path.quadTo(QPointF((from.x() + to.x()) / 2, from.y()), to);
+    }
+    return { { .path = path, .strokeWidth = 1.5 } };
+}
+
 Drawing pieChart(QSizeF area, int segments)
 {
     const QPointF c(area.width() / 2, area.height() / 2);

@@ -37,6 +37,9 @@ Drawing lineGraph(QSizeF area, int lines);
 // segment. The radius leaves 20 for the label bars.
 double pieRadius(QSizeF area);
 Drawing pieChart(QSizeF area, int segments);
+// A list row's mini graph: one 1.5 wide line through five points that zigzag 5 about the middle,
+// joined by quadratic curves.
+Drawing miniLine(QSizeF area);
 
 // Table skeleton: the cell widths of a row of `columns` cells across `width`, the first taking twice
 // the share of the others, 12 apart.

@@ -114,3 +114,13 @@ SkeletonGeometry::Drawing PieChartSkeletonPainter::drawing() const
 {
     return SkeletonGeometry::pieChart(area().size(), m_segments);
 }
+
+MiniLineGraphSkeletonPainter::MiniLineGraphSkeletonPainter(QQuickItem *parent)
+    : SkeletonPart(parent)
+{
+}
+
+SkeletonGeometry::Drawing MiniLineGraphSkeletonPainter::drawing() const
+{
+    return SkeletonGeometry::miniLine(area().size());
+}

@@ -124,3 +124,17 @@ protected:
 private:
     int m_segments = 4;
 };
+
+// A list row's mini line graph placeholder; it shimmers under a SkeletonAnimation and stays still
+// without one.
+class MiniLineGraphSkeletonPainter : public SkeletonPart
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit MiniLineGraphSkeletonPainter(QQuickItem *parent = nullptr);
+
+protected:
+    SkeletonGeometry::Drawing drawing() const override;
+};
