@@ -8,6 +8,7 @@
 #include "app/services/user/user_service.h"
 #include "app/strategies/shared/strategy_catalogue.h"
 #include "app/widgets/theme/app_fonts.h"
+#include "bench/bench_watchlist.h"
 #include "bench/demo_server_thread.h"
 #include "bench/stall_probe.h"
 #include "support/await_task.h"
@@ -31,26 +32,6 @@
 
 namespace
 {
-const QStringList watchlist = { "AAPL",
-    "COST",
-    "CVX",
-    "GOOGL",
-    "HD",
-    "JNJ",
-    "JPM",
-    "KO",
-    "META",
-    "MSFT",
-    "NKE",
-    "NVDA",
-    "PEP",
-    "PG",
-    "TSLA",
-    "UNH",
-    "V",
-    "WMT",
-    "XOM",
-    "AMZN" };
 
 // The demo user, signed in, with the twenty companies watched and every searchable kind enabled.
 bool prepareDemoUser()
@@ -63,7 +44,7 @@ bool prepareDemoUser()
         return false;
     awaitTask(auth.saveSession(*session));
     UserService &users = UserService::instance();
-    for (const QString &ticker : watchlist)
+    for (const QString &ticker : benchWatchlist)
         awaitTask(users.addToWatchlist(ticker));
     QStringList kinds;
     for (const std::unique_ptr<Strategy> &strategy : StrategyCatalogue::getAllStrategies())

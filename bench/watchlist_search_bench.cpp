@@ -4,6 +4,7 @@
 #include "app/core/clock.h"
 #include "app/features/options/services/search_results_service.h"
 #include "app/services/auth/auth_service.h"
+#include "bench/bench_watchlist.h"
 #include "bench/demo_server_thread.h"
 #include "bench/stall_probe.h"
 #include "support/await_task.h"
@@ -22,26 +23,6 @@
 
 namespace
 {
-const QStringList watchlist = { "AAPL",
-    "COST",
-    "CVX",
-    "GOOGL",
-    "HD",
-    "JNJ",
-    "JPM",
-    "KO",
-    "META",
-    "MSFT",
-    "NKE",
-    "NVDA",
-    "PEP",
-    "PG",
-    "TSLA",
-    "UNH",
-    "V",
-    "WMT",
-    "XOM",
-    "AMZN" };
 
 void watchlistSearch(benchmark::State &state)
 {
@@ -70,7 +51,7 @@ void watchlistSearch(benchmark::State &state)
         double longestStall = 0, longestBusy = 0;
         QElapsedTimer total;
         total.start();
-        for (const QString &ticker : watchlist) {
+        for (const QString &ticker : benchWatchlist) {
             const StallProbe probe;
             QElapsedTimer one;
             one.start();
