@@ -54,6 +54,9 @@ Item {
             compare(ProfileFixtures.requestCount("GET", "/social/users/search"), 1)
             compare(ProfileFixtures.lastQuery("GET", "/social/users/search"), "q=ma&limit=20&offset=0")
 
+            // The view makes its delegates at its next layout, not when its count changes.
+            list.forceLayout()
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
             const cell = list.itemAtIndex(0)
             compare(findChild(cell, "nameText").text, "Maya Chen")
             compare(findChild(cell, "handleText").text, "@mayatrades")
