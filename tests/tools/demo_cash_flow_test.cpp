@@ -11,7 +11,7 @@ TEST(DemoCashFlow, AppleShowsEveryCashFlowSection)
 {
     DemoFixture demo;
     CompanyDetailTabCashFlowCubit cubit;
-    cubit.initializeForTicker(QStringLiteral("AAPL"));
+    cubit.load(QStringLiteral("AAPL"));
     awaitIdle(cubit);
 
     const CompanyDetailTabCashFlowState &state = cubit.state();

@@ -10,6 +10,7 @@ CompanyDetailTabCashFlowCubit::CompanyDetailTabCashFlowCubit(QObject *parent)
     : StateHolder(parent)
     , m_service(CompanyDetailTabCashFlowService::instance())
 {
+    connect(this, &StateHolder::stateChanged, this, &CompanyDetailTabCashFlowCubit::rebuildSections);
 }
 
 void CompanyDetailTabCashFlowCubit::initialize(CompanyRef company, QList<CashFlowStatement> statements)
@@ -35,7 +36,7 @@ void CompanyDetailTabCashFlowCubit::initialize(CompanyRef company, QList<CashFlo
         [this](std::exception_ptr error) { fail(error); });
 }
 
-void CompanyDetailTabCashFlowCubit::initializeForTicker(const QString &ticker)
+void CompanyDetailTabCashFlowCubit::load(const QString &ticker)
 {
     const DateTime now = Clock::now();
     initialize(std::make_shared<const Company>(ticker, now, now, ticker, ticker), {});
@@ -100,9 +101,22 @@ std::optional<QString> CompanyDetailTabCashFlowCubit::getAIQuestion(const QStrin
     return std::nullopt;
 }
 
-QString CompanyDetailTabCashFlowCubit::aiQuestion(const QString &title) const
+void CompanyDetailTabCashFlowCubit::askAI(const QString &title)
 {
-    return getAIQuestion(title).value_or(QString());
+    QVariantMap properties { { QStringLiteral("headerTitle"), title }, { QStringLiteral("matomoName"), title } };
+    Environment::instance().mixpanelTrack(QStringLiteral("Ask AI Tapped"), properties);
+    if (const std::optional<QString> question = getAIQuestion(title))
+        Q_EMIT chatRequested({ { QStringLiteral("firstQuestion"), *question } });
+}
+
+void CompanyDetailTabCashFlowCubit::rebuildSections()
+{
+    const CompanyDetailTabCashFlowState &current = m_state.get();
+    // Only the loaded view shows sections.
+    if (current.isProcessing || current.hasError() || !current.hasValidData())
+        return;
+    m_sections = m_sectionBuilder.build(current);
+    Q_EMIT sectionsChanged();
 }
 
 void CompanyDetailTabCashFlowCubit::clearError()

@@ -1,0 +1,106 @@
+#include "app/features/company/company_details/tabs/widgets/cash_flow_tab_sections.h"
+
+namespace
+{
+using State = CompanyDetailTabCashFlowState;
+
+// Room for the bar chart: 44 per entry and 50 for the axes.
+int barBoxHeight(qsizetype entries)
+{
+    return 44 * int(entries) + 50;
+}
+
+QVariantMap activityColumn(const State &state, const QString &key, const QString &title)
+{
+    const QVariantList bars = state.cashFlowActivitiesData.value(key).toList();
+    const QVariant summary = state.cashFlowAnalysisSummary.value(key);
+    return { { QStringLiteral("title"), title },
+        { QStringLiteral("chartData"), bars },
+        { QStringLiteral("boxHeight"), barBoxHeight(bars.size()) },
+        { QStringLiteral("hasSummary"), summary.isValid() },
+        { QStringLiteral("summary"), summary.toString() } };
+}
+
+// The show-more parts every section shares; the sources section's text is our own short one.
+QVariantMap withDetails(QVariantMap section, const QString &key, bool open)
+{
+    section.insert(QStringLiteral("showMoreKey"), key);
+    section.insert(QStringLiteral("detailsOpen"), open);
+    section.insert(
+        QStringLiteral("detailsText"), open ? tabExplanatoryText(QStringLiteral("cash_flow_") + key) : QString());
+    return section;
+}
+
+QVariantMap activities(const State &state)
+{
+    return withDetails(
+        { { QStringLiteral("columns"),
+            QVariantList { activityColumn(state, QStringLiteral("operating"), QStringLiteral("Operating Activities")),
+                activityColumn(state, QStringLiteral("investing"), QStringLiteral("Investing Activities")),
+                activityColumn(state, QStringLiteral("financing"), QStringLiteral("Financing Activities")) } } },
+        QStringLiteral("activities"),
+        state.showActivitiesDetails());
+}
+
+QVariantMap lines(const QVariantList &points, const QString &caption)
+{
+    return { { QStringLiteral("chartData"), points }, { QStringLiteral("caption"), caption } };
+}
+
+QVariantMap sourcesAndUses(const State &state)
+{
+    QVariantList columns;
+    if (state.canShowCashSources())
+        columns.append(QVariantMap { { QStringLiteral("title"), QStringLiteral("Cash Sources") },
+            { QStringLiteral("chartData"), state.cashSourcesData } });
+    if (state.canShowCashUses())
+        columns.append(QVariantMap { { QStringLiteral("title"), QStringLiteral("Cash Uses") },
+            { QStringLiteral("chartData"), state.cashUsesData } });
+    return withDetails(
+        { { QStringLiteral("columns"), columns },
+            { QStringLiteral("caption"), QStringLiteral("How the company generates and allocates cash") } },
+        QStringLiteral("sources"),
+        state.showSourcesUsesDetails());
+}
+} // namespace
+
+CashFlowTabSections makeCashFlowTabSections()
+{
+    const auto section
+        = [](const char *key, const char *title, bool (State::*shown)() const, CashFlowTabSections::Builder build) {
+              return CashFlowTabSections::Section { QLatin1String(key),
+                  QLatin1String(title),
+                  QLatin1String(title),
+                  true,
+                  [shown](const State &state) { return (state.*shown)(); },
+                  std::move(build) };
+          };
+    return CashFlowTabSections({
+        section("activities", "Cash Flow Activities", &State::canShowCashFlowActivities, activities),
+        section("fcf",
+            "Free Cash Flow Trends",
+            &State::canShowFreeCashFlowTrends,
+            [](const State &state) {
+                return withDetails(
+                    lines(state.freeCashFlowTrendsData,
+                        QStringLiteral("Operating cash flow, capital expenditures, and resulting free cash flow")),
+                    QStringLiteral("fcf"),
+                    state.showFreeCashFlowDetails());
+            }),
+        CashFlowTabSections::Section { QStringLiteral("sources"),
+            QStringLiteral("Cash Sources and Uses"),
+            QStringLiteral("Cash Sources and Uses"),
+            true,
+            [](const State &state) { return state.canShowCashSources() || state.canShowCashUses(); },
+            sourcesAndUses },
+        section("quality",
+            "Cash Flow Quality",
+            &State::canShowCashFlowQuality,
+            [](const State &state) {
+                return withDetails(lines(state.cashFlowQualityData,
+                                       QStringLiteral("Cash flow to net income ratio and free cash flow conversion")),
+                    QStringLiteral("quality"),
+                    state.showQualityDetails());
+            }),
+    });
+}
