@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class ApiTestContext;
+
+// The Cash Flow tab's server for view tests: "AAPL" every amount, "USES" only outflows, "NONE" a free
+// cash flow alone (nothing to source or use), "ZZZZ" not found.
+class CashFlowFixtures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit CashFlowFixtures(QObject *parent = nullptr);
+    ~CashFlowFixtures() override;
+
+    Q_INVOKABLE void start();
+    // The activities section fails to build until the next start.
+    Q_INVOKABLE void failActivitiesSection();
+    Q_INVOKABLE int requestCount(const QString &ticker) const;
+
+private:
+    std::unique_ptr<ApiTestContext> m_context;
+};
