@@ -3,7 +3,8 @@ import QtTest
 import Orvantis
 import OrvantisTest
 
-// The Cash Flow tab's sections, its explanatory texts and a section that cannot be built.
+// The Cash Flow tab: loading, its sections, explanatory texts, "Ask AI", a section that cannot be built,
+// a failed load, and its chip in the tab host.
 Item {
     id: scene
     width: 1200
@@ -14,12 +15,18 @@ Item {
         CompanyDetailTabCashFlow { width: scene.width }
     }
 
+    Component {
+        id: screenComponent
+        CompanyDetailsScreen { anchors.fill: parent }
+    }
+
     TestCase {
         name: "CompanyTabCashFlow"
         when: windowShown
 
         function init() {
             CashFlowFixtures.start()
+            AppRouter.go("/settings")
         }
 
         function openTab(ticker) {
@@ -37,6 +44,16 @@ Item {
                     titles.push(section.title)
             }
             return titles
+        }
+
+        function test_loading_then_content() {
+            const tab = createTemporaryObject(tabComponent, scene, { ticker: "SLOW" })
+            tryVerify(() => tab.status === ScreenStatus.Loading)
+            verify(findChild(tab, "loadingView").visible)
+            verify(!findChild(tab, "cashFlowContent").visible)
+            tryVerify(() => tab.status === ScreenStatus.Content, 5000)
+            verify(!findChild(tab, "loadingView").visible)
+            verify(findChild(tab, "cashFlowContent").visible)
         }
 
         function test_all_four_sections_in_order() {
@@ -79,6 +96,15 @@ Item {
             compare(tab.tabState.showQualityDetails, true)
         }
 
+        function test_ask_ai_pushes_the_chat_with_the_sections_question() {
+            const tab = openTab("AAPL")
+            mouseClick(findChild(findChild(tab, "qualitySection"), "askAiPill"))
+            tryVerify(() => AppRouter.state.matchedLocation === "/chat")
+            verify(AppRouter.state.extra.firstQuestion.startsWith(
+                       "Evaluate the quality of AAPL's earnings based on cash flow metrics:\n\n2025: "),
+                   AppRouter.state.extra.firstQuestion)
+        }
+
         function test_failing_body_keeps_its_header() {
             CashFlowFixtures.failActivitiesSection()
             const tab = openTab("AAPL")
@@ -97,6 +123,37 @@ Item {
             mouseClick(findChild(tab, "retryButton"))
             tryVerify(() => CashFlowFixtures.requestCount("ZZZZ") === 2)
             tryVerify(() => tab.status === ScreenStatus.Error)
+        }
+
+        function test_the_hosts_chip_opens_the_tab() {
+            const screen = createTemporaryObject(screenComponent, scene, { ticker: "AAPL" })
+            let chip = null
+            tryVerify(() => (chip = findCashFlowChip(findChild(screen, "tabChips"))) !== null)
+            verify(!chip.selected)
+            mouseClick(chip)
+            tryVerify(() => chip.selected)
+            tryVerify(() => findChild(screen, "activitiesSection") !== null
+                      && findChild(screen, "activitiesSection").visible, 5000)
+            compare(CashFlowFixtures.requestCount("AAPL"), 1)
+
+            // {"tab": "Cash Flow"} opens it first.
+            const opened = createTemporaryObject(screenComponent, scene,
+                                                 { ticker: "AAPL", pageArguments: { tab: "Cash Flow" } })
+            tryVerify(() => findChild(opened, "activitiesSection") !== null
+                      && findChild(opened, "activitiesSection").visible, 5000)
+        }
+
+        function findCashFlowChip(root) {
+            const children = root.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                if (child.objectName === "tabChip" && child.title === "Cash Flow")
+                    return child
+                const found = findCashFlowChip(child)
+                if (found)
+                    return found
+            }
+            return null
         }
     }
 }

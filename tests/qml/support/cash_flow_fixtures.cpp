@@ -35,6 +35,8 @@ void CashFlowFixtures::start()
     CashFlowTabSections::setBuilderForTesting(QStringLiteral("activities"), {});
     m_context.reset(); // the previous test's context puts back what it replaced first
     m_context = std::make_unique<ApiTestContext>();
+    // Signed in, so the router lets "Ask AI" open the chat.
+    m_context->setToken(QStringLiteral("t-1"));
     TestServer &server = m_context->server;
     const Json outflows = { { "netIncome", 9e9 },
         { "netCashFromOperating", -2e9 },
@@ -50,8 +52,9 @@ void CashFlowFixtures::start()
         { "debtIssuance", 5e9 },
         { "saleOfInvestments", 45e9 },
         { "netCashFromFinancing", -110e9 } });
-    server.on(
-        "GET", path("AAPL"), Reply::data(Json::array({ year(2025, apple), year(2024, apple), year(2023, apple) })));
+    const Json history = Json::array({ year(2025, apple), year(2024, apple), year(2023, apple) });
+    server.on("GET", path("AAPL"), Reply::data(history));
+    server.on("GET", path("SLOW"), Reply::data(history).after(std::chrono::milliseconds(1500)));
     server.on("GET", path("USES"), Reply::data(Json::array({ year(2025, outflows) })));
     server.on("GET", path("NONE"), Reply::data(Json::array({ year(2025, { { "freeCashFlow", 1e9 } }) })));
     server.on("GET", path("ZZZZ"), Reply::error(404, "NOT_FOUND", "Unknown ticker"));

@@ -7,8 +7,8 @@
 
 class ApiTestContext;
 
-// The Cash Flow tab's server for view tests: "AAPL" every amount, "USES" only outflows, "NONE" a free
-// cash flow alone (nothing to source or use), "ZZZZ" not found.
+// The Cash Flow tab's server for view tests: "AAPL" every amount ("SLOW" the same after 1.5 s), "USES"
+// only outflows, "NONE" a free cash flow alone (nothing to source or use), "ZZZZ" not found.
 class CashFlowFixtures : public QObject
 {
     Q_OBJECT

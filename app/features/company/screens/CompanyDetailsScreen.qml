@@ -11,18 +11,18 @@ Rectangle {
 
     // The path parameter "ticker".
     property string ticker
-    // The router's navigation extra, when it gives any.
+    // The router's navigation extra, when it gives any: {"tab": title} opens that tab first.
     property var pageArguments
 
     // One line per tab: its chip's title and the QML type of its view in the Orvantis module (a tab view
     // declares `property string ticker` and loads once it has one); "" shows "Coming soon".
     readonly property var tabs: [
         { title: "Balance Sheet", view: "CompanyDetailTabBalanceSheet" },
-        { title: "Cash Flow", view: "" },
+        { title: "Cash Flow", view: "CompanyDetailTabCashFlow" },
         { title: "Earnings", view: "CompanyDetailTabEarnings" },
         { title: "Dividends", view: "" }
     ]
-    property int selectedTab: 0
+    property int selectedTab: Math.max(0, tabs.findIndex(tab => tab.title === (pageArguments || {}).tab))
     readonly property string selectedView: tabs[selectedTab].view
 
     color: Theme.scaffoldBackground

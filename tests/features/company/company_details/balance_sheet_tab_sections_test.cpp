@@ -44,7 +44,7 @@ TEST_F(BalanceSheetTabSectionsTest, SectionsComeInOrderWithTheirHeaders)
 {
     const QVariantMap sections = builder.build(loadedState({ BalanceSheetFixtures::sheet(2024) }));
     QStringList titles;
-    for (const QString &key : BalanceSheetTabSections::keys())
+    for (const QString &key : builder.keys())
         titles.append(section(sections, key).value("title").toString()
             + (section(sections, key).value("askAI").toBool() ? "+AI" : ""));
     EXPECT_EQ(titles,

@@ -113,55 +113,32 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, AskAIRecordsTheTapAndAsksForTheChatOnl
     EXPECT_EQ(chat[0][0].toMap(), (QVariantMap { { "firstQuestion", *cubit.getAIQuestion("Cash Flow Quality") } }));
     const QList<QVariantMap> taps = tracked.named("Ask AI Tapped");
     ASSERT_EQ(taps.size(), 2);
-    EXPECT_EQ(taps[1], (QVariantMap { { "headerTitle", "Cash flow quality" }, { "matomoName", "Cash flow quality" } }));
+    EXPECT_EQ(taps[1].value("headerTitle"), "Cash flow quality");
+    EXPECT_EQ(taps[1].value("matomoName"), "Cash flow quality");
 }
 
-TEST_F(CompanyDetailTabCashFlowCubitTest, SectionsFollowTheStateAndAFailingBodyStaysInItsSection)
+TEST_F(CompanyDetailTabCashFlowCubitTest, SectionsAreRemadeFromEachLoadedStateOnly)
 {
-    Json onlyUses = fullYear(2025);
-    onlyUses["netCashFromOperating"] = -2e9;
-    onlyUses["debtIssuance"] = 0;
     CompanyDetailTabCashFlowCubit cubit;
-    cubit.initialize(apple(), { CashFlowStatement::fromJson(onlyUses) });
+    QSignalSpy remade(&cubit, &CompanyDetailTabCashFlowCubit::sectionsChanged);
+    cubit.initialize(apple(), { CashFlowStatement::fromJson(fullYear(2025)) });
+    ASSERT_EQ(remade.size(), 1) << "not for the processing state";
+    EXPECT_TRUE(cubit.sections()["sources"].toMap()["shown"].toBool());
 
-    QVariantMap sources = cubit.sections()["sources"].toMap();
-    EXPECT_TRUE(sources["shown"].toBool());
-    const QVariantList columns = sources["columns"].toList();
-    ASSERT_EQ(columns.size(), 1);
-    EXPECT_EQ(columns[0].toMap()["title"], "Cash Uses");
-    EXPECT_EQ(sources["detailsText"], QString());
-    const QVariantList activityColumns = cubit.sections()["activities"].toMap()["columns"].toList();
-    ASSERT_EQ(activityColumns.size(), 3);
-    EXPECT_EQ(activityColumns[0].toMap()["boxHeight"], 226);
-    EXPECT_EQ(activityColumns[0].toMap()["summary"],
-        "Negative operating cash flow indicates the business is consuming cash in operations.");
-
-    cubit.toggleShowMore("sources");
-    cubit.toggleShowMore("quality");
-    EXPECT_TRUE(
-        cubit.sections()["sources"].toMap()["detailsText"].toString().startsWith("Cash sources are the latest"));
-    const QString quality = cubit.sections()["quality"].toMap()["detailsText"].toString();
-    EXPECT_TRUE(quality.startsWith("Cash flow quality metrics help assess earnings reliability:\n\n**Operating CF"));
-    EXPECT_TRUE(quality.endsWith("Remember: \"Cash is king\" - earnings can be manipulated, but cash flows are much "
-                                 "harder to fake."));
-
-    CashFlowTabSections::setBuilderForTesting(
-        "activities", [](const State &) -> QVariantMap { throw std::runtime_error("bars broke"); });
     cubit.toggleShowMore("fcf");
-    cubit.toggleShowMore("fcf");
-    CashFlowTabSections::setBuilderForTesting("activities", {});
-    // Reported once while it keeps failing the same way.
-    EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
-    const QVariantMap activities = cubit.sections()["activities"].toMap();
-    EXPECT_EQ(activities["failure"], "Could not load Cash Flow Activities: bars broke");
-    EXPECT_EQ(activities["title"], "Cash Flow Activities");
-    EXPECT_EQ(cubit.sections()["fcf"].toMap()["failure"], "");
+    EXPECT_EQ(remade.size(), 2);
+    EXPECT_TRUE(cubit.sections()["fcf"].toMap()["detailsOpen"].toBool());
 
-    // Nothing at all to show in the sources section hides it, header included.
-    CashFlowStatement none = CashFlowStatement::fromJson(statementJson(2025, { { "freeCashFlow", 1e9 } }));
-    cubit.initialize(apple(), { none });
+    // Nothing to source or use: that section goes, header included; the open text stays open.
+    cubit.initialize(apple(), { CashFlowStatement::fromJson(statementJson(2025, { { "freeCashFlow", 1e9 } })) });
+    EXPECT_EQ(remade.size(), 3);
     EXPECT_FALSE(cubit.sections()["sources"].toMap()["shown"].toBool());
-    EXPECT_TRUE(cubit.sections()["fcf"].toMap()["shown"].toBool());
+    EXPECT_TRUE(cubit.sections()["fcf"].toMap()["detailsOpen"].toBool());
+
+    // A failed load shows its error, not sections.
+    cubit.initialize(apple(), { CashFlowStatement::fromJson(statementJson(2025, { { "netIncome", 1e9 } })) });
+    EXPECT_EQ(cubit.state().errorMessage, "No cash flow data available");
+    EXPECT_EQ(remade.size(), 3);
 }
 
 TEST_F(CompanyDetailTabCashFlowCubitTest, AnyOfTheFourKeyAmountsIsEnoughToLoad)

@@ -272,10 +272,8 @@ void CompanyDetailTabBalanceSheetCubit::clearError()
 
 void CompanyDetailTabBalanceSheetCubit::askAI(const QString &title)
 {
-    QVariantMap properties { { QStringLiteral("headerTitle"), title }, { QStringLiteral("matomoName"), title } };
-    Environment::instance().mixpanelTrack(QStringLiteral("Ask AI Tapped"), properties);
-    if (const std::optional<QString> question = getAIQuestion(title))
-        Q_EMIT chatRequested({ { QStringLiteral("firstQuestion"), *question } });
+    if (const std::optional<QVariantMap> arguments = askAIArguments(title, getAIQuestion(title)))
+        Q_EMIT chatRequested(*arguments);
 }
 
 void CompanyDetailTabBalanceSheetCubit::rebuildSections()

@@ -103,10 +103,8 @@ std::optional<QString> CompanyDetailTabCashFlowCubit::getAIQuestion(const QStrin
 
 void CompanyDetailTabCashFlowCubit::askAI(const QString &title)
 {
-    QVariantMap properties { { QStringLiteral("headerTitle"), title }, { QStringLiteral("matomoName"), title } };
-    Environment::instance().mixpanelTrack(QStringLiteral("Ask AI Tapped"), properties);
-    if (const std::optional<QString> question = getAIQuestion(title))
-        Q_EMIT chatRequested({ { QStringLiteral("firstQuestion"), *question } });
+    if (const std::optional<QVariantMap> arguments = askAIArguments(title, getAIQuestion(title)))
+        Q_EMIT chatRequested(*arguments);
 }
 
 void CompanyDetailTabCashFlowCubit::rebuildSections()

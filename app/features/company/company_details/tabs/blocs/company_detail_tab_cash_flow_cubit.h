@@ -58,6 +58,6 @@ private:
     CompanyDetailTabCashFlowService &m_service;
     FinancialService m_financialService;
     Request m_load;
-    CashFlowTabSections m_sectionBuilder = makeCashFlowTabSections();
+    CashFlowTabSections m_sectionBuilder;
     QVariantMap m_sections;
 };

@@ -58,7 +58,8 @@ Item {
             id: content
             objectName: "cashFlowContent"
             width: parent.width
-            spacing: Theme.spacing.xxl
+            // The section headers bring their own space above.
+            spacing: 0
 
             CompanyDetailTabSection {
                 id: activitiesSection

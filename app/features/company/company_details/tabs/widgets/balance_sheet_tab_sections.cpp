@@ -1,15 +1,8 @@
 #include "app/features/company/company_details/tabs/widgets/balance_sheet_tab_sections.h"
 
-#include "app/core/errors.h"
-#include "app/utils/environment.h"
-
-#include <QFile>
-#include <QHash>
-
 namespace
 {
 using State = CompanyDetailTabBalanceSheetState;
-using Builder = BalanceSheetTabSections::Builder;
 
 QString twoDigits(int value)
 {
@@ -72,18 +65,9 @@ QVariantMap composition(const State &state, const QString &captionLead, const QS
     return section;
 }
 
-struct Section {
-    QString key;
-    QString title;
-    QString failureName; // "Could not load <failureName>: ..."
-    bool askAI;
-    bool (State::*shown)() const; // null: always
-    Builder build;
-};
-
-const std::vector<Section> &defaultSections()
+const std::vector<BalanceSheetTabSections::Section> &defaultSections()
 {
-    static const std::vector<Section> sections {
+    static const std::vector<BalanceSheetTabSections::Section> sections {
         { QStringLiteral("position"),
             QStringLiteral("Short and Long Term Financial Position"),
             QStringLiteral("Financial Position"),
@@ -123,76 +107,27 @@ const std::vector<Section> &defaultSections()
             QStringLiteral("Liquidity Ratios"),
             QStringLiteral("Liquidity Ratios"),
             false,
-            nullptr,
+            {},
             [](const State &) { return QVariantMap(); } },
         { QStringLiteral("leverage"),
             QStringLiteral("Leverage & Solvency Metrics"),
             QStringLiteral("Leverage & Solvency Metrics"),
             false,
-            nullptr,
+            {},
             [](const State &) { return QVariantMap(); } },
     };
     return sections;
 }
-
-QHash<QString, Builder> &testBuilders()
-{
-    static QHash<QString, Builder> builders;
-    return builders;
-}
 } // namespace
 
-const QStringList &BalanceSheetTabSections::keys()
+BalanceSheetTabSections::BalanceSheetTabSections()
+    : TabSections(defaultSections())
 {
-    static const QStringList keys = [] {
-        QStringList list;
-        for (const Section &section : defaultSections())
-            list.append(section.key);
-        return list;
-    }();
-    return keys;
-}
-
-QVariantMap BalanceSheetTabSections::build(const CompanyDetailTabBalanceSheetState &state)
-{
-    QVariantMap sections;
-    for (const Section &section : defaultSections()) {
-        const Builder &builder = testBuilders().contains(section.key) ? testBuilders()[section.key] : section.build;
-        const bool shown = !section.shown || (state.*section.shown)();
-        QVariantMap content;
-        QString failure;
-        if (shown) {
-            try {
-                content = builder(state);
-            } catch (...) {
-                const std::exception_ptr error = std::current_exception();
-                failure = QStringLiteral("Could not load ") + section.failureName + QStringLiteral(": ")
-                    + QString::fromStdString(errorText(error));
-                content.clear();
-                if (m_reportedFailures[section.key] != failure)
-                    Environment::instance().captureException(error);
-            }
-        }
-        m_reportedFailures[section.key] = failure;
-        content.insert(QStringLiteral("title"), section.title);
-        content.insert(QStringLiteral("askAI"), section.askAI);
-        content.insert(QStringLiteral("shown"), shown);
-        content.insert(QStringLiteral("failure"), failure);
-        sections.insert(section.key, content);
-    }
-    return sections;
 }
 
 QString BalanceSheetTabSections::longText(const QString &key)
 {
-    static QHash<QString, QString> texts;
-    if (!texts.contains(key)) {
-        QFile file(QStringLiteral(":/Orvantis/assets/texts/balance_sheet_%1.txt").arg(key));
-        if (!file.open(QIODevice::ReadOnly))
-            throw StateError("No explanatory text " + key.toStdString());
-        texts.insert(key, QString::fromUtf8(file.readAll()));
-    }
-    return texts.value(key);
+    return tabExplanatoryText(QStringLiteral("balance_sheet_") + key);
 }
 
 QString BalanceSheetTabSections::reportDate(const CompanyDetailTabBalanceSheetState &state)
@@ -203,12 +138,4 @@ QString BalanceSheetTabSections::reportDate(const CompanyDetailTabBalanceSheetSt
     const DateTime::Fields fields = latest->date->fields();
     return QString::number(fields.year) + QLatin1Char('-') + twoDigits(fields.month) + QLatin1Char('-')
         + twoDigits(fields.day);
-}
-
-void BalanceSheetTabSections::setBuilderForTesting(const QString &key, Builder builder)
-{
-    if (builder)
-        testBuilders().insert(key, std::move(builder));
-    else
-        testBuilders().remove(key);
 }

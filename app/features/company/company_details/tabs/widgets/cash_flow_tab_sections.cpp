@@ -64,21 +64,18 @@ QVariantMap sourcesAndUses(const State &state)
 }
 } // namespace
 
-CashFlowTabSections makeCashFlowTabSections()
-{
-    const auto section
-        = [](const char *key, const char *title, bool (State::*shown)() const, CashFlowTabSections::Builder build) {
-              return CashFlowTabSections::Section { QLatin1String(key),
-                  QLatin1String(title),
-                  QLatin1String(title),
-                  true,
-                  [shown](const State &state) { return (state.*shown)(); },
-                  std::move(build) };
-          };
-    return CashFlowTabSections({
-        section("activities", "Cash Flow Activities", &State::canShowCashFlowActivities, activities),
-        section("fcf",
-            "Free Cash Flow Trends",
+CashFlowTabSections::CashFlowTabSections()
+    : TabSections({
+        { QStringLiteral("activities"),
+            QStringLiteral("Cash Flow Activities"),
+            QStringLiteral("Cash Flow Activities"),
+            true,
+            &State::canShowCashFlowActivities,
+            activities },
+        { QStringLiteral("fcf"),
+            QStringLiteral("Free Cash Flow Trends"),
+            QStringLiteral("Free Cash Flow Trends"),
+            true,
             &State::canShowFreeCashFlowTrends,
             [](const State &state) {
                 return withDetails(
@@ -86,21 +83,24 @@ CashFlowTabSections makeCashFlowTabSections()
                         QStringLiteral("Operating cash flow, capital expenditures, and resulting free cash flow")),
                     QStringLiteral("fcf"),
                     state.showFreeCashFlowDetails());
-            }),
-        CashFlowTabSections::Section { QStringLiteral("sources"),
+            } },
+        { QStringLiteral("sources"),
             QStringLiteral("Cash Sources and Uses"),
             QStringLiteral("Cash Sources and Uses"),
             true,
             [](const State &state) { return state.canShowCashSources() || state.canShowCashUses(); },
             sourcesAndUses },
-        section("quality",
-            "Cash Flow Quality",
+        { QStringLiteral("quality"),
+            QStringLiteral("Cash Flow Quality"),
+            QStringLiteral("Cash Flow Quality"),
+            true,
             &State::canShowCashFlowQuality,
             [](const State &state) {
                 return withDetails(lines(state.cashFlowQualityData,
                                        QStringLiteral("Cash flow to net income ratio and free cash flow conversion")),
                     QStringLiteral("quality"),
                     state.showQualityDetails());
-            }),
-    });
+            } },
+    })
+{
 }

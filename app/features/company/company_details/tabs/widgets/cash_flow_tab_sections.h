@@ -6,6 +6,8 @@
 // The Cash Flow tab's four sections, keyed by their explanatory texts' keys: "activities" (three bar
 // columns with their verdicts), "fcf" (the trend lines), "sources" (one or two pies) and "quality".
 // Each carries "showMoreKey", "detailsOpen", "detailsText" (plain text, as written) and its caption.
-using CashFlowTabSections = TabSections<CompanyDetailTabCashFlowState>;
-
-CashFlowTabSections makeCashFlowTabSections();
+class CashFlowTabSections : public TabSections<CompanyDetailTabCashFlowState>
+{
+public:
+    CashFlowTabSections();
+};

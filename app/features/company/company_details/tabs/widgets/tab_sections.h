@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // A company tab's sections as its view shows them. Each section's content is a C++ function of the
@@ -31,6 +32,15 @@ public:
     explicit TabSections(std::vector<Section> sections)
         : m_sections(std::move(sections))
     {
+    }
+
+    // Keys in display order.
+    QStringList keys() const
+    {
+        QStringList list;
+        for (const Section &section : m_sections)
+            list.append(section.key);
+        return list;
     }
 
     // Every section by key: "title", "askAI" (the header offers it), "shown", "failure" ("" when the
@@ -86,7 +96,8 @@ private:
     std::map<QString, QString> m_reportedFailures;
 };
 
-// An explanatory text of the tabs, a resource (":/Orvantis/assets/texts/<name>.txt") read once.
+// An explanatory text of the tabs, a resource (":/Orvantis/assets/texts/<name>.txt") read once, without
+// the blank lines around it.
 inline QString tabExplanatoryText(const QString &name)
 {
     static QHash<QString, QString> texts;
@@ -97,4 +108,15 @@ inline QString tabExplanatoryText(const QString &name)
         texts.insert(name, QString::fromUtf8(file.readAll()).trimmed());
     }
     return texts.value(name);
+}
+
+// A section header's "Ask AI": records the tap with the title and gives the chat's page arguments,
+// {"firstQuestion": question}, when the section has a question.
+inline std::optional<QVariantMap> askAIArguments(const QString &title, const std::optional<QString> &question)
+{
+    QVariantMap properties { { QStringLiteral("headerTitle"), title }, { QStringLiteral("matomoName"), title } };
+    Environment::instance().mixpanelTrack(QStringLiteral("Ask AI Tapped"), properties);
+    if (!question)
+        return std::nullopt;
+    return QVariantMap { { QStringLiteral("firstQuestion"), *question } };
 }
