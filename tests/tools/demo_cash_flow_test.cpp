@@ -22,8 +22,9 @@ TEST(DemoCashFlow, AppleShowsEveryCashFlowSection)
         const CashFlowStatement &s = history[p];
         ASSERT_TRUE(s.date);
         EXPECT_EQ(s.date->month(), 12);
-        if (p > 0)
+        if (p > 0) {
             EXPECT_EQ(s.date->year(), history[p - 1].date->year() - 1) << "newest first";
+        }
         for (const auto amount : { s.netIncome,
                  s.depreciationAmortization,
                  s.changeInWorkingCapital,

@@ -36,7 +36,7 @@ ColumnLayout {
         Layout.topMargin: Theme.spacing.md
         visible: root.open && root.section.detailsText !== ""
         text: root.section.detailsText || ""
-        implicitHeight: label.implicitHeight
+        implicitHeight: contentItem.implicitHeight
         onClicked: root.toggle()
 
         background: Rectangle {
@@ -50,7 +50,6 @@ ColumnLayout {
         }
 
         contentItem: Text {
-            id: label
             text: details.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

@@ -121,6 +121,7 @@ Item {
                         model: sourcesSection.section.columns || []
 
                         ColumnLayout {
+                            id: pieColumn
                             required property var modelData
                             objectName: "cashFlowPieColumn"
                             Layout.fillWidth: true
@@ -130,14 +131,14 @@ Item {
 
                             Text {
                                 objectName: "pieTitle"
-                                text: modelData.title
+                                text: pieColumn.modelData.title
                                 font: Theme.textTheme.bodyMedium.font
                                 color: Theme.colorScheme.onPrimary
                             }
 
                             CustomPieChartWidget {
                                 Layout.fillWidth: true
-                                chartData: modelData.chartData
+                                chartData: pieColumn.modelData.chartData
                                 backend: 2
                             }
                         }
