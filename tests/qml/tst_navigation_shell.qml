@@ -49,7 +49,7 @@ Item {
             const shell = openShell()
             compare(AppRouter.state.matchedLocation, "/home")
             tryVerify(() => branchStack(shell, 0) && branchStack(shell, 0).currentItem)
-            compare(branchStack(shell, 0).currentItem.screenTitle, "Home")
+            compare(branchStack(shell, 0).currentItem.objectName, "homeScreen")
             // The other tabs get their first page when first shown.
             compare(branchStack(shell, 1).depth, 0)
         }

@@ -285,13 +285,14 @@ Json movers(int64_t nowSeconds, size_t limit)
 {
     const auto rows = marketToday(nowSeconds);
     const auto change = [](const DayFigures &f) { return f.changePercent; };
+    // By the change as sent: a loss that rounds to -0.00 % would read as no change in the losers' list.
     return Json {
         { "gainers",
             rankedRows(
-                rows, limit, [](const DayFigures &f) { return f.change > 0; }, change, false) },
+                rows, limit, [](const DayFigures &f) { return rounded(f.changePercent) > 0; }, change, false) },
         { "losers",
             rankedRows(
-                rows, limit, [](const DayFigures &f) { return f.change < 0; }, change, true) },
+                rows, limit, [](const DayFigures &f) { return rounded(f.changePercent) < 0; }, change, true) },
         { "mostActive",
             rankedRows(
                 rows,

@@ -33,7 +33,9 @@ constexpr RowRole<HomeCards::Row> cardRoles[] = {
     { "priceText", [](const HomeCards::Row &row) -> QVariant { return row.priceText; } },
     { "trailingLabel", [](const HomeCards::Row &row) -> QVariant { return row.trailingLabel; } },
     { "trailingValue", [](const HomeCards::Row &row) -> QVariant { return row.trailingValue; } },
-    { "valueColor", [](const HomeCards::Row &row) -> QVariant { return row.valueColor; } },
+    // None for the row's own text colour.
+    { "valueColor",
+        [](const HomeCards::Row &row) -> QVariant { return row.valueColor.isValid() ? row.valueColor : QVariant(); } },
 };
 
 QString cardRowKey(const HomeCards::Row &row)

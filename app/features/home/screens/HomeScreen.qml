@@ -1,7 +1,193 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Orvantis
 
-// The home tab's market overview (not built yet).
-PlaceholderScreen {
-    screenTitle: "Home"
+// The home tab's market overview: the index chart, the recent returns, the sector map and five cards of
+// notable stocks on one scrolling page. The screen owns its holder and asks it for the data once, 100 ms
+// after its first frame; every choice goes to the holder, every section shows its own state.
+Item {
+    id: root
+    objectName: "homeScreen"
+
+    readonly property HomeCubit cubit: HomeCubit {}
+    readonly property var cards: cubit.cards
+    readonly property var overview: cubit.overview
+    readonly property bool wide: width >= 1000
+    property bool framed: false
+
+    Component.onDestruction: cubit.close()
+
+    // The first frame that shows the screen starts the 100 ms wait; a screen gone by then loads nothing.
+    Connections {
+        target: root.Window.window
+        enabled: !root.framed
+        function onFrameSwapped() {
+            root.framed = true
+            startDelay.start()
+        }
+    }
+    Timer {
+        id: startDelay
+        objectName: "startDelay"
+        interval: 100
+        onTriggered: root.cubit.loadInitialData()
+    }
+
+    // Tab keeps the focused control in view.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            let parent = item
+            while (parent && parent !== content)
+                parent = parent.parent
+            if (!parent)
+                return
+            const top = item.mapToItem(content, 0, 0).y
+            if (top < page.contentY)
+                page.contentY = Math.max(0, top - Theme.spacing.xl)
+            else if (top + item.height > page.contentY + page.height)
+                page.contentY = Math.min(page.contentHeight - page.height, top + item.height - page.height + Theme.spacing.xl)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scaffoldBackground
+    }
+
+    ScreenBackground {}
+
+    Flickable {
+        id: page
+        objectName: "homePage"
+        anchors.fill: parent
+        // The page scrolls also when it is shorter than the window.
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        contentWidth: width
+        // Room to spare at the end of the page.
+        contentHeight: content.implicitHeight + Theme.spacing.xxxl
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: (page.width - width) / 2
+            width: Math.min(page.width - 2 * Theme.spacing.xl, 1200)
+            // Each section header keeps its own room above it.
+            spacing: 0
+
+            CustomSliverAppBarWidget {
+                objectName: "appBar"
+                Layout.fillWidth: true
+                title: "Orvantis"
+            }
+
+            MarketOverviewSection {
+                objectName: "marketOverview"
+                Layout.fillWidth: true
+                candles: root.overview.candles
+                selectedGraph: root.cubit.state.selectedGraph
+                phase: root.overview.chart
+                onGraphSelected: (ticker) => root.cubit.selectGraph(ticker)
+                onRetryRequested: (section) => root.cubit.retry(section)
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                CompanyDetailTabHeader {
+                    Layout.fillWidth: true
+                    title: "Recent Returns"
+                }
+                MarketReturnsTableWidget {
+                    objectName: "marketReturns"
+                    Layout.fillWidth: true
+                    rows: root.overview.returns
+                    phase: root.overview.returnsPhase
+                    onRetryRequested: (section) => root.cubit.retry(section)
+                }
+            }
+
+            SectorsOverviewWidget {
+                objectName: "sectorsOverview"
+                Layout.fillWidth: true
+                rows: root.overview.sectors
+                phase: root.overview.sectorsPhase
+                onRetryRequested: (section) => root.cubit.retry(section)
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: root.wide ? 2 : 1
+                columnSpacing: Theme.spacing.xxl
+                rowSpacing: Theme.spacing.lg
+
+                // The four cards with the default header; their model never changes, so each is made once.
+                Repeater {
+                    model: 4
+
+                    MarketExtremesCard {
+                        required property int index
+                        readonly property var view: root.cards[index]
+
+                        objectName: "card_" + index
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        title: view.title
+                        subtitle: view.subtitle
+                        labels: view.labels
+                        selectedIndex: view.selectedIndex
+                        rowCount: view.rowCount
+                        sectionKey: view.sectionKey
+                        phase: view
+                        rows: root.cubit.rowsOf(index)
+                        onChoiceSelected: (choice) => root.cubit.selectCardChoice(index, choice)
+                        onShowMoreClicked: root.cubit.toggleShowMore(view.sectionKey)
+                        onRetryRequested: (section) => root.cubit.retry(section)
+                    }
+                }
+
+                MarketExtremesCard {
+                    id: movingAverages
+                    readonly property var view: root.cards[4]
+
+                    objectName: "card_4"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    title: view.title
+                    subtitle: view.subtitle
+                    labels: view.labels
+                    selectedIndex: view.selectedIndex
+                    rowCount: view.rowCount
+                    sectionKey: view.sectionKey
+                    phase: view
+                    rows: root.cubit.rowsOf(4)
+                    onChoiceSelected: (choice) => root.cubit.selectCardChoice(4, choice)
+                    onShowMoreClicked: root.cubit.toggleShowMore(view.sectionKey)
+                    onRetryRequested: (section) => root.cubit.retry(section)
+
+                    // Its own header: the title over the choice of 50 or 200 days.
+                    CompanyDetailTabHeader {
+                        objectName: "movingAveragesHeader"
+                        Layout.fillWidth: true
+                        title: movingAverages.title
+                    }
+                    SegmentedControl {
+                        objectName: "daysControl"
+                        segments: ["50", "200"]
+                        currentIndex: root.cubit.state.selectedDaysMA === "50" ? 0 : 1
+                        onSelected: (index) => root.cubit.selectMADays(index === 0 ? 50 : 200)
+                    }
+                }
+            }
+        }
+    }
 }
