@@ -80,6 +80,8 @@ Item {
             waitForRendering(screen)
             if (!findChild(screen, "startDelay").running)
                 skip("the machine stalled beyond the 100 ms wait")
+            // Out of the window at once; its deletion comes later.
+            screen.parent = null
             screen.destroy()
             wait(400)
             compare(HomeFixtures.requestCount("/market/indices"), 0)

@@ -32,7 +32,11 @@ Item {
         id: startDelay
         objectName: "startDelay"
         interval: 100
-        onTriggered: root.cubit.loadInitialData()
+        // Only while the screen is still in a window: one that left it is on its way out.
+        onTriggered: {
+            if (root.Window.window)
+                root.cubit.loadInitialData()
+        }
     }
 
     // Tab keeps the focused control in view.
