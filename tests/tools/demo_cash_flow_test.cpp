@@ -1,7 +1,6 @@
 #include "app/features/company/company_details/tabs/blocs/company_detail_tab_cash_flow_cubit.h"
 #include "support/await_task.h"
 #include "tools/demo_fixture.h"
-#include "tools/market_data/financial_data.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@ TEST(DemoCashFlow, AppleShowsEveryCashFlowSection)
     const CompanyDetailTabCashFlowState &state = cubit.state();
     ASSERT_FALSE(state.hasError()) << state.errorText().toStdString();
     const QList<CashFlowStatement> &history = state.historicalCashFlowStatements;
-    ASSERT_EQ(history.size(), qsizetype(MarketData::financialYears));
+    ASSERT_EQ(history.size(), 5) << "the tab reads five years";
     for (qsizetype p = 0; p < history.size(); ++p) {
         const CashFlowStatement &s = history[p];
         ASSERT_TRUE(s.date);

@@ -1,3 +1,4 @@
+#include "app/features/company/company_details/tabs/blocs/company_dividends_cubit_v2.h"
 #include "app/features/company/company_details/tabs/blocs/company_earnings_cubit_v2.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/company/balance_sheet_service.h"
@@ -6,11 +7,13 @@
 #include "app/services/company/competitor_selection_service_v2_simplified.h"
 #include "app/services/company/financial_service.h"
 #include "app/utils/crash_reporter.h"
+#include "app/widgets/charts/core/chart_colors.h"
 #include "app/widgets/feedback/screen_status.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "tools/demo_fixture.h"
 #include "tools/market_data/financial_data.h"
+#include "tools/market_data/fiscal_years.h"
 #include "tools/market_data/listings.h"
 
 #include <gtest/gtest.h>
@@ -47,17 +50,22 @@ TEST(DemoFinancialRoutes, AnswersReadAsRecords)
     FinancialService financial;
     const QString apple = QStringLiteral("AAPL");
 
+    // The services ask for five years of the ten the server keeps.
     const auto sheets = awaitTask(BalanceSheetService().getHistoricalAnnual(apple));
-    ASSERT_EQ(sheets.size(), financialYears);
+    ASSERT_EQ(sheets.size(), 5u);
     EXPECT_GT(sheets[0].date->year(), sheets[4].date->year()) << "newest first";
     EXPECT_EQ(sheets[0].totalAssets, sheets[0].totalLiabilitiesAndEquity);
     const auto statements = awaitTask(financial.getIncomeStatements(apple, 3));
     ASSERT_EQ(statements.size(), 3u);
     EXPECT_GT(*statements[0].totalRevenue, 1e10);
-    EXPECT_EQ(awaitTask(CashFlowService().getHistoricalAnnual(apple)).size(), financialYears);
+    EXPECT_EQ(awaitTask(CashFlowService().getHistoricalAnnual(apple)).size(), 5u);
     const auto both = awaitTask(financial.getMetricsAndRatios(apple, 5, QStringLiteral("annual")));
-    ASSERT_EQ(both.metrics.size(), financialYears);
-    ASSERT_EQ(both.ratios.size(), financialYears);
+    ASSERT_EQ(both.metrics.size(), 5u);
+    ASSERT_EQ(both.ratios.size(), 5u);
+    const auto all = awaitTask(financial.getStatementsAndRatios(apple, 20));
+    EXPECT_EQ(all.incomeStatements.size(), financialYears);
+    EXPECT_EQ(all.cashFlowStatements.size(), financialYears);
+    EXPECT_EQ(all.ratios.size(), financialYears);
     EXPECT_TRUE(both.metrics[0].piotroskiFScore);
     EXPECT_EQ(awaitTask(financial.getEfficiencyMetrics(apple)).size(), 1u);
     EXPECT_TRUE(awaitTask(financial.getFinancialRatios(apple, { 5, QStringLiteral("quarter") })).empty());
@@ -115,6 +123,63 @@ TEST(DemoFinancialRoutes, AppleFillsEveryEarningsSection)
     const double grossMargin = *cubit.state().comprehensiveMetrics[0].grossProfitMargin;
     EXPECT_GT(grossMargin, 20.0) << "a margin in per cent";
     EXPECT_LT(grossMargin, 100.0);
+}
+
+// A company that pays fills every section of the Dividends tab, against a real market figure; one that
+// pays nothing says so.
+TEST(DemoFinancialRoutes, DividendsTabOfAPayerAndOfACompanyThatPaysNothing)
+{
+    DemoFixture demo;
+    ConsoleCapture console;
+    CompanyDividendsAlternativeCubitV2 payer;
+    payer.loadDividendData(QStringLiteral("KO"));
+    awaitIdle(payer);
+    EXPECT_EQ(payer.state().incomeStatements.size(), qsizetype(financialYears));
+    EXPECT_EQ(payer.stability().status, int(ScreenStatus::Content));
+    const DividendYieldSection &yield = payer.dividendYield();
+    ASSERT_EQ(yield.chartData.size(), 4);
+    EXPECT_GT(yield.chartData.last().toMap().value(QStringLiteral("value")).toDouble(), 0.0) << "a market figure";
+    EXPECT_FALSE(yield.summary.isEmpty());
+    EXPECT_EQ(payer.payout().chartData.size(), 2);
+    const DividendSustainabilitySection &sustainability = payer.sustainability();
+    for (const QVariant &row : sustainability.rows)
+        EXPECT_NE(row.toMap().value(QStringLiteral("value")), QStringLiteral("N/A"));
+    EXPECT_EQ(sustainability.rows.last().toMap().value(QStringLiteral("value")), QStringLiteral("5.00%"))
+        << "the demo dividend grows 5 % a year";
+    EXPECT_EQ(
+        sustainability.rows.last().toMap().value(QStringLiteral("valueColor")).value<QColor>(), ChartColors::green)
+        << "coloured as its two decimals show it";
+    EXPECT_EQ(sustainability.history.size(), qsizetype(financialYears));
+
+    CompanyDividendsAlternativeCubitV2 abstainer;
+    abstainer.loadDividendData(QStringLiteral("AMZN"));
+    awaitIdle(abstainer);
+    EXPECT_EQ(abstainer.payout().message, QStringLiteral("No dividend payout data available"));
+    EXPECT_TRUE(abstainer.sustainability().history.isEmpty());
+}
+
+// Each index fund's ratios are its companies' ratios weighted by their market capitalisation, a record a
+// year, newest first.
+TEST(DemoFinancialData, IndexFundRatiosAreCapWeightedAverages)
+{
+    for (const char *fund : { "SPY", "QQQ", "DIA", "IWM" }) {
+        const Json records = *financialRatios(fund, financialYears, now);
+        ASSERT_EQ(records.size(), financialYears) << fund;
+        EXPECT_EQ(records[0].at("ticker"), fund);
+        EXPECT_GT(records[0].at("date").get<std::string>(), records[1].at("date").get<std::string>()) << fund;
+    }
+    const Json spy = *financialRatios("SPY", 2, now);
+    for (size_t year = 0; year < 2; ++year) {
+        double weighted = 0, caps = 0;
+        for (const Listing &listing : listings()) {
+            if (!listing.isSP500)
+                continue;
+            const double cap = fiscalYears(listing, year + 1, now)[year].marketCap();
+            weighted += cap * figure((*financialRatios(listing.ticker, year + 1, now))[year], "dividendYield");
+            caps += cap;
+        }
+        EXPECT_NEAR(figure(spy[year], "dividendYield"), weighted / caps, 1e-4) << year;
+    }
 }
 
 TEST(DemoFinancialData, RatioMarginsAreInPerCentAndTheirAveragesFollow)

@@ -6,19 +6,21 @@
 #include <optional>
 #include <string>
 
-// The data parts of the demo server's "/financial" and "/averages" answers: five fiscal years (ending
+// The data parts of the demo server's "/financial" and "/averages" answers: ten fiscal years (ending
 // 31 December, the last one completed at "now") of statements, ratios and key metrics per listed
-// company, newest first, and the market, sector and industry averages of the latest year. A fiscal year
+// company, newest first, the same years of each index fund's ratios (its companies' ratios weighted by
+// market capitalisation), and the market, sector and industry averages of the latest year. A fiscal year
 // always has the same figures whatever "now" is. Calls about an unknown ticker give nothing.
 namespace MarketData
 {
 
-constexpr size_t financialYears = 5;
+constexpr size_t financialYears = 10;
 
 // At most `limit` years.
 std::optional<Json> balanceSheets(const std::string &ticker, size_t limit, int64_t nowSeconds);
 std::optional<Json> incomeStatements(const std::string &ticker, size_t limit, int64_t nowSeconds);
 std::optional<Json> cashFlowStatements(const std::string &ticker, size_t limit, int64_t nowSeconds);
+// Also for an index fund: its holdings' ratios weighted by their market capitalisation.
 std::optional<Json> financialRatios(const std::string &ticker, size_t limit, int64_t nowSeconds);
 std::optional<Json> keyMetrics(const std::string &ticker, size_t limit, int64_t nowSeconds);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace MarketData
@@ -41,17 +42,17 @@ Json growth(double current, double previous)
 }
 
 // The server's head of a yearly record, then its figures.
-Json yearRecord(const char *prefix, const Listing &l, const FiscalYear &f, const Json &figures)
+Json yearRecord(const char *prefix, const std::string &ticker, int fiscalYear, const Json &figures)
 {
-    const std::string year = std::to_string(f.year);
-    const std::string filed = isoDate(daysFromCivil({ f.year + 1, 2, 15 })) + "T06:00:00.000Z";
+    const std::string year = std::to_string(fiscalYear);
+    const std::string filed = isoDate(daysFromCivil({ fiscalYear + 1, 2, 15 })) + "T06:00:00.000Z";
     Json record = {
-        { "id", std::string(prefix) + "_" + l.ticker + "_" + year },
+        { "id", std::string(prefix) + "_" + ticker + "_" + year },
         { "createdAt", filed },
         { "updatedAt", filed },
-        { "financialStatementId", "fs_" + l.ticker + "_" + year + "_annual" },
-        { "ticker", l.ticker },
-        { "date", isoDate(daysFromCivil({ f.year, 12, 31 })) + "T00:00:00.000Z" },
+        { "financialStatementId", "fs_" + ticker + "_" + year + "_annual" },
+        { "ticker", ticker },
+        { "date", isoDate(daysFromCivil({ fiscalYear, 12, 31 })) + "T00:00:00.000Z" },
         { "period", "annual" },
         { "fiscalYear", year },
     };
@@ -63,8 +64,8 @@ Json yearRecord(const char *prefix, const Listing &l, const FiscalYear &f, const
 Json balanceSheetJson(const Listing &l, const FiscalYear &f, const FiscalYear &)
 {
     return yearRecord("bs",
-        l,
-        f,
+        l.ticker,
+        f.year,
         {
             { "cashAndCashEquivalents", amount(f.cash) },
             { "shortTermInvestments", amount(f.shortTermInvestments) },
@@ -117,8 +118,8 @@ Json balanceSheetJson(const Listing &l, const FiscalYear &f, const FiscalYear &)
 Json incomeStatementJson(const Listing &l, const FiscalYear &f, const FiscalYear &previous)
 {
     return yearRecord("is",
-        l,
-        f,
+        l.ticker,
+        f.year,
         {
             { "totalRevenue", amount(f.revenue) },
             { "costOfRevenue", amount(f.costOfRevenue) },
@@ -165,8 +166,8 @@ Json cashFlowStatementJson(const Listing &l, const FiscalYear &f, const FiscalYe
 {
     const double workingCapital = f.workingCapitalChange;
     return yearRecord("cf",
-        l,
-        f,
+        l.ticker,
+        f.year,
         {
             { "netIncome", amount(f.netIncome) },
             { "depreciationAmortization", amount(f.depreciation) },
@@ -214,8 +215,8 @@ Json financialRatiosJson(const Listing &l, const FiscalYear &f, const FiscalYear
     const double earningsGrowth = previous.netIncome > 0 ? f.netIncome / previous.netIncome - 1.0 : 0.0;
     const Json priceToEarnings = ratio(marketCap, f.netIncome);
     return yearRecord("fr",
-        l,
-        f,
+        l.ticker,
+        f.year,
         {
             { "currentRatio", ratio(f.currentAssets, f.currentLiabilities) },
             { "quickRatio", ratio(f.currentAssets - f.inventory, f.currentLiabilities) },
@@ -314,8 +315,8 @@ Json keyMetricsJson(const Listing &l, const FiscalYear &f, const FiscalYear &p)
     const double bookPerShare = f.equity / f.shares;
     const double employees = double(l.employees);
     return yearRecord("km",
-        l,
-        f,
+        l.ticker,
+        f.year,
         {
             { "returnOnAssets", ratio(f.netIncome, f.totalAssets) },
             { "returnOnEquity", ratio(f.netIncome, f.equity) },
@@ -430,6 +431,62 @@ Json peerGroup(const std::string &name, const std::vector<Json> &latest)
     return { { "name", name }, { "companyCount", latest.size() }, { "annual", averagesOf(latest) } };
 }
 
+// Which listed companies an index fund holds: its index's members, every listed company for an index
+// without a membership flag.
+bool holds(const IndexFund &fund, const Listing &l)
+{
+    if (fund.index == "S&P 500")
+        return l.isSP500;
+    if (fund.index == "Nasdaq-100")
+        return l.isNasdaq100;
+    if (fund.index == "Dow Jones Industrial Average")
+        return l.isDow30;
+    return true;
+}
+
+// Every figure of the records averaged with the weights, in the records' key order; a record without
+// the figure does not count towards it.
+Json weightedAverages(const std::vector<Json> &records, const std::vector<double> &weights)
+{
+    Json averages = Json::object();
+    for (const auto &item : records.front().items()) {
+        double sum = 0, weightSum = 0;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const Json &value = records[i][item.key()];
+            if (!value.is_number())
+                continue;
+            sum += weights[i] * value.get<double>();
+            weightSum += weights[i];
+        }
+        if (weightSum > 0.0)
+            averages[item.key()] = rounded(sum / weightSum, 4);
+    }
+    return averages;
+}
+
+// An index fund's yearly ratios: each year's ratios of the companies it holds, weighted by their market
+// capitalisation at the end of that year.
+Json fundRatios(const IndexFund &fund, size_t limit, int64_t nowSeconds)
+{
+    const size_t count = std::min(limit, financialYears);
+    std::vector<std::pair<const Listing *, std::vector<FiscalYear>>> members;
+    for (const Listing &l : listings())
+        if (holds(fund, l))
+            members.emplace_back(&l, fiscalYears(l, count + 1, nowSeconds));
+    Json list = Json::array();
+    for (size_t i = 0; i < count && !members.empty(); ++i) {
+        std::vector<Json> records;
+        std::vector<double> weights;
+        for (const auto &[listing, years] : members) {
+            records.push_back(financialRatiosJson(*listing, years[i], years[i + 1]));
+            weights.push_back(years[i].marketCap());
+        }
+        const int year = members.front().second[i].year;
+        list.push_back(yearRecord("fr", fund.ticker, year, weightedAverages(records, weights)));
+    }
+    return list;
+}
+
 std::optional<Json> averagesAnswer(const std::string &ticker, int64_t nowSeconds, YearJson write)
 {
     const Listing *self = findListing(ticker);
@@ -470,6 +527,9 @@ std::optional<Json> cashFlowStatements(const std::string &ticker, size_t limit, 
 
 std::optional<Json> financialRatios(const std::string &ticker, size_t limit, int64_t nowSeconds)
 {
+    for (const IndexFund &fund : indexFunds())
+        if (fund.ticker == ticker)
+            return fundRatios(fund, limit, nowSeconds);
     return yearsAnswer(ticker, limit, nowSeconds, &financialRatiosJson);
 }
 

@@ -147,6 +147,22 @@ QCoro::Task<MetricsAndRatios> FinancialService::getMetricsAndRatios(
     co_return MetricsAndRatios { std::move(*metricsList), std::move(*ratiosList) };
 }
 
+QCoro::Task<StatementsAndRatios> FinancialService::getStatementsAndRatios(QString ticker, int64_t limit)
+{
+    const FinancialQuery query { .limit = limit };
+    auto firstFailure = std::make_shared<std::exception_ptr>();
+    // All three requests are in flight before any is awaited.
+    auto incomes = settle(getIncomeStatements(ticker, limit), firstFailure);
+    auto cashFlows = settle(getCashFlowStatements(ticker, limit), firstFailure);
+    auto ratios = settle(getFinancialRatios(ticker, query), firstFailure);
+    auto incomeList = co_await std::move(incomes);
+    auto cashFlowList = co_await std::move(cashFlows);
+    auto ratiosList = co_await std::move(ratios);
+    if (*firstFailure)
+        std::rethrow_exception(*firstFailure);
+    co_return StatementsAndRatios { std::move(*incomeList), std::move(*cashFlowList), std::move(*ratiosList) };
+}
+
 QCoro::Task<std::vector<FinancialMetrics>> FinancialService::getEfficiencyMetrics(QString ticker)
 {
     return getFinancialMetrics(std::move(ticker), { .limit = 1 });

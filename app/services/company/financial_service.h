@@ -19,6 +19,12 @@ struct FinancialQuery {
     std::optional<QString> period = std::nullopt;
 };
 
+struct StatementsAndRatios {
+    std::vector<IncomeStatement> incomeStatements;
+    std::vector<CashFlowStatement> cashFlowStatements;
+    std::vector<FinancialRatios> ratios;
+};
+
 struct MetricsAndRatios {
     std::vector<FinancialMetrics> metrics;
     std::vector<FinancialRatios> ratios;
@@ -44,6 +50,9 @@ public:
     // Both reads at once; fails with whichever failure came first, after both have ended.
     QCoro::Task<MetricsAndRatios> getMetricsAndRatios(
         QString ticker, int64_t limit, std::optional<QString> period = std::nullopt);
+    // Income statements, cash-flow statements and ratios at once, all or nothing: fails with whichever
+    // failure came first, after all three have ended.
+    QCoro::Task<StatementsAndRatios> getStatementsAndRatios(QString ticker, int64_t limit);
     // The latest key metrics only.
     QCoro::Task<std::vector<FinancialMetrics>> getEfficiencyMetrics(QString ticker);
     QCoro::Task<std::vector<BalanceSheet>> getBalanceSheets(QString ticker, FinancialQuery query = {});

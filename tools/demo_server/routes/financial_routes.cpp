@@ -7,7 +7,8 @@
 #include <array>
 #include <utility>
 
-// Five fiscal years of statements, ratios and key metrics per company, and the peer-group averages.
+// Ten fiscal years of statements, ratios and key metrics per company, the index funds' weighted ratios,
+// and the peer-group averages.
 void addFinancialRoutes(DemoServer &server)
 {
     using Request = DemoServer::Request;

@@ -20,7 +20,7 @@ Rectangle {
         { title: "Balance Sheet", view: "CompanyDetailTabBalanceSheet" },
         { title: "Cash Flow", view: "CompanyDetailTabCashFlow" },
         { title: "Earnings", view: "CompanyDetailTabEarnings" },
-        { title: "Dividends", view: "" }
+        { title: "Dividends", view: "CompanyDetailTabDividends" }
     ]
     property int selectedTab: Math.max(0, tabs.findIndex(tab => tab.title === (pageArguments || {}).tab))
     readonly property string selectedView: tabs[selectedTab].view

@@ -11,6 +11,7 @@ namespace ChartColors
 // Material Design palette.
 inline const QColor red { 0xF4, 0x43, 0x36 };
 inline const QColor green { 0x4C, 0xAF, 0x50 };
+inline const QColor lightGreen { 0x8B, 0xC3, 0x4A };
 inline const QColor grey { 0x9E, 0x9E, 0x9E };
 inline const QColor purple { 0x9C, 0x27, 0xB0 };
 inline const QColor yellow { 0xFF, 0xEB, 0x3B };

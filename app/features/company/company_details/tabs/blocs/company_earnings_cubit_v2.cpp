@@ -2,25 +2,8 @@
 
 #include "app/core/errors.h"
 #include "app/utils/environment.h"
-#include "app/widgets/feedback/screen_status.h"
 
-namespace
-{
-// A section made by `build`, or the failure text of its throw (reported).
-template <typename Section, typename Build> Section guarded(const QString &name, Build build)
-{
-    try {
-        return build();
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        Environment::instance().captureException(error);
-        Section section;
-        section.status = int(ScreenStatus::Error);
-        section.message = EarningsSections::failureText(name, error);
-        return section;
-    }
-}
-} // namespace
+using CompanyTabTexts::guarded;
 
 CompanyEarningsCubitV2::CompanyEarningsCubitV2(QObject *parent)
     : StateHolder(parent)

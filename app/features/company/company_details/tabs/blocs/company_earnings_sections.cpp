@@ -1,6 +1,6 @@
 #include "app/features/company/company_details/tabs/blocs/company_earnings_sections.h"
 
-#include "app/core/errors.h"
+#include "app/features/company/company_details/tabs/blocs/company_tab_texts.h"
 #include "app/utils/number_format.h"
 #include "app/widgets/charts/core/chart_colors.h"
 #include "app/widgets/feedback/screen_status.h"
@@ -9,44 +9,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 namespace EarningsSections
 {
 namespace
 {
-enum class Style { Plain, Bold, Formula };
-
-// One run of an explanation, followed by `breaks` line breaks.
-struct Span {
-    Style style;
-    const char *text;
-    int breaks = 0;
-};
-
-// Rich text (Qt's HTML subset): Qt Quick's StyledText cannot set a font family, the formulas need Courier.
-QString richText(std::initializer_list<Span> spans)
-{
-    QString html;
-    for (const Span &span : spans) {
-        const QString text = QString::fromUtf8(span.text).toHtmlEscaped();
-        switch (span.style) {
-        case Style::Plain:
-            html += text;
-            break;
-        case Style::Bold:
-            html += QStringLiteral("<b>") + text + QStringLiteral("</b>");
-            break;
-        case Style::Formula:
-            html += QStringLiteral("<b><font face=\"Courier\">") + text + QStringLiteral("</font></b>");
-            break;
-        }
-        for (int i = 0; i < span.breaks; ++i)
-            html += QStringLiteral("<br>");
-    }
-    return html;
-}
-
+using CompanyTabTexts::richText;
+using CompanyTabTexts::Style;
 QString returnOnEquityText(bool open)
 {
     if (!open)
@@ -182,11 +151,7 @@ std::optional<double> figureOf(ReturnFigure figure, const std::optional<Financia
     return std::nullopt;
 }
 
-// A stored fraction in per cent, without the binary noise of the product (0.12 -> 12, not 12.000000000000002).
-double percent(std::optional<double> fraction)
-{
-    return NumberFormat::withoutNoise(fraction.value_or(0.0) * 100.0);
-}
+using CompanyTabTexts::percent;
 
 QString missingText(ReturnFigure figure)
 {
@@ -201,18 +166,8 @@ QString missingText(ReturnFigure figure)
     return {};
 }
 
-QString errorMessage(const QString &error)
-{
-    return QStringLiteral("Error: ") + error;
-}
-
-template <typename Section> Section message(ScreenStatus status, QString text)
-{
-    Section section;
-    section.status = int(status);
-    section.message = std::move(text);
-    return section;
-}
+using CompanyTabTexts::errorMessage;
+using CompanyTabTexts::message;
 
 struct MarginRow {
     const char *label;
@@ -290,20 +245,6 @@ QString showMoreKey(ReturnFigure figure)
     return {};
 }
 
-std::optional<SectorVerdict> sectorVerdict(double company, std::optional<double> sector)
-{
-    if (!sector || *sector == 0.0)
-        return std::nullopt;
-    const double c = percent(company);
-    const double s = percent(sector);
-    const double band = std::abs(s) * 0.1;
-    if (c < NumberFormat::withoutNoise(s - band))
-        return SectorVerdict::Lower;
-    if (c >= NumberFormat::withoutNoise(s + band))
-        return SectorVerdict::Higher;
-    return SectorVerdict::InLine;
-}
-
 QString verdictSentence(ReturnFigure figure, SectorVerdict verdict)
 {
     static const std::array<std::array<const char *, 3>, 3> sentences { {
@@ -371,8 +312,9 @@ EarningsComparisonSection comparison(ReturnFigure figure, const CompanyEarningsS
             { QStringLiteral("name"), section.columns[qsizetype(i)] }, { QStringLiteral("value"), value } });
         section.figures.append(NumberFormat::qFixed(value, 2));
     }
-    if (const auto verdict = sectorVerdict(figures[0].value_or(0.0), figures[2]))
-        section.summary = QStringLiteral("<b>Summary: </b>") + verdictSentence(figure, *verdict).toHtmlEscaped();
+    const std::optional<double> sector = figures[2] ? std::optional(percent(figures[2])) : std::nullopt;
+    if (const auto verdict = CompanyTabTexts::sectorVerdict(percent(figures[0]), sector))
+        section.summary = CompanyTabTexts::summary(verdictSentence(figure, *verdict));
     section.showMoreKey = showMoreKey(figure);
     section.isOpen = state.isOpen(section.showMoreKey);
     section.explanation = explanation(figure, section.isOpen);
@@ -452,11 +394,6 @@ QString efficiencyText(std::optional<double> figure, const QString &unit)
     if (!figure)
         return QStringLiteral("N/A");
     return NumberFormat::qFixed(*figure, 2) + u' ' + unit;
-}
-
-QString failureText(const QString &name, std::exception_ptr error)
-{
-    return QStringLiteral("Could not load ") + name + QStringLiteral(": ") + QString::fromStdString(errorText(error));
 }
 
 } // namespace EarningsSections

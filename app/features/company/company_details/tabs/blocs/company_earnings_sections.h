@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/company/company_details/tabs/blocs/company_earnings_state.h"
+#include "app/features/company/company_details/tabs/blocs/company_tab_texts.h"
 
 #include <QColor>
 #include <QObject>
@@ -8,14 +9,10 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <exception>
 #include <optional>
 
 // The three returns that the Earnings tab compares with the company's peers.
 enum class ReturnFigure { Equity, Assets, Capital };
-
-// A comparison of the company with its sector that the summary line states.
-enum class SectorVerdict { Lower, InLine, Higher };
 
 // One of the comparison sections (return on equity, on assets, on capital) as the tab shows it. `status`
 // is a ScreenStatus: Loading (a spinner), Empty or Error (`message` in place of the content), or Content.
@@ -85,10 +82,6 @@ EarningsComparisonSection comparison(ReturnFigure figure, const CompanyEarningsS
 EarningsTableSection profitMargins(const CompanyEarningsState &state);
 EarningsTableSection operationalEfficiency(const CompanyEarningsState &state);
 
-// The company's figure against its sector's (fractions, as stored): lower below S - 0.1 |S| (in per
-// cent), higher from S + 0.1 |S|, in line between, both edges included on the lower side. None
-// without a sector figure (absent or 0).
-std::optional<SectorVerdict> sectorVerdict(double company, std::optional<double> sector);
 QString verdictSentence(ReturnFigure figure, SectorVerdict verdict);
 // Styled text of a figure's explanation (bold spans, formulas bold in Courier, line breaks).
 QString explanation(ReturnFigure figure, bool open);
@@ -99,8 +92,5 @@ QString marginText(std::optional<double> margin);
 QColor marginColour(std::optional<double> margin);
 // The figure with two decimals, a space and the unit, or "N/A".
 QString efficiencyText(std::optional<double> figure, const QString &unit);
-
-// The text of a section whose build threw: "Could not load <name>: <error>".
-QString failureText(const QString &name, std::exception_ptr error);
 
 } // namespace EarningsSections

@@ -8,6 +8,8 @@ ButtonBase {
 
     property string html
     property bool open: false
+    // Text.RichText for texts with a font family of their own (formulas in Courier).
+    property int textFormat: Text.StyledText
 
     text: open ? "Show less" : "Learn more"
     implicitHeight: contentItem.implicitHeight
@@ -25,7 +27,7 @@ ButtonBase {
     contentItem: Text {
         objectName: "detailsText"
         text: root.html
-        textFormat: Text.StyledText
+        textFormat: root.textFormat
         wrapMode: Text.Wrap
         font: Theme.textTheme.bodyMedium.font
         color: Theme.textTheme.bodyMedium.color

@@ -16,7 +16,7 @@ Item {
 
     implicitHeight: hasContent ? content.implicitHeight : message.implicitHeight
 
-    EarningsSectionMessage {
+    CompanyDetailTabMessage {
         id: message
         anchors.left: parent.left
         anchors.right: parent.right

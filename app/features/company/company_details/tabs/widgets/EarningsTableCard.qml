@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvantis
@@ -15,7 +14,7 @@ Item {
 
     implicitHeight: hasContent ? content.implicitHeight : message.implicitHeight
 
-    EarningsSectionMessage {
+    CompanyDetailTabMessage {
         id: message
         anchors.left: parent.left
         anchors.right: parent.right
@@ -39,67 +38,11 @@ Item {
             color: Theme.tints.mutedText
         }
 
-        Rectangle {
+        CompanyDetailTabFigureCard {
+            objectName: "tableCard"
             Layout.fillWidth: true
-            implicitHeight: rows.implicitHeight + 2 * Theme.spacing.xs
-            radius: Theme.radii.md
-            color: Theme.tints.cardFill
-            border.width: 1
-            border.color: Theme.tints.border
-
-            Column {
-                id: rows
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.topMargin: Theme.spacing.xs
-
-                Repeater {
-                    model: root.section.rows
-                    delegate: ColumnLayout {
-                        id: row
-                        required property var modelData
-
-                        objectName: "tableRow"
-                        width: rows.width
-                        spacing: Theme.spacing.xxs
-
-                        RowLayout {
-                            Layout.fillWidth: true
-                            Layout.topMargin: Theme.spacing.sm
-                            Layout.leftMargin: Theme.spacing.lg
-                            Layout.rightMargin: Theme.spacing.lg
-                            spacing: Theme.spacing.md
-
-                            Text {
-                                objectName: "rowLabel"
-                                Layout.fillWidth: true
-                                wrapMode: Text.Wrap
-                                text: row.modelData.label
-                                font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
-                                color: Theme.textTheme.bodyMedium.color
-                            }
-                            Text {
-                                objectName: "rowValue"
-                                text: row.modelData.value
-                                font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
-                                color: root.section.verdictColours ? row.modelData.valueColor
-                                                                   : Theme.colorScheme.primary
-                            }
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            Layout.bottomMargin: Theme.spacing.sm
-                            Layout.leftMargin: Theme.spacing.lg
-                            Layout.rightMargin: Theme.spacing.lg
-                            wrapMode: Text.Wrap
-                            text: row.modelData.description
-                            font: Theme.textTheme.bodySmall.font
-                            color: Theme.tints.mutedText
-                        }
-                    }
-                }
-            }
+            rows: root.section.rows
+            verdictColours: root.section.verdictColours
         }
     }
 }

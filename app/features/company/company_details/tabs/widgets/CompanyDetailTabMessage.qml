@@ -1,7 +1,7 @@
 import QtQuick
 import Orvantis
 
-// What a section of the Earnings tab shows in place of its content: a centred spinner while its data
+// What a section of a company tab shows in place of its content: a centred spinner while its data
 // loads, else its text (no data, a failed load or a failed build), errors in the error tint.
 Item {
     id: root
