@@ -65,8 +65,9 @@ Item {
             compare(visibleHeaders(tab), ["Stability and Growth of payments", "Dividend Yield vs Market",
                                           "Earnings Payout to Shareholders", "Dividend Sustainability Metrics"])
             const sections = ["stabilitySection", "yieldSection", "payoutSection", "sustainabilitySection"]
+            // In this order once the layout has placed them.
             for (let i = 1; i < sections.length; ++i)
-                verify(findChild(tab, sections[i - 1]).y < findChild(tab, sections[i]).y, sections[i])
+                tryVerify(() => findChild(tab, sections[i - 1]).y < findChild(tab, sections[i]).y, 1000, sections[i])
             verify(findChild(tab, "payoutChart").visible)
             verify(!findChild(tab, "payoutLine").visible)
             tryVerify(() => findChild(tab, "yieldSummary").visible)
