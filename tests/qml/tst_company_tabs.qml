@@ -4,7 +4,7 @@ import Orvantis
 import OrvantisTest
 
 // The company tabs: the section header with and without its "Ask AI" pill, the tab host's chips, and
-// the Balance Sheet tab's sections, "Ask AI", failures and reloading.
+// the Balance Sheet tab's sections with its ratio cards, "Ask AI", failures and reloading.
 Item {
     id: scene
     width: 1200
@@ -172,6 +172,45 @@ Item {
             mouseClick(chips[0])
             tryVerify(() => CompanyTabsFixtures.requestCount("/financial/AAPL/balance-sheet") === 2, 10000)
             tryVerify(() => visibleItems(screen, "positionSection").length === 1, 10000)
+        }
+
+        function dotsOf(pager) {
+            return visibleItems(pager, "dot")
+        }
+
+        function test_bothRatioSectionsPageFourCards() {
+            const tab = loadedTab()
+            for (const name of ["liquiditySection", "leverageSection"]) {
+                const section = findChild(tab, name)
+                const pager = findChild(section, "ratioPager")
+                verify(pager.visible, name)
+                compare(pager.pages.length, 4, name)
+                compare(dotsOf(pager).length, 4, name)
+                compare(texts(section, "noRatios").length, 0, name)
+            }
+            const liquidity = findChild(tab, "liquiditySection")
+            compare(findChild(liquidity, "ratioPager").pages[0].card.title, "Current Ratio")
+            compare(findChild(liquidity, "ratioPager").pages[0].card.bars.map(bar => bar.name), ["AAPL", "MSFT", "GOOGL"])
+        }
+
+        function test_withoutARatioRecordBothSectionsSayNoData() {
+            CompanyTabsFixtures.withoutRatios()
+            const tab = loadedTab()
+            for (const name of ["liquiditySection", "leverageSection"]) {
+                const section = findChild(tab, name)
+                compare(texts(section, "headerTitle").length, 1, name)
+                compare(texts(section, "noRatios"), ["No ratio data available"], name)
+                verify(!findChild(section, "ratioPager").visible, name)
+            }
+        }
+
+        function test_aFailingRatioSectionShowsItsFailure() {
+            CompanyTabsFixtures.failLiquiditySection()
+            const tab = loadedTab()
+            const section = findChild(tab, "liquiditySection")
+            compare(texts(section, "headerTitle"), ["Liquidity Ratios"])
+            compare(texts(section, "sectionFailure"), ["Could not load Liquidity Ratios: the cards are broken"])
+            verify(findChild(findChild(tab, "leverageSection"), "ratioPager").visible)
         }
     }
 }

@@ -18,7 +18,8 @@ CompanyTabsFixtures::~CompanyTabsFixtures() = default;
 
 void CompanyTabsFixtures::start()
 {
-    BalanceSheetTabSections::setBuilderForTesting(QStringLiteral("assets"), {});
+    for (const char *section : { "assets", "liquidity" })
+        BalanceSheetTabSections::setBuilderForTesting(QLatin1String(section), {});
     m_events.reset();
     m_context.reset(); // the previous test's context puts back what it replaced first
     m_context = std::make_unique<ApiTestContext>();
@@ -71,10 +72,23 @@ void CompanyTabsFixtures::start()
 
 void CompanyTabsFixtures::failAssetsSection()
 {
-    BalanceSheetTabSections::setBuilderForTesting(
-        QStringLiteral("assets"), [](const CompanyDetailTabBalanceSheetState &) -> QVariantMap {
+    BalanceSheetTabSections::setBuilderForTesting(QStringLiteral("assets"),
+        [](const CompanyDetailTabBalanceSheetState &, const BalanceSheetRatioInputs &) -> QVariantMap {
             throw std::runtime_error("the pie is broken");
         });
+}
+
+void CompanyTabsFixtures::failLiquiditySection()
+{
+    BalanceSheetTabSections::setBuilderForTesting(QStringLiteral("liquidity"),
+        [](const CompanyDetailTabBalanceSheetState &, const BalanceSheetRatioInputs &) -> QVariantMap {
+            throw std::runtime_error("the cards are broken");
+        });
+}
+
+void CompanyTabsFixtures::withoutRatios()
+{
+    m_context->server.on("GET", QStringLiteral("/financial/AAPL/ratios"), Reply::data(Json::array()));
 }
 
 int CompanyTabsFixtures::requestCount(const QString &path) const

@@ -24,6 +24,10 @@ public:
     Q_INVOKABLE void start();
     // The Balance Sheet tab's assets section fails to build until the next start.
     Q_INVOKABLE void failAssetsSection();
+    // The Balance Sheet tab's liquidity section fails to build until the next start.
+    Q_INVOKABLE void failLiquiditySection();
+    // AAPL's latest ratio list is empty.
+    Q_INVOKABLE void withoutRatios();
     Q_INVOKABLE int requestCount(const QString &path) const;
     // The analytics events recorded since start, as {"event", "properties"} maps.
     Q_INVOKABLE QVariantList trackedEvents() const;

@@ -36,13 +36,17 @@ protected:
     BalanceSheetTabSections builder;
 
     BalanceSheetTabSectionsTest() { CrashReporter::instance().clearReports(); }
-    ~BalanceSheetTabSectionsTest() override { BalanceSheetTabSections::setBuilderForTesting("assets", {}); }
+    ~BalanceSheetTabSectionsTest() override
+    {
+        for (const char *key : { "assets", "leverage" })
+            BalanceSheetTabSections::setBuilderForTesting(key, {});
+    }
 };
 } // namespace
 
 TEST_F(BalanceSheetTabSectionsTest, SectionsComeInOrderWithTheirHeaders)
 {
-    const QVariantMap sections = builder.build(loadedState({ BalanceSheetFixtures::sheet(2024) }));
+    const QVariantMap sections = builder.build(loadedState({ BalanceSheetFixtures::sheet(2024) }), {});
     QStringList titles;
     for (const QString &key : builder.keys())
         titles.append(section(sections, key).value("title").toString()
@@ -64,7 +68,7 @@ TEST_F(BalanceSheetTabSectionsTest, SectionsComeInOrderWithTheirHeaders)
     State empty = loadedState({ BalanceSheetFixtures::sheet(2024) });
     empty.debtToEquityData.clear();
     empty.financialPositionData.remove("longTerm");
-    const QVariantMap some = builder.build(empty);
+    const QVariantMap some = builder.build(empty, {});
     EXPECT_FALSE(section(some, "debtToEquity").value("shown").toBool());
     EXPECT_FALSE(section(some, "position").value("shown").toBool());
     EXPECT_TRUE(section(some, "liquidity").value("shown").toBool());
@@ -73,25 +77,25 @@ TEST_F(BalanceSheetTabSectionsTest, SectionsComeInOrderWithTheirHeaders)
 TEST_F(BalanceSheetTabSectionsTest, CaptionsGiveThePeriodEndOfTheLatestSheet)
 {
     const QVariantMap dated
-        = builder.build(loadedState({ BalanceSheetFixtures::sheet(2024), BalanceSheetFixtures::sheet(2023) }));
+        = builder.build(loadedState({ BalanceSheetFixtures::sheet(2024), BalanceSheetFixtures::sheet(2023) }), {});
     EXPECT_EQ(section(dated, "assets").value("caption"), "Balance Sheet Assets on 2024-09-30 (Last report date)");
     EXPECT_EQ(
         section(dated, "liabilities").value("caption"), "Liabilities and Equity on 2024-09-30 (Last report date)");
 
     Json undated = BalanceSheetFixtures::sheetJson(2024);
     undated.erase("date");
-    const QVariantMap withoutDate = builder.build(loadedState({ BalanceSheet::fromJson(undated) }));
+    const QVariantMap withoutDate = builder.build(loadedState({ BalanceSheet::fromJson(undated) }), {});
     EXPECT_EQ(section(withoutDate, "assets").value("caption"), "Balance Sheet Assets (Last report date)");
 }
 
 TEST_F(BalanceSheetTabSectionsTest, ExplanatoryTextsOpenWithTheirKeys)
 {
     State state = loadedState({ BalanceSheetFixtures::sheet(2024) });
-    EXPECT_EQ(section(builder.build(state), "debtToEquity").value("detailsHtml"),
+    EXPECT_EQ(section(builder.build(state, {}), "debtToEquity").value("detailsHtml"),
         "<b>The debt-to-equity (D/E) ratio </b>is a financial metric that compares a company's total debt to its "
         "shareholders' equity. It's a measure of a company's financial leverage ...");
     state.showMore = { { "liab", true } };
-    const QVariantMap sections = builder.build(state);
+    const QVariantMap sections = builder.build(state, {});
     EXPECT_FALSE(section(sections, "assets").value("detailsOpen").toBool());
     EXPECT_EQ(section(sections, "assets").value("detailsHtml"),
         "Click to learn more about what do these balance sheet entries mean...");
@@ -101,18 +105,39 @@ TEST_F(BalanceSheetTabSectionsTest, ExplanatoryTextsOpenWithTheirKeys)
 
 TEST_F(BalanceSheetTabSectionsTest, AFailingSectionShowsItsFailureAndIsReportedOnce)
 {
-    BalanceSheetTabSections::setBuilderForTesting(
-        "assets", [](const State &) -> QVariantMap { throw StateError("no pie today"); });
+    BalanceSheetTabSections::setBuilderForTesting("assets",
+        [](const State &, const BalanceSheetRatioInputs &) -> QVariantMap { throw StateError("no pie today"); });
     State state = loadedState({ BalanceSheetFixtures::sheet(2024) });
-    const QVariantMap sections = builder.build(state);
+    const QVariantMap sections = builder.build(state, {});
     EXPECT_EQ(
         section(sections, "assets").value("failure"), "Could not load Balance Sheet Assets: Bad state: no pie today");
     EXPECT_EQ(section(sections, "assets").value("title"), "Balance Sheet Assets");
     EXPECT_EQ(section(sections, "liabilities").value("failure"), "");
     EXPECT_TRUE(section(sections, "liabilities").contains("chartData"));
     state.showMore = { { "de", true } };
-    builder.build(state);
+    builder.build(state, {});
     EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
+}
+
+TEST_F(BalanceSheetTabSectionsTest, RatioSectionsAreMadeFromTheHoldersRatios)
+{
+    const State state = loadedState({ BalanceSheetFixtures::sheet(2024) });
+    BalanceSheetRatioInputs ratios;
+    ratios.ticker = "ACME";
+    ratios.latestRatios = std::vector { FinancialRatios {} };
+    const QVariantMap sections = builder.build(state, ratios);
+    for (const char *key : { "liquidity", "leverage" }) {
+        EXPECT_TRUE(section(sections, key).value("hasRatios").toBool()) << key;
+        EXPECT_EQ(section(sections, key).value("cards").toList().size(), 4) << key;
+    }
+    EXPECT_FALSE(section(builder.build(state, {}), "liquidity").value("hasRatios").toBool());
+
+    BalanceSheetTabSections::setBuilderForTesting("leverage",
+        [](const State &, const BalanceSheetRatioInputs &) -> QVariantMap { throw StateError("no cards"); });
+    const QVariantMap failed = builder.build(state, ratios);
+    EXPECT_EQ(section(failed, "leverage").value("failure"), "Could not load Leverage Metrics: Bad state: no cards");
+    EXPECT_EQ(section(failed, "leverage").value("title"), "Leverage & Solvency Metrics");
+    EXPECT_EQ(section(failed, "liquidity").value("failure"), "");
 }
 
 TEST(BalanceSheetTabTexts, TheLongTextsAreWhole)

@@ -282,6 +282,15 @@ void CompanyDetailTabBalanceSheetCubit::rebuildSections()
     // Only the loaded view shows sections.
     if (current.isProcessing || current.hasError() || !current.hasValidData())
         return;
-    m_sections = m_sectionBuilder.build(current);
+    BalanceSheetRatioInputs ratios;
+    ratios.ticker = current.company ? current.company->ticker : QString();
+    ratios.latestRatios = m_latestRatios;
+    ratios.latestKeyMetrics = m_latestKeyMetrics;
+    ratios.marketAverageRatios = m_marketAverageRatios;
+    ratios.industryAverageRatios = m_industryAverageRatios;
+    ratios.competitors = current.competitors;
+    ratios.competitorRatios = current.competitorRatios;
+    ratios.isLoadingCompetitors = current.isLoadingCompetitors;
+    m_sections = m_sectionBuilder.build(current, ratios);
     Q_EMIT sectionsChanged();
 }

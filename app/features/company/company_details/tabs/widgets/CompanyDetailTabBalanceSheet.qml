@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Orvantis
 
 // The Balance Sheet tab: the company's short- and long-term position, debt against equity over the
-// years, the make-up of its assets and of its liabilities and equity, then the ratio sections. It makes
-// its holder, which loads as soon as the tab has its ticker, and closes it when it goes.
+// years, the make-up of its assets and of its liabilities and equity, then its liquidity and leverage
+// ratios against its peers. It makes its holder, which loads as soon as the tab has its ticker, and
+// closes it when it goes.
 Item {
     id: root
 
@@ -136,19 +137,35 @@ Item {
             }
 
             CompanyDetailTabSection {
+                id: liquiditySection
+                readonly property var section: root.sections.liquidity || ({})
                 objectName: "liquiditySection"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 24
-                title: (root.sections.liquidity || {}).title || ""
-                failure: (root.sections.liquidity || {}).failure || ""
+                title: section.title || ""
+                failure: section.failure || ""
+
+                BalanceSheetRatioSection {
+                    Layout.fillWidth: true
+                    section: liquiditySection.section
+                    tint: Theme.colorScheme.primaryContainer
+                }
             }
 
             CompanyDetailTabSection {
+                id: leverageSection
+                readonly property var section: root.sections.leverage || ({})
                 objectName: "leverageSection"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 24
-                title: (root.sections.leverage || {}).title || ""
-                failure: (root.sections.leverage || {}).failure || ""
+                title: section.title || ""
+                failure: section.failure || ""
+
+                BalanceSheetRatioSection {
+                    Layout.fillWidth: true
+                    section: leverageSection.section
+                    tint: Theme.colorScheme.secondaryContainer
+                }
             }
         }
     }

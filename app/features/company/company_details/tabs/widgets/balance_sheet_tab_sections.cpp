@@ -65,56 +65,72 @@ QVariantMap composition(const State &state, const QString &captionLead, const QS
     return section;
 }
 
-const std::vector<BalanceSheetTabSections::Section> &defaultSections()
+using Section = BalanceSheetTabSections::Section;
+
+// A section made from the state alone.
+BalanceSheetTabSections::Builder fromState(QVariantMap (*build)(const State &))
 {
-    static const std::vector<BalanceSheetTabSections::Section> sections {
+    return [build](const State &state, const BalanceSheetRatioInputs &) { return build(state); };
+}
+
+BalanceSheetTabSections::Builder ratioCards(BalanceSheetRatioCards::Section section)
+{
+    return [section](const State &, const BalanceSheetRatioInputs &ratios) {
+        return BalanceSheetRatioCards::section(section, ratios);
+    };
+}
+
+QVariantMap assets(const State &state)
+{
+    return composition(
+        state, QStringLiteral("Balance Sheet Assets"), QStringLiteral("assets"), state.balanceSheetAssetsData);
+}
+
+QVariantMap liabilities(const State &state)
+{
+    return composition(
+        state, QStringLiteral("Liabilities and Equity"), QStringLiteral("liab"), state.balanceSheetLiabilitiesData);
+}
+
+const std::vector<Section> &defaultSections()
+{
+    static const std::vector<Section> sections {
         { QStringLiteral("position"),
             QStringLiteral("Short and Long Term Financial Position"),
             QStringLiteral("Financial Position"),
             true,
             &State::canShowFinancialPosition,
-            financialPosition },
+            fromState(financialPosition) },
         { QStringLiteral("debtToEquity"),
             QStringLiteral("Debt to Equity History"),
             QStringLiteral("Debt to Equity History"),
             true,
             &State::canShowDebtToEquity,
-            debtToEquity },
+            fromState(debtToEquity) },
         { QStringLiteral("assets"),
             QStringLiteral("Balance Sheet Assets"),
             QStringLiteral("Balance Sheet Assets"),
             true,
             &State::canShowBalanceSheetAssets,
-            [](const State &state) {
-                return composition(state,
-                    QStringLiteral("Balance Sheet Assets"),
-                    QStringLiteral("assets"),
-                    state.balanceSheetAssetsData);
-            } },
+            fromState(assets) },
         { QStringLiteral("liabilities"),
             QStringLiteral("Balance Sheet Liabilities and Equity"),
             QStringLiteral("Balance Sheet Liabilities"),
             true,
             &State::canShowBalanceSheetLiabilities,
-            [](const State &state) {
-                return composition(state,
-                    QStringLiteral("Liabilities and Equity"),
-                    QStringLiteral("liab"),
-                    state.balanceSheetLiabilitiesData);
-            } },
-        // The ratio comparison cards come with their own builders; until then only the headers show.
+            fromState(liabilities) },
         { QStringLiteral("liquidity"),
             QStringLiteral("Liquidity Ratios"),
             QStringLiteral("Liquidity Ratios"),
             false,
             {},
-            [](const State &) { return QVariantMap(); } },
+            ratioCards(BalanceSheetRatioCards::Section::Liquidity) },
         { QStringLiteral("leverage"),
             QStringLiteral("Leverage & Solvency Metrics"),
-            QStringLiteral("Leverage & Solvency Metrics"),
+            QStringLiteral("Leverage Metrics"),
             false,
             {},
-            [](const State &) { return QVariantMap(); } },
+            ratioCards(BalanceSheetRatioCards::Section::Leverage) },
     };
     return sections;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/features/company/company_details/tabs/blocs/company_detail_tab_balance_sheet_state.h"
+#include "app/features/company/company_details/tabs/widgets/balance_sheet_ratio_cards.h"
 #include "app/features/company/company_details/tabs/widgets/tab_sections.h"
 
 // The Balance Sheet tab's sections, in display order: "position" (the short- and long-term bar columns
 // with their verdicts), "debtToEquity", "assets", "liabilities" (the pies with their report date), then
-// the ratio sections "liquidity" and "leverage".
-class BalanceSheetTabSections : public TabSections<CompanyDetailTabBalanceSheetState>
+// the ratio comparison sections "liquidity" and "leverage", which read the holder's ratios besides its
+// state.
+class BalanceSheetTabSections : public TabSections<CompanyDetailTabBalanceSheetState, BalanceSheetRatioInputs>
 {
 public:
     BalanceSheetTabSections();

@@ -14,12 +14,13 @@
 #include <vector>
 
 // A company tab's sections as its view shows them. Each section's content is a C++ function of the
-// tab's state; the view only lays the results out. A function that throws leaves its section with
-// "Could not load <name>: <error>" under its header and the other sections as they are.
-template <typename State> class TabSections
+// tab's state (and of whatever else the holder keeps beside it, `Inputs`); the view only lays the
+// results out. A function that throws leaves its section with "Could not load <name>: <error>" under
+// its header and the other sections as they are.
+template <typename State, typename... Inputs> class TabSections
 {
 public:
-    using Builder = std::function<QVariantMap(const State &)>;
+    using Builder = std::function<QVariantMap(const State &, const Inputs &...)>;
     struct Section {
         QString key;
         QString title;
@@ -46,7 +47,7 @@ public:
     // Every section by key: "title", "askAI" (the header offers it), "shown", "failure" ("" when the
     // content was made) and the content's own entries. A failure goes to the crash reports once, not
     // again while the same section keeps failing the same way.
-    QVariantMap build(const State &state)
+    QVariantMap build(const State &state, const Inputs &...inputs)
     {
         QVariantMap sections;
         for (const Section &section : m_sections) {
@@ -56,7 +57,7 @@ public:
             if (shown) {
                 try {
                     const Builder &override = overrides().value(section.key);
-                    content = override ? override(state) : section.build(state);
+                    content = override ? override(state, inputs...) : section.build(state, inputs...);
                 } catch (...) {
                     const std::exception_ptr error = std::current_exception();
                     failure = QStringLiteral("Could not load ") + section.failureName + QStringLiteral(": ")
