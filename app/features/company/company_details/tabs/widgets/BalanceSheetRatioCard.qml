@@ -10,10 +10,6 @@ Rectangle {
 
     property var card: ({})
     property color tint: Theme.colorScheme.primaryContainer
-    // Read once, when the chart area is made: below 1024 the bars lie horizontally.
-    property bool transposed: false
-
-    Component.onCompleted: transposed = ChartBackends.barsTransposed(undefined, Window.width)
 
     radius: 15
     gradient: Gradient {
@@ -77,7 +73,9 @@ Rectangle {
             chartData: root.card.bars || []
             backend: 0
             barWidth: 40
-            transposed: root.transposed
+            // Set, not left to the chart: the window's width decides as the card is laid out (below 1024
+            // the bars lie horizontally).
+            transposed: ChartBackends.barsTransposed(undefined, Window.width)
         }
 
         Text {
