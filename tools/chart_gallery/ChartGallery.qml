@@ -18,7 +18,7 @@ ApplicationWindow {
     title: "Orvantis chart gallery"
     color: Theme.scaffoldBackground
 
-    readonly property var pages: ["line", "bar", "pie", "treemap", "skeleton", "candle"]
+    readonly property var pages: ["line", "bar", "pie", "treemap", "skeleton", "candle", "series"]
     property int pageIndex: Math.max(0, pages.indexOf(page))
 
     header: Rectangle {
@@ -32,7 +32,7 @@ ApplicationWindow {
             spacing: Theme.spacing.sm
 
             Repeater {
-                model: ["Line charts", "Bar charts", "Pie charts", "Treemap", "Skeletons", "Candlestick"]
+                model: ["Line charts", "Bar charts", "Pie charts", "Treemap", "Skeletons", "Candlestick", "Series and histogram"]
                 ChoiceChip {
                     required property string modelData
                     required property int index
@@ -320,5 +320,67 @@ ApplicationWindow {
                 }
             }
         }
-    }
+    
+        ScrollView {
+            contentWidth: availableWidth
+            ColumnLayout {
+                id: seriesPage
+                readonly property var bins: window.gallery.moveBins("SPY")
+                width: parent.width - 32
+                x: 16
+                spacing: 28
+
+                Section {
+                    title: "Lines over rows, styled by type: QQQ's last 90 days (100 = the first) and its three most frequent 30-day moves; click a line to dim the others"
+                    GrammarSeriesChart {
+                        width: parent.width
+                        height: 400
+                        rows: window.gallery.priceScenarios("QQQ")
+                        xField: "dayOffset"
+                        yField: "price"
+                        groupField: "label"
+                        styleField: "type"
+                        styles: ({
+                            "historical": { "color": Theme.colorScheme.primary, "width": 2 },
+                            "prediction_bullish": { "color": Qt.alpha(Theme.tints.gain, 0.7), "width": 1 },
+                            "prediction_bearish": { "color": Qt.alpha(Theme.tints.loss, 0.7), "width": 1 }
+                        })
+                        xLabels: GrammarSeriesChartItem.DaysFromToday
+                        yDecimals: 0
+                        ruleAt: 0
+                        unselectedAlpha: 50
+                        tooltipFields: ["label", "priceText"]
+                    }
+                }
+                Section {
+                    title: "Lines with points per code: SPY's, QQQ's and IWM's first 30 days of each year, in year order"
+                    GrammarSeriesChart {
+                        width: parent.width
+                        height: 400
+                        rows: window.gallery.yearStartMoves(["SPY", "QQQ", "IWM"])
+                        xField: "index"
+                        yField: "close"
+                        groupField: "code"
+                        colors: Theme.graphColors
+                        lineWidth: 0.5
+                        showPoints: true
+                        crosshair: true
+                        tooltipFields: ["ticker", "Change"]
+                    }
+                }
+                Section {
+                    title: "Histogram: SPY's 30-day moves in bins of 2 %, two-line labels; tap a bar to raise it"
+                    GrammarBarChart {
+                        width: parent.width
+                        height: 400
+                        barWidth: 50
+                        chartData: seriesPage.bins.bars
+                        barLabels: seriesPage.bins.labels
+                        valueMax: seriesPage.bins.max
+                        selectOnTap: true
+                    }
+                }
+            }
+        }
+}
 }

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QVariantMap>
+#include <cmath>
+#include <map>
 
 namespace
 {
@@ -33,6 +35,15 @@ QVariantMap linePoint(const Json &date, double value, const QString &name)
 QVariantMap bar(const QString &name, double value)
 {
     return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
+}
+
+// Moves in percent over `days` trading days, from every start.
+std::vector<double> movesOver(const std::vector<double> &closes, size_t days)
+{
+    std::vector<double> moves;
+    for (size_t i = 0; i + days < closes.size(); ++i)
+        moves.push_back((closes[i + days] / closes[i] - 1) * 100);
+    return moves;
 }
 } // namespace
 
@@ -163,4 +174,116 @@ QVariantList GalleryData::sectorCompanies() const
                 { QStringLiteral("secondary_value"), company["changePercent"].get<double>() / 100 } });
     }
     return companies;
+}
+
+std::vector<double> GalleryData::allCloses(const QString &ticker) const
+{
+    std::vector<double> closes;
+    if (const auto candles = MarketData::candles(ticker.toStdString(), 0, m_now / secondsPerDay))
+        for (const Json &candle : *candles)
+            closes.push_back(candle["close"].get<double>());
+    return closes;
+}
+
+QVariantList GalleryData::priceScenarios(const QString &ticker) const
+{
+    const std::vector<double> closes = allCloses(ticker);
+    QVariantList rows;
+    if (closes.empty())
+        return rows;
+    const size_t n = std::min<size_t>(90, closes.size());
+    const double base = closes[closes.size() - n];
+    const auto row = [](int day, double price, const QString &type, const QString &label) {
+        return QVariantMap { { QStringLiteral("dayOffset"), day },
+            { QStringLiteral("price"), price },
+            { QStringLiteral("priceText"), QString::number(price, 'f', 2) },
+            { QStringLiteral("type"), type },
+            { QStringLiteral("label"), label } };
+    };
+    for (size_t i = 0; i < n; ++i)
+        rows.append(row(int(i) - int(n) + 1,
+            closes[closes.size() - n + i] / base * 100,
+            QStringLiteral("historical"),
+            ticker + QStringLiteral(" Price")));
+    // The three most frequent sizes of past 30-day moves, by 5 %.
+    std::map<double, std::vector<double>> groups;
+    for (double move : movesOver(closes, 30))
+        groups[std::round(move / 5) * 5].push_back(move);
+    std::vector<std::vector<double>> largest;
+    for (auto &[key, moves] : groups)
+        largest.push_back(std::move(moves));
+    std::stable_sort(largest.begin(), largest.end(), [](const auto &a, const auto &b) { return a.size() > b.size(); });
+    const double today = closes.back() / base * 100;
+    for (size_t g = 0; g < std::min<size_t>(3, largest.size()); ++g) {
+        double average = 0;
+        for (double move : largest[g])
+            average += move / double(largest[g].size());
+        const QString label
+            = QStringLiteral("Scenario: %1% (%2 cases)").arg(QString::number(average, 'f', 1)).arg(largest[g].size());
+        for (int day = 0; day <= 30; ++day)
+            rows.append(row(day,
+                today * (1 + day / 30.0 * average / 100),
+                average > 0 ? QStringLiteral("prediction_bullish") : QStringLiteral("prediction_bearish"),
+                label));
+    }
+    return rows;
+}
+
+QVariantList GalleryData::yearStartMoves(const QStringList &tickers) const
+{
+    struct Move {
+        int year;
+        QString ticker;
+        double growth;
+    };
+    std::vector<Move> moves;
+    for (const QString &ticker : tickers) {
+        const auto candles = MarketData::candles(ticker.toStdString(), 0, m_now / secondsPerDay);
+        if (!candles)
+            continue;
+        int year = 0;
+        for (size_t i = 0; i + 30 < candles->size(); ++i) {
+            const int candleYear = timeOf((*candles)[i]["date"]).date().year();
+            if (candleYear == year)
+                continue;
+            year = candleYear;
+            moves.push_back({ year,
+                ticker,
+                ((*candles)[i + 30]["close"].get<double>() / (*candles)[i]["close"].get<double>() - 1) * 100 });
+        }
+    }
+    std::stable_sort(moves.begin(), moves.end(), [](const Move &a, const Move &b) { return a.year < b.year; });
+    QVariantList rows;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const QString year = QString::number(moves[i].year);
+        rows.append(QVariantMap { { QStringLiteral("index"), int(i) },
+            { QStringLiteral("close"), moves[i].growth },
+            { QStringLiteral("code"), QString(moves[i].ticker + QLatin1Char('_') + year) },
+            { QStringLiteral("ticker"), QString(moves[i].ticker + QStringLiteral(" (") + year + QLatin1Char(')')) },
+            { QStringLiteral("Change"), QString(QString::number(moves[i].growth, 'f', 2) + QLatin1Char('%')) } });
+    }
+    return rows;
+}
+
+QVariantMap GalleryData::moveBins(const QString &ticker) const
+{
+    std::map<int, int> counts;
+    for (double move : movesOver(allCloses(ticker), 30))
+        ++counts[int(std::floor(move / 2))];
+    QVariantList bars;
+    QStringList labels;
+    int top = 0;
+    for (const auto &[bin, count] : counts) {
+        const int from = bin * 2;
+        bars.append(bar(QString::number(from + 1) + QLatin1Char('%'), count));
+        labels.append(QStringLiteral("%1% to %2%\n%3 %4")
+                          .arg(from)
+                          .arg(from + 2)
+                          .arg(count)
+                          .arg(count == 1 ? QStringLiteral("move") : QStringLiteral("moves")));
+        top = std::max(top, count);
+    }
+    return { { QStringLiteral("bars"), bars },
+        { QStringLiteral("labels"), QVariant(labels) },
+        { QStringLiteral("max"), top + 1 } };
 }

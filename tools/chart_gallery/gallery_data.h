@@ -33,6 +33,18 @@ public:
     // day change as a fraction ("secondary_value").
     Q_INVOKABLE QVariantList sectorCompanies() const;
 
+    // Rows for lines over plain numbers: a ticker's last 90 closes (100 = the first, "dayOffset" up to
+    // 0) and a 30-day line per group of its past 30-day moves ("type", "label", "priceText").
+    Q_INVOKABLE QVariantList priceScenarios(const QString &ticker) const;
+    // Each ticker's move over the first 30 days of each year: "index", "close", "code" ("SPY_2019"),
+    // "ticker" ("SPY (2019)") and "Change" ("3.46%").
+    Q_INVOKABLE QVariantList yearStartMoves(const QStringList &tickers) const;
+    // A histogram of a ticker's 30-day moves in bins of 2 %: bars ("name", "value") and their labels.
+    Q_INVOKABLE QVariantMap moveBins(const QString &ticker) const;
+
 private:
+    // A ticker's daily closes over its whole history, oldest first.
+    std::vector<double> allCloses(const QString &ticker) const;
+
     qint64 m_now;
 };

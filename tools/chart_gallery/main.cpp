@@ -6,8 +6,8 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
-// orvantis_chart_gallery [--page line|bar|pie|treemap|skeleton|candle]: every chart kind of the app on the demo market's data,
-// importing the app's module from the data folder beside the executable.
+// orvantis_chart_gallery [--page line|bar|pie|treemap|skeleton|candle|series]: every chart kind of the app on the demo
+// market's data, importing the app's module from the data folder beside the executable.
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption page(QStringLiteral("page"),
-        QStringLiteral("The page shown first: line, bar, pie, treemap, skeleton or candle."),
+        QStringLiteral("The page shown first: line, bar, pie, treemap, skeleton, candle or series."),
         QStringLiteral("page"),
         QStringLiteral("line"));
     parser.addOption(page);

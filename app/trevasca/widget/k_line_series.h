@@ -25,6 +25,11 @@ public:
         : m_records(std::make_shared<const std::vector<KLineEntity>>(std::move(records)))
     {
     }
+    // Shares records that another owner keeps.
+    explicit KLineSeries(std::shared_ptr<const std::vector<KLineEntity>> records)
+        : m_records(std::move(records))
+    {
+    }
 
     std::span<const KLineEntity> records() const
     {

@@ -83,20 +83,22 @@ void TrevascaWidget::setRightPadding(double padding)
     notifyChanged();
 }
 
-void TrevascaWidget::setHighlightFrom(qint64 from)
+void TrevascaWidget::setHighlightFrom(double from)
 {
-    if (from == m_highlightFrom)
+    const qint64 ms = std::llround(from);
+    if (ms == m_highlightFrom)
         return;
-    m_highlightFrom = from;
+    m_highlightFrom = ms;
     Q_EMIT configChanged();
     notifyChanged();
 }
 
-void TrevascaWidget::setHighlightUntil(qint64 until)
+void TrevascaWidget::setHighlightUntil(double until)
 {
-    if (until == m_highlightUntil)
+    const qint64 ms = std::llround(until);
+    if (ms == m_highlightUntil)
         return;
-    m_highlightUntil = until;
+    m_highlightUntil = ms;
     Q_EMIT configChanged();
     notifyChanged();
 }

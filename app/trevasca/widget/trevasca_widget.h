@@ -30,9 +30,9 @@ class TrevascaWidget : public ChartItem
     Q_PROPERTY(QList<int> maDays READ maDays WRITE setMaDays NOTIFY configChanged)
     // Free space right of the newest candle, unzoomed pixels.
     Q_PROPERTY(double rightPadding READ rightPadding WRITE setRightPadding NOTIFY configChanged)
-    // The highlighted range, epoch milliseconds; 0: none.
-    Q_PROPERTY(qint64 highlightFrom READ highlightFrom WRITE setHighlightFrom NOTIFY configChanged)
-    Q_PROPERTY(qint64 highlightUntil READ highlightUntil WRITE setHighlightUntil NOTIFY configChanged)
+    // The highlighted range, epoch milliseconds (whole numbers, as QML's numbers carry them); 0: none.
+    Q_PROPERTY(double highlightFrom READ highlightFrom WRITE setHighlightFrom NOTIFY configChanged)
+    Q_PROPERTY(double highlightUntil READ highlightUntil WRITE setHighlightUntil NOTIFY configChanged)
 
     Q_PROPERTY(double scaleX READ scaleX NOTIFY viewChanged)
     Q_PROPERTY(double scrollX READ scrollX NOTIFY viewChanged)
@@ -64,10 +64,10 @@ public:
     void setMaDays(const QList<int> &days);
     double rightPadding() const { return m_rightPadding; }
     void setRightPadding(double padding);
-    qint64 highlightFrom() const { return m_highlightFrom; }
-    void setHighlightFrom(qint64 from);
-    qint64 highlightUntil() const { return m_highlightUntil; }
-    void setHighlightUntil(qint64 until);
+    double highlightFrom() const { return double(m_highlightFrom); }
+    void setHighlightFrom(double from);
+    double highlightUntil() const { return double(m_highlightUntil); }
+    void setHighlightUntil(double until);
     void setChartStyle(const ChartStyle &style);
     void setChartColors(const ChartColors &colors);
 

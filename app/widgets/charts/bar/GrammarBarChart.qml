@@ -2,13 +2,17 @@ import QtQuick
 import Orvantis
 
 // The bar chart of back-end 0: the plot and the tooltip of the hovered bar (its name and compact
-// value), which stays at the bar's end.
+// value), which stays at the bar's end. A histogram writes its own bar labels, fixes the top of the
+// value axis and selects a bar by tapping it (see GrammarBarChartItem).
 Item {
     id: root
 
     property var chartData: []
     property int barWidth: 40
     property bool transposed: false
+    property var barLabels: []
+    property real valueMax: 0
+    property bool selectOnTap: false
     readonly property GrammarBarChartItem plot: plotItem
 
     GrammarBarChartItem {
@@ -18,6 +22,9 @@ Item {
         chartData: root.chartData
         barWidth: root.barWidth
         transposed: root.transposed
+        barLabels: root.barLabels
+        valueMax: root.valueMax
+        selectOnTap: root.selectOnTap
         labelColor: Theme.colorScheme.onSurface
     }
 

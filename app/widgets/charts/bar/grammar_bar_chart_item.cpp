@@ -2,6 +2,8 @@
 
 #include "app/widgets/charts/core/chart_colors.h"
 
+#include <QMouseEvent>
+
 GrammarBarChartItem::GrammarBarChartItem(QQuickItem *parent)
     : BarChartItem(parent)
 {
@@ -15,6 +17,34 @@ void GrammarBarChartItem::setBarWidth(int width)
         return;
     m_barWidth = width;
     Q_EMIT barWidthChanged();
+    invalidate();
+}
+
+void GrammarBarChartItem::setBarLabels(const QStringList &labels)
+{
+    if (labels == m_barLabels)
+        return;
+    m_barLabels = labels;
+    Q_EMIT presetChanged();
+    invalidate();
+}
+
+void GrammarBarChartItem::setValueMax(double max)
+{
+    if (max == m_valueMax)
+        return;
+    m_valueMax = max;
+    Q_EMIT presetChanged();
+    invalidate();
+}
+
+void GrammarBarChartItem::setSelectOnTap(bool on)
+{
+    if (on == m_selectOnTap)
+        return;
+    m_selectOnTap = on;
+    setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+    Q_EMIT presetChanged();
     invalidate();
 }
 
@@ -37,6 +67,11 @@ BarPlotSpec GrammarBarChartItem::plotSpec() const
     spec.valueLabelFont = value;
     spec.valueLabelColor = ChartColors::axisLabel;
     spec.crosshairAt = crosshair();
+    spec.barLabels = std::vector<QString>(m_barLabels.begin(), m_barLabels.end());
+    if (m_valueMax > 0)
+        spec.valueMax = m_valueMax;
+    if (m_selectOnTap)
+        spec.raised = selectedIndex();
     return spec;
 }
 
@@ -45,14 +80,27 @@ void GrammarBarChartItem::pointAt(QPointF at)
     select(itemAt(at), transposed() ? at.y() : at.x());
 }
 
+void GrammarBarChartItem::tapAt(QPointF at)
+{
+    pointAt(at);
+}
+
 void GrammarBarChartItem::hoverMoveEvent(QHoverEvent *event)
 {
-    pointAt(event->position());
+    if (!m_selectOnTap)
+        pointAt(event->position());
 }
 
 void GrammarBarChartItem::hoverLeaveEvent(QHoverEvent *)
 {
-    select(-1, std::nullopt);
+    if (!m_selectOnTap)
+        select(-1, std::nullopt);
+}
+
+void GrammarBarChartItem::mousePressEvent(QMouseEvent *event)
+{
+    pointAt(event->position());
+    event->accept();
 }
 
 void GrammarBarChartItem::touchEvent(QTouchEvent *event)

@@ -6,29 +6,49 @@
 // corners rounded 6, its compact value written beside it in grey; names and values in Poppins 10 in
 // the theme's colour; a dashed value grid. Hovering selects the bar under the pointer: the tooltip
 // stays at its end and a grey crosshair follows the pointer along the names.
+// A histogram sets `barLabels` (texts written over the bars in place of their values, "\n" between
+// lines), `valueMax` (the value axis from 0) and `selectOnTap`: then a click or touch selects a bar,
+// which is drawn raised with the tooltip and crosshair, instead of hovering.
 class GrammarBarChartItem : public BarChartItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int barWidth READ barWidth WRITE setBarWidth NOTIFY barWidthChanged)
+    Q_PROPERTY(QStringList barLabels READ barLabels WRITE setBarLabels NOTIFY presetChanged)
+    // 0: the bars' own extent.
+    Q_PROPERTY(double valueMax READ valueMax WRITE setValueMax NOTIFY presetChanged)
+    Q_PROPERTY(bool selectOnTap READ selectOnTap WRITE setSelectOnTap NOTIFY presetChanged)
 
 public:
     explicit GrammarBarChartItem(QQuickItem *parent = nullptr);
 
     int barWidth() const { return m_barWidth; }
     void setBarWidth(int width);
+    QStringList barLabels() const { return m_barLabels; }
+    void setBarLabels(const QStringList &labels);
+    double valueMax() const { return m_valueMax; }
+    void setValueMax(double max);
+    bool selectOnTap() const { return m_selectOnTap; }
+    void setSelectOnTap(bool on);
+    // Selects the bar at a point of the item, as a tap does.
+    Q_INVOKABLE void tapAt(QPointF at);
 
 Q_SIGNALS:
     void barWidthChanged();
+    void presetChanged();
 
 protected:
     BarPlotSpec plotSpec() const override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
     void touchEvent(QTouchEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void pointAt(QPointF at);
 
     int m_barWidth = 40;
+    QStringList m_barLabels;
+    double m_valueMax = 0;
+    bool m_selectOnTap = false;
 };

@@ -17,6 +17,20 @@ constexpr int valueTicks = 5;
 constexpr double axisLabelShift = -7.5;
 constexpr double valueLabelShift = 5;
 constexpr double valueLabelGap = 4;
+constexpr double raisedElevation = 5;
+
+bool hasBarTexts(const BarPlotSpec &spec)
+{
+    return spec.valueLabels || !spec.barLabels.empty();
+}
+
+int barTextLines(const BarPlotSpec &spec)
+{
+    int lines = 1;
+    for (const QString &label : spec.barLabels)
+        lines = std::max(lines, int(label.count(QLatin1Char('\n'))) + 1);
+    return lines;
+}
 
 std::pair<double, double> valueExtent(const std::vector<BarItem> &items)
 {
@@ -47,7 +61,7 @@ BarPlotLayout::BarPlotLayout(const BarPlotSpec &spec)
     : m_transposed(spec.transposed)
     , m_count(spec.items->size())
 {
-    std::tie(m_valueMin, m_valueMax) = valueExtent(*spec.items);
+    std::tie(m_valueMin, m_valueMax) = spec.valueMax ? std::pair(0.0, *spec.valueMax) : valueExtent(*spec.items);
     const QFontMetricsF metrics(spec.axisFont);
     double nameWidth = 0;
     for (const BarItem &item : *spec.items)
@@ -59,9 +73,12 @@ BarPlotLayout::BarPlotLayout(const BarPlotSpec &spec)
     const double m = spec.margin;
     // Room for the value written past a bar's end.
     const QFontMetricsF valueMetrics(spec.valueLabelFont);
-    const double valueRoom = spec.valueLabels
-        ? (m_transposed ? valueMetrics.horizontalAdvance(QStringLiteral("000.0K")) + valueLabelShift
-                        : valueMetrics.height() + valueLabelGap)
+    double labelWidth = valueMetrics.horizontalAdvance(QStringLiteral("000.0K"));
+    for (const QString &label : spec.barLabels)
+        for (const QString &line : label.split(QLatin1Char('\n')))
+            labelWidth = std::max(labelWidth, valueMetrics.horizontalAdvance(line));
+    const double valueRoom = hasBarTexts(spec)
+        ? (m_transposed ? labelWidth + valueLabelShift : valueMetrics.height() * barTextLines(spec) + valueLabelGap)
         : 8;
     const double left
         = m + (m_transposed ? std::min(nameWidth, spec.size.width() * 0.35) : valueWidth) - axisLabelShift + 4;
@@ -168,20 +185,32 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
                                QPointF(std::max(from, to), centre + thickness / 2))
                              : QRectF(QPointF(centre - thickness / 2, std::min(from, to)),
                                  QPointF(centre + thickness / 2, std::max(from, to)));
-        QPainterPath path;
         const double radius = std::min({ spec.cornerRadius, bar.width() / 2, bar.height() / 2 });
-        path.addRoundedRect(bar, radius, radius);
+        // A raised bar lifts off its place, over a soft shadow where it lay.
+        const bool raised = spec.raised == static_cast<int>(i);
+        const QPointF lift = raised ? (t ? QPointF(0, -raisedElevation / 2) : QPointF(0, -raisedElevation)) : QPointF();
+        if (raised) {
+            QPainterPath shadow;
+            shadow.addRoundedRect(bar.adjusted(-1, 1, 1, 1), radius, radius);
+            frame.addShape(
+                { shadow, Qt::NoPen, ChartColors::withAlpha(Qt::black, 90), QStringLiteral("shadow"), int(i) });
+        }
+        QPainterPath path;
+        path.addRoundedRect(bar.translated(lift), radius, radius);
         frame.addShape({ path, Qt::NoPen, barFill(spec, bar), QStringLiteral("bar"), static_cast<int>(i) });
-        if (spec.valueLabels) {
-            const QString text = NumberFormat::qCompact(value);
-            const double width = valueMetrics.horizontalAdvance(text) + 2;
-            const QPointF end = layout.barEnd(i, value);
+        if (hasBarTexts(spec)) {
+            const QString text = spec.barLabels.empty() ? NumberFormat::qCompact(value)
+                : i < spec.barLabels.size()             ? spec.barLabels[i]
+                                                        : QString();
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            double width = 0;
+            for (const QString &line : lines)
+                width = std::max(width, valueMetrics.horizontalAdvance(line) + 2);
+            const double height = valueMetrics.height() * lines.size();
+            const QPointF end = layout.barEnd(i, value) + lift;
             const QRectF box = t
-                ? QRectF(end.x() + valueLabelShift, end.y() - valueMetrics.height() / 2, width, valueMetrics.height())
-                : QRectF(end.x() - width / 2 + valueLabelShift,
-                    end.y() - valueMetrics.height() - valueLabelGap,
-                    width,
-                    valueMetrics.height());
+                ? QRectF(end.x() + valueLabelShift, end.y() - height / 2, width, height)
+                : QRectF(end.x() - width / 2 + valueLabelShift, end.y() - height - valueLabelGap, width, height);
             frame.addText(
                 { box, text, spec.valueLabelFont, spec.valueLabelColor, Qt::AlignCenter, QStringLiteral("barLabel") });
         }

@@ -27,6 +27,12 @@ struct BarPlotSpec {
     bool valueLabels = false;
     QFont valueLabelFont;
     QColor valueLabelColor;
+    // Texts written past each bar's end in place of its value (lines split at "\n"); empty: none.
+    std::vector<QString> barLabels;
+    // The value axis from 0 to this; unset: the items' extent widened to whole steps.
+    std::optional<double> valueMax;
+    // This bar is drawn raised, over a shadow.
+    int raised = -1;
     // A crosshair across the plot at this coordinate of the names' dimension (pixels).
     std::optional<double> crosshairAt;
 };

@@ -15,6 +15,8 @@ struct ChartMark {
     int unselectedAlpha = 255;
     double lineWidth = 0;
     bool smooth = false;
+    // Line: a width per series, in series order, in place of lineWidth.
+    std::vector<double> lineWidths {};
 
     QString name() const;
 };

@@ -26,6 +26,11 @@ bool shown(const LinePlotSpec &spec, size_t series)
     return spec.seriesShown.empty() || (series < spec.seriesShown.size() && spec.seriesShown[series]);
 }
 
+QString valueText(const LinePlotSpec &spec, double value)
+{
+    return spec.yLabel ? spec.yLabel(value) : NumberFormat::qCompact(value);
+}
+
 QPen dashedGridPen(bool dashed)
 {
     QPen pen(ChartColors::grid, 1);
@@ -45,7 +50,7 @@ void addValueAxis(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping
         frame.addShape({ line, dashedGridPen(spec.dashedGrid), Qt::NoBrush, QStringLiteral("grid") });
         const QRectF box(0, y - 8, plot.left() - labelGap, 16);
         frame.addText({ box,
-            NumberFormat::qCompact(tick),
+            valueText(spec, tick),
             spec.labelFont,
             ChartColors::axisLabel,
             Qt::AlignRight | Qt::AlignVCenter,
@@ -62,9 +67,21 @@ void addTimeAxis(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping 
     frame.addShape({ axis, QPen(ChartColors::crosshair, 1), Qt::NoBrush, QStringLiteral("axis") });
     const double from = mapping.visibleXMin();
     const double to = mapping.visibleXMax();
-    const auto ticks = spec.timeAxis == LinePlotSpec::TimeAxis::Years
-        ? ChartScale::yearTicks(from, to, plot.width(), minTimeLabelSpacing, spec.set->distinctTimes())
-        : ChartScale::autoDateTicks(from, to, plot.width(), minTimeLabelSpacing);
+    std::vector<ChartScale::TimeTick> ticks;
+    switch (spec.timeAxis) {
+    case LinePlotSpec::TimeAxis::Years:
+        ticks = ChartScale::yearTicks(from, to, plot.width(), minTimeLabelSpacing, spec.set->distinctTimes());
+        break;
+    case LinePlotSpec::TimeAxis::Dates:
+        ticks = ChartScale::autoDateTicks(from, to, plot.width(), minTimeLabelSpacing);
+        break;
+    case LinePlotSpec::TimeAxis::Numbers: {
+        const int wanted = std::max(2, static_cast<int>(plot.width() / minTimeLabelSpacing));
+        for (double tick : ChartScale::linearTicks(from, to, std::min(wanted, 8)))
+            ticks.push_back({ tick, spec.xLabel ? spec.xLabel(tick) : NumberFormat::qCompact(tick) });
+        break;
+    }
+    }
     for (const ChartScale::TimeTick &tick : ticks) {
         const double x = mapping.px(tick.msecs);
         const QRectF box(x - minTimeLabelSpacing / 2, plot.bottom() + 4, minTimeLabelSpacing, 16);
@@ -119,7 +136,11 @@ void addMarks(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping &ma
             case ChartMark::Kind::Line:
                 shape.path = paths[s];
                 // Bevel joins: round ones double the cost of stroking a dense line.
-                shape.pen = QPen(markColor(mark, spec, s), mark.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+                shape.pen = QPen(markColor(mark, spec, s),
+                    s < mark.lineWidths.size() ? mark.lineWidths[s] : mark.lineWidth,
+                    Qt::SolidLine,
+                    Qt::RoundCap,
+                    Qt::BevelJoin);
                 break;
             case ChartMark::Kind::Point:
                 for (const QPointF &p : pixels[s])
@@ -140,7 +161,7 @@ PlotMapping mapping(const LinePlotSpec &spec)
     const QFontMetricsF metrics(spec.labelFont);
     double labelWidth = 0;
     for (double tick : ChartScale::linearTicks(yMin, yMax, valueTicks))
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(NumberFormat::qCompact(tick)));
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(valueText(spec, tick)));
     const double left = spec.margin + labelWidth + labelGap + 4;
     const double bottom = spec.margin + metrics.height() + 8;
     const double top = spec.margin + 8;
@@ -166,6 +187,15 @@ ChartFrame build(const LinePlotSpec &spec, const PlotMapping &mapping)
     }
     addValueAxis(frame, spec, mapping);
     addTimeAxis(frame, spec, mapping);
+    if (spec.ruleX) {
+        const double x = mapping.px(*spec.ruleX);
+        QPainterPath line;
+        line.moveTo(x, frame.plot.top());
+        line.lineTo(x, frame.plot.bottom());
+        ChartFrame::Shape shape { line, dashedGridPen(true), Qt::NoBrush, QStringLiteral("rule") };
+        shape.clipped = true;
+        frame.addShape(std::move(shape));
+    }
     addMarks(frame, spec, mapping);
     if (spec.crosshairX) {
         QPainterPath line;

@@ -7,13 +7,15 @@
 #include "app/widgets/charts/line/components/chart_marks_builder.h"
 
 #include <QFont>
+#include <functional>
 #include <optional>
 
-// The frame of a time-by-value line plot: value grid and labels, time labels, the marks (area, lines,
-// points) of the visible extent, the selection's dimming and the crosshair. Grammar and suite line
-// charts both draw with it.
+// The frame of a line plot over time (or plain numbers across): value grid and labels, horizontal
+// labels, the marks (area, lines, points) of the visible extent, the selection's dimming, a marker line
+// and the crosshair. Grammar and suite line charts both draw with it.
 struct LinePlotSpec {
-    enum class TimeAxis { Years, Dates };
+    // Numbers: x is a plain number, labelled at linear ticks by xLabel.
+    enum class TimeAxis { Years, Dates, Numbers };
 
     QSizeF size;
     const LineSeriesSet *set = nullptr;
@@ -21,6 +23,11 @@ struct LinePlotSpec {
     ChartRange horizontal;
     ChartRange vertical;
     TimeAxis timeAxis = TimeAxis::Years;
+    // Label texts; unset: the compact form.
+    std::function<QString(double)> xLabel;
+    std::function<QString(double)> yLabel;
+    // A faint dashed vertical line at this x (data).
+    std::optional<double> ruleX;
     double margin = 0;
     QFont labelFont;
     bool dashedGrid = true;
