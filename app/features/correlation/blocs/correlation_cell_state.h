@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/correlation/services/correlation_values.h"
+#include "app/trevasca/widget/k_line_series.h"
 
 #include <QObject>
 #include <QString>
@@ -14,6 +15,11 @@ struct CorrelationCellState {
     Q_PROPERTY(bool isCalculated READ isCalculated)
     Q_PROPERTY(bool isError READ isError)
     Q_PROPERTY(QString message MEMBER message)
+    // Before the candles are prepared: the cell waits.
+    Q_PROPERTY(bool isWaiting READ isWaiting)
+    // The candles the chart shows (prepared, or after a failure the ones given).
+    Q_PROPERTY(Trevasca::KLineSeries chartCandles READ chartCandles)
+    Q_PROPERTY(bool hasCandles READ hasCandles)
 
 public:
     enum class Kind { Initial, Calculating, Calculated, Error };
@@ -29,6 +35,9 @@ public:
 
     bool isCalculated() const { return kind == Kind::Calculated; }
     bool isError() const { return kind == Kind::Error; }
+    bool isWaiting() const { return kind == Kind::Initial || kind == Kind::Calculating; }
+    Trevasca::KLineSeries chartCandles() const { return Trevasca::KLineSeries(candles.shared()); }
+    bool hasCandles() const { return !candles.empty(); }
 
     friend bool operator==(const CorrelationCellState &, const CorrelationCellState &) = default;
 };

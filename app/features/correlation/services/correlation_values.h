@@ -30,6 +30,8 @@ public:
     auto begin() const { return items().begin(); }
     auto end() const { return items().end(); }
     const T &operator[](std::size_t i) const { return items()[i]; }
+    // The list itself, for a reader that keeps it (null when empty).
+    const std::shared_ptr<const std::vector<T>> &shared() const { return m_items; }
 
     friend bool operator==(const SharedList &a, const SharedList &b)
     {
