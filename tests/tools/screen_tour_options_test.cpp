@@ -22,6 +22,9 @@ TEST(ScreenTourOptions, ReadsRoutesSizesExtrasAndTheServer)
         QStringLiteral("--size=800x900"),
         QStringLiteral("--extra"),
         QStringLiteral("/chat={\"firstQuestion\":\"a=b?\"}"),
+        QStringLiteral("--click"),
+        QStringLiteral("/chat=first"),
+        QStringLiteral("--click=/chat=second"),
         QStringLiteral("--server"),
         QStringLiteral("http://127.0.0.1:8787/api/v2/"),
         QStringLiteral("--settle-limit"),
@@ -33,6 +36,7 @@ TEST(ScreenTourOptions, ReadsRoutesSizesExtrasAndTheServer)
     // The route ends at the first "=": the JSON keeps its own.
     EXPECT_EQ(options.extras.value(QStringLiteral("/chat")).toMap().value(QStringLiteral("firstQuestion")),
         QStringLiteral("a=b?"));
+    EXPECT_EQ(options.clicks.value(QStringLiteral("/chat")), (QStringList { "first", "second" }));
     EXPECT_EQ(options.server, QStringLiteral("http://127.0.0.1:8787/api/v2"));
     EXPECT_EQ(options.settleLimit, std::chrono::milliseconds(2500));
     EXPECT_EQ(options.outputDir, QStringLiteral("screens"));
@@ -65,6 +69,10 @@ TEST(ScreenTourOptions, RefusesWhatItCannotUseWithTheReason)
             QStringLiteral("--extra {}: expected ROUTE=JSON, e.g. /chat={\"firstQuestion\":\"Hi\"}") },
         { { QStringLiteral("--extra"), QStringLiteral("/chat={}"), QStringLiteral("/home") },
             QStringLiteral("--extra names /chat, which is not among the routes to show") },
+        { { QStringLiteral("--click"), QStringLiteral("/home="), QStringLiteral("/home") },
+            QStringLiteral("--click /home=: expected ROUTE=OBJECTNAME, e.g. /correlation-results=startButton") },
+        { { QStringLiteral("--click"), QStringLiteral("/chat=send"), QStringLiteral("/home") },
+            QStringLiteral("--click names /chat, which is not among the routes to show") },
         // The tour signs in with the demo user's code: only a server on this machine hears it.
         { { QStringLiteral("--server"), QStringLiteral("https://api.example.com/api/v2"), QStringLiteral("/home") },
             QStringLiteral("--server https://api.example.com/api/v2: expected the http(s) API base URL of a demo "

@@ -14,9 +14,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -132,8 +134,30 @@ QCoro::Task<void> ScreenTour::visit(QString route)
         throw TourFailure(QStringLiteral("%1 did not open: %2").arg(route, opened.error));
     if (opened.matchedLocation != RouteLocation::parse(route).path)
         note(QStringLiteral("%1 leads to %2").arg(route, opened.location));
+    for (const QString &name : m_options.clicks.value(route)) {
+        co_await settle(route);
+        click(route, name);
+    }
     for (const QSize &size : m_options.sizes)
         co_await capture(route, size);
+}
+
+void ScreenTour::click(const QString &route, const QString &objectName)
+{
+    // The last shown button of that name in the visual tree: the newest page's (pages below keep theirs).
+    QQuickItem *button = nullptr;
+    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == objectName && item->metaObject()->indexOfSignal("clicked()") >= 0)
+            button = item;
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(m_window.contentItem());
+    if (!button)
+        throw TourFailure(QStringLiteral("%1: no visible button named %2 to click").arg(route, objectName));
+    QMetaObject::invokeMethod(button, "clicked");
 }
 
 QCoro::Task<void> ScreenTour::capture(QString route, QSize size)

@@ -24,6 +24,8 @@ private:
     QCoro::Task<void> signIn();
     QCoro::Task<void> visit(QString route);
     QCoro::Task<void> capture(QString route, QSize size);
+    // Clicks the shown button of that object name; throws TourFailure when there is none.
+    void click(const QString &route, const QString &objectName);
     QCoro::Task<void> settle(QString what);
 
     const TourOptions &m_options;

@@ -18,6 +18,10 @@ const QCommandLineOption extraOption(QStringLiteral("extra"),
     QStringLiteral("A route's navigation extra as JSON, e.g. '/trades={\"trades\":[]}'; repeatable. "
                    "{\"strategyDefinition\":ID} and {\"strategy\":ID} stand for a catalogue strategy."),
     QStringLiteral("route=JSON"));
+const QCommandLineOption clickOption(QStringLiteral("click"),
+    QStringLiteral("A button to click once the route has settled, by its object name, e.g. "
+                   "'/correlation-results=startButton'; repeatable, clicked in order, each followed by a settle."),
+    QStringLiteral("route=objectName"));
 const QCommandLineOption serverOption(QStringLiteral("server"),
     QStringLiteral("API base URL of a running demo server on this machine (default: start one)."),
     QStringLiteral("URL"));
@@ -35,7 +39,8 @@ void describe(QCommandLineParser &parser)
     parser.setApplicationDescription(
         QStringLiteral("Signs in to the demo server as the demo user and saves a picture of the app's window "
                        "at each route, once the screen has settled."));
-    parser.addOptions({ sizeOption, outOption, extraOption, serverOption, overOption, settleOption, helpOption });
+    parser.addOptions(
+        { sizeOption, outOption, extraOption, clickOption, serverOption, overOption, settleOption, helpOption });
     parser.addPositionalArgument(QStringLiteral("routes"), QStringLiteral("Locations to show, e.g. /home /trade-log"));
 }
 
@@ -95,6 +100,14 @@ TourOptions parseTourOptions(const QStringList &arguments)
         const auto [route, extra] = parseExtra(text);
         options.extras.insert(route, extra);
     }
+    for (const QString &text : parser.values(clickOption)) {
+        const qsizetype split = text.indexOf(QLatin1Char('='));
+        if (split <= 0 || split == text.size() - 1 || !text.startsWith(QLatin1Char('/')))
+            throw TourFailure(
+                QStringLiteral("--click %1: expected ROUTE=OBJECTNAME, e.g. /correlation-results=startButton")
+                    .arg(text));
+        options.clicks[text.left(split)].append(text.mid(split + 1));
+    }
     if (parser.isSet(serverOption))
         options.server = checkServer(parser.value(serverOption));
     options.over = parser.value(overOption);
@@ -114,6 +127,10 @@ TourOptions parseTourOptions(const QStringList &arguments)
     for (auto it = options.extras.cbegin(); it != options.extras.cend(); ++it) {
         if (!options.routes.contains(it.key()))
             throw TourFailure(QStringLiteral("--extra names %1, which is not among the routes to show").arg(it.key()));
+    }
+    for (auto it = options.clicks.cbegin(); it != options.clicks.cend(); ++it) {
+        if (!options.routes.contains(it.key()))
+            throw TourFailure(QStringLiteral("--click names %1, which is not among the routes to show").arg(it.key()));
     }
     if (options.routes.isEmpty() && !options.helpRequested)
         throw TourFailure(QStringLiteral("Name at least one route, e.g. /home"));

@@ -31,6 +31,8 @@ struct TourOptions {
     QHash<QString, QVariant> extras;
     // The API base URL of a demo server on this machine; empty to start one.
     QString server;
+    // Buttons to click (by object name) once a route has settled, in order, by the route as given.
+    QHash<QString, QStringList> clicks;
     // Where each route is pushed from; empty to go to the route directly.
     QString over;
     // How long a screen may take to settle, and how long it must stay quiet to count as settled.
