@@ -9,6 +9,9 @@ ListView {
 
     required property CorrelationResultsPage page
     property real margin: Theme.spacing.lg
+    // A header that grows (the results arriving) extends above the first cell; a list read from its
+    // top stays at the top.
+    property bool atTop: true
 
     clip: true
     spacing: Theme.spacing.lg
@@ -16,6 +19,12 @@ ListView {
     // Cells are made only this far beyond the view.
     cacheBuffer: 600
     model: page.cells
+    currentIndex: -1
+    onContentYChanged: atTop = contentY <= originY + 1
+    onOriginYChanged: {
+        if (atTop)
+            contentY = originY
+    }
 
     header: Item {
         readonly property CorrelationResultsList results: ListView.view as CorrelationResultsList
@@ -43,9 +52,9 @@ ListView {
         readonly property CorrelationResultsList results: ListView.view as CorrelationResultsList
         objectName: "moreLine"
         width: results.width
-        height: text === "" ? Theme.spacing.xl : implicitHeight + 2 * Theme.spacing.xl
+        topPadding: Theme.spacing.xl
+        bottomPadding: Theme.spacing.xl
         horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         text: results.page.moreLine
         font: Theme.textTheme.bodyMedium.font
         color: Theme.tints.mutedText
