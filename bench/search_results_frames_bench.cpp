@@ -10,6 +10,7 @@
 #include "app/widgets/theme/app_fonts.h"
 #include "bench/bench_watchlist.h"
 #include "bench/demo_server_thread.h"
+#include "bench/event_work_probe.h"
 #include "bench/stall_probe.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
@@ -28,10 +29,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace
 {
+
+using BenchApplication = EventWorkProbe<QGuiApplication>;
 
 // The demo user, signed in, with the twenty companies watched and every searchable kind enabled.
 bool prepareDemoUser()
@@ -77,6 +81,8 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
     for (auto _ : state) {
         QQuickWindow window;
         window.resize(width, height);
+        // As the app's window does: asynchronous parts are made in the time between frames.
+        engine.setIncubationController(window.incubationController());
         QQmlComponent component(&engine);
         component.setData("import Orvantis\nSearchResultsListScreen {}\n", QUrl());
         std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));
@@ -87,16 +93,34 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
         }
         screen->setParentItem(window.contentItem());
         screen->setSize(QSizeF(width, height));
-        std::vector<double> intervals;
+        // Per shown frame, filled on the render thread: the interval since the previous one and the UI
+        // thread's processor time within it.
+        struct Frames {
+            std::mutex lock;
+            std::vector<double> intervals;
+            std::vector<double> uiWork;
+            size_t count()
+            {
+                const std::lock_guard guard(lock);
+                return intervals.size();
+            }
+        } frames;
+        const clockid_t uiClock = threadCpuClock();
+        qint64 uiCpuAtFrame = 0;
         QElapsedTimer sinceFrame;
         QObject::connect(
             &window,
             &QQuickWindow::frameSwapped,
             &window,
             [&] {
-                if (sinceFrame.isValid())
-                    intervals.push_back(double(sinceFrame.nsecsElapsed()) / 1e6);
+                const qint64 uiCpu = cpuNs(uiClock);
+                const std::lock_guard guard(frames.lock);
+                if (sinceFrame.isValid()) {
+                    frames.intervals.push_back(double(sinceFrame.nsecsElapsed()) / 1e6);
+                    frames.uiWork.push_back(double(uiCpu - uiCpuAtFrame) / 1e6);
+                }
                 sinceFrame.start();
+                uiCpuAtFrame = uiCpu;
             },
             Qt::DirectConnection);
         window.show();
@@ -105,16 +129,31 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
         component.completeCreate(); // the screen starts its search here
         const double createMs = double(run.nsecsElapsed()) / 1e6;
         // The search's own stalls: from the screen's first frame on.
-        awaitCondition([&] { return !intervals.empty(); });
+        awaitCondition([&] { return frames.count() > 0; });
         const StallProbe probe;
+        auto *application = static_cast<BenchApplication *>(QCoreApplication::instance());
+        application->startRecording();
+        const size_t searchFrom = frames.count();
         auto *cubit = screen->property("cubit").value<SearchResultsCubit *>();
         awaitCondition([&] { return cubit->state().searchProgressMessage == QLatin1String("Search complete"); },
             std::chrono::minutes(5));
         const double runMs = double(run.nsecsElapsed()) / 1e6;
+        application->stopRecording();
+        std::vector<double> intervals;
+        std::vector<double> uiWork;
+        {
+            const std::lock_guard guard(frames.lock);
+            intervals = frames.intervals;
+            uiWork.assign(frames.uiWork.begin() + qsizetype(searchFrom), frames.uiWork.end());
+        }
 
         const auto over = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 16.7; });
+        const auto workOver = std::count_if(uiWork.begin(), uiWork.end(), [](double ms) { return ms > 16; });
+        const double workMax = uiWork.empty() ? 0.0 : *std::max_element(uiWork.begin(), uiWork.end());
         std::printf(
             "%dx%d: %zu frames, interval p50 %.1f ms, p99 %.1f ms, max %.1f ms, %ld over 16.7 ms; "
+            "UI-thread work per frame while searching p99 %.1f ms, max %.1f ms, %ld over 16 ms; "
+            "longest event on the UI thread %.1f ms (%s); "
             "longest UI-thread stretch %.1f ms (its own work %.1f ms); %zu trades in %.0f ms; screen made in %.0f ms\n",
             width,
             height,
@@ -123,6 +162,11 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
             percentile(intervals, 0.99),
             intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end()),
             long(over),
+            percentile(uiWork, 0.99),
+            workMax,
+            long(workOver),
+            application->longestMs(),
+            application->longestWhat().c_str(),
             probe.longestMs(),
             probe.longestBusyMs(),
             size_t(cubit->state().proposedTradesCount()),
@@ -133,6 +177,10 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
         state.counters["frame_interval_max_ms"]
             = intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end());
         state.counters["frames_over_16_7_ms"] = double(over);
+        state.counters["ui_work_per_frame_p99_ms"] = percentile(uiWork, 0.99);
+        state.counters["ui_work_per_frame_max_ms"] = workMax;
+        state.counters["frames_over_16_ms_of_ui_work"] = double(workOver);
+        state.counters["longest_ui_event_ms"] = application->longestMs();
         state.counters["longest_ui_stretch_ms"] = probe.longestMs();
         state.counters["longest_ui_busy_ms"] = probe.longestBusyMs();
         state.counters["trades"] = double(cubit->state().proposedTradesCount());
@@ -146,7 +194,7 @@ BENCHMARK_CAPTURE(searchResultsFrames, narrow, 800, 900)->Iterations(1)->Unit(be
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
+    BenchApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvantisBench"));
     SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
     benchmark::Initialize(&argc, argv);

@@ -6,6 +6,24 @@
 #include <algorithm>
 #include <ctime>
 
+#include <pthread.h>
+
+// The processor time a clock of clock_gettime has counted, in nanoseconds.
+inline qint64 cpuNs(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The calling thread's processor-time clock, readable from any thread.
+inline clockid_t threadCpuClock()
+{
+    clockid_t clock {};
+    pthread_getcpuclockid(pthread_self(), &clock);
+    return clock;
+}
+
 // The gaps between two ticks of a 1 ms timer on the calling thread: the longest one, and the most
 // processor time the thread itself spent within one gap. On a busy machine a gap also holds the time the
 // thread waited for a processor; the second figure is the thread's own work.
@@ -31,12 +49,7 @@ public:
     double longestBusyMs() const { return double(m_longestBusy) / 1e6; }
 
     // The processor time the calling thread has used, in nanoseconds.
-    static qint64 threadCpuNs()
-    {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    }
+    static qint64 threadCpuNs() { return cpuNs(CLOCK_THREAD_CPUTIME_ID); }
 
 private:
     QTimer m_timer;

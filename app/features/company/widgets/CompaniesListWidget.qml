@@ -35,15 +35,22 @@ Item {
         function onAddCompanyRequested(ticker) { root.addCompany(ticker) }
     }
 
+    // The heading is made over the frames after the search starts (its first making would hold up one
+    // frame for longer than a frame lasts).
     Component {
         id: activeSearchHeading
-        ActiveSearchWidget {
-            objectName: "activeSearchHeading"
-            width: ListView.view ? ListView.view.width : implicitWidth
-            companies: root.searchTickers
-            tradesCount: root.searchTradesCount
-            currentTickerIndex: root.currentTickerIndex
-            isSearching: root.isSearching
+        Loader {
+            width: ListView.view ? ListView.view.width : 0
+            active: root.isSearching && root.visible
+            asynchronous: true
+            sourceComponent: ActiveSearchWidget {
+                objectName: "activeSearchHeading"
+                width: parent ? parent.width : implicitWidth
+                companies: root.searchTickers
+                tradesCount: root.searchTradesCount
+                currentTickerIndex: root.currentTickerIndex
+                isSearching: root.isSearching
+            }
         }
     }
 
@@ -53,7 +60,7 @@ Item {
         anchors.fill: parent
         clip: true
         model: root.cubit.rows
-        header: root.isSearching ? activeSearchHeading : null
+        header: activeSearchHeading
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: CompanyCell {

@@ -66,14 +66,33 @@ ButtonBase {
             implicitHeight: 16
             Layout.rightMargin: root.isCompact ? 8 - Theme.spacing.sm : 12 - Theme.spacing.sm
         }
-        AppCheckBox {
-            objectName: "companyCheckBox"
-            visible: root.isSearchSettingsMode
-            checked: root.cubit.state.isSelected
-            Accessible.name: "Watch " + root.ticker
-            onToggled: {
-                root.selectionToggled(checked)
-                root.cubit.updateSelection(checked)
+        // Made only where the watchlist is edited: a check box is the costliest part of a row to make.
+        Loader {
+            id: checkBoxLoader
+            readonly property CompanyCheckBox checkBox: item as CompanyCheckBox
+            active: root.isSearchSettingsMode
+            visible: active
+            sourceComponent: CompanyCheckBox {}
+
+            Binding {
+                target: checkBoxLoader.checkBox
+                property: "ticker"
+                value: root.ticker
+                when: checkBoxLoader.checkBox !== null
+            }
+            Binding {
+                target: checkBoxLoader.checkBox
+                property: "checked"
+                value: root.cubit.state.isSelected
+                when: checkBoxLoader.checkBox !== null
+            }
+            Connections {
+                target: checkBoxLoader.checkBox
+                function onToggled() {
+                    const checked = checkBoxLoader.checkBox.checked
+                    root.selectionToggled(checked)
+                    root.cubit.updateSelection(checked)
+                }
             }
         }
         CompanyLogo {

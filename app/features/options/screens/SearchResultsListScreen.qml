@@ -361,10 +361,16 @@ Item {
                     Layout.fillHeight: true
 
                     CompaniesListWidget {
+                        id: companiesTabList
                         objectName: "companiesTabList"
                         anchors.fill: parent
                         visible: root.shownTab === 0
-                        inputs: root.results.companiesListInputs
+                        // A hidden list keeps its rows as they were rather than rebuild them on every trade found.
+                        Binding on inputs {
+                            when: companiesTabList.visible
+                            value: root.results.companiesListInputs
+                            restoreMode: Binding.RestoreNone
+                        }
                         isSearching: root.runActive
                         searchTickers: root.results.companyTickers
                         searchTradesCount: root.results.displayedTradesCount
@@ -408,9 +414,14 @@ Item {
                         Layout.preferredWidth: root.results.companiesFlex
                         title: "Companies"
                         CompaniesListWidget {
+                            id: companiesColumnList
                             objectName: "companiesColumnList"
                             anchors.fill: parent
-                            inputs: root.results.companiesColumnInputs
+                            Binding on inputs {
+                                when: companiesColumnList.visible
+                                value: root.results.companiesColumnInputs
+                                restoreMode: Binding.RestoreNone
+                            }
                             isSearching: root.runActive
                             isCompact: root.results.isCompactColumn(root.results.companiesFlex, root.width)
                             searchTickers: root.results.companyTickers
