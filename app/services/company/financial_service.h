@@ -28,6 +28,7 @@ struct StatementsAndRatios {
 struct MetricsAndRatios {
     std::vector<FinancialMetrics> metrics;
     std::vector<FinancialRatios> ratios;
+    friend bool operator==(const MetricsAndRatios &, const MetricsAndRatios &) = default;
 };
 
 // The averages of a company's peer groups; a group the server does not name is empty.
