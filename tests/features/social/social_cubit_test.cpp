@@ -34,14 +34,6 @@ Json page(int count, const QString &prefix)
     return posts;
 }
 
-QStringList idsOf(const QList<PostRef> &posts)
-{
-    QStringList ids;
-    for (const PostRef &post : posts)
-        ids.append(post->id);
-    return ids;
-}
-
 class SocialCubitTest : public ::testing::Test
 {
 protected:

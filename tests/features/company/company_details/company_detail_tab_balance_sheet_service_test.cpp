@@ -108,8 +108,9 @@ TEST(CompanyDetailTabBalanceSheetService, VerdictsCompareAssetsWithLiabilitiesOn
     for (const Case &c : cases) {
         const QVariantMap summary = service.generateFinancialPositionSummary(sheet(2024, c.amounts));
         EXPECT_EQ(summary.contains("shortTerm"), c.shortTerm.has_value()) << c.amounts.dump();
-        if (c.shortTerm)
+        if (c.shortTerm) {
             EXPECT_EQ(summary.value("shortTerm").toString(), *c.shortTerm) << c.amounts.dump();
+        }
     }
     const QVariantMap longTerm = service.generateFinancialPositionSummary(
         sheet(2024, { { "totalNonCurrentAssets", 1 }, { "totalNonCurrentLiabilities", 2 } }));

@@ -244,9 +244,11 @@ void CompanyDetailTabBalanceSheetCubit::fail(std::exception_ptr error)
 
 void CompanyDetailTabBalanceSheetCubit::toggleShowMore(const QString &key)
 {
-    std::map<QString, bool> showMore = state().showMore;
-    showMore[key] = !state().isShowingMore(key);
-    m_state.publish(state().copyWith({ .showMore = std::move(showMore) }));
+    // Filled member by member: GCC 12 misreports a designated initializer of this struct as incomplete.
+    CompanyDetailTabBalanceSheetState::Changes changes;
+    changes.showMore = state().showMore;
+    (*changes.showMore)[key] = !state().isShowingMore(key);
+    m_state.publish(state().copyWith(std::move(changes)));
 }
 
 std::optional<QString> CompanyDetailTabBalanceSheetCubit::getAIQuestion(const QString &title) const
