@@ -71,7 +71,12 @@ void BM_Frame(benchmark::State &state)
         painter.paint(canvas);
     }
 }
-BENCHMARK(BM_Frame)->Args({ 50, 1 })->Args({ 50, 10 })->Args({ 220, 1 })->Args({ 220, 10 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)
+    ->Args({ 50, 1 })
+    ->Args({ 50, 10 })
+    ->Args({ 220, 1 })
+    ->Args({ 220, 10 })
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

@@ -6,16 +6,15 @@
 // Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
 #include "app/features/home/blocs/home_cubit.h"
 #include "app/features/home/blocs/list_tile_graph_cubit.h"
-#include "app/services/auth/auth_service.h"
 #include "app/widgets/theme/app_fonts.h"
 #include "bench/demo_server_thread.h"
+#include "bench/demo_sign_in.h"
 #include "bench/stall_probe.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "support/memory_secure_store.h"
 #include "support/scoped_environment_variable.h"
 #include "support/test_environment.h"
-#include "tools/demo_server/routes/demo_accounts.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -32,18 +31,6 @@
 
 namespace
 {
-
-bool signIn()
-{
-    AuthService &auth = AuthService::instance();
-    const QString phone = QString::fromLatin1(DemoAccounts::demoPhone);
-    awaitTask(auth.sendPhoneVerification(phone));
-    const auto session = awaitTask(auth.verifyPhoneCode(QString::fromLatin1(DemoAccounts::demoCode), phone));
-    if (!session)
-        return false;
-    awaitTask(auth.saveSession(*session));
-    return true;
-}
 
 // The mini graphs of the rows shown: each row item holds its own as "graph".
 QList<const ListTileGraphCubit *> rowGraphs(const QQuickItem &item)
@@ -77,7 +64,7 @@ void homeFirstPaint(benchmark::State &state, int width, int height)
     TestEnvironment environment;
     DemoServerThread server;
     ScopedEnvironmentVariable baseUrl("ORVANTIS_API_BASE_URL", server.baseUrl());
-    if (!signIn()) {
+    if (!signInDemoUser()) {
         state.SkipWithError("the demo server refused the sign-in");
         return;
     }

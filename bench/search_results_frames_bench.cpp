@@ -4,19 +4,18 @@
 // frames coming), the longest stretch of work on the UI thread seen by a 1 ms timer, and the run's time.
 // Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
 #include "app/features/options/blocs/search_results_cubit.h"
-#include "app/services/auth/auth_service.h"
 #include "app/services/user/user_service.h"
 #include "app/strategies/shared/strategy_catalogue.h"
 #include "app/widgets/theme/app_fonts.h"
 #include "bench/bench_watchlist.h"
 #include "bench/demo_server_thread.h"
+#include "bench/demo_sign_in.h"
 #include "bench/event_work_probe.h"
 #include "bench/stall_probe.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
 #include "support/scoped_environment_variable.h"
 #include "support/test_environment.h"
-#include "tools/demo_server/routes/demo_accounts.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -40,13 +39,8 @@ using BenchApplication = EventWorkProbe<QGuiApplication>;
 // The demo user, signed in, with the twenty companies watched and every searchable kind enabled.
 bool prepareDemoUser()
 {
-    AuthService &auth = AuthService::instance();
-    const QString phone = QString::fromLatin1(DemoAccounts::demoPhone);
-    awaitTask(auth.sendPhoneVerification(phone));
-    const auto session = awaitTask(auth.verifyPhoneCode(QString::fromLatin1(DemoAccounts::demoCode), phone));
-    if (!session)
+    if (!signInDemoUser())
         return false;
-    awaitTask(auth.saveSession(*session));
     UserService &users = UserService::instance();
     for (const QString &ticker : benchWatchlist)
         awaitTask(users.addToWatchlist(ticker));

@@ -3,15 +3,14 @@
 // the time per company and the longest stall of the calling (UI) thread, seen by a 1 ms timer.
 #include "app/core/clock.h"
 #include "app/features/options/services/search_results_service.h"
-#include "app/services/auth/auth_service.h"
 #include "bench/bench_watchlist.h"
 #include "bench/demo_server_thread.h"
+#include "bench/demo_sign_in.h"
 #include "bench/stall_probe.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
 #include "support/scoped_environment_variable.h"
 #include "support/test_environment.h"
-#include "tools/demo_server/routes/demo_accounts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,15 +28,10 @@ void watchlistSearch(benchmark::State &state)
     TestEnvironment environment;
     DemoServerThread server;
     ScopedEnvironmentVariable baseUrl("ORVANTIS_API_BASE_URL", server.baseUrl());
-    AuthService &auth = AuthService::instance();
-    const QString phone = QString::fromLatin1(DemoAccounts::demoPhone);
-    awaitTask(auth.sendPhoneVerification(phone));
-    const auto session = awaitTask(auth.verifyPhoneCode(QString::fromLatin1(DemoAccounts::demoCode), phone));
-    if (!session) {
+    if (!signInDemoUser()) {
         state.SkipWithError("the demo server refused the sign-in");
         return;
     }
-    awaitTask(auth.saveSession(*session));
 
     QStringList kinds;
     for (const StrategyCalculator::Kind &kind : StrategyCalculator::kinds())

@@ -1,13 +1,8 @@
 #include "app/features/correlation/blocs/correlation_results_state.h"
 
-namespace
-{
-template <typename T> void take(T &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(*change);
-}
-} // namespace
+#include "app/core/copy_with.h"
+
+using CopyWith::take;
 
 CorrelationResultsState CorrelationResultsState::copyWith(CorrelationResultsChanges changes) const
 {

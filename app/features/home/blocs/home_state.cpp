@@ -1,13 +1,8 @@
 #include "app/features/home/blocs/home_state.h"
 
-namespace
-{
-template <typename T> void take(T &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(*change);
-}
-} // namespace
+#include "app/core/copy_with.h"
+
+using CopyWith::take;
 
 HomeStateV2 HomeStateV2::copyWith(Changes c) const
 {

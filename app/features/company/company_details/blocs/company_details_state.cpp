@@ -1,17 +1,14 @@
 #include "app/features/company/company_details/blocs/company_details_state.h"
 
+#include "app/core/copy_with.h"
 #include "app/utils/number_format.h"
 
 #include <tuple>
 
+using CopyWith::take;
+
 namespace
 {
-template <typename T> void take(T &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(*change);
-}
-
 bool sameCompany(const CompanyRef &a, const CompanyRef &b)
 {
     if (a == b)

@@ -1,13 +1,8 @@
 #include "app/features/company/company_details/tabs/blocs/company_detail_tab_cash_flow_state.h"
 
-namespace
-{
-template <typename T> void take(T &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(*change);
-}
-} // namespace
+#include "app/core/copy_with.h"
+
+using CopyWith::take;
 
 CompanyDetailTabCashFlowState CompanyDetailTabCashFlowState::copyWith(Changes c) const
 {

@@ -1,26 +1,19 @@
 #include "app/features/company/company_details/tabs/blocs/company_dividends_state.h"
 
+#include "app/core/copy_with.h"
+
 #include <QDateTime>
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
+
+using CopyWith::take;
 
 const QString CompanyDividendsAlternativeState::earningsPayoutKey = QStringLiteral("earningsPayout");
 const QString CompanyDividendsAlternativeState::divYieldKey = QStringLiteral("divYield");
 
 namespace
 {
-template <typename T> void take(T &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(*change);
-}
-template <typename T> void take(std::optional<T> &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(change);
-}
-
 bool pays(const IncomeStatement &statement)
 {
     return statement.dividendPerShare.value_or(0.0) > 0.0;

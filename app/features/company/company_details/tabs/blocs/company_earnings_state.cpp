@@ -1,20 +1,10 @@
 #include "app/features/company/company_details/tabs/blocs/company_earnings_state.h"
 
-const QString CompanyEarningsState::noMetricsText = QStringLiteral("No financial metrics available");
+#include "app/core/copy_with.h"
 
-namespace
-{
-template <typename T> void take(T &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(*change);
-}
-template <typename T> void take(std::optional<T> &field, std::optional<T> &change)
-{
-    if (change)
-        field = std::move(change);
-}
-} // namespace
+using CopyWith::take;
+
+const QString CompanyEarningsState::noMetricsText = QStringLiteral("No financial metrics available");
 
 std::optional<QString> CompanyEarningsState::metricsFailure() const
 {
