@@ -77,8 +77,9 @@ Item {
             tryVerify(() => !tab.cubit.state.isLoadingAverages)
             verify(isLoading(tab, "returnOnEquity"), "waits for the key metrics too")
 
+            // The efficiency section reads its own key-metrics request, which may answer a little later.
             tryVerify(() => hasContent(tab, "returnOnEquity"), 3000)
-            verify(hasContent(tab, "operationalEfficiency"))
+            tryVerify(() => hasContent(tab, "operationalEfficiency"))
             verify(hasContent(tab, "returnOnCapital"))
             const figures = childrenNamed(section(tab, "returnOnEquity"), "comparisonFigure").map(f => f.text)
             compare(figures, ["12.00", "13.00", "11.50", "10.00"])
