@@ -19,7 +19,7 @@ Item {
             id: tabComponent
             CompanyDetailTabDividends {
                 width: scene.width
-                ticker: "ACME"
+                company: CompanyValues.placeholder("ACME")
             }
         }
         Component {
@@ -126,7 +126,7 @@ Item {
             mouseClick(chips()[0])
             tryVerify(() => findChild(screen, "stabilitySection") !== null)
             tryVerify(() => findChild(screen, "tabLoader").item.cubit.status === ScreenStatus.Content, 5000)
-            compare(findChild(screen, "tabLoader").item.ticker, "ACME")
+            compare(findChild(screen, "tabLoader").item.company.ticker, "ACME")
         }
     }
 }

@@ -19,14 +19,14 @@ Item {
             id: tabComponent
             CompanyDetailTabEarnings {
                 width: scene.width
-                ticker: "ACME"
+                company: CompanyValues.placeholder("ACME")
             }
         }
         Component {
             id: brokenTabComponent
             CompanyDetailTabEarnings {
                 width: scene.width
-                ticker: "ACME"
+                company: CompanyValues.placeholder("ACME")
                 cubit: BrokenEquityEarningsCubit {}
             }
         }
@@ -141,7 +141,7 @@ Item {
             mouseClick(chips[0])
             tryVerify(() => findChild(screen, "returnOnEquitySection") !== null)
             tryVerify(() => hasContent(screen, "returnOnEquity"), 5000)
-            compare(findChild(screen, "tabLoader").item.ticker, "ACME")
+            compare(findChild(screen, "tabLoader").item.company.ticker, "ACME")
         }
     }
 }

@@ -30,7 +30,7 @@ Item {
         }
 
         function openTab(ticker) {
-            const tab = createTemporaryObject(tabComponent, scene, { ticker: ticker })
+            const tab = createTemporaryObject(tabComponent, scene, { company: CompanyValues.placeholder(ticker) })
             tryVerify(() => !tab.tabState.isProcessing)
             waitForRendering(tab)
             return tab
@@ -47,7 +47,7 @@ Item {
         }
 
         function test_loading_then_content() {
-            const tab = createTemporaryObject(tabComponent, scene, { ticker: "SLOW" })
+            const tab = createTemporaryObject(tabComponent, scene, { company: CompanyValues.placeholder("SLOW") })
             tryVerify(() => tab.status === ScreenStatus.Loading)
             verify(findChild(tab, "loadingView").visible)
             verify(!findChild(tab, "cashFlowContent").visible)

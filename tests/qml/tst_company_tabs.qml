@@ -66,7 +66,7 @@ Item {
         }
 
         function loadedTab(ticker) {
-            const tab = createTemporaryObject(tabComponent, scene, { ticker: ticker || "AAPL" })
+            const tab = createTemporaryObject(tabComponent, scene, { company: CompanyValues.placeholder(ticker || "AAPL") })
             tryVerify(() => !tab.cubit.isBusy && !tab.tabState.isProcessing, 10000)
             waitForRendering(tab)
             return tab
@@ -154,22 +154,26 @@ Item {
             tryVerify(() => CompanyTabsFixtures.requestCount("/financial/ZZZZ/balance-sheet") === 2, 10000)
         }
 
-        function test_theHostHasFourChipsAndReloadsOnReturn() {
+        function test_theHostShowsTheTabTableAndReloadsOnReturn() {
             const screen = createTemporaryObject(screenComponent, scene, { ticker: "AAPL" })
-            tryVerify(() => visibleItems(screen, "tabChip").length === 4)
-            const chips = visibleItems(screen, "tabChip")
-            compare(chips.map(chip => chip.title), ["Balance Sheet", "Cash Flow", "Earnings", "Dividends"])
-            verify(chips[0].selected)
+            const chip = title => visibleItems(screen, "tabChip").find(chip => chip.title === title)
+            tryVerify(() => chip("Trades") !== undefined)
+            compare(visibleItems(screen, "tabChip").map(chip => chip.title), ["Info", "Valuation", "Growth",
+                "Earnings", "Balance Sheet", "Cash Flow", "Risk & Quality", "Dividends", "Trades"])
+            verify(chip("Info").selected)
+            compare(findChild(screen, "tabLoader").item.company.ticker, "AAPL")
+
+            mouseClick(chip("Balance Sheet"))
             tryVerify(() => visibleItems(screen, "positionSection").length === 1, 10000)
             compare(CompanyTabsFixtures.requestCount("/financial/AAPL/balance-sheet"), 1)
 
-            // A tab without a view yet says so.
-            const comingSoon = screen.tabs.findIndex(tab => tab.view === "")
-            mouseClick(chips[comingSoon >= 0 ? comingSoon : 3])
-            if (comingSoon >= 0)
-                tryVerify(() => texts(screen, "comingSoon").length === 1)
+            // A tab without a view yet says so; coming back makes the tab and its load anew.
+            const without = CompanyDetailsTabs.titles.filter((title, index) => CompanyDetailsTabs.view(index) === "")
+            mouseClick(chip(without.length > 0 ? without[0] : "Cash Flow"))
             tryVerify(() => visibleItems(screen, "positionSection").length === 0)
-            mouseClick(chips[0])
+            if (without.length > 0)
+                compare(texts(screen, "comingSoon"), ["Coming soon"])
+            mouseClick(chip("Balance Sheet"))
             tryVerify(() => CompanyTabsFixtures.requestCount("/financial/AAPL/balance-sheet") === 2, 10000)
             tryVerify(() => visibleItems(screen, "positionSection").length === 1, 10000)
         }

@@ -10,7 +10,7 @@ TEST(DemoCashFlow, AppleShowsEveryCashFlowSection)
 {
     DemoFixture demo;
     CompanyDetailTabCashFlowCubit cubit;
-    cubit.load(QStringLiteral("AAPL"));
+    cubit.load(CompanyValue::placeholder(QStringLiteral("AAPL")));
     awaitIdle(cubit);
 
     const CompanyDetailTabCashFlowState &state = cubit.state();

@@ -14,7 +14,7 @@ TEST(DemoCompanyTabs, AppleHasAWholeBalanceSheetTab)
     DemoFixture demo;
     CrashReporter::instance().clearReports();
     CompanyDetailTabBalanceSheetCubit cubit;
-    cubit.load(QStringLiteral("AAPL"));
+    cubit.load(CompanyValue::placeholder(QStringLiteral("AAPL")));
     awaitIdle(cubit, std::chrono::seconds(30));
 
     const CompanyDetailTabBalanceSheetState &state = cubit.state();

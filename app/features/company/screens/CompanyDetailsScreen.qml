@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Orvantis
 
 // A company's details; its ticker comes from the path. Until the full details screen comes, this is the
-// host of the statement tabs: a chip per tab over a scrolling area whose Loader creates the selected tab
-// anew on every switch, so its holder loads at once and closes with it.
+// host of the company tabs: a chip per tab of the tab table over a scrolling area whose Loader creates the
+// selected tab anew on every switch, so its holder loads at once and closes with it.
 Rectangle {
     id: root
 
@@ -14,16 +14,11 @@ Rectangle {
     // The router's navigation extra, when it gives any: {"tab": title} opens that tab first.
     property var pageArguments
 
-    // One line per tab: its chip's title and the QML type of its view in the Orvantis module (a tab view
-    // declares `property string ticker` and loads once it has one); "" shows "Coming soon".
-    readonly property var tabs: [
-        { title: "Balance Sheet", view: "CompanyDetailTabBalanceSheet" },
-        { title: "Cash Flow", view: "CompanyDetailTabCashFlow" },
-        { title: "Earnings", view: "CompanyDetailTabEarnings" },
-        { title: "Dividends", view: "CompanyDetailTabDividends" }
-    ]
-    property int selectedTab: Math.max(0, tabs.findIndex(tab => tab.title === (pageArguments || {}).tab))
-    readonly property string selectedView: tabs[selectedTab].view
+    // The company every tab is given: made from the ticker.
+    readonly property companyValue company: CompanyValues.placeholder(ticker)
+    property int selectedTab: Math.max(0, CompanyDetailsTabs.indexOf((pageArguments || {}).tab || ""))
+    // The selected tab's view type from the tab table; "" shows "Coming soon".
+    readonly property string selectedView: CompanyDetailsTabs.view(selectedTab)
 
     color: Theme.scaffoldBackground
 
@@ -72,7 +67,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spacing.xxl
             Layout.rightMargin: Theme.spacing.xxl
-            titles: root.tabs.map(tab => tab.title)
+            titles: CompanyDetailsTabs.titles
             selectedIndex: root.selectedTab
             onTabSelected: index => root.selectedTab = index
         }
@@ -98,11 +93,11 @@ Rectangle {
         }
     }
 
-    // Every tab gets the path's ticker as soon as it is made.
+    // Every tab gets the company as soon as it is made.
     Binding {
         target: tabLoader.item
-        property: "ticker"
-        value: root.ticker
+        property: "company"
+        value: root.company
         when: tabLoader.item !== null
     }
 
@@ -110,7 +105,7 @@ Rectangle {
         id: comingSoon
 
         Text {
-            property string ticker
+            property companyValue company
             objectName: "comingSoon"
             topPadding: 60
             horizontalAlignment: Text.AlignHCenter

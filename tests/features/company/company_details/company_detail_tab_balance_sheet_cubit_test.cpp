@@ -73,7 +73,7 @@ protected:
 
     void load(const QString &ticker = "ACME")
     {
-        cubit.load(ticker);
+        cubit.load(CompanyValue::placeholder(ticker));
         awaitIdle(cubit);
     }
 
@@ -166,7 +166,7 @@ TEST_F(CompanyDetailTabBalanceSheetCubitTest, AFailedHistoryShowsTheErrorAndRetr
 
     states.clear();
     cubit.clearError();
-    cubit.load("ZZZ");
+    cubit.load(CompanyValue::placeholder("ZZZ"));
     ASSERT_GE(states.size(), 2u);
     EXPECT_FALSE(states[0].hasError());
     EXPECT_TRUE(states[1].isProcessing);
@@ -223,7 +223,7 @@ TEST_F(CompanyDetailTabBalanceSheetCubitTest, NothingIsPublishedAfterClose)
     api.server.on("GET",
         "/financial/ACME/balance-sheet",
         Reply::data(Json::array({ sheetJson(2024, { { "totalEquity", 1 } }) })).after(std::chrono::milliseconds(200)));
-    cubit.load("ACME");
+    cubit.load(CompanyValue::placeholder("ACME"));
     ASSERT_EQ(states.size(), 1u);
     cubit.close();
     awaitIdle(cubit);

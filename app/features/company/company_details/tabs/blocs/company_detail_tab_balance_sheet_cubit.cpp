@@ -1,6 +1,5 @@
 #include "app/features/company/company_details/tabs/blocs/company_detail_tab_balance_sheet_cubit.h"
 
-#include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/features/company/company_details/tabs/services/company_detail_tab_balance_sheet_service.h"
 #include "app/services/company/balance_sheet_service.h"
@@ -98,10 +97,10 @@ CompanyDetailTabBalanceSheetCubit::CompanyDetailTabBalanceSheetCubit(QObject *pa
     connect(this, &StateHolder::stateChanged, this, &CompanyDetailTabBalanceSheetCubit::rebuildSections);
 }
 
-void CompanyDetailTabBalanceSheetCubit::load(const QString &ticker)
+void CompanyDetailTabBalanceSheetCubit::load(const CompanyValue &company)
 {
-    const DateTime now = Clock::now();
-    initialize(Company(ticker, now, now, ticker, ticker), {});
+    if (const CompanyRef &given = company.company())
+        initialize(*given, {});
 }
 
 void CompanyDetailTabBalanceSheetCubit::initialize(Company company, std::vector<BalanceSheet> statements)

@@ -2,6 +2,7 @@
 
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/features/company/company_details/blocs/company_value.h"
 #include "app/features/company/company_details/tabs/blocs/company_detail_tab_balance_sheet_state.h"
 #include "app/features/company/company_details/tabs/widgets/balance_sheet_tab_sections.h"
 #include "app/models/company/competitor_data.h"
@@ -33,8 +34,9 @@ public:
     // Loads the tab for the company; `statements` are the sheets the caller already has, newest first
     // (none: the history is fetched). Failures end in a state with an error message.
     void initialize(Company company, std::vector<BalanceSheet> statements);
-    // The tab for a company known by its ticker alone, with no sheets of its own.
-    Q_INVOKABLE void load(const QString &ticker);
+    // The tab for the company that its view is given, with no sheets of its own; an empty value loads
+    // nothing.
+    Q_INVOKABLE void load(const CompanyValue &company);
     Q_INVOKABLE void toggleShowMore(const QString &key);
     // The prepared question of the section with exactly this title, if any.
     std::optional<QString> getAIQuestion(const QString &title) const;

@@ -1,6 +1,5 @@
 #include "app/features/company/company_details/tabs/blocs/company_detail_tab_cash_flow_cubit.h"
 
-#include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/utils/environment.h"
 
@@ -36,10 +35,10 @@ void CompanyDetailTabCashFlowCubit::initialize(CompanyRef company, QList<CashFlo
         [this](std::exception_ptr error) { fail(error); });
 }
 
-void CompanyDetailTabCashFlowCubit::load(const QString &ticker)
+void CompanyDetailTabCashFlowCubit::load(const CompanyValue &company)
 {
-    const DateTime now = Clock::now();
-    initialize(std::make_shared<const Company>(ticker, now, now, ticker, ticker), {});
+    if (company.company())
+        initialize(company.company(), {});
 }
 
 void CompanyDetailTabCashFlowCubit::analyze()

@@ -2,6 +2,7 @@
 
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/features/company/company_details/blocs/company_value.h"
 #include "app/features/company/company_details/tabs/blocs/company_detail_tab_cash_flow_state.h"
 #include "app/features/company/company_details/tabs/services/company_detail_tab_cash_flow_service.h"
 #include "app/features/company/company_details/tabs/widgets/cash_flow_tab_sections.h"
@@ -31,8 +32,9 @@ public:
 
     // An empty `statements` fetches the history.
     void initialize(CompanyRef company, QList<CashFlowStatement> statements);
-    // The tab of a company known by its ticker alone, with no statements of its own.
-    Q_INVOKABLE void load(const QString &ticker);
+    // The tab for the company that its view is given, with no statements of its own; an empty value loads
+    // nothing.
+    Q_INVOKABLE void load(const CompanyValue &company);
     // key: "activities", "fcf", "sources" or "quality".
     Q_INVOKABLE void toggleShowMore(const QString &key);
     // The prepared question of a section title (exact match), none for any other title.

@@ -4,12 +4,13 @@ import Orvantis
 
 // The Balance Sheet tab: the company's short- and long-term position, debt against equity over the
 // years, the make-up of its assets and of its liabilities and equity, then its liquidity and leverage
-// ratios against its peers. It makes its holder, which loads as soon as the tab has its ticker, and
+// ratios against its peers. It makes its holder, which loads as soon as the tab has its company, and
 // closes it when it goes.
 Item {
     id: root
 
-    property string ticker
+    // The company the details screen shows; the holder loads with the first one that has a ticker.
+    property companyValue company
 
     readonly property CompanyDetailTabBalanceSheetCubit cubit: CompanyDetailTabBalanceSheetCubit {}
     readonly property companyDetailTabBalanceSheetState tabState: cubit.state
@@ -20,10 +21,10 @@ Item {
     property bool started: false
 
     function start() {
-        if (started || ticker === "")
+        if (started || company.ticker === "")
             return
         started = true
-        cubit.load(ticker)
+        cubit.load(company)
     }
 
     // A section header's "Ask AI".
@@ -34,7 +35,7 @@ Item {
     implicitHeight: status === ScreenStatus.Content ? content.implicitHeight : 400
 
     Component.onCompleted: start()
-    onTickerChanged: start()
+    onCompanyChanged: start()
     Component.onDestruction: cubit.close()
 
     Connections {
@@ -51,7 +52,7 @@ Item {
         emptyText: "No balance sheet data available"
         onRetry: {
             root.cubit.clearError()
-            root.cubit.load(root.ticker)
+            root.cubit.load(root.company)
         }
 
         ColumnLayout {

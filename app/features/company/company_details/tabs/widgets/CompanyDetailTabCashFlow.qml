@@ -4,12 +4,13 @@ import Orvantis
 
 // The Cash Flow tab: the latest year's operating, investing and financing activities with a verdict
 // each, free cash flow over the years, where the year's cash came from and went, and how well earnings
-// are backed by cash. It makes its holder, which loads as soon as the tab has its ticker, and closes it
+// are backed by cash. It makes its holder, which loads as soon as the tab has its company, and closes it
 // when it goes.
 Item {
     id: root
 
-    property string ticker
+    // The company the details screen shows; the holder loads with the first one that has a ticker.
+    property companyValue company
 
     readonly property CompanyDetailTabCashFlowCubit cubit: CompanyDetailTabCashFlowCubit {}
     readonly property companyDetailTabCashFlowState tabState: cubit.state
@@ -20,10 +21,10 @@ Item {
     property bool started: false
 
     function start() {
-        if (started || ticker === "")
+        if (started || company.ticker === "")
             return
         started = true
-        cubit.load(ticker)
+        cubit.load(company)
     }
 
     // A section header's "Ask AI".
@@ -34,7 +35,7 @@ Item {
     implicitHeight: status === ScreenStatus.Content ? content.implicitHeight : 400
 
     Component.onCompleted: start()
-    onTickerChanged: start()
+    onCompanyChanged: start()
     Component.onDestruction: cubit.close()
 
     Connections {
@@ -51,7 +52,7 @@ Item {
         emptyText: "No cash flow data available"
         onRetry: {
             root.cubit.clearError()
-            root.cubit.load(root.ticker)
+            root.cubit.load(root.company)
         }
 
         ColumnLayout {

@@ -4,12 +4,13 @@ import Orvantis
 
 // The Dividends tab of a company: the stability of its payments, its yield beside its industry, sector
 // and market, the share of earnings it pays out, and whether its cash and earnings carry the dividend.
-// Its holder loads once the tab has its ticker and closes with the tab. While the statements load the
+// Its holder loads once the tab has its company and closes with the tab. While the statements load the
 // tab is one spinner; when they failed, their error.
 ColumnLayout {
     id: root
 
-    property string ticker
+    // The company the details screen shows; the holder loads with the first one that has a ticker.
+    property companyValue company
     // Made with the tab; a view test may hand in another.
     property CompanyDividendsAlternativeCubitV2 cubit: CompanyDividendsAlternativeCubitV2 {}
 
@@ -80,10 +81,10 @@ ColumnLayout {
 
     // Once: a newer company object of the same ticker keeps the holder and its load.
     function load() {
-        if (ticker !== "" && cubit !== null && !cubit.state.hasLoadedData)
-            cubit.loadDividendData(ticker)
+        if (company.ticker !== "" && cubit !== null && !cubit.state.hasLoadedData)
+            cubit.loadDividendData(company.ticker)
     }
-    onTickerChanged: load()
+    onCompanyChanged: load()
     Component.onCompleted: load()
     Component.onDestruction: cubit.close()
 }

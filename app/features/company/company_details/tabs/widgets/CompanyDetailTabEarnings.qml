@@ -4,12 +4,13 @@ import Orvantis
 
 // The Earnings tab of a company: returns on equity, assets and capital against the company's industry,
 // sector and market, its profit margins and its operational efficiency. Its holder loads once the tab
-// has its ticker and closes with the tab; every section turns from its spinner into its content as its
+// has its company and closes with the tab; every section turns from its spinner into its content as its
 // answer arrives.
 ColumnLayout {
     id: root
 
-    property string ticker
+    // The company the details screen shows; the holder loads with the first one that has a ticker.
+    property companyValue company
     // Made with the tab; a view test may hand in another.
     property CompanyEarningsCubitV2 cubit: CompanyEarningsCubitV2 {}
 
@@ -72,10 +73,10 @@ ColumnLayout {
 
     // Once: a newer company object of the same ticker keeps the holder and its load.
     function load() {
-        if (ticker !== "" && cubit !== null && !cubit.state.hasLoadedData)
-            cubit.loadFinancialMetrics(ticker)
+        if (company.ticker !== "" && cubit !== null && !cubit.state.hasLoadedData)
+            cubit.loadFinancialMetrics(company.ticker)
     }
-    onTickerChanged: load()
+    onCompanyChanged: load()
     Component.onCompleted: load()
     Component.onDestruction: cubit.close()
 }
