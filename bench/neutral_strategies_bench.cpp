@@ -9,6 +9,7 @@
 // band, the call spreads in the side's loops, their put spreads looked up in a sorted array, the net price
 // of each pair and nothing else); their engine runs report the ratio to it ("x_kernel") and the memory
 // allocations they make ("allocs", and "allocs_per_trade" where they build candidates).
+#include "allocation_count.h"
 #include "app/core/clock.h"
 #include "app/models/trading/strategy/strategy_model.h"
 #include "app/strategies/shared/strategy_catalogue.h"
@@ -18,43 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<uint64_t> allocations { 0 };
-} // namespace
-
-// Every allocation of the program, Qt's containers and texts included, passes through these (operator new
-// calls malloc).
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t count, size_t size);
-void *__libc_realloc(void *memory, size_t size);
-
-void *malloc(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-void *calloc(size_t count, size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-void *realloc(void *memory, size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(memory, size);
-}
-}
 
 namespace
 {

@@ -4,7 +4,9 @@
 // every check a kind can open ("loose"), which shows the cost of the candidates themselves. One more runs a
 // whole company as the search runs it once the chain is read: the chain shared by the sixteen kinds, each
 // kind built as the search builds it and searched in the search's order under its defaults, the trades
-// gathered. COPY_CHAIN is what one copy of the chain costs, which sharing it saves for every kind.
+// gathered. COPY_CHAIN is what one copy of the chain costs, which sharing it saves for every kind. Each run
+// reports the allocations of one search ("allocs"): they follow the trades kept, not the pairs weighed.
+#include "allocation_count.h"
 #include "app/core/clock.h"
 #include "app/models/trading/option/option_chain_model.h"
 #include "app/models/trading/strategy/strategy_filter_option_model.h"
@@ -37,6 +39,7 @@ void findTrades(benchmark::State &state, const Kind &kind, bool loose)
         = loose ? SearchFixtures::looseFilter(id) : StrategyFilterOption::withDefaults(id);
     size_t found = 0;
     size_t best = 0;
+    const uint64_t allocationsBefore = allocations.load();
     for (auto _ : state) {
         const auto trades = strategy->findTrades(filter);
         found = trades.size();
@@ -46,6 +49,7 @@ void findTrades(benchmark::State &state, const Kind &kind, bool loose)
     }
     state.counters["trades"] = double(found);
     state.counters["best"] = double(best);
+    state.counters["allocs"] = double(allocations.load() - allocationsBefore) / double(state.iterations());
 }
 
 void wholeCompany(benchmark::State &state)
@@ -55,6 +59,7 @@ void wholeCompany(benchmark::State &state)
     for (const Kind &kind : SearchFixtures::kinds())
         filters.push_back(StrategyFilterOption::withDefaults(QString::fromLatin1(kind.id)));
     size_t found = 0;
+    const uint64_t allocationsBefore = allocations.load();
     for (auto _ : state) {
         std::vector<Trade> trades;
         for (size_t i = 0; i < filters.size(); ++i) {
@@ -67,6 +72,7 @@ void wholeCompany(benchmark::State &state)
         benchmark::DoNotOptimize(trades.data());
     }
     state.counters["trades"] = double(found);
+    state.counters["allocs"] = double(allocations.load() - allocationsBefore) / double(state.iterations());
 }
 
 void copyChain(benchmark::State &state)

@@ -68,34 +68,37 @@ void ShortOptionStrategy::generateCandidates(
     const double rating = figures.rate().points;
     const CandidateLeg legs[] = { { LegAction::SELL, &option, !checksCalls() } };
 
-    collector.offer(CandidateAssembly::key(legs, option.mid), rating, [&] {
-        const Option *options[] = { &option };
-        const PriceRange expected = expectedPriceRange(prices,
-            filterOptions.maxPriceMovePercentile,
-            legsVolatility(options),
-            OptionChain::daysToExpiration(option.expiration));
-        Trade trade
-            = CandidateStamp(*this, collector)
-                  .apply(CandidateAssembly::draft(*this,
-                      TradeType::OPTION,
-                      { CandidateAssembly::leg(LegAction::SELL, CandidateAssembly::optionType(sideToCheck()), option) },
-                      option.mid,
-                      figures.probabilityOfProfit));
-        trade.legs[0].id = (checksCalls() ? QStringLiteral("short_call_") : QStringLiteral("short_put_"))
-            + NumberFormat::qShortest(option.strike) + u'_' + QString::number(option.expiration);
-        trade.maxProfit = checks->premium;
-        trade.breakEvenPrice = breakEven;
-        trade.breakEvenPrices = QList<double> { breakEven };
-        trade.isOK = checks->allOk;
-        trade.expectedMoveUp = expected.up;
-        trade.expectedMoveDown = expected.down;
-        trade.marginRequirement = checks->marginRequirement;
-        trade.marginToPremiumRatio = checks->marginToReturn;
-        trade.profitToDebitRatio = 0.0;
-        trade.premiumToUnderlyingRatio = figures.premiumToUnderlyingRatio;
-        trade.tradeRating = rating;
-        return trade;
-    });
+    // Built once the search is over, and only if it is still among the five then.
+    collector.offerDeferred(CandidateAssembly::key(legs, option.mid),
+        rating,
+        [this, &collector, &option, &filterOptions, checks, prices, breakEven, figures, rating] {
+            const Option *options[] = { &option };
+            const PriceRange expected = expectedPriceRange(prices,
+                filterOptions.maxPriceMovePercentile,
+                legsVolatility(options),
+                OptionChain::daysToExpiration(option.expiration));
+            Trade trade = CandidateStamp(*this, collector)
+                              .apply(CandidateAssembly::draft(*this,
+                                  TradeType::OPTION,
+                                  { CandidateAssembly::leg(
+                                      LegAction::SELL, CandidateAssembly::optionType(sideToCheck()), option) },
+                                  option.mid,
+                                  figures.probabilityOfProfit));
+            trade.legs[0].id = (checksCalls() ? QStringLiteral("short_call_") : QStringLiteral("short_put_"))
+                + NumberFormat::qShortest(option.strike) + u'_' + QString::number(option.expiration);
+            trade.maxProfit = checks->premium;
+            trade.breakEvenPrice = breakEven;
+            trade.breakEvenPrices = QList<double> { breakEven };
+            trade.isOK = checks->allOk;
+            trade.expectedMoveUp = expected.up;
+            trade.expectedMoveDown = expected.down;
+            trade.marginRequirement = checks->marginRequirement;
+            trade.marginToPremiumRatio = checks->marginToReturn;
+            trade.profitToDebitRatio = 0.0;
+            trade.premiumToUnderlyingRatio = figures.premiumToUnderlyingRatio;
+            trade.tradeRating = rating;
+            return trade;
+        });
 }
 
 std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) const

@@ -3,6 +3,8 @@
 #include "app/core/clock.h"
 #include "app/models/trading/strategy/candidate_collector.h"
 
+#include <charconv>
+
 namespace CandidateAssembly
 {
 namespace
@@ -101,19 +103,24 @@ Trade draft(const Strategy &strategy,
 CandidateStamp::CandidateStamp(const Strategy &strategy, CandidateCollector &collector)
     : m_strategy(strategy)
     , m_now(Clock::now())
-    , m_suffix(QString::number(m_now.millisecondsSinceEpoch()) + u'_' + QString::number(collector.nextSequence()))
 {
+    char *const end = m_suffix + sizeof m_suffix;
+    char *at = std::to_chars(m_suffix, end, m_now.millisecondsSinceEpoch()).ptr;
+    *at++ = '_';
+    at = std::to_chars(at, end, collector.nextSequence()).ptr;
+    m_suffixLength = size_t(at - m_suffix);
 }
 
 QString CandidateStamp::tradeId() const
 {
-    return m_strategy.optionChain().company.ticker + u'_' + m_strategy.id().value_or(QString()) + u'_' + m_suffix;
+    return m_strategy.optionChain().company.ticker + u'_' + m_strategy.id().value_or(QString()) + u'_'
+        + QLatin1StringView(m_suffix, qsizetype(m_suffixLength));
 }
 
 QString CandidateStamp::legId(QStringView role) const
 {
     return m_strategy.optionChain().company.ticker + u'_' + m_strategy.id().value_or(QString()) + u'_' + role + u'_'
-        + m_suffix;
+        + QLatin1StringView(m_suffix, qsizetype(m_suffixLength));
 }
 
 Trade CandidateStamp::apply(Trade draft) const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <span>
 
 class CandidateCollector;
@@ -64,5 +65,7 @@ public:
 private:
     const Strategy &m_strategy;
     DateTime m_now;
-    QString m_suffix; // "milliseconds_sequence"
+    // "milliseconds_sequence", held as characters so that each id is made in one allocation.
+    char m_suffix[48];
+    size_t m_suffixLength = 0;
 };

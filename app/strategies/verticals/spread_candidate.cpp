@@ -20,32 +20,35 @@ void offerSpread(const Strategy &strategy, const SpreadCandidate &spread, Candid
     figures.isOk = spread.isOk;
     const double rating = figures.rate().points;
 
-    collector.offer(CandidateAssembly::key(spread.legs, spread.entryPrice), rating, [&] {
-        const CandidateStamp stamp(strategy, collector);
-        const QString optionType = spread.isCall ? QStringLiteral("CALL") : QStringLiteral("PUT");
-        QList<TradeLegV2> legs;
-        for (const CandidateLeg &leg : spread.legs) {
-            legs.push_back(CandidateAssembly::leg(leg.action, optionType, *leg.option));
-            legs.back().id = stamp.legId(leg.action == LegAction::SELL ? u"short" : u"long");
-        }
-        Trade trade = stamp.apply(CandidateAssembly::draft(
-            strategy, TradeType::MULTI_LEG, std::move(legs), spread.entryPrice, spread.probabilityOfProfit));
-        trade.maxProfit = spread.maxProfit;
-        trade.maxLoss = spread.maxLoss;
-        trade.breakEvenPrice = spread.breakEven;
-        trade.breakEvenPrices = QList<double> { spread.breakEven };
-        trade.targetPriceMovePercentileUp = spread.isCall ? chance : 0.0;
-        trade.targetPriceMovePercentileDown = spread.isCall ? 0.0 : chance;
-        trade.isOK = spread.isOk;
-        trade.expectedMoveUp = spread.expected.up;
-        trade.expectedMoveDown = spread.expected.down;
-        trade.marginRequirement = spread.marginRequirement;
-        trade.marginToPremiumRatio = spread.marginToPremiumRatio;
-        trade.profitToDebitRatio = spread.profitToDebitRatio;
-        trade.premiumToUnderlyingRatio = spread.premiumToUnderlyingRatio;
-        trade.tradeRating = rating;
-        return trade;
-    });
+    // Built once the search is over, and only if it is still among the five then.
+    collector.offerDeferred(CandidateAssembly::key(spread.legs, spread.entryPrice),
+        rating,
+        [&strategy, &collector, spread, chance, rating] {
+            const CandidateStamp stamp(strategy, collector);
+            const QString optionType = spread.isCall ? QStringLiteral("CALL") : QStringLiteral("PUT");
+            QList<TradeLegV2> legs;
+            for (const CandidateLeg &leg : spread.legs) {
+                legs.push_back(CandidateAssembly::leg(leg.action, optionType, *leg.option));
+                legs.back().id = stamp.legId(leg.action == LegAction::SELL ? u"short" : u"long");
+            }
+            Trade trade = stamp.apply(CandidateAssembly::draft(
+                strategy, TradeType::MULTI_LEG, std::move(legs), spread.entryPrice, spread.probabilityOfProfit));
+            trade.maxProfit = spread.maxProfit;
+            trade.maxLoss = spread.maxLoss;
+            trade.breakEvenPrice = spread.breakEven;
+            trade.breakEvenPrices = QList<double> { spread.breakEven };
+            trade.targetPriceMovePercentileUp = spread.isCall ? chance : 0.0;
+            trade.targetPriceMovePercentileDown = spread.isCall ? 0.0 : chance;
+            trade.isOK = spread.isOk;
+            trade.expectedMoveUp = spread.expected.up;
+            trade.expectedMoveDown = spread.expected.down;
+            trade.marginRequirement = spread.marginRequirement;
+            trade.marginToPremiumRatio = spread.marginToPremiumRatio;
+            trade.profitToDebitRatio = spread.profitToDebitRatio;
+            trade.premiumToUnderlyingRatio = spread.premiumToUnderlyingRatio;
+            trade.tradeRating = rating;
+            return trade;
+        });
 }
 
 std::optional<SpreadOptions> SpreadOptions::of(const Trade &trade, bool isCall)

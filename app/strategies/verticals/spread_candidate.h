@@ -39,6 +39,6 @@ struct SpreadCandidate {
 
 // Rates the spread from its figures, with the chance in percent of the price moving to its breakeven in
 // the days left (up for a call spread, down for a put spread), and offers it to the collector. Only a
-// candidate that the collector keeps is built, with its identity, its sold leg named "short" and its bought
-// leg "long".
+// candidate that is among the five when the search ends is built, with its identity, its sold leg named
+// "short" and its bought leg "long".
 void offerSpread(const Strategy &strategy, const SpreadCandidate &spread, CandidateCollector &collector);

@@ -1,28 +1,37 @@
 #include "app/models/trading/strategy/candidate_collector.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <utility>
 
 namespace
 {
 
-size_t hashDouble(double value)
+// A number's bits as the key compares it: -0.0 equals 0.0 (and a NaN equals nothing, so its bits are free).
+uint64_t bitsOf(double value)
 {
-    // Equal values must hash alike: -0.0 equals 0.0 (and a NaN equals nothing, so its hash is free).
-    return std::hash<double>()(value == 0.0 ? 0.0 : value);
+    return std::bit_cast<uint64_t>(value == 0.0 ? 0.0 : value);
 }
 
-size_t hashInstant(const std::optional<int64_t> &instant)
+uint64_t bitsOf(const std::optional<int64_t> &instant)
 {
-    return instant ? std::hash<int64_t>()(*instant) : 0x9E3779B9U;
+    return instant ? uint64_t(*instant) : 0x9E3779B97F4A7C15ULL;
 }
 
-void combine(size_t &seed, size_t value)
+// One step per field: bijective in both the running value and the field, so keys that differ in one field
+// never meet; the finaliser of SplitMix64 then spreads every bit into the table's low ones.
+void fold(uint64_t &seed, uint64_t bits)
 {
-    seed ^= value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2);
+    seed = (seed ^ bits) * 0x100000001B3ULL;
+}
+
+uint64_t finish(uint64_t bits)
+{
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBULL;
+    return bits ^ (bits >> 31);
 }
 
 } // namespace
@@ -48,21 +57,82 @@ DuplicateKey DuplicateKey::of(const Trade &trade)
 
 size_t DuplicateKeyHash::operator()(const DuplicateKey &key) const
 {
-    size_t seed = hashDouble(key.shortPutStrike);
-    combine(seed, hashInstant(key.shortPutExpiration));
-    combine(seed, hashDouble(key.shortCallStrike));
-    combine(seed, hashInstant(key.shortCallExpiration));
-    combine(seed, hashDouble(key.longPutStrike));
-    combine(seed, hashInstant(key.longPutExpiration));
-    combine(seed, hashDouble(key.longCallStrike));
-    combine(seed, hashDouble(key.entryPrice));
-    return seed;
+    uint64_t seed = 0xCBF29CE484222325ULL;
+    fold(seed, bitsOf(key.shortPutStrike));
+    fold(seed, bitsOf(key.shortPutExpiration));
+    fold(seed, bitsOf(key.shortCallStrike));
+    fold(seed, bitsOf(key.shortCallExpiration));
+    fold(seed, bitsOf(key.longPutStrike));
+    fold(seed, bitsOf(key.longPutExpiration));
+    fold(seed, bitsOf(key.longCallStrike));
+    fold(seed, bitsOf(key.entryPrice));
+    return size_t(finish(seed));
+}
+
+size_t DuplicateKeySet::slotOf(const DuplicateKey &key, size_t hash) const
+{
+    // Linear probing from the key's home slot to the key or the first free slot; the hash bits held in an
+    // entry spare most comparisons of whole keys.
+    const size_t mask = m_table.size() - 1;
+    const uint32_t tag = uint32_t(hash);
+    size_t slot = hash & mask;
+    while (const uint64_t entry = m_table[slot]) {
+        if (uint32_t(entry >> 32) == tag && m_keys[uint32_t(entry) - 1] == key)
+            return slot;
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+bool DuplicateKeySet::contains(const DuplicateKey &key) const
+{
+    return contains(key, DuplicateKeyHash()(key));
+}
+
+bool DuplicateKeySet::contains(const DuplicateKey &key, size_t hash) const
+{
+    return !m_keys.empty() && m_table[slotOf(key, hash)] != 0;
+}
+
+void DuplicateKeySet::insert(const DuplicateKey &key)
+{
+    insert(key, DuplicateKeyHash()(key));
+}
+
+void DuplicateKeySet::insert(const DuplicateKey &key, size_t hash)
+{
+    if (2 * (m_keys.size() + 1) > m_table.size())
+        grow();
+    uint64_t &entry = m_table[slotOf(key, hash)];
+    if (entry != 0)
+        return;
+    m_keys.push_back(key);
+    entry = (uint64_t(uint32_t(hash)) << 32) | uint64_t(m_keys.size());
+}
+
+void DuplicateKeySet::grow()
+{
+    // The table's size stays below 2^32, so an entry's 32 hash bits place it again without the key.
+    const std::vector<uint64_t> held
+        = std::exchange(m_table, std::vector<uint64_t>(std::max<size_t>(64, 2 * m_table.size())));
+    const size_t mask = m_table.size() - 1;
+    for (const uint64_t entry : held) {
+        if (entry == 0)
+            continue;
+        size_t slot = size_t(entry >> 32) & mask;
+        while (m_table[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_table[slot] = entry;
+    }
 }
 
 CandidateCollector::CandidateCollector(Mode mode, bool rated)
     : m_mode(mode)
     , m_rated(rated)
 {
+    // The kept trades never move while the search runs.
+    if (mode == Mode::BestFive)
+        m_kept.reserve(resultSize);
 }
 
 void CandidateCollector::beginBatch()
@@ -72,7 +142,8 @@ void CandidateCollector::beginBatch()
 
 void CandidateCollector::endBatch()
 {
-    m_seen.insert(m_batchKeys.begin(), m_batchKeys.end());
+    for (const auto &[key, hash] : m_batchKeys)
+        m_seen.insert(key, hash);
     m_batchKeys.clear();
 }
 
@@ -85,9 +156,10 @@ bool CandidateCollector::accept(const DuplicateKey &key)
 {
     if (m_mode == Mode::KeepAll)
         return true;
-    if (isDuplicate(key))
+    const size_t hash = DuplicateKeyHash()(key);
+    if (m_seen.contains(key, hash))
         return false;
-    m_batchKeys.push_back(key);
+    m_batchKeys.emplace_back(key, hash);
     return true;
 }
 
@@ -99,30 +171,30 @@ double CandidateCollector::rankOf(double rating)
 bool CandidateCollector::wouldRank(double rating) const
 {
     // A later candidate passes an earlier one only with a strictly higher rating.
-    return m_mode == Mode::KeepAll || m_kept.size() < resultSize || rankOf(rating) > m_ranks.back();
+    return m_mode == Mode::KeepAll || m_order.size() < resultSize || rankOf(rating) > m_order.back().rank;
 }
 
 bool CandidateCollector::isSettled() const
 {
-    return m_mode == Mode::BestFive && !m_rated && m_kept.size() >= resultSize;
+    return m_mode == Mode::BestFive && !m_rated && m_order.size() >= resultSize;
 }
 
-void CandidateCollector::insert(double rating, Trade &&trade)
+CandidateCollector::Kept &CandidateCollector::slotFor(double rating)
 {
     const double rank = rankOf(rating);
-    if (m_mode == Mode::KeepAll) {
-        m_kept.push_back(std::move(trade));
-        m_ranks.push_back(rank);
-        return;
+    const auto index = std::find_if(m_order.begin(), m_order.end(), [rank](const Ranked &kept) {
+        return rank > kept.rank;
+    }) - m_order.begin();
+    size_t slot = m_kept.size();
+    if (m_order.size() < resultSize) {
+        m_kept.emplace_back();
+    } else {
+        // The last ranked candidate drops out; the new one takes its place.
+        slot = m_order.back().slot;
+        m_order.pop_back();
     }
-    const auto position = std::find_if(m_ranks.begin(), m_ranks.end(), [rank](double kept) { return rank > kept; });
-    const auto index = position - m_ranks.begin();
-    m_ranks.insert(position, rank);
-    m_kept.insert(m_kept.begin() + index, std::move(trade));
-    if (m_kept.size() > resultSize) {
-        m_kept.pop_back();
-        m_ranks.pop_back();
-    }
+    m_order.insert(m_order.begin() + index, { rank, slot });
+    return m_kept[slot];
 }
 
 void CandidateCollector::add(Trade trade)
@@ -134,6 +206,19 @@ void CandidateCollector::add(Trade trade)
 
 std::vector<Trade> CandidateCollector::takeTrades()
 {
-    m_ranks.clear();
-    return std::exchange(m_kept, {});
+    if (m_mode == Mode::KeepAll)
+        return std::exchange(m_all, {});
+    std::vector<Trade> trades;
+    trades.reserve(m_order.size());
+    // Candidates still to be built are built best first, so their ids' sequence numbers follow the rank.
+    for (const Ranked &ranked : m_order) {
+        Kept &kept = m_kept[ranked.slot];
+        if (Trade *trade = std::get_if<Trade>(&kept))
+            trades.push_back(std::move(*trade));
+        else
+            trades.push_back(std::get<Recipe>(kept)());
+    }
+    m_order.clear();
+    m_kept.clear();
+    return trades;
 }

@@ -5,8 +5,10 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <unordered_set>
+#include <utility>
+#include <variant>
 #include <vector>
 
 // The fields by which two candidates of one kind count as the same trade: the strikes and expirations of
@@ -33,6 +35,28 @@ struct DuplicateKey {
 
 struct DuplicateKeyHash {
     size_t operator()(const DuplicateKey &key) const;
+};
+
+// The keys that a search has seen, in one open-addressed table: recording a key allocates nothing but the
+// table's occasional growth, so the search's memory follows the candidates it keeps, not those it weighs.
+class DuplicateKeySet
+{
+public:
+    bool contains(const DuplicateKey &key) const;
+    // Adds the key unless an equal one is held (a key with a NaN equals none, so it is always added).
+    void insert(const DuplicateKey &key);
+    // The same with the key's DuplicateKeyHash, for a caller that has it already.
+    bool contains(const DuplicateKey &key, size_t hash) const;
+    void insert(const DuplicateKey &key, size_t hash);
+
+private:
+    size_t slotOf(const DuplicateKey &key, size_t hash) const;
+    void grow();
+
+    std::vector<DuplicateKey> m_keys; // in the order added
+    // Open addressing, a power of two in size and at most half used: 0 for a free slot, else the key's
+    // 32 low hash bits over its place in m_keys, from 1.
+    std::vector<uint64_t> m_table;
 };
 
 // Gathers the candidates of one kind's search (or of one generator call). Generators offer candidates in the
@@ -68,8 +92,25 @@ public:
     // result.
     template <typename Build> void offer(const DuplicateKey &key, double rating, Build &&build)
     {
-        if (accept(key) && wouldRank(rating))
-            insert(rating, build());
+        if (!accept(key) || !wouldRank(rating))
+            return;
+        if (m_mode == Mode::KeepAll)
+            m_all.push_back(build());
+        else
+            slotFor(rating).template emplace<Trade>(build());
+    }
+    // Offers a candidate whose trade `make` builds only when the result is taken (at once when every
+    // candidate is kept), so that a rated search builds its five trades however many candidates pass
+    // through the five on the way. `make` holds by value what it reads of the generator's own variables;
+    // the strategy, its chain and the filter outlive the search.
+    template <typename Make> void offerDeferred(const DuplicateKey &key, double rating, Make &&make)
+    {
+        if (!accept(key) || !wouldRank(rating))
+            return;
+        if (m_mode == Mode::KeepAll)
+            m_all.push_back(make());
+        else
+            slotFor(rating).template emplace<Recipe>(std::forward<Make>(make));
     }
     // Offers a built candidate; its key and rating are read from it.
     void add(Trade trade);
@@ -83,16 +124,26 @@ public:
 private:
     // Records the key of a candidate that is not a duplicate; false for a duplicate.
     bool accept(const DuplicateKey &key);
-    void insert(double rating, Trade &&trade);
+    using Recipe = std::function<Trade()>;
+    // A kept candidate of a search: built, or to be built when the result is taken.
+    using Kept = std::variant<Recipe, Trade>;
+    // Ranks a new candidate among the kept ones and gives the slot to fill with it: a new one, or that of
+    // the candidate it pushes out of the five.
+    Kept &slotFor(double rating);
     static double rankOf(double rating);
 
     Mode m_mode;
     bool m_rated;
-    std::unordered_set<DuplicateKey, DuplicateKeyHash> m_seen; // keys of earlier generator calls
-    std::vector<DuplicateKey> m_batchKeys; // keys of the current call
-    // The kept candidates, best first, and their ranks beside them: apart, so that taking the result moves
-    // the trades' vector as it is.
-    std::vector<Trade> m_kept;
-    std::vector<double> m_ranks;
+    DuplicateKeySet m_seen; // keys of earlier generator calls
+    std::vector<std::pair<DuplicateKey, size_t>> m_batchKeys; // keys of the current call, with their hashes
+    std::vector<Trade> m_all; // every candidate, in KeepAll
+    // The kept candidates of a search where they were made, and which of them ranks where (best first,
+    // with its rank): a trade is moved once, when the result is taken, however often better ones pass it.
+    std::vector<Kept> m_kept;
+    struct Ranked {
+        double rank;
+        size_t slot; // in m_kept
+    };
+    std::vector<Ranked> m_order;
     uint64_t m_sequence = 0;
 };

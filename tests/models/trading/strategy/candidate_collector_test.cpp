@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace StrategyFixtures;
 
@@ -105,6 +108,38 @@ TEST(CandidateCollector, BuildsOnlyCandidatesThatMakeTheResult)
     EXPECT_EQ(collector.takeTrades().size(), 5u);
 }
 
+// A deferred candidate is built only if it is still among the five when the result is taken, best first;
+// one generator call on its own builds each at once, in order.
+TEST(CandidateCollector, BuildsDeferredCandidatesOnlyIfTheyEndAmongTheFive)
+{
+    for (const auto mode : { CandidateCollector::Mode::BestFive, CandidateCollector::Mode::KeepAll }) {
+        const bool search = mode == CandidateCollector::Mode::BestFive;
+        CandidateCollector collector(mode, true);
+        std::vector<double> built;
+        collector.beginBatch();
+        for (int i = 0; i < 8; ++i) {
+            // Each ranks above every earlier one, so each enters the five when offered.
+            const double rating = i;
+            DuplicateKey key;
+            key.shortPutStrike = 90.0 + i;
+            collector.offerDeferred(key, rating, [&built, rating, i] {
+                built.push_back(rating);
+                return rated(rating, 90.0 + i);
+            });
+        }
+        collector.endBatch();
+        EXPECT_EQ(built.size(), search ? 0u : 8u);
+        const QStringList ids = tradeIds(collector.takeTrades());
+        if (search) {
+            EXPECT_EQ(built, std::vector<double>({ 7, 6, 5, 4, 3 }));
+            EXPECT_EQ(ids, QStringList({ "7@97", "6@96", "5@95", "4@94", "3@93" }));
+        } else {
+            EXPECT_EQ(built, std::vector<double>({ 0, 1, 2, 3, 4, 5, 6, 7 }));
+            EXPECT_EQ(ids.size(), 8);
+        }
+    }
+}
+
 TEST(CandidateCollector, AnUnratedSearchIsSettledOnceFiveAreKept)
 {
     CandidateCollector unrated(CandidateCollector::Mode::BestFive, false);
@@ -133,4 +168,73 @@ TEST(CandidateCollector, KeepAllKeepsEveryCandidateInOrder)
         tradeIds(collector.takeTrades()), QStringList({ "0@90", "1@90", "2@90", "3@90", "4@90", "5@90", "6@90" }));
     EXPECT_EQ(collector.nextSequence(), 1u);
     EXPECT_EQ(collector.nextSequence(), 2u);
+}
+
+// The seen keys live in one open-addressed table that grows as keys arrive: every key recorded across its
+// growth is found, a key that differs in one field is not, -0 finds 0, and a NaN key is never found.
+TEST(DuplicateKeySet, FindsEveryRecordedKeyAcrossGrowth)
+{
+    const auto keyOf = [](int i) {
+        DuplicateKey key;
+        key.shortPutStrike = 100.0 + i;
+        key.shortPutExpiration = int64_t(i % 7) * 86'400'000'000;
+        key.entryPrice = 0.05 * (i % 13);
+        return key;
+    };
+    DuplicateKeySet set;
+    EXPECT_FALSE(set.contains(keyOf(0)));
+    for (int i = 0; i < 1000; ++i) {
+        set.insert(keyOf(i));
+        set.insert(keyOf(i)); // recorded once
+    }
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(set.contains(keyOf(i))) << i;
+        DuplicateKey moved = keyOf(i);
+        moved.longCallStrike = 1.0;
+        EXPECT_FALSE(set.contains(moved)) << i;
+        DuplicateKey undated = keyOf(i);
+        undated.shortPutExpiration.reset();
+        EXPECT_FALSE(set.contains(undated)) << i;
+    }
+
+    DuplicateKey zero, negativeZero, notANumber;
+    negativeZero.entryPrice = -0.0;
+    notANumber.entryPrice = std::nan("");
+    set.insert(zero);
+    set.insert(notANumber);
+    EXPECT_TRUE(set.contains(negativeZero));
+    EXPECT_FALSE(set.contains(notANumber));
+}
+
+// The five kept trades stay where they were built while better ones pass them: on seeded runs of ratings
+// with ties and NaNs the result is always the five highest, the earlier found first among equals.
+TEST(CandidateCollector, KeepsTheFiveBestOverManyReplacements)
+{
+    uint64_t state = 54;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 33;
+    };
+    for (int run = 0; run < 50; ++run) {
+        CandidateCollector collector(CandidateCollector::Mode::BestFive, true);
+        std::vector<std::pair<double, QString>> offered;
+        for (int batch = 0; batch < 4; ++batch) {
+            collector.beginBatch();
+            for (int i = 0; i < 12; ++i) {
+                const int draw = int(next() % 23);
+                const double rating = draw == 0 ? std::nan("") : double(draw % 9);
+                const double strike = 100.0 + offered.size();
+                Trade candidate = rated(rating, strike);
+                offered.emplace_back(std::isnan(rating) ? -INFINITY : rating, candidate.id);
+                collector.add(std::move(candidate));
+            }
+            collector.endBatch();
+        }
+        std::stable_sort(
+            offered.begin(), offered.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList expected;
+        for (size_t i = 0; i < CandidateCollector::resultSize; ++i)
+            expected.push_back(offered[i].second);
+        ASSERT_EQ(tradeIds(collector.takeTrades()), expected) << "run " << run;
+    }
 }
