@@ -85,6 +85,8 @@ constexpr AverageField kAverages[] = {
     { &FinancialRatios::operatingProfitMargin, { "operatingProfitMargin" } },
     { &FinancialRatios::netProfitMargin, { "netProfitMargin" } },
     { &FinancialRatios::dividendYield, { "dividendYield" } },
+    { &FinancialRatios::earningsYield, { "earningsYield" } },
+    { &FinancialRatios::fcfYield, { "fcfYield" } },
 };
 } // namespace
 

@@ -47,6 +47,8 @@ TEST(FinancialAverages, ReadsEveryAlternativeKey)
         { "operatingProfitMargin", 0.2 },
         { "netProfitMargin", 0.1 },
         { "dividendYield", 0.02 },
+        { "earningsYield", 0.04 },
+        { "fcfYield", 0.03 },
         { "currentRatio", 1.5 } });
     EXPECT_EQ(ratios.priceToBook, 4.0);
     EXPECT_EQ(ratios.priceToSales, 2.5);
@@ -64,6 +66,8 @@ TEST(FinancialAverages, ReadsEveryAlternativeKey)
     EXPECT_EQ(ratios.operatingProfitMargin, 0.2);
     EXPECT_EQ(ratios.netProfitMargin, 0.1);
     EXPECT_EQ(ratios.dividendYield, 0.02);
+    EXPECT_EQ(ratios.earningsYield, 0.04);
+    EXPECT_EQ(ratios.fcfYield, 0.03);
     EXPECT_FALSE(ratios.currentRatio) << "not an average figure";
 
     const auto metrics = FinancialMetrics::fromAverageData(

@@ -4,7 +4,7 @@ namespace
 {
 constexpr CompanyDetailsTab table[] = {
     { "Info", "", "info_tab" },
-    { "Valuation", "", "valuation_tab" },
+    { "Valuation", "CompanyDetailTabValuation", "valuation_tab" },
     { "Growth", "", "growth_tab" },
     { "Earnings", "CompanyDetailTabEarnings", "earnings_tab" },
     { "Balance Sheet", "CompanyDetailTabBalanceSheet", "balance_sheet_tab" },
