@@ -19,7 +19,7 @@ Item {
             id: tabComponent
             CompanyDetailTabValuation {
                 width: scene.width
-                ticker: "ACME"
+                company: CompanyValues.placeholder("ACME")
             }
         }
 

@@ -52,7 +52,7 @@ TEST(DemoCompanyTabs, AppleHasAWholeValuationTab)
     DemoFixture demo;
     CrashReporter::instance().clearReports();
     CompanyValuationCubitV2 cubit;
-    cubit.loadValuationData(QStringLiteral("AAPL"));
+    cubit.loadValuationData(CompanyValue::placeholder(QStringLiteral("AAPL")));
     awaitIdle(cubit, std::chrono::seconds(30));
 
     const CompanyValuationState &state = cubit.state();

@@ -101,7 +101,7 @@ template <typename Cubit = CompanyValuationCubitV2> struct ValuationHolder {
 
     const CompanyValuationState &load()
     {
-        cubit.loadValuationData(QStringLiteral("ACME"));
+        cubit.loadValuationData(CompanyValue::placeholder(QStringLiteral("ACME")));
         awaitIdle(cubit);
         return cubit.state();
     }
@@ -124,7 +124,7 @@ TEST(CompanyValuationCubit, RaisesTheFourFlagsInOrderThenFillsEveryPart)
 {
     ValuationHolder holder;
     holder.serveAll();
-    holder.cubit.loadValuationData(QStringLiteral("ACME"));
+    holder.cubit.loadValuationData(CompanyValue::placeholder(QStringLiteral("ACME")));
 
     const auto &started = holder.recorder.states();
     ASSERT_EQ(started.size(), 4u);
@@ -274,7 +274,7 @@ TEST(CompanyValuationCubit, PublishesNothingAfterClose)
     holder.api.server.on("GET",
         QStringLiteral("/financial/ACME/ratios"),
         Reply::data(Json::array({ ratiosJson("ACME", 2025, 25.0) })).after(100ms));
-    holder.cubit.loadValuationData(QStringLiteral("ACME"));
+    holder.cubit.loadValuationData(CompanyValue::placeholder(QStringLiteral("ACME")));
     const size_t published = holder.recorder.states().size();
     holder.cubit.close();
     holder.cubit.toggleShowMore(QStringLiteral("PE"));
@@ -285,4 +285,23 @@ TEST(CompanyValuationCubit, PublishesNothingAfterClose)
     loop.exec();
     EXPECT_EQ(holder.recorder.states().size(), published);
     EXPECT_TRUE(holder.cubit.state().isLoadingKeyMetrics);
+}
+
+// A newer object of the company (its quote arrived) reaches the fair-value section without a new load.
+TEST(CompanyValuationCubit, ANewerCompanyBringsItsPriceToTheFairValue)
+{
+    ValuationHolder holder;
+    holder.serveAll();
+    holder.load();
+    const auto fairValue = [&] { return holder.cubit.sections().value("fairValue").toMap(); };
+    EXPECT_EQ(fairValue().value("verdict").toString(), QString());
+    const size_t requests = holder.api.server.requests().size();
+
+    Company quoted = *CompanyValue::placeholder(QStringLiteral("ACME")).company();
+    quoted.currentMid = 130.0;
+    holder.cubit.setCompany(CompanyValue(std::make_shared<const Company>(quoted)));
+    EXPECT_TRUE(fairValue().value("verdict").toString().startsWith(QStringLiteral("The stock might be overvalued")));
+    EXPECT_EQ(fairValue().value("chartData").toList().size(), 2);
+    awaitIdle(holder.cubit);
+    EXPECT_EQ(holder.api.server.requests().size(), requests);
 }

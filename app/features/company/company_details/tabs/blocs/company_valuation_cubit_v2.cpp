@@ -1,6 +1,5 @@
 #include "app/features/company/company_details/tabs/blocs/company_valuation_cubit_v2.h"
 
-#include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/features/company/company_details/tabs/blocs/company_valuation_sections.h"
 #include "app/services/analysis/analysis_service.h"
@@ -132,28 +131,28 @@ CompanyValuationCubitV2::CompanyValuationCubitV2(QObject *parent)
     rebuildSections();
 }
 
-void CompanyValuationCubitV2::loadValuationData(Company company)
+void CompanyValuationCubitV2::loadValuationData(CompanyRef company)
 {
-    const QString ticker = company.ticker;
-    m_company = std::make_shared<const Company>(company);
+    m_company = std::move(company);
     rebuildSections();
+    const QString ticker = m_company->ticker;
     _loadKeyMetrics(ticker);
     _loadDcf(ticker);
-    _loadCompetitors(company);
-    _loadIndustryAverages(company);
+    _loadCompetitors(*m_company);
+    _loadIndustryAverages(ticker);
 }
 
-void CompanyValuationCubitV2::loadValuationData(const QString &ticker)
+void CompanyValuationCubitV2::loadValuationData(const CompanyValue &company)
 {
-    const DateTime now = Clock::now();
-    loadValuationData(Company(ticker, now, now, ticker, ticker));
+    if (company.company())
+        loadValuationData(company.company());
 }
 
-void CompanyValuationCubitV2::setCompany(Company company)
+void CompanyValuationCubitV2::setCompany(const CompanyValue &company)
 {
-    if (isClosed())
+    if (isClosed() || !company.company() || company.company() == m_company)
         return;
-    m_company = std::make_shared<const Company>(std::move(company));
+    m_company = company.company();
     rebuildSections();
 }
 
@@ -255,12 +254,12 @@ void CompanyValuationCubitV2::_loadCompetitors(const Company &company)
         });
 }
 
-void CompanyValuationCubitV2::_loadIndustryAverages(const Company &company)
+void CompanyValuationCubitV2::_loadIndustryAverages(const QString &ticker)
 {
     publish({ .isLoadingAverages = true });
     launch(
         m_averages,
-        peerAverages(company.ticker),
+        peerAverages(ticker),
         [this](Averages averages) {
             // An absent group stays absent: copyWith sets optional fields, it never clears them.
             PeerAverages<FinancialRatios> &ratios = averages.ratios;

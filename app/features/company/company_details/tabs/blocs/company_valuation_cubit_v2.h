@@ -2,6 +2,7 @@
 
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/features/company/company_details/blocs/company_value.h"
 #include "app/features/company/company_details/tabs/blocs/company_valuation_state.h"
 #include "app/features/company/company_details/tabs/widgets/tab_sections.h"
 #include "app/models/company/competitor_data.h"
@@ -34,12 +35,12 @@ public:
     const QVariantMap &sections() const { return m_sections; }
 
     // Starts the four loaders with the company's ticker; the holder is busy until all have finished.
-    void loadValuationData(Company company);
-    // The same for a company known by its ticker only.
-    Q_INVOKABLE void loadValuationData(const QString &ticker);
-    // A newer copy of the same company (a refreshed price, the full profile): the sections follow it
+    void loadValuationData(CompanyRef company);
+    // The same for the company that the view is given; an empty value loads nothing.
+    Q_INVOKABLE void loadValuationData(const CompanyValue &company);
+    // A newer object of the same company (a refreshed price, the full profile): the sections follow it
     // without loading again.
-    void setCompany(Company company);
+    Q_INVOKABLE void setCompany(const CompanyValue &company);
     // Opens or closes one explanation ("PE", "PB", "PS", "EV_RATIOS", "CASH_FLOW", "YIELD").
     Q_INVOKABLE void toggleShowMore(const QString &key);
 
@@ -62,7 +63,7 @@ private:
     void _loadKeyMetrics(const QString &ticker);
     void _loadDcf(const QString &ticker);
     void _loadCompetitors(const Company &company);
-    void _loadIndustryAverages(const Company &company);
+    void _loadIndustryAverages(const QString &ticker);
 
     FinancialService m_financialService;
     StateCell<CompanyValuationState> m_state { *this };

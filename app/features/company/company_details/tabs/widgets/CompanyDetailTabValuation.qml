@@ -4,12 +4,14 @@ import Orvantis
 
 // The Valuation tab of a company: P/E, P/B and P/S against the averages, over time and against the
 // competitors, then the enterprise-value, cash-flow and yield cards and the fair value from the DCF
-// model. It makes its holder, which loads once the tab has its ticker and closes with the tab; each
+// model. It makes its holder, which loads once the tab has its company and closes with the tab; each
 // section turns from its skeleton into its content as its data arrives.
 ColumnLayout {
     id: root
 
-    property string ticker
+    // The company the details screen shows; the holder loads with the first one that has a ticker, and
+    // newer ones (a refreshed price, the full profile) reach its sections without a new load.
+    property companyValue company
     // Made with the tab; a view test may hand in another.
     property CompanyValuationCubitV2 cubit: CompanyValuationCubitV2 {}
     readonly property var sections: cubit.sections
@@ -19,14 +21,17 @@ ColumnLayout {
         cubit.toggleShowMore(key)
     }
 
-    // Once: a newer company object of the same ticker keeps the holder and its load.
     function start() {
-        if (started || ticker === "" || cubit === null)
+        if (cubit === null || company.ticker === "")
             return
+        if (started) {
+            cubit.setCompany(company)
+            return
+        }
         started = true
-        cubit.loadValuationData(ticker)
+        cubit.loadValuationData(company)
     }
-    onTickerChanged: start()
+    onCompanyChanged: start()
     Component.onCompleted: start()
     Component.onDestruction: cubit.close()
 
