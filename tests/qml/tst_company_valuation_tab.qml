@@ -67,14 +67,14 @@ Item {
         }
 
         function test_sectionsLeaveTheirSkeletonsAsTheirDataArrives() {
-            ValuationFixtures.start(600, 0)
+            ValuationFixtures.start(2000, 0)
             const tab = createTemporaryObject(tabComponent, scene)
             compare(status(tab, "peOverview"), ScreenStatus.Loading)
             compare(status(tab, "yield"), ScreenStatus.Loading)
             tryVerify(() => status(tab, "peCompetitors") === ScreenStatus.Content, 3000)
             compare(status(tab, "peOverview"), ScreenStatus.Loading, "the ratios are still on their way")
             compare(status(tab, "enterpriseValue"), ScreenStatus.Loading)
-            tryVerify(() => status(tab, "yield") === ScreenStatus.Content, 3000)
+            tryVerify(() => status(tab, "yield") === ScreenStatus.Content, 5000)
             compare(status(tab, "peHistory"), ScreenStatus.Content)
             compare(tab.sections.peHistory.chartData.length, 2)
         }

@@ -31,7 +31,8 @@ Json ratiosJson(const std::string &ticker, int year, double scale)
 Json averagesJson(double scale)
 {
     Json annual = Json::object();
-    for (const auto &[key, value] : ratiosJson("AVG", 2025, scale).items())
+    const Json figures = ratiosJson("AVG", 2025, scale);
+    for (const auto &[key, value] : figures.items())
         if (value.is_number())
             annual[key] = { { "average", value } };
     return { { "annual", annual } };

@@ -28,6 +28,12 @@ ColumnLayout {
 
     spacing: Theme.spacing.md
 
+    // Handed over whenever the cards change, through an untyped reference: neither a binding of the list
+    // property nor the compiled typed assignment follows a changing array.
+    readonly property var pagerItem: pager
+    onPagesChanged: pagerItem.pages = pages
+    Component.onCompleted: pagerItem.pages = pages
+
     SkeletonAnimation {
         Layout.fillWidth: true
         Layout.preferredHeight: skeleton.implicitHeight
@@ -56,7 +62,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.status === ScreenStatus.Content && root.pages.length > 0
         pagerHeight: root.section.pageHeight || 250
-        pages: root.pages
+        id: pager
     }
 
 }
