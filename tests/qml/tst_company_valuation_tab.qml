@@ -55,6 +55,9 @@ Item {
             const cells = childrenNamed(findChild(tab, "peOverviewSection"), "overviewCell").map(cell => cell.text)
             compare(cells, ["25.00", "30.00", "27.50", "20.00"])
             verify(findChild(findChild(tab, "peOverviewSection"), "overviewSummary").text.indexOf("same level") > 0)
+            const history = findChild(findChild(tab, "peHistorySection"), "historyChart")
+            verify(history.visible)
+            compare(history.chartData.length, 2)
             // Sorted by market cap: RIVB before RIVA.
             const competitorBars = tab.sections.peCompetitors.chartData.map(bar => bar.name)
             compare(competitorBars, ["ACME", "RIVB", "RIVA"])

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvantis
@@ -53,13 +52,24 @@ ColumnLayout {
         color: Theme.textTheme.bodyMedium.color
     }
 
-    Loader {
-        objectName: "chartLoader"
+    CustomLineGraphWidget {
+        objectName: "historyChart"
         Layout.fillWidth: true
         Layout.preferredHeight: root.chartHeight
-        visible: root.status === ScreenStatus.Content
-        active: visible
-        sourceComponent: root.line ? lineChart : barChart
+        visible: root.line && root.status === ScreenStatus.Content
+        chartData: visible ? root.section.chartData : []
+        backend: 0
+        labelsOnTop: true
+    }
+
+    CustomBarGraphWidget {
+        objectName: "barChart"
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.chartHeight
+        visible: !root.line && root.status === ScreenStatus.Content
+        chartData: visible ? root.section.chartData : []
+        backend: 0
+        barWidth: root.barWidth
     }
 
     Text {
@@ -80,24 +90,5 @@ ColumnLayout {
         text: root.section.explanation || ""
         font: Theme.textTheme.bodySmall.font
         color: Theme.tints.mutedText
-    }
-
-    Component {
-        id: lineChart
-        CustomLineGraphWidget {
-            objectName: "historyChart"
-            chartData: root.section.chartData || []
-            backend: 0
-            labelsOnTop: true
-        }
-    }
-    Component {
-        id: barChart
-        CustomBarGraphWidget {
-            objectName: "barChart"
-            chartData: root.section.chartData || []
-            backend: 0
-            barWidth: root.barWidth
-        }
     }
 }
