@@ -26,6 +26,8 @@ inline const QColor grid { 255, 255, 255, 26 };
 
 // The cycle that the basic and suite bar charts colour bars with.
 const std::vector<QColor> &barCycle();
+// The grammar preset's ten colours for groups of bars, in the order groups first appear.
+const std::vector<QColor> &groupPalette();
 
 std::vector<QColor> fromList(const QVariantList &colors);
 // The colour of series `index`; series past the given colours are grey.
