@@ -380,6 +380,30 @@ ApplicationWindow {
                         selectOnTap: true
                     }
                 }
+                Section {
+                    title: "Dodged bars: a group per metric side by side within each year, per-cent labels (none on 0)"
+                    GrammarBarChart {
+                        width: parent.width
+                        height: 300
+                        chartData: ["Revenue", "Net Income", "EPS"].flatMap((metric, m) => ["Y1", "Y2", "Y3"].map(
+                            (year, y) => ({ name: year, group: metric, value: m === 2 && y === 1 ? 0 : 12 - 5 * m + 3 * y })))
+                        groupColors: Theme.graphColors
+                        percentLabels: true
+                    }
+                }
+                Section {
+                    title: "Two value scales: price targets (left) and the day's price (right), days on the time axis"
+                    GrammarLineChart {
+                        width: parent.width
+                        height: 300
+                        chartData: [5, 19, 40, 62, 80, 101].map((day, i) => ({
+                            date: new Date(2024, 2, day), name: "priceTarget", value: 180 + 9 * i, realPrice: 1.1 + 0.05 * i * i }))
+                        colors: [Theme.colorScheme.primary]
+                        hideArea: true
+                        secondaryValueKey: "realPrice"
+                        dateLabels: true
+                    }
+                }
             }
         }
 }

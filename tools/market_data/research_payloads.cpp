@@ -370,6 +370,42 @@ std::optional<Json> analystEstimates(const std::string &ticker, int64_t nowSecon
             { "epsSurprisePercent", report.at("epsSurprisePercent") },
         });
     }
+    // The consensus for the next three fiscal years, after the quarters: a year of the coming quarter's
+    // figures, growing by the company's own rate.
+    if (reports.empty())
+        return list;
+    const double quarterRevenue = reports.at(0).at("estimatedRevenue");
+    const double quarterEps = reports.at(0).at("estimatedEPS");
+    const double growth = 0.05 + 0.06 * random.uniform();
+    for (int year = 1; year <= 3 && list.size() < limit; ++year) {
+        const int64_t day = subject->today + 365 * year + 45;
+        const int fiscalYear = civilFromDays(day).year;
+        const double factor = std::pow(1.0 + growth, year);
+        const double revenue = rounded(4 * quarterRevenue * factor);
+        const double eps = rounded(4 * quarterEps * factor);
+        const double width = 0.06 + 0.03 * year;
+        list.push_back(Json {
+            { "id", "est_" + ticker + "_FY" + std::to_string(fiscalYear) },
+            { "createdAt", stamp },
+            { "updatedAt", stamp },
+            { "ticker", ticker },
+            { "reportDate", dayText(day) },
+            { "fiscalPeriod", "FY" },
+            { "fiscalYear", fiscalYear },
+            { "revenueEstimated", revenue },
+            { "revenueAnalystCount", 18 + int(random.next() % 15) },
+            { "revenueHigh", rounded(revenue * (1 + width / 2)) },
+            { "revenueLow", rounded(revenue * (1 - width / 2)) },
+            { "epsEstimated", eps },
+            { "epsAnalystCount", 20 + int(random.next() % 15) },
+            { "epsHigh", rounded(eps * (1 + width)) },
+            { "epsLow", rounded(eps * (1 - width)) },
+            { "netIncomeEstimated", rounded(eps * shares) },
+            { "netIncomeAnalystCount", 10 + int(random.next() % 10) },
+            { "netIncomeHigh", rounded(eps * shares * (1 + width)) },
+            { "netIncomeLow", rounded(eps * shares * (1 - width)) },
+        });
+    }
     return list;
 }
 

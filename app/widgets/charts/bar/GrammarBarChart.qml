@@ -13,6 +13,9 @@ Item {
     property var barLabels: []
     property real valueMax: 0
     property bool selectOnTap: false
+    // Grouped bars' colours and per-cent texts (see GrammarBarChartItem).
+    property var groupColors: []
+    property bool percentLabels: false
     readonly property GrammarBarChartItem plot: plotItem
 
     GrammarBarChartItem {
@@ -25,6 +28,8 @@ Item {
         barLabels: root.barLabels
         valueMax: root.valueMax
         selectOnTap: root.selectOnTap
+        groupColors: root.groupColors
+        percentLabels: root.percentLabels
         labelColor: Theme.colorScheme.onSurface
     }
 

@@ -1,5 +1,6 @@
 #include "app/widgets/charts/bar/grammar_bar_chart_item.h"
 
+#include "app/utils/number_format.h"
 #include "app/widgets/charts/core/chart_colors.h"
 
 #include <QMouseEvent>
@@ -48,6 +49,38 @@ void GrammarBarChartItem::setSelectOnTap(bool on)
     invalidate();
 }
 
+void GrammarBarChartItem::setGroupColors(const QVariantList &colors)
+{
+    if (colors == m_groupColors)
+        return;
+    m_groupColors = colors;
+    Q_EMIT presetChanged();
+    invalidate();
+}
+
+void GrammarBarChartItem::setPercentLabels(bool on)
+{
+    if (on == m_percentLabels)
+        return;
+    m_percentLabels = on;
+    Q_EMIT presetChanged();
+    invalidate();
+}
+
+QStringList GrammarBarChartItem::tooltipLines() const
+{
+    if (selectedIndex() < 0)
+        return {};
+    const BarItem &item = items()[size_t(selectedIndex())];
+    const double value = item.value.value_or(0);
+    QStringList lines { BarPlotFrame::nameOf(item) };
+    if (item.group)
+        lines.append(*item.group);
+    lines.append(m_percentLabels ? QString(NumberFormat::qFixed(value, 1) + QStringLiteral("%"))
+                                 : NumberFormat::qCompact(value));
+    return lines;
+}
+
 BarPlotSpec GrammarBarChartItem::plotSpec() const
 {
     BarPlotSpec spec;
@@ -72,6 +105,11 @@ BarPlotSpec GrammarBarChartItem::plotSpec() const
         spec.valueMax = m_valueMax;
     if (m_selectOnTap)
         spec.raised = selectedIndex();
+    spec.groupColors = ChartColors::fromList(m_groupColors);
+    if (m_percentLabels) {
+        spec.valueText = [](double value) -> QString { return NumberFormat::qFixed(value, 1) + QStringLiteral("%"); };
+        spec.hideZeroLabels = true;
+    }
     return spec;
 }
 

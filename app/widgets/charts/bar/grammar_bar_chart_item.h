@@ -9,6 +9,8 @@
 // A histogram sets `barLabels` (texts written over the bars in place of their values, "\n" between
 // lines), `valueMax` (the value axis from 0) and `selectOnTap`: then a click or touch selects a bar,
 // which is drawn raised with the tooltip and crosshair, instead of hovering.
+// Items with a "group" stand side by side per name, filled with `groupColors` in order of the groups'
+// first appearance; `percentLabels` writes values with one decimal and "%" and leaves bars of 0 unlabelled.
 class GrammarBarChartItem : public BarChartItem
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ class GrammarBarChartItem : public BarChartItem
     // 0: the bars' own extent.
     Q_PROPERTY(double valueMax READ valueMax WRITE setValueMax NOTIFY presetChanged)
     Q_PROPERTY(bool selectOnTap READ selectOnTap WRITE setSelectOnTap NOTIFY presetChanged)
+    Q_PROPERTY(QVariantList groupColors READ groupColors WRITE setGroupColors NOTIFY presetChanged)
+    Q_PROPERTY(bool percentLabels READ percentLabels WRITE setPercentLabels NOTIFY presetChanged)
 
 public:
     explicit GrammarBarChartItem(QQuickItem *parent = nullptr);
@@ -30,6 +34,12 @@ public:
     void setValueMax(double max);
     bool selectOnTap() const { return m_selectOnTap; }
     void setSelectOnTap(bool on);
+    QVariantList groupColors() const { return m_groupColors; }
+    void setGroupColors(const QVariantList &colors);
+    bool percentLabels() const { return m_percentLabels; }
+    void setPercentLabels(bool on);
+    // The selected bar's name, its group (when grouped) and its value.
+    QStringList tooltipLines() const override;
     // Selects the bar at a point of the item, as a tap does.
     Q_INVOKABLE void tapAt(QPointF at);
 
@@ -51,4 +61,6 @@ private:
     QStringList m_barLabels;
     double m_valueMax = 0;
     bool m_selectOnTap = false;
+    QVariantList m_groupColors;
+    bool m_percentLabels = false;
 };

@@ -132,7 +132,8 @@ std::vector<BarItem> readBarItems(const QVariantList &data)
         const QVariantMap map = data[i].toMap();
         const QVariant name = map.value(QStringLiteral("name"));
         const QVariant value = map.value(QStringLiteral("value"));
-        BarItem item { textOf(name), numberOf(value) };
+        const QVariant group = map.value(QStringLiteral("group"));
+        BarItem item { textOf(name), numberOf(value), textOf(group) };
         if (name.isValid() && !name.isNull() && !item.name)
             logBadMap(i, "\"name\" is not a text, read as absent");
         if (value.isValid() && !value.isNull() && !item.value)

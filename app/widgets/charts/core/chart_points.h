@@ -31,6 +31,8 @@ struct LineSeriesSet {
 struct BarItem {
     std::optional<QString> name;
     std::optional<double> value;
+    // Bars of one name with different groups stand side by side.
+    std::optional<QString> group {};
 };
 
 // Readers of the chart data maps. A map that is not a chart point (no date-time "date", a "value" that

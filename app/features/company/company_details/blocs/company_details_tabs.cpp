@@ -5,7 +5,7 @@ namespace
 constexpr CompanyDetailsTab table[] = {
     { "Info", "", "info_tab" },
     { "Valuation", "CompanyDetailTabValuation", "valuation_tab" },
-    { "Growth", "", "growth_tab" },
+    { "Growth", "CompanyDetailTabGrowth", "growth_tab" },
     { "Earnings", "CompanyDetailTabEarnings", "earnings_tab" },
     { "Balance Sheet", "CompanyDetailTabBalanceSheet", "balance_sheet_tab" },
     { "Cash Flow", "CompanyDetailTabCashFlow", "cash_flow_tab" },

@@ -43,8 +43,15 @@ std::pair<double, double> valueExtent(const std::vector<BarItem> &items)
     return ChartScale::niceDomain(low, high, valueTicks);
 }
 
-QBrush barFill(const BarPlotSpec &spec, const QRectF &bar)
+QString valueTextOf(const BarPlotSpec &spec, double value)
 {
+    return spec.valueText ? spec.valueText(value) : NumberFormat::qCompact(value);
+}
+
+QBrush barFill(const BarPlotSpec &spec, const QRectF &bar, size_t group)
+{
+    if (!spec.groupColors.empty())
+        return spec.groupColors[group % spec.groupColors.size()];
     if (spec.fill == BarPlotSpec::Fill::Solid)
         return spec.solidColor;
     // The app's primary gradient, its last colour first.
@@ -61,6 +68,26 @@ BarPlotLayout::BarPlotLayout(const BarPlotSpec &spec)
     : m_transposed(spec.transposed)
     , m_count(spec.items->size())
 {
+    // Grouped items share one band per name, a slot per group, both in order of first appearance.
+    const std::vector<BarItem> &items = *spec.items;
+    const bool grouped = std::any_of(items.begin(), items.end(), [](const BarItem &i) { return i.group.has_value(); });
+    std::vector<QString> names;
+    std::vector<QString> groups;
+    const auto indexIn = [](std::vector<QString> &list, const QString &key) {
+        const auto found = std::find(list.begin(), list.end(), key);
+        if (found != list.end())
+            return size_t(found - list.begin());
+        list.push_back(key);
+        return list.size() - 1;
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+        m_band.push_back(grouped ? indexIn(names, BarPlotFrame::nameOf(items[i])) : i);
+        m_group.push_back(grouped ? indexIn(groups, items[i].group.value_or(QString())) : 0);
+    }
+    if (grouped) {
+        m_count = names.size();
+        m_groups = std::max<size_t>(1, groups.size());
+    }
     std::tie(m_valueMin, m_valueMax) = spec.valueMax ? std::pair(0.0, *spec.valueMax) : valueExtent(*spec.items);
     const QFontMetricsF metrics(spec.axisFont);
     double nameWidth = 0;
@@ -68,7 +95,7 @@ BarPlotLayout::BarPlotLayout(const BarPlotSpec &spec)
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(BarPlotFrame::nameOf(item)));
     double valueWidth = 0;
     for (double tick : ChartScale::linearTicks(m_valueMin, m_valueMax, valueTicks))
-        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(NumberFormat::qCompact(tick)));
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(valueTextOf(spec, tick)));
     const double labelHeight = metrics.height() + 6;
     const double m = spec.margin;
     // Room for the value written past a bar's end.
@@ -107,19 +134,36 @@ double BarPlotLayout::valuePosition(double value) const
     return m_transposed ? m_plot.left() + fraction * m_plot.width() : m_plot.bottom() - fraction * m_plot.height();
 }
 
+double BarPlotLayout::slotWidth() const
+{
+    return m_groups > 1 ? bandWidth() * 0.8 / double(m_groups) : bandWidth();
+}
+
+double BarPlotLayout::barCentre(size_t item) const
+{
+    const double offset = (double(m_group[item]) - double(m_groups - 1) / 2) * slotWidth();
+    return bandCentre(m_band[item]) + offset;
+}
+
 int BarPlotLayout::itemAt(QPointF at) const
 {
     if (m_count == 0 || !m_plot.contains(at))
         return -1;
-    const double along = m_transposed ? at.y() - m_plot.top() : at.x() - m_plot.left();
-    const auto index = static_cast<long>(along / bandWidth());
-    return std::clamp(index, 0L, static_cast<long>(m_count) - 1);
+    const double along = m_transposed ? at.y() : at.x();
+    const double start = m_transposed ? m_plot.top() : m_plot.left();
+    const auto band = std::clamp(static_cast<long>((along - start) / bandWidth()), 0L, static_cast<long>(m_count) - 1);
+    int nearest = -1;
+    for (size_t i = 0; i < m_band.size(); ++i)
+        if (m_band[i] == size_t(band)
+            && (nearest < 0 || std::abs(barCentre(i) - along) < std::abs(barCentre(size_t(nearest)) - along)))
+            nearest = int(i);
+    return nearest;
 }
 
 QPointF BarPlotLayout::barEnd(size_t index, double value) const
 {
-    return m_transposed ? QPointF(valuePosition(value), bandCentre(index))
-                        : QPointF(bandCentre(index), valuePosition(value));
+    return m_transposed ? QPointF(valuePosition(value), barCentre(index))
+                        : QPointF(barCentre(index), valuePosition(value));
 }
 
 namespace BarPlotFrame
@@ -146,7 +190,7 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
         line.moveTo(t ? QPointF(at, plot.top()) : QPointF(plot.left(), at));
         line.lineTo(t ? QPointF(at, plot.bottom()) : QPointF(plot.right(), at));
         frame.addShape({ line, gridPen, Qt::NoBrush, QStringLiteral("grid") });
-        const QString text = NumberFormat::qCompact(tick);
+        const QString text = valueTextOf(spec, tick);
         const QRectF box = t ? QRectF(at - 40, plot.bottom() + 4, 80, metrics.height())
                              : QRectF(0, at - metrics.height() / 2, plot.left() + axisLabelShift, metrics.height());
         frame.addText({ box,
@@ -157,25 +201,31 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
             QStringLiteral("valueLabel") });
     }
     const std::vector<BarItem> &items = *spec.items;
-    const double thickness
-        = spec.thickness > 0 ? std::min(spec.thickness, layout.bandWidth()) : layout.bandWidth() * 0.7;
+    const double slot = layout.groupCount() > 1 ? layout.slotWidth() * 0.9 : layout.bandWidth();
+    const double thickness = spec.thickness > 0 ? std::min(spec.thickness, slot) : slot * 0.7;
     const QFontMetricsF valueMetrics(spec.valueLabelFont);
+    std::vector<bool> named(layout.bandCount(), false);
     for (size_t i = 0; i < items.size(); ++i) {
-        const double centre = layout.bandCentre(i);
-        // Names: shifted left of the plot when they stand on the vertical axis.
-        const QString name = nameOf(items[i]);
-        const QRectF nameBox = t
-            ? QRectF(0, centre - metrics.height() / 2, plot.left() + axisLabelShift, metrics.height())
-            : QRectF(centre - layout.bandWidth() / 2 + axisLabelShift,
-                plot.bottom() + 4,
-                layout.bandWidth(),
-                metrics.height());
-        frame.addText({ nameBox,
-            metrics.elidedText(name, Qt::ElideRight, nameBox.width()),
-            spec.axisFont,
-            spec.axisColor,
-            t ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignHCenter | Qt::AlignTop),
-            QStringLiteral("nameLabel") });
+        const size_t band = layout.bandOf(i);
+        const double centre = layout.barCentre(i);
+        // Names, once per band: shifted left of the plot when they stand on the vertical axis.
+        if (!named[band]) {
+            named[band] = true;
+            const double middle = layout.bandCentre(band);
+            const QString name = nameOf(items[i]);
+            const QRectF nameBox = t
+                ? QRectF(0, middle - metrics.height() / 2, plot.left() + axisLabelShift, metrics.height())
+                : QRectF(middle - layout.bandWidth() / 2 + axisLabelShift,
+                    plot.bottom() + 4,
+                    layout.bandWidth(),
+                    metrics.height());
+            frame.addText({ nameBox,
+                metrics.elidedText(name, Qt::ElideRight, nameBox.width()),
+                spec.axisFont,
+                spec.axisColor,
+                t ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignHCenter | Qt::AlignTop),
+                QStringLiteral("nameLabel") });
+        }
         if (!items[i].value)
             continue;
         const double value = *items[i].value;
@@ -197,9 +247,10 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
         }
         QPainterPath path;
         path.addRoundedRect(bar.translated(lift), radius, radius);
-        frame.addShape({ path, Qt::NoPen, barFill(spec, bar), QStringLiteral("bar"), static_cast<int>(i) });
-        if (hasBarTexts(spec)) {
-            const QString text = spec.barLabels.empty() ? NumberFormat::qCompact(value)
+        frame.addShape(
+            { path, Qt::NoPen, barFill(spec, bar, layout.groupOf(i)), QStringLiteral("bar"), static_cast<int>(i) });
+        if (hasBarTexts(spec) && !(spec.hideZeroLabels && value == 0)) {
+            const QString text = spec.barLabels.empty() ? valueTextOf(spec, value)
                 : i < spec.barLabels.size()             ? spec.barLabels[i]
                                                         : QString();
             const QStringList lines = text.split(QLatin1Char('\n'));

@@ -4,6 +4,7 @@
 #include "app/widgets/charts/core/chart_points.h"
 
 #include <QFont>
+#include <functional>
 #include <optional>
 
 // The frame of a category-by-value bar plot, upright or transposed (names on the vertical axis, bars
@@ -35,6 +36,13 @@ struct BarPlotSpec {
     int raised = -1;
     // A crosshair across the plot at this coordinate of the names' dimension (pixels).
     std::optional<double> crosshairAt;
+    // Value texts of the axis and the bars; unset: the compact form.
+    std::function<QString(double)> valueText;
+    // No value written on a bar of exactly 0.
+    bool hideZeroLabels = false;
+    // Grouped bars (items with a "group") are filled with their group's colour, in order of first
+    // appearance; none: the spec's fill.
+    std::vector<QColor> groupColors;
 };
 
 class BarPlotLayout
@@ -44,14 +52,24 @@ public:
 
     const QRectF &plot() const { return m_plot; }
     bool transposed() const { return m_transposed; }
-    // The middle of item i's band along the names' dimension.
+    // The middle of band i (one per name; per item unless the items are grouped) along the names'
+    // dimension.
     double bandCentre(size_t index) const;
     double bandWidth() const;
+    size_t bandCount() const { return m_count; }
+    // Item i's band, its place among the band's bars, and the number of groups (1 ungrouped).
+    size_t bandOf(size_t item) const { return m_band[item]; }
+    size_t groupOf(size_t item) const { return m_group[item]; }
+    size_t groupCount() const { return m_groups; }
+    // The middle of item i's bar along the names' dimension.
+    double barCentre(size_t item) const;
+    // The width each bar of a band may take.
+    double slotWidth() const;
     // A value's position along the values' dimension.
     double valuePosition(double value) const;
     double valueMin() const { return m_valueMin; }
     double valueMax() const { return m_valueMax; }
-    // The item whose band holds the point, or -1.
+    // The item whose bar lies nearest the point within its band, or -1.
     int itemAt(QPointF at) const;
     // Where a bar's value end lies (the tooltip's anchor).
     QPointF barEnd(size_t index, double value) const;
@@ -60,6 +78,9 @@ private:
     QRectF m_plot;
     bool m_transposed = false;
     size_t m_count = 0;
+    size_t m_groups = 1;
+    std::vector<size_t> m_band;
+    std::vector<size_t> m_group;
     double m_valueMin = 0;
     double m_valueMax = 1;
 };

@@ -14,6 +14,10 @@ Item {
     property real horizontalEnd: 1
     property real verticalStart: 0
     property real verticalEnd: 1
+    // A second line on a scale of its own, and day labels (see GrammarLineChartItem).
+    property string secondaryValueKey
+    property color secondaryColor: Theme.colorScheme.secondary
+    property bool dateLabels: false
     readonly property GrammarLineChartItem plot: plotItem
 
     // New ranges after a pinch.
@@ -31,6 +35,9 @@ Item {
         horizontalEnd: root.horizontalEnd
         verticalStart: root.verticalStart
         verticalEnd: root.verticalEnd
+        secondaryValueKey: root.secondaryValueKey
+        secondaryColor: root.secondaryColor
+        dateLabels: root.dateLabels
         onRangeUpdate: (hs, he, vs, ve) => root.rangeUpdate(hs, he, vs, ve)
     }
 

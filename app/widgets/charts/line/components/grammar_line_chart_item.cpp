@@ -4,14 +4,59 @@
 #include "app/widgets/charts/line/components/chart_marks_builder.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
 GrammarLineChartItem::GrammarLineChartItem(QQuickItem *parent)
     : LineChartItem(parent)
 {
     connect(this, &LineChartItem::chartDataChanged, this, [this] {
         m_selected = {};
+        readSecondary();
         Q_EMIT selectionChanged();
     });
+}
+
+void GrammarLineChartItem::readSecondary()
+{
+    QVariantList points;
+    if (!m_secondaryKey.isEmpty()) {
+        for (const QVariant &point : chartData()) {
+            const QVariantMap map = point.toMap();
+            if (map.contains(m_secondaryKey))
+                points.append(QVariantMap { { QStringLiteral("date"), map.value(QStringLiteral("date")) },
+                    { QStringLiteral("value"), map.value(m_secondaryKey) },
+                    { QStringLiteral("name"), m_secondaryKey } });
+        }
+    }
+    m_secondary = ChartPoints::readLinePoints(points);
+}
+
+void GrammarLineChartItem::setSecondaryValueKey(const QString &key)
+{
+    if (key == m_secondaryKey)
+        return;
+    m_secondaryKey = key;
+    readSecondary();
+    Q_EMIT marksChanged();
+    invalidate();
+}
+
+void GrammarLineChartItem::setSecondaryColor(const QColor &color)
+{
+    if (color == m_secondaryColor)
+        return;
+    m_secondaryColor = color;
+    Q_EMIT marksChanged();
+    invalidate();
+}
+
+void GrammarLineChartItem::setDateLabels(bool on)
+{
+    if (on == m_dateLabels)
+        return;
+    m_dateLabels = on;
+    Q_EMIT marksChanged();
+    invalidate();
 }
 
 void GrammarLineChartItem::setHideArea(bool hide)
@@ -92,7 +137,15 @@ LinePlotSpec GrammarLineChartItem::plotSpec() const
     spec.marks = ChartMarksBuilder(m_hideArea, m_showPoints, seriesColors()).build();
     spec.horizontal = horizontal();
     spec.vertical = vertical();
-    spec.timeAxis = LinePlotSpec::TimeAxis::Years;
+    spec.timeAxis = m_dateLabels ? LinePlotSpec::TimeAxis::Dates : LinePlotSpec::TimeAxis::Years;
+    if (m_dateLabels)
+        spec.xLabel = [](double msecs) {
+            // Ticks fall on UTC midnights.
+            const QDate day = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msecs), Qt::UTC).date();
+            return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
+        };
+    spec.secondary = &m_secondary;
+    spec.secondaryColor = m_secondaryColor;
     QFont font;
     font.setPixelSize(10);
     spec.labelFont = font;

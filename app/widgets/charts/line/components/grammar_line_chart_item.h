@@ -11,6 +11,8 @@
 // series, dots when asked, value labels in the compact form, time labels by year and a dashed grid.
 // Hovering selects the nearest point: its series stays opaque, the others fade to alpha 100, and the
 // tooltip (drawn by QML from tooltipLines) and a grey vertical crosshair follow the pointer.
+// A point's `secondaryValueKey` value, when named, forms a second line in `secondaryColor` against a
+// value scale of its own (labels on the right); `dateLabels` labels the time axis by day ("2024-3-5").
 class GrammarLineChartItem : public LineChartItem
 {
     Q_OBJECT
@@ -28,6 +30,9 @@ class GrammarLineChartItem : public LineChartItem
     Q_PROPERTY(QPointF pointer READ pointer NOTIFY selectionChanged)
     // The marks in drawing order ("area", "line", "point").
     Q_PROPERTY(QStringList markNames READ markNames NOTIFY marksChanged)
+    Q_PROPERTY(QString secondaryValueKey READ secondaryValueKey WRITE setSecondaryValueKey NOTIFY marksChanged)
+    Q_PROPERTY(QColor secondaryColor READ secondaryColor WRITE setSecondaryColor NOTIFY marksChanged)
+    Q_PROPERTY(bool dateLabels READ dateLabels WRITE setDateLabels NOTIFY marksChanged)
 
 public:
     explicit GrammarLineChartItem(QQuickItem *parent = nullptr);
@@ -48,6 +53,12 @@ public:
     QStringList tooltipLines() const;
     QPointF pointer() const { return m_pointer; }
     QStringList markNames() const;
+    QString secondaryValueKey() const { return m_secondaryKey; }
+    void setSecondaryValueKey(const QString &key);
+    QColor secondaryColor() const { return m_secondaryColor; }
+    void setSecondaryColor(const QColor &color);
+    bool dateLabels() const { return m_dateLabels; }
+    void setDateLabels(bool on);
 
     // The tooltip texts of a point: its year, its value in the compact form, its series name.
     static QStringList tooltipTexts(const LineSeries &series, size_t index);
@@ -70,6 +81,7 @@ protected:
 
 private:
     void setBuilt(ChartRange horizontal, ChartRange vertical);
+    void readSecondary();
     void select(QPointF at, ChartSelection::Gesture gesture, ChartSelection::Device device);
 
     bool m_hideArea = false;
@@ -79,4 +91,8 @@ private:
     LineGeometry::PointRef m_selected;
     bool m_groupActive = false;
     QPointF m_pointer;
+    QString m_secondaryKey;
+    QColor m_secondaryColor { Qt::gray };
+    LineSeriesSet m_secondary;
+    bool m_dateLabels = false;
 };

@@ -82,7 +82,9 @@ void addTimeAxis(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping 
         break;
     }
     }
-    for (const ChartScale::TimeTick &tick : ticks) {
+    for (ChartScale::TimeTick &tick : ticks) {
+        if (spec.timeAxis == LinePlotSpec::TimeAxis::Dates && spec.xLabel)
+            tick.label = spec.xLabel(tick.msecs);
         const double x = mapping.px(tick.msecs);
         const QRectF box(x - minTimeLabelSpacing / 2, plot.bottom() + 4, minTimeLabelSpacing, 16);
         frame.addText({ box,
@@ -152,7 +154,57 @@ void addMarks(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping &ma
         }
     }
 }
+bool hasSecondary(const LinePlotSpec &spec)
+{
+    return spec.secondary && !spec.secondary->empty();
+}
+
+double secondaryLabelWidth(const LinePlotSpec &spec)
+{
+    if (!hasSecondary(spec))
+        return 0;
+    const auto [low, high] = valueDomain(*spec.secondary);
+    const QFontMetricsF metrics(spec.labelFont);
+    double width = 0;
+    for (double tick : ChartScale::linearTicks(low, high, valueTicks))
+        width = std::max(width, metrics.horizontalAdvance(valueText(spec, tick)));
+    return width + labelGap;
+}
+
+void addSecondary(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping &primary)
+{
+    const PlotMapping mapping = secondaryMapping(spec, primary);
+    const QRectF &plot = mapping.plot();
+    for (double tick : ChartScale::linearTicks(mapping.visibleYMin(), mapping.visibleYMax(), valueTicks)) {
+        const QRectF box(plot.right() + labelGap, mapping.py(tick) - 8, secondaryLabelWidth(spec), 16);
+        frame.addText({ box,
+            valueText(spec, tick),
+            spec.labelFont,
+            ChartColors::axisLabel,
+            Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("secondaryValueLabel") });
+    }
+    for (size_t s = 0; s < spec.secondary->series.size(); ++s) {
+        const std::vector<QPointF> pixels = LineGeometry::visiblePixels(spec.secondary->series[s], mapping);
+        if (pixels.empty())
+            continue;
+        ChartFrame::Shape shape;
+        shape.role = QStringLiteral("secondaryLine");
+        shape.index = static_cast<int>(s);
+        shape.clipped = true;
+        shape.path
+            = LineGeometry::isDense(pixels) ? LineGeometry::straightPath(pixels) : LineGeometry::monotonePath(pixels);
+        shape.pen = QPen(spec.secondaryColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+        frame.addShape(std::move(shape));
+    }
+}
 } // namespace
+
+PlotMapping secondaryMapping(const LinePlotSpec &spec, const PlotMapping &mapping)
+{
+    const auto [low, high] = valueDomain(*spec.secondary);
+    return PlotMapping(mapping.plot(), spec.set->xMin, spec.set->xMax, low, high, spec.horizontal, spec.vertical);
+}
 
 PlotMapping mapping(const LinePlotSpec &spec)
 {
@@ -165,7 +217,7 @@ PlotMapping mapping(const LinePlotSpec &spec)
     const double left = spec.margin + labelWidth + labelGap + 4;
     const double bottom = spec.margin + metrics.height() + 8;
     const double top = spec.margin + 8;
-    const double right = spec.margin + 16;
+    const double right = spec.margin + 16 + secondaryLabelWidth(spec);
     const QRectF plot(
         left, top, std::max(1.0, spec.size.width() - left - right), std::max(1.0, spec.size.height() - top - bottom));
     return PlotMapping(plot, set.xMin, set.xMax, yMin, yMax, spec.horizontal, spec.vertical);
@@ -197,6 +249,8 @@ ChartFrame build(const LinePlotSpec &spec, const PlotMapping &mapping)
         frame.addShape(std::move(shape));
     }
     addMarks(frame, spec, mapping);
+    if (hasSecondary(spec))
+        addSecondary(frame, spec, mapping);
     if (spec.crosshairX) {
         QPainterPath line;
         line.moveTo(*spec.crosshairX, frame.plot.top());

@@ -38,6 +38,9 @@ struct LinePlotSpec {
     bool dimUnselected = false;
     // A vertical crosshair line at this x (pixels).
     std::optional<double> crosshairX;
+    // A second set drawn as smooth lines against a value scale of its own, labelled on the right.
+    const LineSeriesSet *secondary = nullptr;
+    QColor secondaryColor;
 };
 
 namespace LinePlotFrame
@@ -47,5 +50,7 @@ namespace LinePlotFrame
 // (values widened to whole label steps).
 PlotMapping mapping(const LinePlotSpec &spec);
 ChartFrame build(const LinePlotSpec &spec, const PlotMapping &mapping);
+// The secondary set's map: the same plot and time extent, its own values.
+PlotMapping secondaryMapping(const LinePlotSpec &spec, const PlotMapping &mapping);
 
 } // namespace LinePlotFrame

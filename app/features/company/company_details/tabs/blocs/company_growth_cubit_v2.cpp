@@ -39,6 +39,12 @@ CompanyGrowthCubitV2::CompanyGrowthCubitV2(QObject *parent)
 {
 }
 
+void CompanyGrowthCubitV2::load(const CompanyValue &company)
+{
+    if (const CompanyRef &given = company.company())
+        loadGrowthData(*given);
+}
+
 void CompanyGrowthCubitV2::load(const QString &ticker)
 {
     const DateTime now = Clock::now();

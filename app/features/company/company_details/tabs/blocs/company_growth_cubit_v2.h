@@ -2,6 +2,7 @@
 
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/features/company/company_details/blocs/company_value.h"
 #include "app/features/company/company_details/tabs/blocs/company_growth_sections.h"
 #include "app/features/company/company_details/tabs/blocs/company_growth_state.h"
 #include "app/services/analysis/analysis_service.h"
@@ -47,8 +48,10 @@ public:
 
     // An empty ticker loads nothing.
     void loadGrowthData(const Company &company);
+    // The company the details screen hands its tabs; an empty one loads nothing.
+    Q_INVOKABLE void load(const CompanyValue &company);
     // The company known only by its ticker (its name is the ticker too).
-    Q_INVOKABLE void load(const QString &ticker);
+    void load(const QString &ticker);
     Q_INVOKABLE void toggleShowAllPriceTargets();
     // The first balance sheet held.
     std::optional<BalanceSheet> latestBalanceSheet() const;

@@ -1,0 +1,115 @@
+import QtQuick
+import QtTest
+import Orvantis
+import OrvantisTest
+
+// The Growth tab: the price-target list shows five cells until the button asks for all, coverage
+// without targets leaves the section empty, a missing firm reads "Unknown", the chart labels days
+// without leading zeros, and a section that cannot be built shows its failure alone.
+Item {
+    id: scene
+    width: 1100
+    height: 3000
+
+    TestCase {
+        name: "CompanyDetailTabGrowth"
+        when: windowShown
+
+        Component {
+            id: tabComponent
+            CompanyDetailTabGrowth {
+                width: scene.width
+                company: CompanyValues.placeholder("ACME")
+            }
+        }
+        Component {
+            id: brokenTabComponent
+            CompanyDetailTabGrowth {
+                width: scene.width
+                company: CompanyValues.placeholder("ACME")
+                cubit: BrokenEpsGrowthCubit {}
+            }
+        }
+
+        function childrenNamed(item, name) {
+            let found = item.objectName === name ? [item] : []
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                found = found.concat(childrenNamed(children[i], name))
+            return found
+        }
+        function visibleCells(tab) {
+            return childrenNamed(tab, "priceTargetCell").filter(cell => cell.visible)
+        }
+        function plainText(html) {
+            return html.replace(/<[^>]*>/g, "")
+        }
+        function loaded(tab) {
+            return !tab.cubit.isBusy && !tab.cubit.state.isLoadingPrices
+                    && tab.cubit.priceTargets.status === ScreenStatus.Content
+        }
+        function message(tab, name) {
+            const text = findChild(findChild(tab, name), "sectionMessage")
+            return text.visible ? text.text : ""
+        }
+
+        function test_showAllListsEveryTargetAndBack() {
+            GrowthFixtures.start(12)
+            const tab = createTemporaryObject(tabComponent, scene)
+            tryVerify(() => loaded(tab))
+            tryCompare(visibleCells(tab), "length", 5)
+            const button = findChild(tab, "priceTargetsShowMore")
+            verify(button.visible)
+            compare(button.text, "Show All")
+
+            mouseClick(button)
+            tryVerify(() => visibleCells(tab).length === 12)
+            compare(button.text, "Show Less")
+            // Latest first: the twelfth report heads the list.
+            compare(plainText(visibleCells(tab)[0].analystLine), "Analyst 12 from Firm 12")
+
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryVerify(() => visibleCells(tab).length === 5)
+            compare(button.text, "Show All")
+        }
+
+        function test_aFewTargetsNeedNoButtonAndAMissingFirmReadsUnknown() {
+            GrowthFixtures.start(3)
+            const tab = createTemporaryObject(tabComponent, scene)
+            tryVerify(() => loaded(tab))
+            tryCompare(visibleCells(tab), "length", 3)
+            verify(!findChild(tab, "priceTargetsShowMore").visible)
+            compare(plainText(visibleCells(tab)[2].analystLine), "Analyst 1 from Unknown")
+            // No prices were served: each cell says so rather than showing another day's price.
+            compare(plainText(visibleCells(tab)[2].priceLine), "Price on Date: \u2014")
+            const plot = findChild(findChild(tab, "priceTargetsChart"), "plot")
+            tryVerify(() => plot.texts("timeLabel").indexOf("2024-3-5") >= 0, 3000, String(plot.texts("timeLabel")))
+        }
+
+        function test_coverageWithoutTargetsLeavesTheSectionEmpty() {
+            GrowthFixtures.start(4, false)
+            const tab = createTemporaryObject(tabComponent, scene)
+            tryVerify(() => loaded(tab))
+            const section = findChild(tab, "priceTargetsSection")
+            compare(visibleCells(tab).length, 0)
+            verify(!findChild(tab, "priceTargetsShowMore").visible)
+            verify(!findChild(tab, "priceTargetsChart").visible)
+            compare(message(tab, "priceTargetsSection"), "")
+            compare(findChild(section, "sectionContent").implicitHeight, 0, "nothing under the header")
+        }
+
+        function test_aSectionThatCannotBeBuiltShowsItsFailure() {
+            GrowthFixtures.start(3)
+            const tab = createTemporaryObject(brokenTabComponent, scene)
+            tryVerify(() => loaded(tab))
+            tryVerify(() => !tab.cubit.state.isLoadingEstimates && !tab.cubit.state.isLoadingIncomeStatements)
+            compare(message(tab, "epsSection"), "Could not load EPS Growth: Bad state: no EPS figures")
+            for (const name of ["earningsRevenueSection", "yearOverYearSection", "perShareSection", "cagrSection",
+                                "companyVsOthersSection", "futureRoeSection", "priceTargetsSection"])
+                tryVerify(() => findChild(findChild(tab, name), "sectionContent").visible, 3000, name)
+            compare(childrenNamed(findChild(tab, "cagrSection"), "fiveYearValue").map(t => t.text),
+                    ["13.62%", "13.62%", "13.62%"])
+        }
+    }
+}
