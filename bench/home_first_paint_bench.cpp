@@ -53,10 +53,15 @@ bool filled(const QQuickItem &screen, const HomeCubit &cubit)
             || cubit.state().statusOf(section).kind == HomeSectionStatus::Kind::Loading)
             return false;
     }
+    // Rows are made between frames: every list's rows must exist before their graphs count.
+    qsizetype rows = 0;
+    for (const QObject *repeater : screen.findChildren<QObject *>(QStringLiteral("rowRepeater")))
+        rows += repeater->property("count").toInt();
     const auto graphs = rowGraphs(screen);
-    return !graphs.isEmpty() && std::all_of(graphs.begin(), graphs.end(), [](const ListTileGraphCubit *graph) {
-        return graph->state().isLoaded() || graph->state().isError();
-    });
+    return !graphs.isEmpty() && graphs.size() == rows
+        && std::all_of(graphs.begin(), graphs.end(), [](const ListTileGraphCubit *graph) {
+               return graph->state().isLoaded() || graph->state().isError();
+           });
 }
 
 void homeFirstPaint(benchmark::State &state, int width, int height)

@@ -28,8 +28,11 @@ Item {
             return findChild(screen, "card_" + index)
         }
 
+        // The row once made: rows are made between frames.
         function row(cardItem, index) {
-            return findChild(cardItem, "rowRepeater").itemAt(index)
+            const slot = () => findChild(cardItem, "rowRepeater").itemAt(index)
+            tryVerify(() => slot() !== null && slot().item !== null)
+            return slot().item
         }
 
         function rowCount(cardItem) {

@@ -44,7 +44,8 @@ QCoro::Task<std::vector<Candle>> MarketDataService::getCandles(
         if (endDate)
             (*query)["endDate"] = dateText(*endDate).toStdString();
     }
-    const Json data = co_await m_api.get(marketPath(ticker, QLatin1String("/candles")), ApiData::list, query);
+    const Json data
+        = co_await m_api.getInBackground(marketPath(ticker, QLatin1String("/candles")), ApiData::list, query);
     log().d(QStringLiteral("MarketDataServiceV2: Received %1 candles for ").arg(data.size()) + ticker);
     std::vector<Candle> candles = ApiData::readEach(data, &Candle::fromJson);
     log().d(QStringLiteral("MarketDataServiceV2: Parsed %1 CandleV2 objects for ").arg(candles.size()) + ticker);

@@ -6,7 +6,8 @@
 #include "app/services/common/api_data.h"
 
 // The answers are checked after the request: a malformed one is a failure like any other and is not
-// worth the client's retries.
+// worth the client's retries. They are decoded off the calling thread: a year of candles or the market's
+// lists take milliseconds to parse, which the home screen cannot spare between its frames.
 
 namespace
 {
@@ -20,7 +21,7 @@ QCoro::Task<std::vector<Candle>> candlesOr(ApiClient &api, QString ticker)
 {
     try {
         const QString path = QStringLiteral("/market/") + ApiUrl::segment(ticker) + QStringLiteral("/candles");
-        const Json data = co_await api.get(path, ApiData::asIs, yearOfDays());
+        const Json data = co_await api.getInBackground(path, ApiData::asIs, yearOfDays());
         co_return ApiData::readEach(ApiData::list(data), &Candle::fromJson);
     } catch (...) {
     }
@@ -63,7 +64,7 @@ Json MarketService::emptyMovers()
 QCoro::Task<Json> MarketService::objectOr(QString path, std::optional<Json> query, Json fallback)
 {
     try {
-        co_return ApiData::object(co_await m_api.get(std::move(path), ApiData::asIs, std::move(query)));
+        co_return ApiData::object(co_await m_api.getInBackground(std::move(path), ApiData::asIs, std::move(query)));
     } catch (...) {
     }
     co_return fallback;
@@ -73,7 +74,7 @@ QCoro::Task<std::optional<Json>> MarketService::getQuote(QString ticker)
 {
     try {
         const QString path = QStringLiteral("/market/") + ApiUrl::segment(ticker) + QStringLiteral("/quote");
-        co_return ApiData::object(co_await m_api.get(path, ApiData::asIs));
+        co_return ApiData::object(co_await m_api.getInBackground(path, ApiData::asIs));
     } catch (...) {
     }
     co_return std::nullopt;
@@ -112,7 +113,7 @@ QCoro::Task<Json> MarketService::getMarketMovers()
 QCoro::Task<std::vector<Json>> MarketService::getSectorPerformance()
 {
     try {
-        const Json data = co_await m_api.get(QStringLiteral("/market/sectors"), ApiData::asIs);
+        const Json data = co_await m_api.getInBackground(QStringLiteral("/market/sectors"), ApiData::asIs);
         if (data.is_null())
             co_return std::vector<Json> {};
         co_return ApiData::readEach(ApiData::list(data), &ApiData::object);
@@ -124,7 +125,8 @@ QCoro::Task<std::vector<Json>> MarketService::getSectorPerformance()
 QCoro::Task<bool> MarketService::isMarketOpen()
 {
     try {
-        const Json status = ApiData::object(co_await m_api.get(QStringLiteral("/market/status"), ApiData::asIs));
+        const Json status
+            = ApiData::object(co_await m_api.getInBackground(QStringLiteral("/market/status"), ApiData::asIs));
         co_return JsonField::flag(status, "isOpen", false);
     } catch (...) {
     }

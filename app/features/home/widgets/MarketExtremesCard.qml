@@ -99,20 +99,8 @@ ColumnLayout {
                 objectName: "rowRepeater"
                 model: root.rows
 
-                ListTileWithGraph {
-                    // The row's roles: ticker, priceText, trailingLabel, trailingValue, valueColor.
-                    required property var model
-
-                    objectName: "row_" + model.ticker
+                MarketExtremesRowSlot {
                     width: rowColumn.width
-                    title: model.ticker
-                    subtitleLabel: "Price:"
-                    subtitle: model.priceText
-                    graphTicker: model.ticker
-                    trailingLabel: model.trailingLabel
-                    trailingValue: model.trailingValue
-                    valueColor: model.valueColor
-                    onTapped: AppRouter.push("/company/" + model.ticker)
                 }
             }
         }
