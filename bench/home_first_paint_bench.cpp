@@ -44,6 +44,17 @@ QList<const ListTileGraphCubit *> rowGraphs(const QQuickItem &item)
     return graphs;
 }
 
+// Rows are made between frames: each row's slot holds it once made.
+bool allRowsMade(const QQuickItem &item)
+{
+    const auto children = item.childItems();
+    return std::all_of(children.begin(), children.end(), [](const QQuickItem *child) {
+        if (child->objectName() == QLatin1String("rowSlot") && !child->property("item").value<QObject *>())
+            return false;
+        return allRowsMade(*child);
+    });
+}
+
 // Every section answered, and every row's graph loaded or failed.
 bool filled(const QQuickItem &screen, const HomeCubit &cubit)
 {
@@ -53,12 +64,8 @@ bool filled(const QQuickItem &screen, const HomeCubit &cubit)
             || cubit.state().statusOf(section).kind == HomeSectionStatus::Kind::Loading)
             return false;
     }
-    // Rows are made between frames: every list's rows must exist before their graphs count.
-    qsizetype rows = 0;
-    for (const QObject *repeater : screen.findChildren<QObject *>(QStringLiteral("rowRepeater")))
-        rows += repeater->property("count").toInt();
     const auto graphs = rowGraphs(screen);
-    return !graphs.isEmpty() && graphs.size() == rows
+    return !graphs.isEmpty() && allRowsMade(screen)
         && std::all_of(graphs.begin(), graphs.end(), [](const ListTileGraphCubit *graph) {
                return graph->state().isLoaded() || graph->state().isError();
            });
@@ -81,6 +88,8 @@ void homeFirstPaint(benchmark::State &state, int width, int height)
         ConsoleCapture console;
         QQuickWindow window;
         window.resize(width, height);
+        // As the app's window does: asynchronous parts are made in the time between frames.
+        engine.setIncubationController(window.incubationController());
         QQmlComponent component(&engine);
         component.setData("import Orvantis\nHomeScreen {}\n", QUrl());
         std::unique_ptr<QObject> created(component.create(engine.rootContext()));

@@ -6,6 +6,7 @@ import Orvantis
 // file: Qt 6.4 refuses to make a bound inline component from an asynchronous Loader in a delegate.)
 Loader {
     id: slot
+    objectName: "rowSlot"
 
     // The row's roles: ticker, priceText, trailingLabel, trailingValue, valueColor.
     required property var model
