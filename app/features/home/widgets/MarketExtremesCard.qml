@@ -99,8 +99,18 @@ ColumnLayout {
                 objectName: "rowRepeater"
                 model: root.rows
 
-                MarketExtremesRowSlot {
+                // Rows are made between frames, a few at a time: making a whole list at once held the
+                // window for tens of milliseconds. The slot keeps the row's height meanwhile; the row
+                // reads the live model row it is handed.
+                Loader {
+                    id: rowSlot
+                    required property var model
+
+                    objectName: "rowSlot"
                     width: rowColumn.width
+                    height: 64
+                    asynchronous: true
+                    Component.onCompleted: setSource("MarketExtremesRow.qml", { model: rowSlot.model })
                 }
             }
         }
