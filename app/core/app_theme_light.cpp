@@ -99,6 +99,8 @@ TintsSpec tints()
     t.windowGlyph = withOpacity(black, 0.9);
     t.closeHover = 0xFFE81123;
     t.onCloseHover = white;
+    t.favorite = 0xFFFFEB3B;
+    t.chipFill = 0xFF3B3A44;
     return t;
 }
 } // namespace

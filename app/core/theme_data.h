@@ -208,6 +208,9 @@ struct TintsSpec {
     Argb windowGlyph = 0;
     Argb closeHover = 0;
     Argb onCloseHover = 0;
+    // A favourite's star, and the fill of an unselected chip of the company tabs.
+    Argb favorite = 0;
+    Argb chipFill = 0;
 };
 
 // Spacings, corner radii and control sizes, in logical pixels; one scale for both themes.

@@ -163,9 +163,14 @@ Item {
             verify(chip("Info").selected)
             compare(findChild(screen, "tabLoader").item.company.ticker, "AAPL")
 
+            // The screen's holder reads the sheets once in its history step; each tab view once more.
+            const sheets = () => CompanyTabsFixtures.requestCount("/financial/AAPL/balance-sheet")
+            tryVerify(() => CompanyTabsFixtures.requestCount("/companies/AAPL/peers") >= 1
+                      && !screen.cubit.state.isLoadingHistoricalData, 10000)
+            const before = sheets()
             mouseClick(chip("Balance Sheet"))
             tryVerify(() => visibleItems(screen, "positionSection").length === 1, 10000)
-            compare(CompanyTabsFixtures.requestCount("/financial/AAPL/balance-sheet"), 1)
+            compare(sheets(), before + 1)
 
             // A tab without a view yet says so; coming back makes the tab and its load anew.
             const without = CompanyDetailsTabs.titles.filter((title, index) => CompanyDetailsTabs.view(index) === "")
@@ -173,8 +178,9 @@ Item {
             tryVerify(() => visibleItems(screen, "positionSection").length === 0)
             if (without.length > 0)
                 compare(texts(screen, "comingSoon"), ["Coming soon"])
+            wait(Qt.styleHints.mouseDoubleClickInterval) // two taps, not a double click
             mouseClick(chip("Balance Sheet"))
-            tryVerify(() => CompanyTabsFixtures.requestCount("/financial/AAPL/balance-sheet") === 2, 10000)
+            tryVerify(() => sheets() === before + 2, 10000)
             tryVerify(() => visibleItems(screen, "positionSection").length === 1, 10000)
         }
 

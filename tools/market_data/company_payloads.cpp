@@ -34,7 +34,9 @@ Json companyJson(const Listing &l, int64_t nowSeconds)
         { "name", l.name },
         { "description",
             l.name + " operates in the " + l.industry + " industry of the " + l.sector + " sector. Headquartered in "
-                + l.city + ", " + l.state + ", it employs about " + std::to_string(l.employees) + " people." },
+                + l.city + ", " + l.state + ", it employs about " + std::to_string(l.employees)
+                + " people. Its shares have traded on the " + l.exchange + " since " + l.ipoDate
+                + ", and its chief executive is " + l.ceo + "." },
         { "sector", l.sector },
         { "industry", l.industry },
         { "exchange", l.exchange },

@@ -93,6 +93,15 @@ void RoundedImage::setRadius(qreal radius)
     Q_EMIT radiusChanged();
 }
 
+void RoundedImage::setTint(const QColor &tint)
+{
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    update();
+    Q_EMIT tintChanged();
+}
+
 void RoundedImage::paint(QPainter *painter)
 {
     if (m_image.isNull() || width() <= 0 || height() <= 0)
@@ -104,5 +113,14 @@ void RoundedImage::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);
-    painter->drawImage(bounds, m_image, coveredPart(m_image.size(), bounds.size()));
+    if (m_tint.alpha() == 0) {
+        painter->drawImage(bounds, m_image, coveredPart(m_image.size(), bounds.size()));
+        return;
+    }
+    QImage tinted = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter tinter(&tinted);
+    tinter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tinter.fillRect(tinted.rect(), m_tint);
+    tinter.end();
+    painter->drawImage(bounds, tinted, coveredPart(tinted.size(), bounds.size()));
 }

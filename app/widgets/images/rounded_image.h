@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -10,13 +11,15 @@ class QNetworkReply;
 
 // An image from the app's resources, a local file or the web (http/https, fetched through the QML
 // engine's network access), scaled to cover the item (centred, the overflow cut off) and clipped to a
-// rounded rectangle (a circle when the radius reaches half the item's size).
+// rounded rectangle (a circle when the radius reaches half the item's size). A `tint` that is not fully
+// transparent paints the image's shape in that colour instead of its own (an icon tinted on a state).
 class RoundedImage : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
@@ -27,6 +30,8 @@ public:
     void setSource(const QUrl &source);
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
+    QColor tint() const { return m_tint; }
+    void setTint(const QColor &tint);
     bool isLoaded() const { return !m_image.isNull(); }
 
     void paint(QPainter *painter) override;
@@ -34,6 +39,7 @@ public:
 Q_SIGNALS:
     void sourceChanged();
     void radiusChanged();
+    void tintChanged();
     void loadedChanged();
 
 private:
@@ -44,5 +50,6 @@ private:
     QUrl m_source;
     QImage m_image;
     qreal m_radius = 0;
+    QColor m_tint = Qt::transparent;
     QPointer<QNetworkReply> m_reply;
 };

@@ -43,6 +43,8 @@ ThemeTints ThemeTints::from(const TintsSpec &s)
     t.windowGlyph = QColor::fromRgba(s.windowGlyph);
     t.closeHover = QColor::fromRgba(s.closeHover);
     t.onCloseHover = QColor::fromRgba(s.onCloseHover);
+    t.favorite = QColor::fromRgba(s.favorite);
+    t.chipFill = QColor::fromRgba(s.chipFill);
     return t;
 }
 

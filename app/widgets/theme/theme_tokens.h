@@ -50,6 +50,8 @@ struct ThemeTints {
     Q_PROPERTY(QColor windowGlyph MEMBER windowGlyph CONSTANT)
     Q_PROPERTY(QColor closeHover MEMBER closeHover CONSTANT)
     Q_PROPERTY(QColor onCloseHover MEMBER onCloseHover CONSTANT)
+    Q_PROPERTY(QColor favorite MEMBER favorite CONSTANT)
+    Q_PROPERTY(QColor chipFill MEMBER chipFill CONSTANT)
 
 public:
     static ThemeTints from(const TintsSpec &spec);
@@ -58,7 +60,7 @@ public:
         glassSurface, raisedSurface, sunkenSurface, scrim, shadowEdge, selectedFill, accentFill, errorFill, errorBorder,
         errorText, success, gain, gainStrong, loss, lossSoft, badgeFill, ribbonFill, caution, info, mutedText,
         faintText, inactiveIndicator, skeleton, skeletonHighlight, spinner, brandBackground, onBrand, onBrandMuted,
-        windowGlyph, closeHover, onCloseHover;
+        windowGlyph, closeHover, onCloseHover, favorite, chipFill;
 
     friend bool operator==(const ThemeTints &, const ThemeTints &) = default;
 };

@@ -36,6 +36,13 @@ inline size_t limit(const DemoServer::Request &request, size_t fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+// The base address of this server's API as the caller reached it, for the addresses of its images.
+inline std::string apiBase(const DemoServer::Request &request)
+{
+    const QByteArray host = request.header("Host");
+    return "http://" + (host.isEmpty() ? QByteArray("127.0.0.1") : host).toStdString() + DemoServer::apiPrefix;
+}
+
 // The data, or 404 for a ticker the demo market does not list.
 inline DemoServer::Reply orNotFound(const DemoServer::Request &request, std::optional<Json> data)
 {

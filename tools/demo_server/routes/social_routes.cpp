@@ -377,13 +377,6 @@ Json authorJson(const Author &author, int64_t startedAt)
         { "strategyFilters", Json::object() } };
 }
 
-// The base address of this server's API as the caller reached it, for the images' addresses.
-std::string apiBase(const Request &request)
-{
-    const QByteArray host = request.header("Host");
-    return "http://" + (host.isEmpty() ? QByteArray("127.0.0.1") : host).toStdString() + DemoServer::apiPrefix;
-}
-
 Reply unauthorized()
 {
     return Reply::error(401, "UNAUTHORIZED", "Authentication required");
@@ -501,7 +494,7 @@ public:
         shown.erase("charts");
         Json images = post.value("imageUrls", Json::array());
         for (const Json &ticker : post.at("charts"))
-            images.push_back(apiBase(request) + "/social/images/" + ticker.get<std::string>() + ".png");
+            images.push_back(DemoRoutes::apiBase(request) + "/social/images/" + ticker.get<std::string>() + ".png");
         shown["imageUrls"] = std::move(images);
         shown["isLikedByUser"] = m_likes.contains({ viewer, post.at("id").get<std::string>() });
         if (const std::optional<Json> author = profile(post.at("userId").get<std::string>(), viewer))

@@ -1,5 +1,8 @@
 #include "app/features/company/company_details/blocs/company_details_cubit.h"
 
+#include "app/features/company/company_details/blocs/company_details_arguments.h"
+#include "app/features/company/company_details/blocs/company_details_tabs.h"
+
 #include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/models/common/json_fields.h"
@@ -167,6 +170,16 @@ void CompanyDetailsCubit::initialize(Company company)
     loadFavorite(ticker);
 }
 
+bool CompanyDetailsCubit::open(const QString &pathTicker, const QVariant &extra)
+{
+    const CompanyDetailsArguments arguments = CompanyDetailsArguments::read(pathTicker, extra);
+    if (arguments.ticker.isEmpty() || isClosed())
+        return false;
+    publish({ .currentTab = arguments.tab });
+    initialize(*arguments.company.company());
+    return true;
+}
+
 // A failing profile request leaves the mark false; the quote, profile and loaders still follow.
 void CompanyDetailsCubit::loadFavorite(const QString &ticker)
 {
@@ -302,6 +315,26 @@ void CompanyDetailsCubit::handleEvent(const CompanyDetailsEvent &event)
         publish({ .showFullDescription = !state().showFullDescription });
     else
         _toggleFavorite();
+}
+
+void CompanyDetailsCubit::tapTab(int tabIndex)
+{
+    selectTab(QStringLiteral("Company Profile Tab Selected (mob)"), tabIndex);
+}
+
+void CompanyDetailsCubit::followTabIndex(int tabIndex)
+{
+    selectTab(QStringLiteral("Company Profile Tab Selected (desktop)"), tabIndex);
+}
+
+void CompanyDetailsCubit::selectTab(const QString &event, int tabIndex)
+{
+    const QString title = QString::fromUtf8(CompanyDetailsTabTable::at(tabIndex).title);
+    QVariantMap properties { { QStringLiteral("screen"), title },
+        { QStringLiteral("matomoName"), title },
+        { QStringLiteral("matomoAction"), QString() } };
+    Environment::instance().mixpanelTrack(event, properties);
+    handleEvent(SwitchTabEvent { tabIndex });
 }
 
 void CompanyDetailsCubit::_toggleFavorite()

@@ -9,6 +9,7 @@
 #include "app/services/market/market_service.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 // The company details screen's holder. Given the company the screen opens with, it shows it at once,
@@ -31,9 +32,17 @@ public:
 
     // Called once, right after the holder is made; its steps run on by themselves.
     void initialize(Company company);
+    // Reads the route's arguments (CompanyDetailsArguments), selects the tab they name and initializes
+    // with their company; false, and nothing started, when they name no ticker.
+    Q_INVOKABLE bool open(const QString &pathTicker, const QVariant &extra);
     void handleEvent(const CompanyDetailsEvent &event);
     Q_INVOKABLE void switchTab(int tabIndex) { handleEvent(SwitchTabEvent { tabIndex }); }
     Q_INVOKABLE void toggleDescription() { handleEvent(ToggleDescriptionEvent {}); }
+    // A tap on a tab chip: records "Company Profile Tab Selected (mob)" and selects the tab.
+    Q_INVOKABLE void tapTab(int tabIndex);
+    // The screen's selected tab changed: records "Company Profile Tab Selected (desktop)" and selects it
+    // (after a tap, the same tab again, which changes nothing).
+    Q_INVOKABLE void followTabIndex(int tabIndex);
     // Adds the company to the watchlist or removes it; a tap while a change is on its way is ignored,
     // and the mark follows the watchlist that the server answers.
     Q_INVOKABLE void _toggleFavorite();
@@ -41,6 +50,7 @@ public:
 private:
     using Changes = CompanyDetailsState::Changes;
     void publish(Changes changes);
+    void selectTab(const QString &event, int tabIndex);
 
     void loadFavorite(const QString &ticker);
     void loadQuote(const QString &ticker);

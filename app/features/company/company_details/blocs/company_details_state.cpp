@@ -35,6 +35,21 @@ auto comparable(const CompanyDetailsState &state)
 }
 } // namespace
 
+QString CompanyDetailsState::descriptionShown(const std::optional<QString> &description, bool full)
+{
+    constexpr qsizetype cut = 150;
+    if (!description || description->isEmpty())
+        return {};
+    if (full || description->size() <= cut)
+        return *description;
+    return description->left(description->at(cut - 1).isHighSurrogate() ? cut - 1 : cut);
+}
+
+QString CompanyDetailsState::descriptionText() const
+{
+    return descriptionShown(company ? company->description : std::nullopt, showFullDescription);
+}
+
 QString CompanyDetailsState::priceText(std::optional<double> price)
 {
     return price ? QString::fromStdString(NumberFormat::shortest(*price)) : QString();

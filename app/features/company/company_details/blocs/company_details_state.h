@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/company/company_details/blocs/company_value.h"
 #include "app/models/company/company.h"
 #include "app/models/market/candle.h"
 #include "app/services/company/financial_service.h"
@@ -47,6 +48,11 @@ struct CompanyDetailsState {
     Q_GADGET
     QML_VALUE_TYPE(companyDetailsState)
     Q_PROPERTY(bool hasCompany READ hasCompany)
+    Q_PROPERTY(CompanyValue company READ companyValue)
+    // The description as the header shows it: cut to 150 UTF-16 units unless shown in full.
+    Q_PROPERTY(QString descriptionText READ descriptionText)
+    // The price the stock trade dialog starts from: the company's mid, else 0.
+    Q_PROPERTY(double tradePrice READ tradePrice)
     Q_PROPERTY(bool showFullDescription MEMBER showFullDescription)
     Q_PROPERTY(int currentTab MEMBER currentTab)
     Q_PROPERTY(QString underlyingPrice MEMBER underlyingPrice)
@@ -75,6 +81,13 @@ public:
     bool isLoadingCandles = false;
 
     bool hasCompany() const { return company != nullptr; }
+    CompanyValue companyValue() const { return CompanyValue(company); }
+    QString descriptionText() const;
+    double tradePrice() const { return company && company->currentMid ? *company->currentMid : 0.0; }
+
+    // A description as shown: nothing when absent or empty; whole when `full` or not longer than 150
+    // UTF-16 units; else its first 150 units, or 149 when the 150th begins a surrogate pair. No ellipsis.
+    static QString descriptionShown(const std::optional<QString> &description, bool full);
 
     // A price as the screen's text: the shortest form that reads back ("187.5", "187.0"); empty when
     // there is none.
