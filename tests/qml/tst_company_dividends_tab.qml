@@ -79,6 +79,7 @@ Item {
             DividendsFixtures.start(0)
             const tab = createTemporaryObject(tabComponent, scene)
             tryVerify(() => loaded(tab))
+            waitForRendering(tab) // the sections are laid out before a tap aims at them
             const cases = [["yieldExplanation", "Dividend Yield = Annual Dividend Per Share"],
                            ["payoutRatioExplanation", "Payout Ratio = Dividends Per Share"],
                            ["coverageExplanation", "Dividend Paid and Capex Coverage Ratio = Operating Cash Flow"]]
