@@ -41,7 +41,7 @@ struct BarPlotSpec {
     // No value written on a bar of exactly 0.
     bool hideZeroLabels = false;
     // Grouped bars (items with a "group") are filled with their group's colour, in order of first
-    // appearance; none: the spec's fill.
+    // appearance; none: the fill above.
     std::vector<QColor> groupColors;
 };
 
