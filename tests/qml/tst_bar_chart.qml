@@ -24,6 +24,16 @@ Item {
     }
 
     Component {
+        id: grammarBars
+        GrammarBarChart {
+            width: 700
+            height: 300
+            chartData: [{ "name": "2024-01", "value": 200 }, { "name": "2024-02", "value": -200 },
+                        { "name": "2024-03", "value": 50 }]
+        }
+    }
+
+    Component {
         id: chart
         CustomBarGraphWidget {
             width: 700
@@ -118,6 +128,19 @@ Item {
             fuzzyCompare(plot.axisMinimum, 27, 1e-9)
             // Every third of the largest value (210) inside the axis.
             compare(scene.plain(plot.texts("leftTitle")), ["70", "140", "210"])
+        }
+
+        function test_grammarBarsTakeAColourEach() {
+            const plain = createTemporaryObject(grammarBars, scene)
+            plain.plot.ensurePolished()
+            const accent = plain.plot.shapeColor("bar", 0)
+            const colored = createTemporaryObject(grammarBars, scene, { barColors: ["#00c853", "#d50000"] })
+            colored.plot.ensurePolished()
+            verify(Qt.colorEqual(colored.plot.shapeColor("bar", 0), "#00c853"))
+            verify(Qt.colorEqual(colored.plot.shapeColor("bar", 1), "#d50000"))
+            // A bar past the given colours keeps the accent fill.
+            verify(Qt.colorEqual(colored.plot.shapeColor("bar", 2), accent))
+            verify(!Qt.colorEqual(accent, "#00c853"))
         }
     }
 }

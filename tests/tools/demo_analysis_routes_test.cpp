@@ -1,3 +1,4 @@
+#include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/models/analysis/institutional_holding_v2.h"
 #include "app/models/analysis/major_shareholder.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 // The app's analysis service reads every research answer of the demo server.
 TEST(DemoAnalysisRoutes, ResearchAnswersReadAsRecords)
@@ -70,6 +72,46 @@ TEST(DemoAnalysisRoutes, ResearchAnswersReadAsRecords)
     EXPECT_TRUE(hedgeFund);
 
     EXPECT_THROW(awaitTask(analysis.getLatestDCF(QStringLiteral("ZZNEW"))), ApiException);
+}
+
+// AAPL fills every section of the Trades tab: insider trades of each kind within the sentiment's half
+// year, congressional trades within 90 days, and institutional holdings of two quarters whose positions
+// moved a little.
+TEST(DemoAnalysisRoutes, TradesAnswersFillTheTradesTab)
+{
+    DemoFixture demo;
+    ConsoleCapture console;
+    AnalysisService analysis;
+    const QString apple = QStringLiteral("AAPL");
+    const DateTime now = Clock::now();
+
+    const auto insiders = awaitTask(analysis.getInsiderTrading(apple));
+    for (TransactionCode code :
+        { TransactionCode::purchase, TransactionCode::sale, TransactionCode::grant, TransactionCode::exercise })
+        EXPECT_TRUE(std::any_of(insiders.begin(), insiders.end(), [&](const InsiderTrading &trade) {
+            return trade.transactionCode == code && trade.reportedDate.isAfter(now.addDays(-180));
+        })) << int(code);
+
+    const auto congress = awaitTask(analysis.getCongressionalTrading(apple));
+    EXPECT_GT(std::count_if(congress.begin(),
+                  congress.end(),
+                  [&](const CongressionalTrading &trade) { return trade.transactionDate.isAfter(now.addDays(-90)); }),
+        5);
+
+    std::map<QString, std::map<int64_t, InstitutionalHoldingV2>> byInstitution;
+    for (const Json &json : awaitTask(analysis.getInstitutionalHoldings(apple))) {
+        const InstitutionalHoldingV2 holding = InstitutionalHoldingV2::fromJson(json);
+        byInstitution[holding.institutionName][holding.reportDate.microsecondsSinceEpoch()] = holding;
+    }
+    ASSERT_EQ(byInstitution.size(), 10u);
+    for (const auto &[name, quarters] : byInstitution) {
+        ASSERT_EQ(quarters.size(), 2u) << name.toStdString();
+        const InstitutionalHoldingV2 &earlier = quarters.begin()->second;
+        const InstitutionalHoldingV2 &latest = quarters.rbegin()->second;
+        EXPECT_EQ(latest.previousShares, earlier.shares);
+        const double moved = latest.shares.convert_to<double>() / earlier.shares.convert_to<double>();
+        EXPECT_TRUE(moved > 0.85 && moved < 1.15) << name.toStdString();
+    }
 }
 
 // The demo server plays the correlation service too: real matches of the demo price histories.

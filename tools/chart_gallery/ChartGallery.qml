@@ -182,6 +182,17 @@ ApplicationWindow {
                         chartData: window.gallery.marketCaps(["JPM", "V", "JNJ", "UNH", "XOM"])
                     }
                 }
+                Section {
+                    title: "Grammar bars with a colour each: SPY's move within each month, up green, down red"
+                    GrammarBarChart {
+                        readonly property var months: window.gallery.monthlyMoves("SPY")
+                        width: parent.width
+                        height: 200
+                        barWidth: 24
+                        chartData: months.bars
+                        barColors: months.colors
+                    }
+                }
             }
         }
 

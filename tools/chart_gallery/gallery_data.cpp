@@ -3,6 +3,7 @@
 #include "tools/market_data/financial_data.h"
 #include "tools/market_data/market_data.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QVariantMap>
@@ -286,4 +287,25 @@ QVariantMap GalleryData::moveBins(const QString &ticker) const
     return { { QStringLiteral("bars"), bars },
         { QStringLiteral("labels"), QVariant(labels) },
         { QStringLiteral("max"), top + 1 } };
+}
+
+QVariantMap GalleryData::monthlyMoves(const QString &ticker) const
+{
+    const int64_t today = m_now / secondsPerDay;
+    std::map<std::string, std::pair<double, double>> months; // first and last close
+    if (const auto candles = MarketData::candles(ticker.toStdString(), today - 365, today)) {
+        for (const Json &candle : *candles) {
+            const double close = candle["close"].get<double>();
+            const auto entry = months.try_emplace(candle["date"].get<std::string>().substr(0, 7), close, close).first;
+            entry->second.second = close;
+        }
+    }
+    QVariantList bars;
+    QVariantList colors;
+    for (const auto &[month, closes] : months) {
+        const double move = (closes.second / closes.first - 1) * 100;
+        bars.append(bar(QString::fromStdString(month), std::round(move * 100) / 100));
+        colors.append(move >= 0 ? QColor::fromRgba(0xFF00C853) : QColor::fromRgba(0xFFD50000));
+    }
+    return { { QStringLiteral("bars"), bars }, { QStringLiteral("colors"), colors } };
 }

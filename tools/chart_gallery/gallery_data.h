@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE QVariantList yearStartMoves(const QStringList &tickers) const;
     // A histogram of a ticker's 30-day moves in bins of 2 %: bars ("name", "value") and their labels.
     Q_INVOKABLE QVariantMap moveBins(const QString &ticker) const;
+    // A ticker's move within each month of the last year in per cent: bars ("name", "value") and one
+    // colour per bar ("colors": green up, red down).
+    Q_INVOKABLE QVariantMap monthlyMoves(const QString &ticker) const;
 
 private:
     // A ticker's daily closes over its whole history, oldest first.

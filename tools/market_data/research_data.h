@@ -24,7 +24,7 @@ std::optional<Json> analystCoverage(const std::string &ticker, int64_t nowSecond
 std::optional<Json> analystEstimates(const std::string &ticker, int64_t nowSeconds, size_t limit);
 // The largest holders at the last quarter's end.
 std::optional<Json> majorShareholders(const std::string &ticker, int64_t nowSeconds);
-// Positions reported by institutions for the last quarter.
+// Positions reported by institutions for the last two quarters, the latest first.
 std::optional<Json> institutionalHoldings(const std::string &ticker, int64_t nowSeconds);
 
 } // namespace MarketData

@@ -77,6 +77,7 @@ constexpr AmountBand amountBands[] = { { "$1,001 - $15,000", 8'000 },
     { "$100,001 - $250,000", 175'000 },
     { "$250,001 - $500,000", 375'000 },
     { "$500,001 - $1,000,000", 750'000 } };
+constexpr int recentCongressTrades = 6;
 const char *const states[] = { "CA", "TX", "NY", "FL", "IL", "PA", "OH", "GA", "NC", "MI", "WA", "AZ" };
 
 std::string significanceOf(double value)
@@ -112,7 +113,9 @@ std::optional<Json> congressionalTrades(const std::string &ticker, int64_t nowSe
         const std::string district = std::to_string(1 + random.next() % 20);
         const double typeDraw = random.uniform();
         const AmountBand &band = pick(random, amountBands);
-        const int64_t traded = lastTradingDayOnOrBefore(subject->today - int64_t(random.next() % 365));
+        // The first few trades are recent, so that every company has some of the last 90 days.
+        const int64_t daysBack = int64_t(random.next() % (i < recentCongressTrades ? 80 : 365));
+        const int64_t traded = lastTradingDayOnOrBefore(subject->today - daysBack);
         const int64_t disclosed = std::min(subject->today, traded + 5 + int64_t(random.next() % 56));
         trades.emplace_back(traded,
             Json {
@@ -172,8 +175,16 @@ std::optional<Json> insiderTrades(const std::string &ticker, int64_t nowSeconds,
     for (int i = 0; i < 18; ++i) {
         const size_t who = size_t(random.next() % insiders.size());
         const double draw = random.uniform();
-        const char *code = draw < 0.55 ? "S" : draw < 0.65 ? "P" : draw < 0.8 ? "A" : draw < 0.95 ? "M" : "G";
-        const int64_t traded = lastTradingDayOnOrBefore(subject->today - int64_t(random.next() % 365));
+        // One purchase, sale, grant and exercise of the last five months first, then drawn codes.
+        const char *const leading[] = { "P", "S", "A", "M" };
+        const char *code = i < 4 ? leading[i]
+            : draw < 0.55        ? "S"
+            : draw < 0.65        ? "P"
+            : draw < 0.8         ? "A"
+            : draw < 0.95        ? "M"
+                                 : "G";
+        const int64_t daysBack = int64_t(random.next() % (i < 4 ? 150 : 365));
+        const int64_t traded = lastTradingDayOnOrBefore(subject->today - daysBack);
         const double price = rounded(subject->closeOn(traded));
         const int64_t shares = int64_t(500 + random.next() % 60'000);
         const bool grant = code[0] == 'A' || code[0] == 'G';
@@ -483,40 +494,65 @@ std::optional<Json> institutionalHoldings(const std::string &ticker, int64_t now
     const Listing &l = subject->listing;
     SplitMix random = randomFor(l, "institutions");
     const int64_t reportDay = lastQuarterEnd(subject->today);
-    const double price = subject->closeOn(reportDay);
-    Json list = Json::array();
-    for (const Institution &institution : institutions) {
-        const double percent = institution.percent * (0.8 + 0.4 * random.uniform());
-        const int64_t shares = std::llround(double(l.sharesOutstanding) * percent / 100.0);
-        const int64_t previous = std::llround(double(shares) / (0.9 + 0.2 * random.uniform()));
+    const int64_t earlierDay = lastQuarterEnd(reportDay);
+    // One quarter's position of an institution; `previous` is the quarter before's, when reported.
+    const auto position = [&](const Institution &institution,
+                              int64_t day,
+                              int64_t shares,
+                              double percent,
+                              std::optional<int64_t> previous,
+                              const Json &puts,
+                              const Json &calls) {
         const bool hedgeFund = std::string_view(institution.type) == "HEDGE_FUND";
-        const auto optionShares = [&] {
-            return hedgeFund ? Json(std::to_string(std::llround(double(shares) * 0.2 * random.uniform()))) : Json();
-        };
-        const Json puts = optionShares();
-        const Json calls = optionShares();
-        list.push_back(Json {
-            { "id", "inst_" + ticker + "_" + std::to_string(list.size() + 1) },
+        const auto count = [](std::optional<int64_t> n) { return n ? Json(std::to_string(*n)) : Json(); };
+        return Json {
+            { "id", "inst_" + ticker + "_" + isoDate(day) + "_" + institution.cik },
             { "createdAt", stamp },
-            { "updatedAt", dayText(reportDay + 45) },
+            { "updatedAt", dayText(day + 45) },
             { "ticker", ticker },
             { "institutionName", institution.name },
             { "institutionCik", institution.cik },
             { "institutionType", institution.type },
-            { "reportDate", dayText(reportDay) },
-            { "filingDate", dayText(reportDay + 45) },
+            { "reportDate", dayText(day) },
+            { "filingDate", dayText(day + 45) },
             { "formType", "13F-HR" },
             { "shares", std::to_string(shares) },
-            { "value", std::to_string(std::llround(double(shares) * price)) },
+            { "value", std::to_string(std::llround(double(shares) * subject->closeOn(day))) },
             { "percentOfPortfolio", rounded(hedgeFund ? 0.5 + 3.0 * random.uniform() : 0.2 + 4.0 * random.uniform()) },
             { "percentOfShares", rounded(percent, 3) },
-            { "previousShares", std::to_string(previous) },
-            { "changeInShares", std::to_string(shares - previous) },
-            { "changePercent", rounded((double(shares) / double(previous) - 1.0) * 100.0) },
+            { "previousShares", count(previous) },
+            { "changeInShares", previous ? count(shares - *previous) : Json() },
+            { "changePercent", previous ? Json(rounded((double(shares) / double(*previous) - 1.0) * 100.0)) : Json() },
             { "putShares", puts },
             { "callShares", calls },
-        });
+        };
+    };
+    Json latest = Json::array();
+    Json earlier = Json::array();
+    for (const Institution &institution : institutions) {
+        const double percent = institution.percent * (0.8 + 0.4 * random.uniform());
+        const int64_t shares = std::llround(double(l.sharesOutstanding) * percent / 100.0);
+        // Positions move by up to a tenth from one quarter to the next.
+        const int64_t previous = std::llround(double(shares) / (0.9 + 0.2 * random.uniform()));
+        const bool hedgeFund = std::string_view(institution.type) == "HEDGE_FUND";
+        const auto optionShares = [&](int64_t held) {
+            return hedgeFund ? Json(std::to_string(std::llround(double(held) * 0.2 * random.uniform()))) : Json();
+        };
+        const Json puts = optionShares(shares);
+        const Json calls = optionShares(shares);
+        latest.push_back(position(institution, reportDay, shares, percent, previous, puts, calls));
+        const double previousPercent = percent * double(previous) / double(shares);
+        earlier.push_back(position(institution,
+            earlierDay,
+            previous,
+            previousPercent,
+            std::nullopt,
+            optionShares(previous),
+            optionShares(previous)));
     }
+    Json list = std::move(latest);
+    for (Json &item : earlier)
+        list.push_back(std::move(item));
     return list;
 }
 

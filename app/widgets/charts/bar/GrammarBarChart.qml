@@ -16,6 +16,8 @@ Item {
     // Grouped bars' colours and per-cent texts (see GrammarBarChartItem).
     property var groupColors: []
     property bool percentLabels: false
+    // One colour per bar; none: the accent gradient.
+    property var barColors: []
     readonly property GrammarBarChartItem plot: plotItem
 
     GrammarBarChartItem {
@@ -30,6 +32,7 @@ Item {
         selectOnTap: root.selectOnTap
         groupColors: root.groupColors
         percentLabels: root.percentLabels
+        barColors: root.barColors
         labelColor: Theme.colorScheme.onSurface
     }
 

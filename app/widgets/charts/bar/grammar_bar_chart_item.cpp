@@ -58,6 +58,15 @@ void GrammarBarChartItem::setGroupColors(const QVariantList &colors)
     invalidate();
 }
 
+void GrammarBarChartItem::setBarColors(const QVariantList &colors)
+{
+    if (colors == m_barColors)
+        return;
+    m_barColors = colors;
+    Q_EMIT presetChanged();
+    invalidate();
+}
+
 void GrammarBarChartItem::setPercentLabels(bool on)
 {
     if (on == m_percentLabels)
@@ -90,6 +99,7 @@ BarPlotSpec GrammarBarChartItem::plotSpec() const
     spec.thickness = m_barWidth;
     spec.cornerRadius = 6;
     spec.fill = BarPlotSpec::Fill::Gradient;
+    spec.barColors = ChartColors::fromList(m_barColors);
     QFont axis(QStringLiteral("Poppins"));
     axis.setPixelSize(10);
     spec.axisFont = axis;

@@ -11,6 +11,7 @@
 // which is drawn raised with the tooltip and crosshair, instead of hovering.
 // Items with a "group" stand side by side per name, filled with `groupColors` in order of the groups'
 // first appearance; `percentLabels` writes values with one decimal and "%" and leaves bars of 0 unlabelled.
+// `barColors` fills each bar with a colour of its own (a monthly buy and sell chart).
 class GrammarBarChartItem : public BarChartItem
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ class GrammarBarChartItem : public BarChartItem
     Q_PROPERTY(bool selectOnTap READ selectOnTap WRITE setSelectOnTap NOTIFY presetChanged)
     Q_PROPERTY(QVariantList groupColors READ groupColors WRITE setGroupColors NOTIFY presetChanged)
     Q_PROPERTY(bool percentLabels READ percentLabels WRITE setPercentLabels NOTIFY presetChanged)
+    // One colour per bar, in the items' order; a bar without one keeps the accent gradient.
+    Q_PROPERTY(QVariantList barColors READ barColors WRITE setBarColors NOTIFY presetChanged)
 
 public:
     explicit GrammarBarChartItem(QQuickItem *parent = nullptr);
@@ -40,6 +43,8 @@ public:
     void setPercentLabels(bool on);
     // The selected bar's name, its group (when grouped) and its value.
     QStringList tooltipLines() const override;
+    QVariantList barColors() const { return m_barColors; }
+    void setBarColors(const QVariantList &colors);
     // Selects the bar at a point of the item, as a tap does.
     Q_INVOKABLE void tapAt(QPointF at);
 
@@ -63,4 +68,5 @@ private:
     bool m_selectOnTap = false;
     QVariantList m_groupColors;
     bool m_percentLabels = false;
+    QVariantList m_barColors;
 };

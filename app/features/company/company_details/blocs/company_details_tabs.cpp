@@ -11,7 +11,7 @@ constexpr CompanyDetailsTab table[] = {
     { "Cash Flow", "CompanyDetailTabCashFlow", "cash_flow_tab" },
     { "Risk & Quality", "", "risk_quality_tab" },
     { "Dividends", "CompanyDetailTabDividends", "dividends_tab" },
-    { "Trades", "", "trades_tab" },
+    { "Trades", "CompanyDetailTabTrades", "trades_tab" },
 };
 } // namespace
 

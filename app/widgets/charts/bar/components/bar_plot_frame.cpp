@@ -48,8 +48,10 @@ QString valueTextOf(const BarPlotSpec &spec, double value)
     return spec.valueText ? spec.valueText(value) : NumberFormat::qCompact(value);
 }
 
-QBrush barFill(const BarPlotSpec &spec, const QRectF &bar, size_t group)
+QBrush barFill(const BarPlotSpec &spec, size_t index, const QRectF &bar, size_t group)
 {
+    if (index < spec.barColors.size() && spec.barColors[index].isValid())
+        return spec.barColors[index];
     if (!spec.groupColors.empty())
         return spec.groupColors[group % spec.groupColors.size()];
     if (spec.fill == BarPlotSpec::Fill::Solid)
@@ -248,7 +250,7 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
         QPainterPath path;
         path.addRoundedRect(bar.translated(lift), radius, radius);
         frame.addShape(
-            { path, Qt::NoPen, barFill(spec, bar, layout.groupOf(i)), QStringLiteral("bar"), static_cast<int>(i) });
+            { path, Qt::NoPen, barFill(spec, i, bar, layout.groupOf(i)), QStringLiteral("bar"), static_cast<int>(i) });
         if (hasBarTexts(spec) && !(spec.hideZeroLabels && value == 0)) {
             const QString text = spec.barLabels.empty() ? valueTextOf(spec, value)
                 : i < spec.barLabels.size()             ? spec.barLabels[i]

@@ -21,6 +21,8 @@ struct BarPlotSpec {
     double cornerRadius = 0;
     Fill fill = Fill::Gradient;
     QColor solidColor;
+    // Bar i is filled with colour i when there is one (and it is valid), else by `fill`.
+    std::vector<QColor> barColors;
     double margin = 0;
     QFont axisFont;
     QColor axisColor;

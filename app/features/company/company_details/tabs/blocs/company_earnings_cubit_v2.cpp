@@ -1,9 +1,7 @@
 #include "app/features/company/company_details/tabs/blocs/company_earnings_cubit_v2.h"
 
-#include "app/core/errors.h"
-#include "app/utils/environment.h"
-
 using CompanyTabTexts::guarded;
+using CompanyTabTexts::loadFailure;
 
 CompanyEarningsCubitV2::CompanyEarningsCubitV2(QObject *parent)
     : StateHolder(parent)
@@ -65,15 +63,6 @@ CompanyEarningsCubitV2::Sections CompanyEarningsCubitV2::buildSections(const Com
     };
 }
 
-QString CompanyEarningsCubitV2::failureOf(const char *logLine, std::exception_ptr error)
-{
-    const QString text = QString::fromStdString(errorText(error));
-    Environment &environment = Environment::instance();
-    environment.appLog().e(QLatin1String(logLine) + text);
-    environment.captureException(error);
-    return text;
-}
-
 void CompanyEarningsCubitV2::loadMetrics(const QString &ticker)
 {
     publish({ .isLoadingMetrics = true });
@@ -88,7 +77,7 @@ void CompanyEarningsCubitV2::loadMetrics(const QString &ticker)
         },
         [this](std::exception_ptr error) {
             publish(
-                { .isLoadingMetrics = false, .metricsError = failureOf("Error loading financial metrics: ", error) });
+                { .isLoadingMetrics = false, .metricsError = loadFailure("Error loading financial metrics: ", error) });
         });
 }
 
@@ -107,7 +96,7 @@ void CompanyEarningsCubitV2::loadAverages(const QString &ticker)
         },
         [this](std::exception_ptr error) {
             publish(
-                { .isLoadingAverages = false, .averagesError = failureOf("Error loading average metrics: ", error) });
+                { .isLoadingAverages = false, .averagesError = loadFailure("Error loading average metrics: ", error) });
         });
 }
 
@@ -123,7 +112,7 @@ void CompanyEarningsCubitV2::loadEfficiency(const QString &ticker)
         },
         [this](std::exception_ptr error) {
             publish({ .isLoadingEfficiency = false,
-                .efficiencyError = failureOf("Error loading efficiency metrics: ", error) });
+                .efficiencyError = loadFailure("Error loading efficiency metrics: ", error) });
         });
 }
 
@@ -139,6 +128,6 @@ void CompanyEarningsCubitV2::loadComprehensive(const QString &ticker)
         },
         [this](std::exception_ptr error) {
             publish({ .isLoadingComprehensive = false,
-                .comprehensiveError = failureOf("Error loading comprehensive metrics: ", error) });
+                .comprehensiveError = loadFailure("Error loading comprehensive metrics: ", error) });
         });
 }

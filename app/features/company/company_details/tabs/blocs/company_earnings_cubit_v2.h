@@ -55,8 +55,6 @@ private:
     // The sections are made before the state goes out, so a view reads them together.
     void publish(const Changes &changes);
     Sections buildSections(const CompanyEarningsState &state) const;
-    // Logs "<logLine><error>", reports the error and gives its text.
-    static QString failureOf(const char *logLine, std::exception_ptr error);
 
     void loadMetrics(const QString &ticker);
     void loadAverages(const QString &ticker);

@@ -35,6 +35,15 @@ double percent(std::optional<double> fraction)
     return NumberFormat::withoutNoise(fraction.value_or(0.0) * 100.0);
 }
 
+QString loadFailure(const char *logLine, std::exception_ptr error)
+{
+    const QString text = QString::fromStdString(errorText(error));
+    Environment &environment = Environment::instance();
+    environment.appLog().e(QLatin1String(logLine) + text);
+    environment.captureException(error);
+    return text;
+}
+
 QString summary(const QString &sentence)
 {
     return QStringLiteral("<b>Summary: </b>") + sentence.toHtmlEscaped();

@@ -43,6 +43,9 @@ std::optional<SectorVerdict> sectorVerdict(double company, std::optional<double>
 // The text in place of a section whose data failed to load: "Error: <error>".
 QString errorMessage(const QString &error);
 
+// A tab's failed load: logs "<logLine><error>" at error level, reports the error and gives its text.
+QString loadFailure(const char *logLine, std::exception_ptr error);
+
 // The text of a section whose build threw: "Could not load <name>: <error>".
 QString failureText(const QString &name, std::exception_ptr error);
 
