@@ -166,7 +166,9 @@ Item {
             const screen = createTemporaryObject(hostComponent, scene)
             const chips = () => childrenNamed(screen, "tabChip").filter(chip => chip.title === "Trades")
             tryVerify(() => chips().length === 1)
-            mouseClick(chips()[0])
+            // The last of nine chips may lie past the row's visible end: press it from the keyboard.
+            chips()[0].forceActiveFocus()
+            keyClick(Qt.Key_Space)
             tryVerify(() => findChild(screen, "insiderSection") !== null)
             tryVerify(() => findChild(screen, "insiderSection").hasContent, 5000)
             compare(findChild(screen, "tabLoader").item.company.ticker, "ACME")
