@@ -37,9 +37,38 @@ Item {
         }
     }
 
+    Component {
+        id: monthlyPlot
+        GrammarLineChart {
+            width: 800
+            height: 200
+            dateFormat: "MMM yy"
+            valueDecimals: 1
+            valueSuffix: "%"
+        }
+    }
+
     TestCase {
         name: "LineChart"
         when: windowShown
+
+        function test_labelFormatsNameMonthsAndFixValues() {
+            const data = []
+            for (let month = 0; month < 6; ++month)
+                data.push({ "date": new Date(Date.UTC(2026, month, 1)), "value": 20 + month, "name": "Volatility" })
+            const chartView = createTemporaryObject(monthlyPlot, scene, { chartData: data })
+            const plot = chartView.plot
+            plot.ensurePolished()
+            compare(scene.plain(plot.texts("timeLabel")), ["Jan 26", "Feb 26", "Mar 26", "Apr 26", "May 26", "Jun 26"])
+            verify(plot.texts("valueLabel").length > 1)
+            for (const label of plot.texts("valueLabel"))
+                verify(/^\d+\.\d%$/.test(label), label)
+
+            const at = plot.pointPosition(0, 5)
+            mouseMove(plot, at.x, at.y)
+            tryCompare(plot, "hasSelection", true)
+            compare(scene.plain(plot.tooltipLines), ["Jun 26", "25.0%", "Volatility"])
+        }
 
         function grammarPlot(widget) {
             const plot = findChild(widget, "plot")

@@ -194,7 +194,7 @@ TEST(MarketDataPayloads, OverviewLists)
 
     const Json returns = *shareholderReturns("AAPL", now);
     ASSERT_EQ(returns["returns"].size(), 7u);
-    EXPECT_EQ(returns["marketReturns"][4]["period"], "1Y");
+    EXPECT_EQ(returns["marketReturns"][4]["period"], "1 Year");
     EXPECT_TRUE(returns["marketReturns"][4]["totalReturn"].is_number());
 }
 

@@ -102,6 +102,18 @@ ApplicationWindow {
                     }
                 }
                 Section {
+                    title: "Grammar plot with month labels and fixed decimals: AAPL closes, last year (\"MMM yy\", \"x.x$\")"
+                    GrammarLineChart {
+                        width: parent.width
+                        height: 200
+                        colors: [Theme.colorScheme.primary]
+                        dateFormat: "MMM yy"
+                        valueDecimals: 1
+                        valueSuffix: "$"
+                        chartData: window.gallery.recentCloses("AAPL", 365)
+                    }
+                }
+                Section {
                     title: "Basic (backend 1): index tiles, last 30 days, 60 by 25"
                     Row {
                         spacing: 32

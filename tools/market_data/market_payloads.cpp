@@ -196,13 +196,13 @@ std::optional<Json> shareholderReturns(const std::string &ticker, int64_t nowSec
     const Figures market = figuresUpTo(marketTicker, lastDay);
     const CivilDate today = civilFromDays(lastDay);
     const std::pair<const char *, int64_t> periods[] = {
-        { "1M", lastDay - 30 },
-        { "3M", lastDay - 91 },
-        { "6M", lastDay - 182 },
+        { "1 Month", lastDay - 30 },
+        { "3 Months", lastDay - 91 },
+        { "6 Months", lastDay - 182 },
         { "YTD", daysFromCivil({ today.year, 1, 1 }) },
-        { "1Y", lastDay - 365 },
-        { "3Y", lastDay - 1096 },
-        { "5Y", lastDay - 1826 },
+        { "1 Year", lastDay - 365 },
+        { "3 Years", lastDay - 1096 },
+        { "5 Years", lastDay - 1826 },
     };
     Json returns = Json::array(), marketReturns = Json::array();
     for (const auto &[period, fromDay] : periods) {

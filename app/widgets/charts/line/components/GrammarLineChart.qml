@@ -10,6 +10,10 @@ Item {
     property var colors: []
     property bool hideArea: false
     property bool showPoints: false
+    // Labels: a date pattern ("MMM yy"; empty: the year), fixed decimals (below 0: compact) and a suffix.
+    property string dateFormat
+    property int valueDecimals: -1
+    property string valueSuffix
     property real horizontalStart: 0
     property real horizontalEnd: 1
     property real verticalStart: 0
@@ -31,6 +35,9 @@ Item {
         colors: root.colors
         hideArea: root.hideArea
         showPoints: root.showPoints
+        dateFormat: root.dateFormat
+        valueDecimals: root.valueDecimals
+        valueSuffix: root.valueSuffix
         horizontalStart: root.horizontalStart
         horizontalEnd: root.horizontalEnd
         verticalStart: root.verticalStart

@@ -4,7 +4,23 @@
 #include "app/widgets/charts/line/components/chart_marks_builder.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QVariantMap>
+
+QString LineLabelFormat::date(double msecs) const
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msecs), Qt::UTC);
+    if (dateFormat.isEmpty())
+        return QString::number(at.date().year());
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(at, dateFormat);
+}
+
+QString LineLabelFormat::value(double value) const
+{
+    const QString number
+        = valueDecimals < 0 ? NumberFormat::qCompact(value) : NumberFormat::qFixed(value, valueDecimals);
+    return number + valueSuffix;
+}
 
 GrammarLineChartItem::GrammarLineChartItem(QQuickItem *parent)
     : LineChartItem(parent)
@@ -77,6 +93,37 @@ void GrammarLineChartItem::setShowPoints(bool show)
     invalidate();
 }
 
+void GrammarLineChartItem::setLabels(LineLabelFormat labels)
+{
+    if (labels == m_labels)
+        return;
+    m_labels = std::move(labels);
+    Q_EMIT labelFormatChanged();
+    Q_EMIT selectionChanged();
+    invalidate();
+}
+
+void GrammarLineChartItem::setDateFormat(const QString &format)
+{
+    LineLabelFormat labels = m_labels;
+    labels.dateFormat = format;
+    setLabels(std::move(labels));
+}
+
+void GrammarLineChartItem::setValueDecimals(int decimals)
+{
+    LineLabelFormat labels = m_labels;
+    labels.valueDecimals = decimals;
+    setLabels(std::move(labels));
+}
+
+void GrammarLineChartItem::setValueSuffix(const QString &suffix)
+{
+    LineLabelFormat labels = m_labels;
+    labels.valueSuffix = suffix;
+    setLabels(std::move(labels));
+}
+
 void GrammarLineChartItem::setHorizontalStart(double value)
 {
     setBuilt({ value, m_builtHorizontal.end }, m_builtVertical);
@@ -108,17 +155,16 @@ void GrammarLineChartItem::setBuilt(ChartRange horizontal, ChartRange vertical)
     resetRanges();
 }
 
-QStringList GrammarLineChartItem::tooltipTexts(const LineSeries &series, size_t index)
+QStringList GrammarLineChartItem::tooltipTexts(const LineSeries &series, size_t index, const LineLabelFormat &labels)
 {
-    const QDateTime date = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(series.x[index]), Qt::UTC);
-    return { QString::number(date.date().year()), NumberFormat::qCompact(series.y[index]), series.name };
+    return { labels.date(series.x[index]), labels.value(series.y[index]), series.name };
 }
 
 QStringList GrammarLineChartItem::tooltipLines() const
 {
     if (!m_selected.isValid())
         return {};
-    return tooltipTexts(series().series[m_selected.series], m_selected.index);
+    return tooltipTexts(series().series[m_selected.series], m_selected.index, m_labels);
 }
 
 QStringList GrammarLineChartItem::markNames() const
@@ -144,6 +190,10 @@ LinePlotSpec GrammarLineChartItem::plotSpec() const
             const QDate day = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msecs), Qt::UTC).date();
             return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
         };
+    else if (!m_labels.dateFormat.isEmpty())
+        spec.xLabel = [labels = m_labels](double msecs) { return labels.date(msecs); };
+    if (m_labels.valueDecimals >= 0 || !m_labels.valueSuffix.isEmpty())
+        spec.yLabel = [labels = m_labels](double value) { return labels.value(value); };
     spec.secondary = &m_secondary;
     spec.secondaryColor = m_secondaryColor;
     QFont font;

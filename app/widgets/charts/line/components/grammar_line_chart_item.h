@@ -7,8 +7,22 @@
 #include <QPointF>
 #include <QStringList>
 
+// How the grammar line chart labels its axes and tooltip: by default times by year and values in the
+// compact form; a date pattern ("MMM yy", English month names) and fixed decimals with a suffix ("25.0%")
+// replace them.
+struct LineLabelFormat {
+    QString dateFormat;
+    int valueDecimals = -1;
+    QString valueSuffix;
+
+    QString date(double msecs) const;
+    QString value(double value) const;
+    bool operator==(const LineLabelFormat &) const = default;
+};
+
 // The grammar line chart's plot: an area under the first series unless hidden, a smooth line per
-// series, dots when asked, value labels in the compact form, time labels by year and a dashed grid.
+// series, dots when asked, value labels in the compact form, time labels by year and a dashed grid
+// (unless `dateFormat`, `valueDecimals` or `valueSuffix` say otherwise).
 // Hovering selects the nearest point: its series stays opaque, the others fade to alpha 100, and the
 // tooltip (drawn by QML from tooltipLines) and a grey vertical crosshair follow the pointer.
 // A point's `secondaryValueKey` value, when named, forms a second line in `secondaryColor` against a
@@ -19,6 +33,12 @@ class GrammarLineChartItem : public LineChartItem
     QML_ELEMENT
     Q_PROPERTY(bool hideArea READ hideArea WRITE setHideArea NOTIFY marksChanged)
     Q_PROPERTY(bool showPoints READ showPoints WRITE setShowPoints NOTIFY marksChanged)
+    // A date pattern for the time labels and the tooltip ("MMM yy"); empty: the year.
+    Q_PROPERTY(QString dateFormat READ dateFormat WRITE setDateFormat NOTIFY labelFormatChanged)
+    // Fixed decimals for the value labels and the tooltip; below 0: the compact form.
+    Q_PROPERTY(int valueDecimals READ valueDecimals WRITE setValueDecimals NOTIFY labelFormatChanged)
+    // Written after every value label and tooltip value ("%").
+    Q_PROPERTY(QString valueSuffix READ valueSuffix WRITE setValueSuffix NOTIFY labelFormatChanged)
     // The ranges the chart is built with (the zoom manager's).
     Q_PROPERTY(double horizontalStart READ horizontalStart WRITE setHorizontalStart NOTIFY builtRangesChanged)
     Q_PROPERTY(double horizontalEnd READ horizontalEnd WRITE setHorizontalEnd NOTIFY builtRangesChanged)
@@ -41,6 +61,12 @@ public:
     void setHideArea(bool hide);
     bool showPoints() const { return m_showPoints; }
     void setShowPoints(bool show);
+    QString dateFormat() const { return m_labels.dateFormat; }
+    void setDateFormat(const QString &format);
+    int valueDecimals() const { return m_labels.valueDecimals; }
+    void setValueDecimals(int decimals);
+    QString valueSuffix() const { return m_labels.valueSuffix; }
+    void setValueSuffix(const QString &suffix);
     double horizontalStart() const { return m_builtHorizontal.start; }
     void setHorizontalStart(double value);
     double horizontalEnd() const { return m_builtHorizontal.end; }
@@ -60,11 +86,13 @@ public:
     bool dateLabels() const { return m_dateLabels; }
     void setDateLabels(bool on);
 
-    // The tooltip texts of a point: its year, its value in the compact form, its series name.
-    static QStringList tooltipTexts(const LineSeries &series, size_t index);
+    // The tooltip texts of a point: its date, its value (by default its year and its compact value), its
+    // series name.
+    static QStringList tooltipTexts(const LineSeries &series, size_t index, const LineLabelFormat &labels = {});
 
 Q_SIGNALS:
     void marksChanged();
+    void labelFormatChanged();
     void builtRangesChanged();
     void selectionChanged();
     // A pinch changed the ranges (the view hands them to its zoom manager).
@@ -82,10 +110,12 @@ protected:
 private:
     void setBuilt(ChartRange horizontal, ChartRange vertical);
     void readSecondary();
+    void setLabels(LineLabelFormat labels);
     void select(QPointF at, ChartSelection::Gesture gesture, ChartSelection::Device device);
 
     bool m_hideArea = false;
     bool m_showPoints = false;
+    LineLabelFormat m_labels;
     ChartRange m_builtHorizontal;
     ChartRange m_builtVertical;
     LineGeometry::PointRef m_selected;

@@ -82,9 +82,11 @@ void addTimeAxis(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping 
         break;
     }
     }
-    for (ChartScale::TimeTick &tick : ticks) {
-        if (spec.timeAxis == LinePlotSpec::TimeAxis::Dates && spec.xLabel)
+    // Time ticks keep their places and take the caller's labels.
+    if (spec.xLabel && spec.timeAxis != LinePlotSpec::TimeAxis::Numbers)
+        for (ChartScale::TimeTick &tick : ticks)
             tick.label = spec.xLabel(tick.msecs);
+    for (const ChartScale::TimeTick &tick : ticks) {
         const double x = mapping.px(tick.msecs);
         const QRectF box(x - minTimeLabelSpacing / 2, plot.bottom() + 4, minTimeLabelSpacing, 16);
         frame.addText({ box,

@@ -23,7 +23,7 @@ struct LinePlotSpec {
     ChartRange horizontal;
     ChartRange vertical;
     TimeAxis timeAxis = TimeAxis::Years;
-    // Label texts; unset: the compact form.
+    // Label texts; unset: the compact form (times: as the axis kind labels them).
     std::function<QString(double)> xLabel;
     std::function<QString(double)> yLabel;
     // A faint dashed vertical line at this x (data).

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/features/company/company_details/tabs/blocs/company_info_cubit_v2.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class ApiTestContext;
+
+// The Info and Risk & Quality tabs' server for view tests (ACME), and the addresses the app asked the
+// desktop to open.
+class InfoRiskFixtures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit InfoRiskFixtures(QObject *parent = nullptr);
+    ~InfoRiskFixtures() override;
+
+    // Every Risk & Quality route answers after `wait` ms with `metricsRecords` key-metrics records; with
+    // `failing`, the ratios and the competitors fail.
+    Q_INVOKABLE void startRisk(int wait, int metricsRecords, bool failing);
+    Q_INVOKABLE void startInfo();
+    // Shows ACME with this website on the holder.
+    Q_INVOKABLE void showCompany(CompanyInfoCubitV2 *cubit, const QString &website);
+    Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
+
+public Q_SLOTS:
+    // The desktop's handler of the schemes the tests use.
+    void openUrl(const QUrl &url);
+
+private:
+    std::unique_ptr<ApiTestContext> m_context;
+    QStringList m_opened;
+};
