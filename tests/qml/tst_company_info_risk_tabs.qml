@@ -19,14 +19,14 @@ Item {
             id: riskComponent
             CompanyDetailTabRiskQuality {
                 width: scene.width
-                ticker: "ACME"
+                company: CompanyValues.placeholder("ACME")
             }
         }
         Component {
             id: infoComponent
             CompanyDetailTabInfo {
                 width: scene.width
-                ticker: "ACME"
+                company: CompanyValues.placeholder("ACME")
             }
         }
 
@@ -77,13 +77,13 @@ Item {
         function test_onlyAWebAddressOpens() {
             InfoRiskFixtures.startInfo()
             const tab = createTemporaryObject(infoComponent, scene)
-            InfoRiskFixtures.showCompany(tab.cubit, "mailto:ir@acme.example")
+            tab.company = InfoRiskFixtures.company("mailto:ir@acme.example")
             tryVerify(() => childrenNamed(tab, "profileRow").length === 2)
             const website = tapWebsite(tab)
             verify(!website.enabled)
             compare(InfoRiskFixtures.openedUrls(), [])
 
-            InfoRiskFixtures.showCompany(tab.cubit, "https://acme.example")
+            tab.company = InfoRiskFixtures.company("https://acme.example")
             tryVerify(() => childrenNamed(tab, "profileRow").length === 2)
             tapWebsite(tab)
             compare(InfoRiskFixtures.openedUrls(), ["https://acme.example"])

@@ -17,7 +17,7 @@ TEST(DemoInfoRiskTabs, AppleFillsTheInfoTab)
     CrashReporter::instance().clearReports();
     CompanyInfoCubitV2 cubit;
     cubit.setWindowWidth(1280);
-    cubit.load(QStringLiteral("AAPL"));
+    cubit.show(CompanyValue::placeholder(QStringLiteral("AAPL")));
     awaitIdle(cubit, std::chrono::seconds(30));
 
     const CompanyInfoState &state = cubit.state();
@@ -41,7 +41,7 @@ TEST(DemoInfoRiskTabs, AppleFillsTheRiskTab)
     DemoFixture demo;
     CrashReporter::instance().clearReports();
     CompanyRiskQualityCubitV2 cubit;
-    cubit.load(QStringLiteral("AAPL"));
+    cubit.show(CompanyValue::placeholder(QStringLiteral("AAPL")));
     awaitIdle(cubit, std::chrono::seconds(30));
 
     ASSERT_EQ(cubit.status(), int(ScreenStatus::Content)) << cubit.message().toStdString();

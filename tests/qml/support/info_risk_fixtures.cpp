@@ -1,7 +1,6 @@
 #include "info_risk_fixtures.h"
 
 #include "app/core/clock.h"
-#include "app/features/company/company_details/tabs/blocs/company_info_cubit_v2.h"
 #include "support/api_test_context.h"
 
 #include <QDesktopServices>
@@ -80,10 +79,10 @@ void InfoRiskFixtures::startInfo()
     server.on("GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(metricsList(1)));
 }
 
-void InfoRiskFixtures::showCompany(CompanyInfoCubitV2 *cubit, const QString &website)
+CompanyValue InfoRiskFixtures::company(const QString &website) const
 {
     Company company(QStringLiteral("ACME"), Clock::now(), Clock::now(), QStringLiteral("ACME"), QStringLiteral("Acme"));
     company.country = QStringLiteral("US");
     company.website = website;
-    cubit->setCompany(std::move(company));
+    return CompanyValue(std::make_shared<const Company>(std::move(company)));
 }

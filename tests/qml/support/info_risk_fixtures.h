@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/features/company/company_details/tabs/blocs/company_info_cubit_v2.h"
+#include "app/features/company/company_details/blocs/company_value.h"
 
 #include <QObject>
 #include <QString>
@@ -27,8 +27,8 @@ public:
     // `failing`, the ratios and the competitors fail.
     Q_INVOKABLE void startRisk(int wait, int metricsRecords, bool failing);
     Q_INVOKABLE void startInfo();
-    // Shows ACME with this website on the holder.
-    Q_INVOKABLE void showCompany(CompanyInfoCubitV2 *cubit, const QString &website);
+    // ACME in the United States with this website.
+    Q_INVOKABLE CompanyValue company(const QString &website) const;
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
 
 public Q_SLOTS:

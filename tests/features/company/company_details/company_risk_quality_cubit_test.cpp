@@ -99,7 +99,7 @@ struct RiskHolder {
     }
     void load()
     {
-        cubit.load(QStringLiteral("ACME"));
+        cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
         awaitIdle(cubit);
     }
 
@@ -116,7 +116,7 @@ TEST(CompanyRiskQualityCubit, AnEmptyTickerLoadsNothing)
 {
     RiskHolder holder;
     holder.serveAll();
-    holder.cubit.load(QString());
+    holder.cubit.loadRiskQualityData(Company(QString(), Clock::now(), Clock::now(), QString(), QString()));
     awaitIdle(holder.cubit);
     EXPECT_TRUE(holder.recorder.states().empty());
     EXPECT_TRUE(holder.api.server.requests().isEmpty());
@@ -126,7 +126,7 @@ TEST(CompanyRiskQualityCubit, LoadsEveryPartAfterOneSpinner)
 {
     RiskHolder holder;
     holder.serveAll();
-    holder.cubit.load(QStringLiteral("ACME"));
+    holder.cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
     const auto &started = holder.recorder.states();
     ASSERT_EQ(started.size(), 5u);
     EXPECT_TRUE(started.back().isLoadingMetrics && started.back().isLoadingRatios && started.back().isLoadingVolatility
@@ -167,12 +167,31 @@ TEST(CompanyRiskQualityCubit, LoadsEveryPartAfterOneSpinner)
     EXPECT_EQ(holder.cubit.history().rows.size(), 4);
 }
 
+// A newer object of the shown company (the extended profile with its beta) changes the beta card only.
+TEST(CompanyRiskQualityCubit, ANewerCompanyObjectNeedsNoNewLoad)
+{
+    RiskHolder holder;
+    holder.serveAll();
+    holder.load();
+    const qsizetype sent = holder.api.server.requests().size();
+    EXPECT_EQ(holder.cubit.volatility().cards[0].toMap().value(QStringLiteral("value")), QStringLiteral("N/A"));
+
+    Company profile(QStringLiteral("ACME"), Clock::now(), Clock::now(), QStringLiteral("ACME"), QStringLiteral("Acme"));
+    profile.beta = 1.3;
+    holder.cubit.show(CompanyValue(std::make_shared<const Company>(std::move(profile))));
+    awaitIdle(holder.cubit);
+    EXPECT_EQ(holder.api.server.requests().size(), sent);
+    const QVariantMap beta = holder.cubit.volatility().cards[0].toMap();
+    EXPECT_EQ(beta.value(QStringLiteral("value")), QStringLiteral("1.30"));
+    EXPECT_EQ(beta.value(QStringLiteral("caption")), QStringLiteral("High market sensitivity"));
+}
+
 TEST(CompanyRiskQualityCubit, AveragesArrivingLastStillRebuildTheTab)
 {
     RiskHolder holder;
     holder.serveAll();
     holder.api.server.on("GET", averagesPath, Reply::data(averages()).after(200ms));
-    holder.cubit.load(QStringLiteral("ACME"));
+    holder.cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
     awaitCondition([&] { return !holder.cubit.state().isLoading(); });
     EXPECT_FALSE(holder.cubit.marketAvgMetrics());
     int told = 0;
@@ -230,7 +249,7 @@ TEST(CompanyRiskQualityCubit, PublishesNothingOnceClosed)
     holder.serveAll();
     for (const QString &path : { metricsPath, ratiosPath, candlesPath, averagesPath })
         holder.api.server.on("GET", path, Reply::data(Json::array()).after(100ms));
-    holder.cubit.load(QStringLiteral("ACME"));
+    holder.cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
     const size_t published = holder.recorder.states().size();
     holder.cubit.close();
     awaitIdle(holder.cubit);
@@ -247,7 +266,7 @@ TEST(CompanyRiskQualityCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     CompanyRiskQualityCubitV2 *cubit = box.make();
     int published = 0;
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
-    cubit->load(QStringLiteral("ACME"));
+    cubit->show(CompanyValue::placeholder(QStringLiteral("ACME")));
     box.destroy();
     processEvents(300ms);
     EXPECT_EQ(published, 5);

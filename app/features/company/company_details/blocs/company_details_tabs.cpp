@@ -3,13 +3,13 @@
 namespace
 {
 constexpr CompanyDetailsTab table[] = {
-    { "Info", "", "info_tab" },
+    { "Info", "CompanyDetailTabInfo", "info_tab" },
     { "Valuation", "CompanyDetailTabValuation", "valuation_tab" },
     { "Growth", "CompanyDetailTabGrowth", "growth_tab" },
     { "Earnings", "CompanyDetailTabEarnings", "earnings_tab" },
     { "Balance Sheet", "CompanyDetailTabBalanceSheet", "balance_sheet_tab" },
     { "Cash Flow", "CompanyDetailTabCashFlow", "cash_flow_tab" },
-    { "Risk & Quality", "", "risk_quality_tab" },
+    { "Risk & Quality", "CompanyDetailTabRiskQuality", "risk_quality_tab" },
     { "Dividends", "CompanyDetailTabDividends", "dividends_tab" },
     { "Trades", "CompanyDetailTabTrades", "trades_tab" },
 };

@@ -30,10 +30,13 @@ void CompanyInfoCubitV2::setCompany(Company company)
     rebuild();
 }
 
-void CompanyInfoCubitV2::load(const QString &ticker)
+void CompanyInfoCubitV2::show(const CompanyValue &company)
 {
-    setCompany(Company(ticker, Clock::now(), Clock::now(), ticker, ticker));
-    loadCompanyInfo(ticker);
+    if (!company.company())
+        return;
+    setCompany(*company.company());
+    if (!state().hasLoadedData)
+        loadCompanyInfo(m_company.ticker);
 }
 
 void CompanyInfoCubitV2::loadCompanyInfo(const QString &ticker)

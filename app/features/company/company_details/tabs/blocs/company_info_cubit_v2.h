@@ -3,6 +3,7 @@
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
 #include "app/core/json.h"
+#include "app/features/company/company_details/blocs/company_value.h"
 #include "app/features/company/company_details/tabs/blocs/company_info_sections.h"
 #include "app/features/company/company_details/tabs/blocs/company_info_state.h"
 #include "app/models/company/company.h"
@@ -55,9 +56,10 @@ public:
     const Company &company() const { return m_company; }
 
     // An empty ticker loads nothing.
-    Q_INVOKABLE void loadCompanyInfo(const QString &ticker);
-    // Shows a company known only by its ticker and loads it.
-    Q_INVOKABLE void load(const QString &ticker);
+    void loadCompanyInfo(const QString &ticker);
+    // Shows the company its view is given and loads it the first time it has a ticker; a newer object
+    // of the company only changes what the tab shows of it. An empty value does nothing.
+    Q_INVOKABLE void show(const CompanyValue &company);
     // Opens the company's website in the browser, only when it is an http(s) address.
     Q_INVOKABLE void openWebsite() const;
 

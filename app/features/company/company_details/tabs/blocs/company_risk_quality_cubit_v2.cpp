@@ -32,15 +32,16 @@ CompanyRiskQualityCubitV2::CompanyRiskQualityCubitV2(QObject *parent)
 {
 }
 
-void CompanyRiskQualityCubitV2::load(const QString &ticker)
+void CompanyRiskQualityCubitV2::show(const CompanyValue &company)
 {
-    loadRiskQualityData(Company(ticker, Clock::now(), Clock::now(), ticker, ticker));
-}
-
-void CompanyRiskQualityCubitV2::setCompany(const Company &company)
-{
-    m_inputs.ticker = company.ticker;
-    m_inputs.beta = company.beta;
+    if (!company.company())
+        return;
+    if (!state().hasLoadedData) {
+        loadRiskQualityData(*company.company());
+        return;
+    }
+    m_inputs.ticker = company.ticker();
+    m_inputs.beta = company.company()->beta;
     republish();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/features/company/company_details/blocs/company_value.h"
 #include "app/features/company/company_details/tabs/blocs/company_risk_quality_sections.h"
 #include "app/features/company/company_details/tabs/blocs/company_risk_quality_state.h"
 #include "app/models/company/company.h"
@@ -54,10 +55,9 @@ public:
 
     // An empty ticker loads nothing.
     void loadRiskQualityData(const Company &company);
-    // Loads a company known only by its ticker.
-    Q_INVOKABLE void load(const QString &ticker);
-    // A newer object of the shown company (its beta) changes the volatility section without a new load.
-    void setCompany(const Company &company);
+    // Loads the company its view is given the first time it has a ticker; a newer object of the company
+    // (its beta) only changes the volatility section. An empty value does nothing.
+    Q_INVOKABLE void show(const CompanyValue &company);
 
     // Newest date first; a record without one last.
     static QList<FinancialRatios> newestFirst(std::vector<FinancialRatios> ratios);

@@ -6,11 +6,12 @@ import Orvantis
 // The Info tab of a company: its profile, market figures, financial-health scores, shareholder returns
 // beside the market's, leadership, head counts over time and, when known, executive pay. There is no
 // overall loading or error state: each section shows its own spinner, skeleton or text. Its holder
-// loads once the tab has its ticker and closes with the tab.
+// loads once the tab has its company and closes with the tab.
 ColumnLayout {
     id: root
 
-    property string ticker
+    // The company the details screen shows; newer objects of it reach the holder without a new load.
+    property companyValue company
     // Made with the tab; a view test may hand in another.
     property CompanyInfoCubitV2 cubit: CompanyInfoCubitV2 {}
 
@@ -236,12 +237,7 @@ ColumnLayout {
         }
     }
 
-    // Once: a newer company object of the same ticker keeps the holder and its load.
-    function load() {
-        if (ticker !== "" && cubit !== null && !cubit.state.hasLoadedData)
-            cubit.load(ticker)
-    }
-    onTickerChanged: load()
-    Component.onCompleted: load()
+    onCompanyChanged: cubit.show(company)
+    Component.onCompleted: cubit.show(company)
     Component.onDestruction: cubit.close()
 }

@@ -6,11 +6,12 @@ import Orvantis
 // The Risk & Quality tab of a company: its financial-quality scores against its market and sector, its
 // leverage and coverage against its competitors, its beta and volatility over the last year, and its
 // recent score history. One spinner stands for the whole tab until its loads are in; a failed load
-// replaces the tab with its error. Its holder loads once the tab has its ticker and closes with the tab.
+// replaces the tab with its error. Its holder loads once the tab has its company and closes with the tab.
 ColumnLayout {
     id: root
 
-    property string ticker
+    // The company the details screen shows; newer objects of it reach the holder without a new load.
+    property companyValue company
     // Made with the tab; a view test may hand in another.
     property CompanyRiskQualityCubitV2 cubit: CompanyRiskQualityCubitV2 {}
 
@@ -286,12 +287,7 @@ ColumnLayout {
         }
     }
 
-    // Once: a newer company object of the same ticker keeps the holder and its load.
-    function load() {
-        if (ticker !== "" && cubit !== null && !cubit.state.hasLoadedData)
-            cubit.load(ticker)
-    }
-    onTickerChanged: load()
-    Component.onCompleted: load()
+    onCompanyChanged: cubit.show(company)
+    Component.onCompleted: cubit.show(company)
     Component.onDestruction: cubit.close()
 }

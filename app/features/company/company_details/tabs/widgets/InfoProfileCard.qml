@@ -69,7 +69,6 @@ Rectangle {
                         text: row.modelData.value
                         font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
                         color: row.modelData.link ? Theme.colorScheme.primary : Theme.textTheme.bodyMedium.color
-                        font.underline: row.modelData.link && row.hovered
                     }
                 }
             }
