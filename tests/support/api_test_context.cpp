@@ -1,5 +1,6 @@
 #include "api_test_context.h"
 
+#include "app/services/api/request_activity.h"
 #include "app/services/auth/auth_service.h"
 #include "app/utils/token_storage.h"
 
@@ -31,6 +32,13 @@ ApiTestContext::ApiTestContext(std::chrono::milliseconds responseLimit)
 
 ApiTestContext::~ApiTestContext()
 {
+    // A request still under way (a closed holder's, say) would otherwise fail against the stopped server
+    // and retry, after a real wait, against the next test's server.
+    try {
+        awaitCondition([] { return RequestActivity::pending() == 0; }, std::chrono::seconds(1));
+    } catch (const TaskTimeout &) {
+        // A request the test left unanswered on purpose; it ends with the server.
+    }
     AuthService::instance().forgetCodeRequests();
     ApiClient::instance().setTiming(m_previousTiming);
     SecureStore::replaceInstance(std::move(m_previousStore));
