@@ -143,18 +143,20 @@ Item {
             const screen = open()
             const loader = findChild(screen, "tabLoader")
             const made = []
-            loader.loaded.connect(() => made.push(loader.item.objectName === "comingSoon" ? "soon" : loader.item.company.ticker))
+            loader.loaded.connect(() => made.push(CompanyDetailsTabs.view(screen.cubit.state.currentTab) + " "
+                                                  + loader.item.company.ticker))
             const loadedView = () => loader.item.cubit !== undefined && loader.item.status === ScreenStatus.Content
             mouseClick(chip(screen, "Balance Sheet"))
             tryVerify(loadedView, 5000)
             const firstView = loader.item
-            mouseClick(chip(screen, "Info"))
-            tryVerify(() => loader.item.objectName === "comingSoon")
+            mouseClick(chip(screen, "Cash Flow"))
+            tryVerify(() => made.length === 2)
             wait(Qt.styleHints.mouseDoubleClickInterval) // two taps, not a double click
             mouseClick(chip(screen, "Balance Sheet"))
-            tryVerify(loadedView, 5000)
+            tryVerify(() => made.length === 3 && loadedView(), 5000)
             verify(loader.item !== firstView)
-            compare(made, ["ACME", "soon", "ACME"])
+            compare(made, ["CompanyDetailTabBalanceSheet ACME", "CompanyDetailTabCashFlow ACME",
+                           "CompanyDetailTabBalanceSheet ACME"])
         }
 
         function test_aTabGetsTheNewerCompanyWithoutBeingMadeAgain() {

@@ -172,12 +172,9 @@ Item {
             tryVerify(() => visibleItems(screen, "positionSection").length === 1, 10000)
             compare(sheets(), before + 1)
 
-            // A tab without a view yet says so; coming back makes the tab and its load anew.
-            const without = CompanyDetailsTabs.titles.filter((title, index) => CompanyDetailsTabs.view(index) === "")
-            mouseClick(chip(without.length > 0 ? without[0] : "Cash Flow"))
+            // Another tab and back makes the tab and its load anew.
+            mouseClick(chip("Cash Flow"))
             tryVerify(() => visibleItems(screen, "positionSection").length === 0)
-            if (without.length > 0)
-                compare(texts(screen, "comingSoon"), ["Coming soon"])
             wait(Qt.styleHints.mouseDoubleClickInterval) // two taps, not a double click
             mouseClick(chip("Balance Sheet"))
             tryVerify(() => sheets() === before + 2, 10000)

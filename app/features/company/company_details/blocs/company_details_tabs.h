@@ -7,7 +7,7 @@
 #include <span>
 
 // One tab of the company details screen: its chip's title, the QML type of its view in the Orvantis
-// module ("" while the tab has none: the screen shows "Coming soon") and the key that names the view.
+// module and the key that names the view.
 struct CompanyDetailsTab {
     const char *title;
     const char *view;

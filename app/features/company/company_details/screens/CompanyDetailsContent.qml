@@ -267,7 +267,7 @@ Item {
                     Layout.rightMargin: Theme.spacing.xxl
                     // Tab views size themselves by their content (the loader's implicit height); the page
                     // scrolls them.
-                    sourceComponent: root.tabView !== "" ? RouteScreens.component(root.tabView) : comingSoon
+                    sourceComponent: RouteScreens.component(root.tabView)
                 }
             }
         }
@@ -279,20 +279,6 @@ Item {
         property: "company"
         value: root.company
         when: tabLoader.item !== null
-    }
-
-    Component {
-        id: comingSoon
-
-        Text {
-            property companyValue company
-            objectName: "comingSoon"
-            topPadding: 60
-            horizontalAlignment: Text.AlignHCenter
-            text: "Coming soon"
-            font: Theme.textTheme.titleMedium.font
-            color: Theme.tints.mutedText
-        }
     }
 
     JournalDialogs {
