@@ -170,6 +170,24 @@ Item {
             verify(below.implicitHeight > 400)
         }
 
+        function test_aShorterViewKeepsItsChartInside_data() {
+            return [{ tag: "labels below", labelsOnTop: false }, { tag: "labels on top", labelsOnTop: true }]
+        }
+
+        // A page that gives the view less than its natural height must not find the chart drawn over
+        // what follows: the chart takes what the labels and zoom buttons leave.
+        function test_aShorterViewKeepsItsChartInside(data) {
+            const view = createTemporaryObject(chart, scene,
+                                               { chartData: twoSeries(), labelsOnTop: data.labelsOnTop, height: 360 })
+            waitForRendering(view)
+            for (const name of ["grammarChart", "labelsRow"]) {
+                const item = findChild(view, name)
+                const bottom = item.mapToItem(view, 0, item.height).y
+                verify(bottom <= view.height + 0.5, name + " ends at " + bottom)
+            }
+            verify(findChild(view, "grammarChart").height > 200)
+        }
+
         function test_backendPicksThePreset_data() {
             return [
                 { tag: "grammar", backend: 0, child: "grammarChart", labels: true },

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Orvantis
 
 // Back-end 0 of the line chart view: the labels row (above or below), a gap of 10, the zoom buttons
-// and the grammar chart 400 high, over the view's holder of hidden series and its zoom manager.
+// and the grammar chart (400 high unless the view is given another height: the chart takes what the
+// labels and buttons leave), over the view's holder of hidden series and its zoom manager.
 Item {
     id: root
 
@@ -22,7 +23,7 @@ Item {
         id: labels
         objectName: "labelsRow"
         width: root.width
-        y: root.labelsOnTop ? 0 : body.implicitHeight
+        y: root.labelsOnTop ? 0 : body.height
         labels: root.cubit ? root.cubit.state.labels : []
         colors: Theme.graphColors
         hiddenLabels: root.cubit ? root.cubit.state.hiddenLabels : []
@@ -32,6 +33,7 @@ Item {
     ColumnLayout {
         id: body
         width: root.width
+        height: Math.max(0, root.height - labels.implicitHeight)
         y: root.labelsOnTop ? labels.implicitHeight : 0
         spacing: 0
 
@@ -45,6 +47,7 @@ Item {
         GrammarLineChart {
             objectName: "grammarChart"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: 400
             chartData: root.chartData
             colors: root.colors
