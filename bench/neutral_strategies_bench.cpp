@@ -2,7 +2,8 @@
 // underlying at 500, 20 expirations, 200 strikes a side): the engine's search under each kind's default
 // filters, and the engine against the literal transcription of the kinds' loops kept with the tests
 // (tests/strategies/reference) under loose filters (no delta or price checks, widths 1 to 50), both for
-// the search (which stops once five candidates are kept), for all candidates of one expiration, and for a
+// the search (which stops once five candidates are kept), for all candidates of one expiration (as the
+// engine's candidate list, whose trades are built when asked for, and with every trade built), and for a
 // search in which the last hard check rejects every pair (so that both walk every pair).
 //
 // Condors and butterflies also run a minimal hand-written kernel over the same pairs (the options of the
@@ -293,7 +294,14 @@ std::vector<Trade> findTrades(const Strategy &s, const StrategyFilterOption &f)
     return s.findTrades(f);
 }
 
-std::vector<Trade> oneExpiration(const Strategy &s, const StrategyFilterOption &f)
+// Every candidate of one expiration, each built as a trade only when asked for (none are here).
+CandidateList expirationCandidates(const Strategy &s, const StrategyFilterOption &f)
+{
+    return s.candidatesFor(firstOptionInWindow(s), f);
+}
+
+// The same candidates, every one built as a trade.
+std::vector<Trade> expirationTrades(const Strategy &s, const StrategyFilterOption &f)
 {
     return s.generateTradeIfAny(firstOptionInWindow(s), f);
 }
@@ -321,7 +329,11 @@ void registerAll()
             ->Iterations(2);
         benchmark::RegisterBenchmark(("loose/expiration/engine/" + name).c_str(),
             [kind, withKernel](
-                benchmark::State &state) { search(state, kind, oneExpiration, looseFilter, withKernel, true); })
+                benchmark::State &state) { search(state, kind, expirationCandidates, looseFilter, withKernel, true); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("loose/expiration/trades/" + name).c_str(),
+            [kind, withKernel](
+                benchmark::State &state) { search(state, kind, expirationTrades, looseFilter, withKernel, true); })
             ->Unit(benchmark::kMillisecond);
         if (withKernel) {
             benchmark::RegisterBenchmark(

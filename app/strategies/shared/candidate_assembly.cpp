@@ -101,13 +101,18 @@ Trade draft(const Strategy &strategy,
 } // namespace CandidateAssembly
 
 CandidateStamp::CandidateStamp(const Strategy &strategy, CandidateCollector &collector)
+    : CandidateStamp(strategy, Clock::now(), collector.nextSequence())
+{
+}
+
+CandidateStamp::CandidateStamp(const Strategy &strategy, DateTime made, uint64_t sequence)
     : m_strategy(strategy)
-    , m_now(Clock::now())
+    , m_now(std::move(made))
 {
     char *const end = m_suffix + sizeof m_suffix;
     char *at = std::to_chars(m_suffix, end, m_now.millisecondsSinceEpoch()).ptr;
     *at++ = '_';
-    at = std::to_chars(at, end, collector.nextSequence()).ptr;
+    at = std::to_chars(at, end, sequence).ptr;
     m_suffixLength = size_t(at - m_suffix);
 }
 

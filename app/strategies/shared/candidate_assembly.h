@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 class CandidateCollector;
@@ -51,7 +52,9 @@ Trade draft(const Strategy &strategy,
 class CandidateStamp
 {
 public:
+    // Made now, with the collector's next sequence number.
     CandidateStamp(const Strategy &strategy, CandidateCollector &collector);
+    CandidateStamp(const Strategy &strategy, DateTime made, uint64_t sequence);
 
     // ticker_KIND_milliseconds_sequence
     QString tradeId() const;

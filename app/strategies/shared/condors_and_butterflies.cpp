@@ -1,5 +1,6 @@
 #include "app/strategies/shared/condors_and_butterflies.h"
 
+#include "app/core/clock.h"
 #include "app/models/trading/strategy/candidate_collector.h"
 #include "app/strategies/shared/neutral_candidate.h"
 #include "app/strategies/shared/neutral_expiration.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -35,18 +37,38 @@ public:
         const Option &outerPut,
         const Option &innerPut,
         const Option &innerCall,
-        const Option &outerCall);
+        const Option &outerCall) const
+    {
+        const auto price = priceToBuy(facts, outerPut, innerPut, innerCall, outerCall);
+        if (!price)
+            return std::nullopt;
+        return checks(facts, outerPut, innerPut, innerCall, outerCall, *price);
+    }
+    // Whether the four options make a candidate at all, by the cheap gates of `evaluate`: its price to buy
+    // when they do.
+    std::optional<double> priceToBuy(const ExpirationFacts::Facts &facts,
+        const Option &outerPut,
+        const Option &innerPut,
+        const Option &innerCall,
+        const Option &outerCall) const;
+    // The figures and checks of a candidate that passed the gates.
+    IronCondorChecks checks(const ExpirationFacts::Facts &facts,
+        const Option &outerPut,
+        const Option &innerPut,
+        const Option &innerCall,
+        const Option &outerCall,
+        double priceToBuy) const;
 
 private:
     PairContext m_context;
     bool m_isButterfly;
 };
 
-std::optional<IronCondorChecks> CondorEvaluator::evaluate(const ExpirationFacts::Facts &facts,
+std::optional<double> CondorEvaluator::priceToBuy(const ExpirationFacts::Facts &facts,
     const Option &outerPut,
     const Option &innerPut,
     const Option &innerCall,
-    const Option &outerCall)
+    const Option &outerCall) const
 {
     // The gates are pure, so the cheapest come first: the quotes, the credit or debit, then the strikes.
     const StrategyFilterOption &filter = m_context.filter;
@@ -69,6 +91,22 @@ std::optional<IronCondorChecks> CondorEvaluator::evaluate(const ExpirationFacts:
     // An expiration without call strikes has no at-the-money strike: nothing to pair there.
     if (!facts.callAtTheMoney || !OptionChain::isAroundNeutralSpread(innerPut, innerCall, *facts.callAtTheMoney, price))
         return std::nullopt;
+    return priceToBuy;
+}
+
+IronCondorChecks CondorEvaluator::checks(const ExpirationFacts::Facts &facts,
+    const Option &outerPut,
+    const Option &innerPut,
+    const Option &innerCall,
+    const Option &outerCall,
+    double priceToBuy) const
+{
+    const StrategyFilterOption &filter = m_context.filter;
+    const bool isShort = m_context.isShort;
+    const double premium = std::abs(priceToBuy) * 100.0;
+    const double putWidth = std::abs(innerPut.strike - outerPut.strike);
+    const double callWidth = std::abs(outerCall.strike - innerCall.strike);
+    const double price = m_context.prices.quotedMid;
 
     IronCondorChecks checks;
     checks.priceToBuy = priceToBuy;
@@ -303,6 +341,80 @@ std::array<CandidateLeg, 4> legsOf(bool isShort, const Spread &putSpread, const 
     } };
 }
 
+// The trade of a condor or butterfly with the stamp's identity.
+Trade condorTrade(const Strategy &strategy,
+    const OptionChain &chain,
+    const NeutralExpiration &expiration,
+    const Spread &putSpread,
+    const Spread &callSpread,
+    const IronCondorChecks &checks,
+    const CandidateStamp &stamp)
+{
+    const bool isShort = strategy.isShort();
+    return neutralCandidate(strategy,
+        stamp,
+        legsOf(isShort, putSpread, callSpread),
+        figuresOf(chain, expiration, isShort, putSpread, callSpread, checks));
+}
+
+// The candidates of a generator call that keeps them all (thousands of one expiration under loose filters),
+// each held as its spreads, its facts and its sequence number: its checks, figures and trade are worked out
+// only when asked for, from the same inputs, so the trade is the one built at once.
+class KeptCondors final : public CandidateSource
+{
+public:
+    KeptCondors(const Strategy &strategy,
+        const OptionChain &chain,
+        const StrategyFilterOption &filterOptions,
+        const NeutralExpiration &expiration)
+        : m_strategy(strategy)
+        , m_chain(chain)
+        , m_filter(filterOptions)
+        , m_expiration(expiration)
+        , m_made(Clock::now())
+    {
+    }
+
+    // The new entry's number.
+    size_t add(
+        const ExpirationFacts::Facts &facts, const Spread &putSpread, const Spread &callSpread, uint64_t sequence)
+    {
+        // The facts change with the inner call's expiration only, which is one for a whole call as a rule.
+        if (m_facts.empty() || m_facts.back().expiration != facts.expiration)
+            m_facts.push_back(facts);
+        m_entries.push_back({ putSpread, callSpread, sequence, m_facts.size() - 1 });
+        return m_entries.size() - 1;
+    }
+
+    Trade build(size_t entry) const override
+    {
+        const Entry &kept = m_entries[entry];
+        const CondorEvaluator evaluator(m_chain, m_strategy, m_filter);
+        const Spread &put = kept.putSpread;
+        const Spread &call = kept.callSpread;
+        // Kept after passing the gates, which are pure: they pass again.
+        const auto checks = evaluator.evaluate(m_facts[kept.facts], *put.outer, *put.inner, *call.inner, *call.outer);
+        return condorTrade(
+            m_strategy, m_chain, m_expiration, put, call, *checks, CandidateStamp(m_strategy, m_made, kept.sequence));
+    }
+
+private:
+    struct Entry {
+        Spread putSpread;
+        Spread callSpread;
+        uint64_t sequence;
+        size_t facts; // in m_facts
+    };
+
+    const Strategy &m_strategy;
+    const OptionChain &m_chain;
+    StrategyFilterOption m_filter;
+    NeutralExpiration m_expiration;
+    DateTime m_made;
+    std::vector<ExpirationFacts::Facts> m_facts;
+    std::vector<Entry> m_entries;
+};
+
 } // namespace
 
 bool isButterfly(const Strategy &strategy)
@@ -346,6 +458,9 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
     const PutSpreads putSpreads(puts, SpreadRule(true, nearThePrice, price, filterOptions), butterfly);
     const SpreadRule callRule(false, nearThePrice, price, filterOptions);
     CondorEvaluator evaluator(chain, strategy, filterOptions);
+    // A call that keeps every candidate keeps each as an entry of one source, built when asked for.
+    std::shared_ptr<const CandidateSource> keptSource;
+    KeptCondors *kept = nullptr;
     // Call spreads in the order of the side's loops, each with its put spreads in theirs.
     for (const Option *innerCall : calls.options) {
         const ExpirationFacts::Facts &facts = evaluator.factsOf(*innerCall);
@@ -354,16 +469,30 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
             if (settled)
                 return;
             for (const Spread &putSpread : putSpreads.partnersOf(callSpread)) {
-                const auto checks = evaluator.evaluate(
+                const auto priceToBuy = evaluator.priceToBuy(
                     facts, *putSpread.outer, *putSpread.inner, *callSpread.inner, *callSpread.outer);
-                if (!checks)
+                if (!priceToBuy)
                     continue;
+                if (collector.keepsAll()) {
+                    if (!kept) {
+                        auto source = std::make_shared<KeptCondors>(strategy, chain, filterOptions, *expiration);
+                        kept = source.get();
+                        keptSource = std::move(source);
+                    }
+                    collector.keep(keptSource, kept->add(facts, putSpread, callSpread, collector.nextSequence()));
+                    continue;
+                }
                 const std::array<CandidateLeg, 4> legs = legsOf(isShort, putSpread, callSpread);
-                collector.offer(CandidateAssembly::key(legs, std::abs(checks->priceToBuy)), 0.0, [&] {
-                    return neutralCandidate(strategy,
-                        collector,
-                        legs,
-                        figuresOf(chain, *expiration, isShort, putSpread, callSpread, *checks));
+                collector.offer(CandidateAssembly::key(legs, std::abs(*priceToBuy)), 0.0, [&] {
+                    const IronCondorChecks checks = evaluator.checks(
+                        facts, *putSpread.outer, *putSpread.inner, *callSpread.inner, *callSpread.outer, *priceToBuy);
+                    return condorTrade(strategy,
+                        chain,
+                        *expiration,
+                        putSpread,
+                        callSpread,
+                        checks,
+                        CandidateStamp(strategy, collector));
                 });
                 if (collector.isSettled()) {
                     settled = true;

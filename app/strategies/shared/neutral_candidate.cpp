@@ -25,11 +25,10 @@ bool hasId(const Strategy &strategy, QLatin1StringView first, QLatin1StringView 
 }
 
 Trade neutralCandidate(const Strategy &strategy,
-    CandidateCollector &collector,
+    const CandidateStamp &stamp,
     std::span<const CandidateLeg> legs,
     const NeutralFigures &figures)
 {
-    const CandidateStamp stamp(strategy, collector);
     QList<TradeLegV2> tradeLegs;
     tradeLegs.reserve(qsizetype(legs.size()));
     for (const CandidateLeg &leg : legs) {

@@ -31,9 +31,9 @@ struct NeutralFigures {
 bool hasId(const Strategy &strategy, QLatin1StringView first, QLatin1StringView second);
 
 // The candidate trade: a multi-leg trade of the strategy's kind over the chain's company, unrated, with
-// the legs in the order given (leg ids by role: "short_put", "long_call", ...).
+// the legs in the order given (leg ids by role: "short_put", "long_call", ...) and the stamp's identity.
 Trade neutralCandidate(const Strategy &strategy,
-    CandidateCollector &collector,
+    const CandidateStamp &stamp,
     std::span<const CandidateLeg> legs,
     const NeutralFigures &figures);
 

@@ -290,7 +290,10 @@ void generateShortStrangleOrStraddle(const Strategy &strategy,
                 continue;
             const std::array<CandidateLeg, 2> legs { { { action, put, true }, { action, call, false } } };
             collector.offer(CandidateAssembly::key(legs, std::abs(checks->priceToBuy)), 0.0, [&] {
-                return neutralCandidate(strategy, collector, legs, figuresOf(chain, *expiration, isShort, *checks));
+                return neutralCandidate(strategy,
+                    CandidateStamp(strategy, collector),
+                    legs,
+                    figuresOf(chain, *expiration, isShort, *checks));
             });
             if (collector.isSettled())
                 return;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,12 +43,13 @@ std::vector<std::string> fullText(const std::vector<Trade> &trades)
 }
 
 // The fields that the generators set, in a form quicker to make than the full text (every candidate of
-// every expiration is compared).
+// every expiration is compared), with the ids: a generator call on its own builds every candidate it finds,
+// in order, as the transcription does.
 std::vector<std::string> generatedFields(const std::vector<Trade> &trades)
 {
     std::vector<std::string> texts;
     for (const Trade &trade : trades) {
-        std::string text;
+        std::string text = trade.id.toStdString() + ';';
         const auto add = [&text](const std::optional<double> &value) {
             text += value ? NumberFormat::shortest(*value) : std::string("-");
             text += ';';
@@ -80,6 +82,7 @@ std::vector<std::string> generatedFields(const std::vector<Trade> &trades)
             text += std::to_string(leg.expiration ? leg.expiration->microsecondsSinceEpoch() : 0) + ';';
             text += leg.option ? leg.option->optionId.toStdString() + '@' + NumberFormat::shortest(leg.option->strike)
                                : std::string("-");
+            text += ';' + leg.id.toStdString();
         }
         texts.push_back(text);
     }
@@ -120,9 +123,17 @@ void expectEngineMatchesLiteral(
                     continue;
                 // Any option of the expiration will do: the generator reads its expiration only.
                 const Option &option = side.options()[random() % side.options().size()];
+                const auto literal = generatedFields(LiteralNeutral::generate(*strategy, option, filter));
                 const auto engine = strategy->generateTradeIfAny(option, filter);
-                ASSERT_TRUE(sameTrades(
-                    generatedFields(engine), generatedFields(LiteralNeutral::generate(*strategy, option, filter))));
+                ASSERT_TRUE(sameTrades(generatedFields(engine), literal));
+                // The candidate list builds each trade when asked, in any order, as it would have been built
+                // at once: here the last first.
+                const CandidateList candidates = strategy->candidatesFor(option, filter);
+                std::vector<Trade> lastFirst;
+                for (size_t i = candidates.size(); i-- > 0;)
+                    lastFirst.push_back(candidates.trade(i));
+                std::reverse(lastFirst.begin(), lastFirst.end());
+                ASSERT_TRUE(sameTrades(generatedFields(lastFirst), literal));
                 tally.candidates += engine.size();
             }
         }

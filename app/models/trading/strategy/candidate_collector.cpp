@@ -204,10 +204,22 @@ void CandidateCollector::add(Trade trade)
     offer(key, rating, [&trade] { return std::move(trade); });
 }
 
+void CandidateCollector::keep(const std::shared_ptr<const CandidateSource> &source, size_t entry)
+{
+    Q_ASSERT(m_mode == Mode::KeepAll);
+    m_all.add(source, entry);
+}
+
+CandidateList CandidateCollector::takeCandidates()
+{
+    Q_ASSERT(m_mode == Mode::KeepAll);
+    return std::exchange(m_all, {});
+}
+
 std::vector<Trade> CandidateCollector::takeTrades()
 {
     if (m_mode == Mode::KeepAll)
-        return std::exchange(m_all, {});
+        return m_all.takeTrades();
     std::vector<Trade> trades;
     trades.reserve(m_order.size());
     // Candidates still to be built are built best first, so their ids' sequence numbers follow the rank.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/trading/strategy/candidate_list.h"
 #include "app/models/trading/trade/trade.h"
 
 #include <QString>
@@ -95,7 +96,7 @@ public:
         if (!accept(key) || !wouldRank(rating))
             return;
         if (m_mode == Mode::KeepAll)
-            m_all.push_back(build());
+            m_all.add(build());
         else
             slotFor(rating).template emplace<Trade>(build());
     }
@@ -108,18 +109,27 @@ public:
         if (!accept(key) || !wouldRank(rating))
             return;
         if (m_mode == Mode::KeepAll)
-            m_all.push_back(make());
+            m_all.add(make());
         else
             slotFor(rating).template emplace<Recipe>(std::forward<Make>(make));
     }
     // Offers a built candidate; its key and rating are read from it.
     void add(Trade trade);
 
+    // Whether every candidate is kept (one generator call on its own): a generator may then `keep` its
+    // candidates as entries of a CandidateSource instead of offering them, and build none of them.
+    bool keepsAll() const { return m_mode == Mode::KeepAll; }
+    // Keeps the candidate that `source` builds from its `entry` (when every candidate is kept).
+    void keep(const std::shared_ptr<const CandidateSource> &source, size_t entry);
+
     // The per-collection number that makes every candidate's id unique, from 1 on.
     uint64_t nextSequence() { return ++m_sequence; }
 
-    // The kept candidates, best first.
+    // The kept candidates, best first (in the order offered when every candidate is kept).
     std::vector<Trade> takeTrades();
+    // Every kept candidate, in the order offered, their trades built when asked for (when every candidate is
+    // kept).
+    CandidateList takeCandidates();
 
 private:
     // Records the key of a candidate that is not a duplicate; false for a duplicate.
@@ -136,7 +146,7 @@ private:
     bool m_rated;
     DuplicateKeySet m_seen; // keys of earlier generator calls
     std::vector<std::pair<DuplicateKey, size_t>> m_batchKeys; // keys of the current call, with their hashes
-    std::vector<Trade> m_all; // every candidate, in KeepAll
+    CandidateList m_all; // every candidate, in KeepAll
     // The kept candidates of a search where they were made, and which of them ranks where (best first,
     // with its rank): a trade is moved once, when the result is taken, however often better ones pass it.
     std::vector<Kept> m_kept;

@@ -30,9 +30,14 @@ void Strategy::setOptionChain(std::shared_ptr<const OptionChain> chain)
 
 std::vector<Trade> Strategy::generateTradeIfAny(const Option &option, const StrategyFilterOption &filterOptions) const
 {
+    return candidatesFor(option, filterOptions).takeTrades();
+}
+
+CandidateList Strategy::candidatesFor(const Option &option, const StrategyFilterOption &filterOptions) const
+{
     CandidateCollector collector(CandidateCollector::Mode::KeepAll, ratesCandidates());
     runGenerator(option, filterOptions, collector);
-    return collector.takeTrades();
+    return collector.takeCandidates();
 }
 
 void Strategy::generateCandidates(const Option &, const StrategyFilterOption &, CandidateCollector &) const { }

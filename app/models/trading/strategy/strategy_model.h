@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/trading/option/option_chain_model.h"
+#include "app/models/trading/strategy/candidate_list.h"
 #include "app/models/trading/strategy/display_row.h"
 #include "app/models/trading/strategy/strategy_filter_option_model.h"
 #include "app/models/trading/trade/trade.h"
@@ -63,6 +64,8 @@ public:
 
     // The candidates that this kind builds from one option of its chain, in the order built.
     std::vector<Trade> generateTradeIfAny(const Option &option, const StrategyFilterOption &filterOptions) const;
+    // The same candidates, each built as a trade only when asked for (the list reads this strategy).
+    CandidateList candidatesFor(const Option &option, const StrategyFilterOption &filterOptions) const;
     // Statistics rows of a trade.
     virtual std::vector<DisplayRow> tradeStats(const Trade &trade) const;
     // Checklist rows of a trade; none unless the kind has checks.

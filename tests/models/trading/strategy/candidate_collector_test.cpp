@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,41 @@ TEST(CandidateCollector, KeepAllKeepsEveryCandidateInOrder)
         tradeIds(collector.takeTrades()), QStringList({ "0@90", "1@90", "2@90", "3@90", "4@90", "5@90", "6@90" }));
     EXPECT_EQ(collector.nextSequence(), 1u);
     EXPECT_EQ(collector.nextSequence(), 2u);
+}
+
+// A generator call on its own may keep candidates as entries of a source: none is built until asked for,
+// built and kept entries stay in the order offered, and a trade asked for twice is the same.
+TEST(CandidateCollector, KeepAllBuildsKeptEntriesOnlyWhenAsked)
+{
+    struct CountingSource : CandidateSource {
+        mutable int builds = 0;
+        Trade build(size_t entry) const override
+        {
+            ++builds;
+            return rated(0, 100 + double(entry));
+        }
+    };
+    const auto source = std::make_shared<CountingSource>();
+    CandidateCollector collector(CandidateCollector::Mode::KeepAll, false);
+    ASSERT_TRUE(collector.keepsAll());
+    collector.beginBatch();
+    collector.add(rated(1, 90));
+    collector.keep(source, 0);
+    collector.keep(source, 1);
+    collector.add(rated(2, 91));
+    collector.keep(source, 2);
+    collector.endBatch();
+
+    CandidateList candidates = collector.takeCandidates();
+    EXPECT_EQ(source->builds, 0);
+    ASSERT_EQ(candidates.size(), 5u);
+    EXPECT_EQ(candidates.trade(2).id, "0@101");
+    EXPECT_EQ(candidates.trade(2).id, "0@101");
+    EXPECT_EQ(candidates.trade(3).id, "2@91");
+    EXPECT_EQ(source->builds, 2);
+    EXPECT_EQ(tradeIds(candidates.takeTrades()), QStringList({ "1@90", "0@100", "0@101", "2@91", "0@102" }));
+    EXPECT_TRUE(candidates.empty());
+    EXPECT_FALSE(CandidateCollector(CandidateCollector::Mode::BestFive, false).keepsAll());
 }
 
 // The seen keys live in one open-addressed table that grows as keys arrive: every key recorded across its
