@@ -130,6 +130,34 @@ Item {
             compare(scene.plain(plot.texts("leftTitle")), ["70", "140", "210"])
         }
 
+        function test_barTextsStandPastEachBarsEnd_data() {
+            return [{ tag: "upright", transposed: false }, { tag: "lying", transposed: true }]
+        }
+
+        // A negative bar's text stands below (or left of) its end, clear of the bar and of the names.
+        function test_barTextsStandPastEachBarsEnd(data) {
+            const chartView = createTemporaryObject(grammarBars, scene, { transposed: data.transposed })
+            const plot = chartView.plot
+            plot.ensurePolished()
+            const labels = plain(plot.textBoxes("barLabel"))
+            const names = plain(plot.textBoxes("nameLabel"))
+            compare(labels.length, 3)
+            const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
+                            && b.y < a.y + a.height
+            for (let i = 0; i < 3; ++i) {
+                const bar = plot.shapeBounds("bar", i)
+                const label = labels[i]
+                const negative = chartView.chartData[i].value < 0
+                verify(!overlap(label, bar), "label " + i + " covers its bar")
+                if (data.transposed)
+                    verify(negative ? label.x + label.width <= bar.x : label.x >= bar.x + bar.width, "label " + i)
+                else
+                    verify(negative ? label.y >= bar.y + bar.height : label.y + label.height <= bar.y, "label " + i)
+                for (const name of names)
+                    verify(!overlap(label, name), "label " + i + " covers a name")
+            }
+        }
+
         function test_grammarBarsTakeAColourEach() {
             const plain = createTemporaryObject(grammarBars, scene)
             plain.plot.ensurePolished()

@@ -36,6 +36,23 @@ QStringList ChartItem::texts(const QString &role) const
     return found;
 }
 
+QVariantList ChartItem::textBoxes(const QString &role) const
+{
+    QVariantList boxes;
+    for (const ChartFrame::Text *text : m_frame.textsOf(role))
+        boxes.append(text->box);
+    return boxes;
+}
+
+QRectF ChartItem::shapeBounds(const QString &role, int index) const
+{
+    for (const ChartFrame::Shape &shape : m_frame.shapes) {
+        if (shape.role == role && shape.index == index)
+            return shape.path.boundingRect();
+    }
+    return {};
+}
+
 QStringList ChartItem::shapeRoles() const
 {
     QStringList roles;

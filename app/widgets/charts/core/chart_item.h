@@ -3,7 +3,9 @@
 #include "app/widgets/charts/core/chart_frame.h"
 
 #include <QQuickPaintedItem>
+#include <QRectF>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // Base of every chart item. A chart computes its frame on the GUI thread in updatePolish, from its
@@ -27,6 +29,9 @@ public:
     Q_INVOKABLE QColor shapeColor(const QString &role, int index) const;
     Q_INVOKABLE int shapeCount(const QString &role) const;
     Q_INVOKABLE QStringList texts(const QString &role) const;
+    // The boxes of the texts of a role, in order, and the bounds of the first shape of a role and index.
+    Q_INVOKABLE QVariantList textBoxes(const QString &role) const;
+    Q_INVOKABLE QRectF shapeBounds(const QString &role, int index) const;
     // The roles of the shapes in paint order, each once.
     Q_INVOKABLE QStringList shapeRoles() const;
 

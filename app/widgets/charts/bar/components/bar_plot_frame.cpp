@@ -109,9 +109,11 @@ BarPlotLayout::BarPlotLayout(const BarPlotSpec &spec)
     const double valueRoom = hasBarTexts(spec)
         ? (m_transposed ? labelWidth + valueLabelShift : valueMetrics.height() * barTextLines(spec) + valueLabelGap)
         : 8;
-    const double left
-        = m + (m_transposed ? std::min(nameWidth, spec.size.width() * 0.35) : valueWidth) - axisLabelShift + 4;
-    const double bottom = m + labelHeight;
+    // A negative bar's text stands past its end too, between the plot and the names.
+    m_negativeRoom = hasBarTexts(spec) && m_valueMin < 0 ? valueRoom : 0;
+    const double left = m + (m_transposed ? std::min(nameWidth, spec.size.width() * 0.35) + m_negativeRoom : valueWidth)
+        - axisLabelShift + 4;
+    const double bottom = m + labelHeight + (m_transposed ? 0 : m_negativeRoom);
     const double top = m + (m_transposed ? 8 : valueRoom);
     const double right = m + (m_transposed ? valueRoom : 8);
     m_plot = QRectF(
@@ -215,12 +217,14 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
             named[band] = true;
             const double middle = layout.bandCentre(band);
             const QString name = nameOf(items[i]);
-            const QRectF nameBox = t
-                ? QRectF(0, middle - metrics.height() / 2, plot.left() + axisLabelShift, metrics.height())
-                : QRectF(middle - layout.bandWidth() / 2 + axisLabelShift,
-                    plot.bottom() + 4,
-                    layout.bandWidth(),
-                    metrics.height());
+            const QRectF nameBox = t ? QRectF(0,
+                                       middle - metrics.height() / 2,
+                                       plot.left() + axisLabelShift - layout.negativeRoom(),
+                                       metrics.height())
+                                     : QRectF(middle - layout.bandWidth() / 2 + axisLabelShift,
+                                         plot.bottom() + 4 + layout.negativeRoom(),
+                                         layout.bandWidth(),
+                                         metrics.height());
             frame.addText({ nameBox,
                 metrics.elidedText(name, Qt::ElideRight, nameBox.width()),
                 spec.axisFont,
@@ -261,9 +265,16 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
                 width = std::max(width, valueMetrics.horizontalAdvance(line) + 2);
             const double height = valueMetrics.height() * lines.size();
             const QPointF end = layout.barEnd(i, value) + lift;
-            const QRectF box = t
-                ? QRectF(end.x() + valueLabelShift, end.y() - height / 2, width, height)
-                : QRectF(end.x() - width / 2 + valueLabelShift, end.y() - height - valueLabelGap, width, height);
+            // Past the end: above or right of a bar for a value from 0 up, below or left for a negative.
+            const bool negative = value < 0;
+            const QRectF box = t ? QRectF(negative ? end.x() - valueLabelShift - width : end.x() + valueLabelShift,
+                                   end.y() - height / 2,
+                                   width,
+                                   height)
+                                 : QRectF(end.x() - width / 2 + valueLabelShift,
+                                     negative ? end.y() + valueLabelGap : end.y() - height - valueLabelGap,
+                                     width,
+                                     height);
             frame.addText(
                 { box, text, spec.valueLabelFont, spec.valueLabelColor, Qt::AlignCenter, QStringLiteral("barLabel") });
         }

@@ -70,6 +70,8 @@ public:
     // A value's position along the values' dimension.
     double valuePosition(double value) const;
     double valueMin() const { return m_valueMin; }
+    // The room kept between the plot and the names for the texts of negative bars (0 without them).
+    double negativeRoom() const { return m_negativeRoom; }
     double valueMax() const { return m_valueMax; }
     // The item whose bar lies nearest the point within its band, or -1.
     int itemAt(QPointF at) const;
@@ -85,6 +87,7 @@ private:
     std::vector<size_t> m_group;
     double m_valueMin = 0;
     double m_valueMax = 1;
+    double m_negativeRoom = 0;
 };
 
 namespace BarPlotFrame
