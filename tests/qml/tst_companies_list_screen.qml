@@ -30,13 +30,14 @@ Item {
             return screen
         }
 
+        // A company's row once made (rows are made between frames in the list's slots).
         function cell(screen, ticker) {
             const list = findChild(screen, "companiesList")
             const find = () => {
                 for (let i = 0; i < list.count; ++i) {
-                    const item = list.itemAtIndex(i)
-                    if (item && item.ticker === ticker)
-                        return item
+                    const slot = list.itemAtIndex(i)
+                    if (slot && slot.ticker === ticker)
+                        return slot.item
                 }
                 return null
             }

@@ -86,7 +86,7 @@ TEST(CompaniesListWidgetCubit, RowsCountTradesWaitForTheSearchAndShowItsErrors)
     CompaniesListInputs inputs;
     inputs.companies = companies({ "MSFT", "AAPL", "TSLA" });
     inputs.showTrades = true;
-    inputs.tradeTickers = QStringList { "aapl", "AAPL", "MSFT" };
+    inputs.tradeCounts = QHash<QString, int> { { "AAPL", 2 }, { "MSFT", 1 } };
     cubit.update(inputs);
     // Nothing finished yet: every row waits.
     for (const CompanyRow &row : cubit.rowValues()) {

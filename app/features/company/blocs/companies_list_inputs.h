@@ -2,6 +2,7 @@
 
 #include "app/models/company/company.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -22,8 +23,9 @@ struct CompaniesListInputs {
 public:
     QList<CompanyRef> companies;
     QStringList selectedTickers;
-    // The ticker of each trade to count, one entry per trade; none when the screen shows no trades.
-    std::optional<QStringList> tradeTickers;
+    // The number of trades to show per ticker in upper case (tickers match ignoring case); none when
+    // the screen shows no trades. Counted once per set of trades, not once per row.
+    std::optional<QHash<QString, int>> tradeCounts;
     QStringList finishedTickers;
     // What went wrong in a company's search, by ticker.
     QMap<QString, QString> companyErrors;

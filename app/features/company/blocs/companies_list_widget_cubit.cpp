@@ -51,12 +51,8 @@ std::optional<CompanyRow> CompanyListItemBuilder::buildItem(
     row.company = sortedCompanies[index];
     const QString &ticker = row.company->ticker;
     std::optional<int> count;
-    if (inputs.tradeTickers) {
-        const QString upper = ticker.toUpper();
-        count = int(std::count_if(inputs.tradeTickers->begin(), inputs.tradeTickers->end(), [&](const QString &t) {
-            return t.toUpper() == upper;
-        }));
-    }
+    if (inputs.tradeCounts)
+        count = inputs.tradeCounts->value(ticker.toUpper());
     row.isSelected = inputs.selectedTickers.contains(ticker);
     row.isPending = inputs.showTrades && !inputs.finishedTickers.contains(ticker);
     row.tradesCount = count.value_or(0);

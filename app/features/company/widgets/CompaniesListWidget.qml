@@ -63,22 +63,19 @@ Item {
         header: activeSearchHeading
         boundsBehavior: Flickable.StopAtBounds
 
-        delegate: CompanyCell {
+        // Rows are made between frames, a few at a time: making the first screenful at once held the
+        // window for longer than a frame lasts. The slot holds a row's least height until its row is
+        // made, then takes the row's height; the row reads the live model row it is handed.
+        delegate: Loader {
+            id: slot
             required property var model
-            objectName: "companyCell_" + model.ticker
+            // The row's ticker, known before the row is made.
+            readonly property string ticker: slot.model?.ticker ?? ""
+
             width: ListView.view.width
-            ticker: model.ticker
-            logoUrl: model.logoUrl
-            isSelected: model.isSelected
-            isPending: model.isPending
-            hasTrades: model.tradesCount > 0
-            tradesText: model.tradesText
-            errorText: model.errorText
-            isSearchSettingsMode: root.isSearchSettingsMode
-            showTrades: root.inputs.showTrades
-            isCompact: root.isCompact
-            onClicked: root.companyTapped(ticker)
-            onSelectionToggled: selected => root.selectionChanged(ticker, selected)
+            height: status === Loader.Ready ? implicitHeight : 60
+            asynchronous: true
+            Component.onCompleted: setSource("CompanyRow.qml", { model: slot.model, list: root })
         }
     }
 

@@ -91,10 +91,10 @@ CompaniesListInputs SearchResultsState::companiesListInputs() const
     CompaniesListInputs inputs;
     inputs.companies = companies;
     inputs.selectedTickers = userTickers;
-    QStringList tradeTickers;
+    QHash<QString, int> tradeCounts;
     for (const TradeRef &trade : displayedTrades())
-        tradeTickers.append(trade->ticker);
-    inputs.tradeTickers = tradeTickers;
+        ++tradeCounts[trade->ticker.toUpper()];
+    inputs.tradeCounts = tradeCounts;
     inputs.finishedTickers = searchFinishedForTickers;
     inputs.companyErrors = companyErrors;
     inputs.showTrades = true;

@@ -113,6 +113,19 @@ TEST(SearchResultsViews, TheWideCompaniesColumnShowsOnlyCompaniesWithTradesAfter
     EXPECT_EQ(state.companiesColumnInputs().companies, state.companiesWithTrades);
 }
 
+TEST(SearchResultsViews, CompanyRowsCountTheShownTradesOfEachTickerIgnoringCase)
+{
+    SearchResultsState state = searched();
+    state.proposedTrades.append(found("aapl", "SHORT_PUT"));
+    const QHash<QString, int> all { { "AAPL", 3 }, { "MSFT", 1 } };
+    EXPECT_EQ(state.companiesListInputs().tradeCounts, all);
+    EXPECT_EQ(state.companiesColumnInputs().tradeCounts, all);
+    // Only the best trades: MSFT's one trade is not OK, nor is AAPL's long call.
+    state.shouldShowOnlyBestTrades = true;
+    const QHash<QString, int> best { { "AAPL", 2 } };
+    EXPECT_EQ(state.companiesListInputs().tradeCounts, best);
+}
+
 TEST(SearchResultsViews, ColumnsTakeTheirFlexAndTurnCompactBelow200)
 {
     struct Case {
