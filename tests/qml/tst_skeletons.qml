@@ -3,7 +3,7 @@ import QtTest
 import Orvantis
 
 // The skeleton loaders: the shimmer's colours follow the theme, one band sweeps every part, tiles take
-// their bars by index, and a skeleton that leaves the scene stops its animation.
+// their bars by index, and a skeleton that leaves the scene or is hidden stops its animation.
 Item {
     id: scene
     width: 800
@@ -86,6 +86,22 @@ Item {
             tryCompare(shimmer.cubit, "ticking", true)
             shimmer.cubit.close()
             compare(shimmer.cubit.ticking, false)
+        }
+
+        // Hidden, itself or by an item above it, a skeleton holds its band; shown again it goes on.
+        function test_aHiddenSkeletonHoldsItsAnimation() {
+            const skeleton = createTemporaryObject(bars, scene)
+            const shimmer = findChild(skeleton, "shimmer")
+            tryVerify(() => shimmer.cubit.state.isRunning)
+            for (const hidden of [shimmer, skeleton]) {
+                hidden.visible = false
+                compare(shimmer.cubit.ticking, false)
+                const offset = shimmer.offset
+                wait(100)
+                compare(shimmer.offset, offset)
+                hidden.visible = true
+                compare(shimmer.cubit.ticking, true)
+            }
         }
 
         function test_treemapTilesTakeTheirBarsByIndex_data() {

@@ -140,6 +140,34 @@ TEST(SkeletonShimmer, TheBandRunsDiagonallyAndMovesByTheOffsetInWidths)
     }
 }
 
+// A part repaints only while the band reaches it; elsewhere it is plain base colour.
+TEST(SkeletonShimmer, TheBandReachesOnlyTheAreasBetweenItsEdges)
+{
+    // Over 0,0 to 100,100 the band lies between the diagonals x + y = 70 and x + y = 130.
+    const QRectF bounds(0, 0, 100, 100);
+    struct Case {
+        const char *name;
+        double offset;
+        QRectF area;
+        bool reached;
+    };
+    const Case cases[] = {
+        { "the whole area, band in the middle", 0, bounds, true },
+        { "the top-left corner, short of the band", 0, QRectF(0, 0, 30, 30), false },
+        { "a corner touching the band's start only", 0, QRectF(0, 0, 35, 35), false },
+        { "a corner just inside it", 0, QRectF(0, 0, 36, 35), true },
+        { "the bottom-right corner, past the band", 0, QRectF(70, 70, 30, 30), false },
+        { "a strip across it", 0, QRectF(0, 45, 100, 10), true },
+        { "the whole area, band moved off to the left", -1.5, bounds, false },
+        { "the whole area, band moved off to the right", 1.5, bounds, false },
+        { "a part left of the bounds the band moved onto", -1, QRectF(-100, 0, 100, 100), true },
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SkeletonShimmer::bandReaches(SkeletonShimmer::gradient(bounds, c.offset, true), c.area), c.reached)
+            << c.name;
+    }
+}
+
 TEST(SkeletonAnimationCubit, TheOffsetEasesInAndOutFromMinusTwoToTwo)
 {
     EXPECT_DOUBLE_EQ(SkeletonAnimationCubit::offsetAt(0), -2);

@@ -55,10 +55,19 @@ void SkeletonPart::follow(SkeletonShimmer *shimmer)
         m_shimmer->disconnect(this);
     m_shimmer = shimmer;
     if (m_shimmer) {
-        connect(m_shimmer, &SkeletonShimmer::offsetChanged, this, &QQuickItem::update);
+        connect(m_shimmer, &SkeletonShimmer::offsetChanged, this, &SkeletonPart::bandMoved);
         connect(m_shimmer, &SkeletonShimmer::colorsChanged, this, &QQuickItem::update);
     }
+    m_bandShown = true;
     update();
+}
+
+void SkeletonPart::bandMoved()
+{
+    const bool shown = SkeletonShimmer::bandReaches(m_shimmer->gradientFor(this), boundingRect());
+    if (shown || m_bandShown)
+        update();
+    m_bandShown = shown;
 }
 
 SkeletonBox::SkeletonBox(QQuickItem *parent)

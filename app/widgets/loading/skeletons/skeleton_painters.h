@@ -9,8 +9,9 @@
 class SkeletonShimmer;
 
 // A part of a skeleton: it fills what it draws with the band of the shimmer it lies under (the base
-// colour when under none) and repaints as the band moves. `overflow` widens the item beyond its drawing
-// area on every side, for drawings that reach outside it (label bars).
+// colour when under none) and repaints as the band moves over it. Away from the band it is plain base
+// colour, so a move that neither reaches it nor leaves it repaints nothing. `overflow` widens the item beyond its
+// drawing area on every side, for drawings that reach outside it (label bars).
 class SkeletonPart : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -36,9 +37,12 @@ protected:
 
 private:
     void follow(SkeletonShimmer *shimmer);
+    void bandMoved();
 
     double m_overflow = 0;
     QPointer<SkeletonShimmer> m_shimmer;
+    // The band reached the part at its last move.
+    bool m_bandShown = true;
 };
 
 // A rounded rectangle of a box-laid skeleton (rows, bars, circles, tiles).

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The item under which a skeleton shimmers (SkeletonAnimation in QML). It owns the animation's holder,
-// starts it when complete, holds it while out of the scene and closes it when it goes. Every skeleton
+// starts it when complete, holds it while out of the scene or hidden and closes it when it goes. Every skeleton
 // part below it (SkeletonBox and the painted skeletons) fills what it draws with gradient(): a diagonal
 // band over the shimmer's bounds, shifted sideways by the offset, so one band sweeps the whole skeleton.
 class SkeletonShimmer : public QQuickItem
@@ -38,6 +38,9 @@ public:
     static QLinearGradient gradient(const QRectF &bounds, double offset, bool dark);
     // The band in the coordinates of `item`.
     QLinearGradient gradientFor(const QQuickItem *item) const;
+    // Whether the band of `gradient` (its colours other than the base) reaches into `area`; outside it
+    // an area is plain base colour.
+    static bool bandReaches(const QLinearGradient &gradient, const QRectF &area);
 
     // The shimmer that `item` lies under, if any.
     static SkeletonShimmer *enclosing(const QQuickItem *item);
@@ -51,6 +54,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    // A shimmer nobody sees does not tick.
+    void pauseUnlessShown(const QQuickWindow *window);
+
     SkeletonAnimationCubit m_cubit;
     bool m_dark = true;
 };
