@@ -1,6 +1,7 @@
 #include "app/features/home/blocs/home_cubit.h"
 
 #include "app/utils/crash_reporter.h"
+#include "app/widgets/charts/candles/candle_list.h"
 #include "features/auth/blocs/state_recorder.h"
 #include "support/api_test_context.h"
 #include "support/await_task.h"
@@ -8,6 +9,8 @@
 #include "support/market_replies.h"
 #include "support/tracked_events.h"
 #include "support/virtual_timers.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +201,58 @@ TEST(HomeCubit, CardsShowTheChosenListUpToTheirRowCount)
     home.cubit.selectMADays(200);
     EXPECT_EQ(home.cubit.state().selectedDaysMA, "200");
     EXPECT_EQ(HomeCards::sectionKey(home.cubit.state(), Card::MovingAverages), "movingAverages200");
+}
+
+// The chart, the returns table and the sector map are made again only when what they show changes: a
+// choice in a card hands them nothing new, so the views above the cards do not redo their work.
+TEST(HomeCubit, TheViewsAboveTheCardsChangeOnlyWithWhatTheyShow)
+{
+    HomeHolder home;
+    HomeCubit &cubit = home.cubit;
+    EXPECT_EQ(cubit.chartPhase().value("phase"), "loading");
+    EXPECT_EQ(cubit.returnsPhase().value("phase"), "loading");
+    EXPECT_EQ(cubit.returnCells()->count(), 0);
+    cubit.loadInitialData();
+    home.finishLoading();
+
+    EXPECT_EQ(cubit.chartPhase().value("phase"), "rows");
+    EXPECT_EQ(cubit.returnsPhase().value("phase"), "rows");
+    EXPECT_EQ(cubit.sectorsPhase().value("phase"), "rows");
+    EXPECT_EQ(cubit.sectorRows().size(), 30);
+    EXPECT_EQ(cubit.sectorRows()[0].toMap().value("group"), "Tech");
+    const auto candles = [&] { return cubit.indexCandles().value<CandleList>().candles(); };
+    ASSERT_EQ(candles().size(), 2u);
+    EXPECT_EQ(candles()[0].ticker, "SPY");
+    EXPECT_EQ(candles()[1].close, 12); // oldest first
+    const ListModelBase &cells = *cubit.returnCells();
+    ASSERT_EQ(cells.count(), 12);
+    const auto cell = [&](int row, const char *role) {
+        const QHash<int, QByteArray> roles = cells.roleNames();
+        return cells.data(cells.index(row), int(roles.key(role)));
+    };
+    EXPECT_EQ(cell(0, "text"), "SPY");
+    EXPECT_EQ(cell(0, "fund"), true);
+    EXPECT_EQ(cell(4, "text"), "QQQ");
+    EXPECT_EQ(cell(8, "text"), "IWM");
+    EXPECT_EQ(cell(9, "fund"), false);
+    EXPECT_EQ(cell(9, "text"), "—"); // the candles have no day change
+    EXPECT_TRUE(cell(10, "text").toString().endsWith('%')) << cell(10, "text").toString().toStdString();
+
+    QSignalSpy cards(&cubit, &HomeCubit::cardsChanged);
+    QSignalSpy chart(&cubit, &HomeCubit::indexCandlesChanged);
+    QSignalSpy sectors(&cubit, &HomeCubit::sectorRowsChanged);
+    QSignalSpy phases(&cubit, &HomeCubit::phasesChanged);
+    QSignalSpy cellsChanged(&cells, &QAbstractItemModel::dataChanged);
+    QSignalSpy cellsReset(&cells, &QAbstractItemModel::modelReset);
+    cubit.selectGainers(1);
+    cubit.toggleShowMore(QStringLiteral("volumes"));
+    EXPECT_EQ(cards.count(), 2);
+    EXPECT_EQ(chart.count() + sectors.count() + phases.count() + cellsChanged.count() + cellsReset.count(), 0);
+
+    cubit.selectGraph(QStringLiteral("QQQ"));
+    EXPECT_EQ(chart.count(), 1);
+    EXPECT_EQ(candles()[0].ticker, "QQQ");
+    EXPECT_EQ(sectors.count() + cellsChanged.count() + cellsReset.count(), 0);
 }
 
 TEST(HomeCubit, EventsSetTheirChoices)

@@ -43,6 +43,26 @@ QString cardRowKey(const HomeCards::Row &row)
     return row.key;
 }
 
+constexpr RowRole<HomeOverview::TableCell> returnCellRoles[] = {
+    { "text", [](const HomeOverview::TableCell &cell) -> QVariant { return cell.text; } },
+    { "color", [](const HomeOverview::TableCell &cell) -> QVariant { return cell.color; } },
+    { "fund", [](const HomeOverview::TableCell &cell) -> QVariant { return cell.fund; } },
+};
+
+QString returnCellKey(const HomeOverview::TableCell &cell)
+{
+    return cell.key;
+}
+
+// Replaces `value` with `next` when they differ; says whether they did.
+template <typename T> bool replaceIfDifferent(T &value, T next)
+{
+    if (value == next)
+        return false;
+    value = std::move(next);
+    return true;
+}
+
 // The answer's list under `key`: none when absent; a value that is no list fails the loader.
 QList<Json> listAt(const Json &answer, const char *key)
 {
@@ -137,8 +157,10 @@ HomeCubit::HomeCubit(Sleeper sleep, QObject *parent)
         { cardRoles, cardRowKey },
         { cardRoles, cardRowKey },
         { cardRoles, cardRowKey } }
+    , m_returnCells(returnCellRoles, returnCellKey)
     , m_sleep(std::move(sleep))
 {
+    updateViews({ .candles = true, .selectedGraph = true, .sectors = true });
 }
 
 HomeCubit::~HomeCubit()
@@ -154,48 +176,6 @@ RowListModel<HomeCards::Row> &HomeCubit::cardRows(HomeCards::Card card)
 ListModelBase *HomeCubit::rowsOf(int card)
 {
     return card >= 0 && size_t(card) < std::size(HomeCards::all) ? &cardRows(HomeCards::all[card]) : nullptr;
-}
-
-QVariantList HomeCubit::cards() const
-{
-    QVariantList result;
-    for (const HomeCards::Card card : HomeCards::all)
-        result.append(HomeCards::view(state(), card));
-    return result;
-}
-
-QVariantMap HomeCubit::overview() const
-{
-    const HomeStateV2 &current = state();
-    const QList<Candle> candles = HomeOverview::selectedCandles(current, current.selectedGraph);
-    QVariantMap result;
-    result.insert(QStringLiteral("candles"),
-        QVariant::fromValue(CandleList(std::vector<Candle>(candles.begin(), candles.end()))));
-    // Only SPY decides between the placeholder and the chart: a fund still on its way charts empty.
-    result.insert(
-        QStringLiteral("chart"), HomeCards::phase(current, { QStringLiteral("SPY") }, !current.candlesSPY.isEmpty()));
-
-    const auto returns = HomeOverview::returns(current, Clock::now());
-    QVariantList rows;
-    for (const HomeOverview::FundReturns &fund : returns.value_or(QList<HomeOverview::FundReturns>())) {
-        QVariantList cells;
-        for (const HomeOverview::ReturnCell &cell : { fund.day, fund.week, fund.month })
-            cells.append(
-                QVariantMap { { QStringLiteral("text"), cell.text }, { QStringLiteral("color"), cell.color } });
-        rows.append(QVariantMap { { QStringLiteral("fund"), fund.fund }, { QStringLiteral("cells"), cells } });
-    }
-    result.insert(QStringLiteral("returns"), rows);
-    result.insert(QStringLiteral("returnsPhase"),
-        HomeCards::phase(
-            current, { QStringLiteral("SPY"), QStringLiteral("QQQ"), QStringLiteral("IWM") }, returns.has_value()));
-
-    QVariantList sectors;
-    for (const Json &row : current.aggregateData)
-        sectors.append(variantFromJson(row));
-    result.insert(QStringLiteral("sectors"), sectors);
-    result.insert(QStringLiteral("sectorsPhase"),
-        HomeCards::phase(current, { QStringLiteral("sectors") }, !current.aggregateData.isEmpty()));
-    return result;
 }
 
 void HomeCubit::selectCardChoice(int card, int index)
@@ -218,10 +198,54 @@ void HomeCubit::selectCardChoice(int card, int index)
 
 void HomeCubit::update(HomeStateV2::Changes changes)
 {
+    const ViewInputs inputs { .candles = changes.candlesSPY || changes.candlesQQQ || changes.candlesIWM,
+        .selectedGraph = changes.selectedGraph.has_value(),
+        .sectors = changes.aggregateData.has_value() };
     if (!m_state.publish(state().copyWith(std::move(changes))))
         return;
     for (const HomeCards::Card card : HomeCards::all)
         cardRows(card).replace(HomeCards::rows(state(), card));
+    updateViews(inputs);
+}
+
+void HomeCubit::updateViews(ViewInputs inputs)
+{
+    const HomeStateV2 &current = state();
+    QVariantList cardViews;
+    for (const HomeCards::Card card : HomeCards::all)
+        cardViews.append(HomeCards::view(current, card));
+    if (replaceIfDifferent(m_cardViews, std::move(cardViews)))
+        Q_EMIT cardsChanged();
+
+    if (inputs.candles || inputs.selectedGraph) {
+        const QList<Candle> candles = HomeOverview::selectedCandles(current, current.selectedGraph);
+        m_indexCandles = QVariant::fromValue(CandleList(std::vector<Candle>(candles.begin(), candles.end())));
+        Q_EMIT indexCandlesChanged();
+    }
+    // The returns are those of the candles' arrival, until the next candles come.
+    if (inputs.candles) {
+        const auto returns = HomeOverview::returns(current, Clock::now());
+        m_returnCells.replace(HomeOverview::tableCells(returns.value_or(QList<HomeOverview::FundReturns>())));
+    }
+    if (inputs.sectors) {
+        QVariantList sectors;
+        sectors.reserve(current.aggregateData.size());
+        for (const Json &row : current.aggregateData)
+            sectors.append(variantFromJson(row));
+        m_sectorRows = std::move(sectors);
+        Q_EMIT sectorRowsChanged();
+    }
+
+    const Phases phases {
+        // Only SPY decides between the placeholder and the chart: a fund still on its way charts empty.
+        .chart = HomeCards::phase(current, { QStringLiteral("SPY") }, !current.candlesSPY.isEmpty()),
+        .returns = HomeCards::phase(current,
+            { QStringLiteral("SPY"), QStringLiteral("QQQ"), QStringLiteral("IWM") },
+            m_returnCells.count() > 0),
+        .sectors = HomeCards::phase(current, { QStringLiteral("sectors") }, !current.aggregateData.isEmpty()),
+    };
+    if (replaceIfDifferent(m_phases, phases))
+        Q_EMIT phasesChanged();
 }
 
 HomeStateV2::Changes HomeCubit::withStatus(

@@ -5,6 +5,7 @@
 #include "app/blocs/state_holder.h"
 #include "app/features/home/blocs/home_cards.h"
 #include "app/features/home/blocs/home_events.h"
+#include "app/features/home/blocs/home_overview.h"
 #include "app/features/home/blocs/home_state.h"
 #include "app/services/market/market_data_service.h"
 #include "app/services/market/market_service.h"
@@ -28,10 +29,19 @@ class HomeCubit : public StateHolder
     Q_PROPERTY(ListModelBase *volumeRows READ volumeRows CONSTANT)
     Q_PROPERTY(ListModelBase *movingAverageRows READ movingAverageRows CONSTANT)
     // The five cards in the page's order (HomeCards::view).
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY stateChanged)
-    // The index chart ("candles", "chart" phase), the returns table ("returns" rows of "fund" and
-    // "cells" {text, color}, "returnsPhase") and the sector map ("sectors", "sectorsPhase").
-    Q_PROPERTY(QVariantMap overview READ overview NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
+    // The page's parts above the cards, each made again only when what it shows changes: a new state
+    // must not hand the views equal but new lists (the chart, the table and the treemap would take
+    // them afresh). The chosen fund's candles, one per day (a CandleList).
+    Q_PROPERTY(QVariant indexCandles READ indexCandles NOTIFY indexCandlesChanged)
+    // The returns table's cells, row by row: "text", "color", "fund" (the row's first cell).
+    Q_PROPERTY(ListModelBase *returnCells READ returnCells CONSTANT)
+    // The sector map's rows (_processSectorData).
+    Q_PROPERTY(QVariantList sectorRows READ sectorRows NOTIFY sectorRowsChanged)
+    // The phases (HomeCards::phase) of the index chart, the returns table and the sector map.
+    Q_PROPERTY(QVariantMap chartPhase READ chartPhase NOTIFY phasesChanged)
+    Q_PROPERTY(QVariantMap returnsPhase READ returnsPhase NOTIFY phasesChanged)
+    Q_PROPERTY(QVariantMap sectorsPhase READ sectorsPhase NOTIFY phasesChanged)
 
 public:
     using Sleeper = std::function<QCoro::Task<void>(std::chrono::milliseconds)>;
@@ -50,8 +60,13 @@ public:
     ListModelBase *movingAverageRows() { return &cardRows(HomeCards::Card::MovingAverages); }
     // The rows of card `card` (the page's order, 0 to 4).
     Q_INVOKABLE ListModelBase *rowsOf(int card);
-    QVariantList cards() const;
-    QVariantMap overview() const;
+    QVariantList cards() const { return m_cardViews; }
+    QVariant indexCandles() const { return m_indexCandles; }
+    ListModelBase *returnCells() { return &m_returnCells; }
+    QVariantList sectorRows() const { return m_sectorRows; }
+    QVariantMap chartPhase() const { return m_phases.chart; }
+    QVariantMap returnsPhase() const { return m_phases.returns; }
+    QVariantMap sectorsPhase() const { return m_phases.sectors; }
 
     // Starts every request in waves at about 0, 50, 250 and 550 ms; the answers arrive afterwards.
     Q_INVOKABLE void loadInitialData();
@@ -84,8 +99,30 @@ public:
     };
     static SectorRows _processSectorData(const QList<Json> &sectors);
 
+Q_SIGNALS:
+    void cardsChanged();
+    void indexCandlesChanged();
+    void sectorRowsChanged();
+    void phasesChanged();
+
 private:
+    struct Phases {
+        QVariantMap chart;
+        QVariantMap returns;
+        QVariantMap sectors;
+        friend bool operator==(const Phases &, const Phases &) = default;
+    };
+
+    // The parts of the state a change set, that the views above the cards read.
+    struct ViewInputs {
+        bool candles = false;
+        bool selectedGraph = false;
+        bool sectors = false;
+    };
+
     void update(HomeStateV2::Changes changes);
+    // Makes the views again: the cards and phases when they differ, the rest when their inputs were set.
+    void updateViews(ViewInputs inputs);
     HomeStateV2::Changes withStatus(
         HomeStateV2::Changes changes, const QString &section, HomeSectionStatus status) const;
     // A section's answer: its fields and its status.
@@ -104,6 +141,11 @@ private:
 
     StateCell<HomeStateV2> m_state { *this };
     RowListModel<HomeCards::Row> m_cards[std::size(HomeCards::all)];
+    QVariantList m_cardViews;
+    QVariant m_indexCandles;
+    RowListModel<HomeOverview::TableCell> m_returnCells;
+    QVariantList m_sectorRows;
+    Phases m_phases;
     Sleeper m_sleep;
     MarketService m_market;
     MarketDataService m_marketData;

@@ -89,4 +89,17 @@ std::optional<QList<FundReturns>> returns(const HomeStateV2 &state, const DateTi
     return result;
 }
 
+QList<TableCell> tableCells(const QList<FundReturns> &returns)
+{
+    QList<TableCell> cells;
+    for (const FundReturns &fund : returns) {
+        cells.append({ fund.fund, fund.fund, {}, true });
+        const std::pair<const char *, const ReturnCell &> columns[]
+            = { { "_day", fund.day }, { "_week", fund.week }, { "_month", fund.month } };
+        for (const auto &[column, cell] : columns)
+            cells.append({ fund.fund + QLatin1String(column), cell.text, cell.color, false });
+    }
+    return cells;
+}
+
 } // namespace HomeOverview

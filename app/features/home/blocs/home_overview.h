@@ -36,4 +36,15 @@ struct FundReturns {
 FundReturns fundReturns(const QString &fund, const QList<Candle> &candles, const DateTime &now);
 // SPY, QQQ and IWM, or none while any of the three lists is empty.
 std::optional<QList<FundReturns>> returns(const HomeStateV2 &state, const DateTime &now);
+
+// One cell of the returns table, keyed by fund and column.
+struct TableCell {
+    QString key;
+    QString text;
+    QColor color;
+    bool fund = false; // the fund's name, the row's first cell
+    friend bool operator==(const TableCell &, const TableCell &) = default;
+};
+// The table's cells row by row: each fund's name, then its 1, 7 and 30-day returns.
+QList<TableCell> tableCells(const QList<FundReturns> &returns);
 } // namespace HomeOverview

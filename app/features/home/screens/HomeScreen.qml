@@ -13,7 +13,6 @@ Item {
 
     readonly property HomeCubit cubit: HomeCubit {}
     readonly property var cards: cubit.cards
-    readonly property var overview: cubit.overview
     readonly property bool wide: width >= 1000
     property bool framed: false
 
@@ -94,9 +93,9 @@ Item {
             MarketOverviewSection {
                 objectName: "marketOverview"
                 Layout.fillWidth: true
-                candles: root.overview.candles
+                candles: root.cubit.indexCandles
                 selectedGraph: root.cubit.state.selectedGraph
-                phase: root.overview.chart
+                phase: root.cubit.chartPhase
                 onGraphSelected: (ticker) => root.cubit.selectGraph(ticker)
                 onRetryRequested: (section) => root.cubit.retry(section)
             }
@@ -112,8 +111,8 @@ Item {
                 MarketReturnsTableWidget {
                     objectName: "marketReturns"
                     Layout.fillWidth: true
-                    rows: root.overview.returns
-                    phase: root.overview.returnsPhase
+                    cells: root.cubit.returnCells
+                    phase: root.cubit.returnsPhase
                     onRetryRequested: (section) => root.cubit.retry(section)
                 }
             }
@@ -121,8 +120,8 @@ Item {
             SectorsOverviewWidget {
                 objectName: "sectorsOverview"
                 Layout.fillWidth: true
-                rows: root.overview.sectors
-                phase: root.overview.sectorsPhase
+                rows: root.cubit.sectorRows
+                phase: root.cubit.sectorsPhase
                 onRetryRequested: (section) => root.cubit.retry(section)
             }
 

@@ -38,7 +38,12 @@ ButtonBase {
         }
     }
 
-    contentItem: RowLayout {
+    // A child, not the control's contentItem: a control makes its contentItem in one step when it
+    // completes, whereas children are made piece by piece between frames when the row is incubated.
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: root.leftPadding
+        anchors.rightMargin: root.rightPadding
         spacing: Theme.spacing.md
 
         TileTitleSection {

@@ -4,13 +4,14 @@ import QtQuick.Layouts
 import Orvantis
 
 // The 1, 7 and 30-day returns of SPY, QQQ and IWM in a rounded panel; the table placeholder until all
-// three funds are there. `rows` are the holder's ("fund", "cells" of "text" and "color").
+// three funds are there. `cells` is the holder's model of the table's cells row by row ("text", "color",
+// "fund" for a row's first cell).
 ColumnLayout {
     id: root
 
     signal retryRequested(string section)
 
-    property var rows: []
+    property var cells: null
     property var phase: ({ phase: "loading" })
 
     spacing: 0
@@ -63,18 +64,17 @@ ColumnLayout {
 
             Repeater {
                 // Four cells per fund: its name, then its returns.
-                model: root.rows.reduce((cells, row) => cells.concat(
-                    [{ text: row.fund, fund: true }].concat(row.cells)), [])
+                model: root.cells
 
                 Text {
-                    required property var modelData
+                    required property var model
                     required property int index
                     objectName: "returnCell_" + index
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    text: modelData.text
-                    font: Theme.textTheme.bodyMedium.withWeight(modelData.fund ? 700 : 500).font
-                    color: modelData.fund ? Theme.colorScheme.onSurface : modelData.color
+                    text: model.text
+                    font: Theme.textTheme.bodyMedium.withWeight(model.fund ? 700 : 500).font
+                    color: model.fund ? Theme.colorScheme.onSurface : model.color
                 }
             }
         }
