@@ -63,6 +63,8 @@ SearchResultsCubit::SearchResultsCubit(QObject *parent)
     // The process-wide services need the environment; fail here rather than at the first search.
     SearchResultsService::instance();
     connect(this, &StateHolder::stateChanged, this, &SearchResultsCubit::noteChanges);
+    m_companiesListInputs = state().companiesListInputs();
+    m_companiesColumnInputs = state().companiesColumnInputs();
 }
 
 void SearchResultsCubit::noteChanges()
@@ -74,11 +76,25 @@ void SearchResultsCubit::noteChanges()
     const bool selection = now.userStrategies != m_seen.userStrategies || now.selectedCompany != m_seen.selectedCompany
         || now.selectedStrategy != m_seen.selectedStrategy
         || now.tradesForSelectedCompany != m_seen.tradesForSelectedCompany;
+    // What the companies lists read; the inputs are made (a pass over the trades) only when one changed.
+    const bool companies = results || now.companies != m_seen.companies || now.userTickers != m_seen.userTickers
+        || now.searchFinishedForTickers != m_seen.searchFinishedForTickers || now.companyErrors != m_seen.companyErrors
+        || now.companiesWithTrades != m_seen.companiesWithTrades || now.isSearching != m_seen.isSearching
+        || now.isSearchActive != m_seen.isSearchActive;
     m_seen = now;
     if (results)
         Q_EMIT resultsChanged();
     if (selection)
         Q_EMIT selectionChanged();
+    if (companies) {
+        CompaniesListInputs list = now.companiesListInputs();
+        CompaniesListInputs column = now.companiesColumnInputs();
+        if (list != m_companiesListInputs || column != m_companiesColumnInputs) {
+            m_companiesListInputs = std::move(list);
+            m_companiesColumnInputs = std::move(column);
+            Q_EMIT companiesChanged();
+        }
+    }
 }
 
 SearchResultsCubit::~SearchResultsCubit()

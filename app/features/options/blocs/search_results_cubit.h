@@ -48,6 +48,10 @@ class SearchResultsCubit : public StateHolder
     Q_PROPERTY(QVariantList selectedCompanyStrategies READ selectedCompanyStrategies NOTIFY selectionChanged)
     Q_PROPERTY(QVariantList selectedCompanyTrades READ selectedCompanyTrades NOTIFY selectionChanged)
     Q_PROPERTY(QVariant selectedStrategyItem READ selectedStrategyItem NOTIFY selectionChanged)
+    // The companies lists' inputs (the small layout's tab, the wide layout's column). They change only
+    // when their values do, not with every progress report: each change rebuilds a list's rows.
+    Q_PROPERTY(CompaniesListInputs companiesListInputs READ companiesListInputs NOTIFY companiesChanged)
+    Q_PROPERTY(CompaniesListInputs companiesColumnInputs READ companiesColumnInputs NOTIFY companiesChanged)
 
 public:
     // Throws StateError before Environment::init.
@@ -63,6 +67,8 @@ public:
     QVariantList selectedCompanyStrategies() const { return state().selectedCompanyStrategies(); }
     QVariantList selectedCompanyTrades() const { return state().selectedCompanyTrades(); }
     QVariant selectedStrategyItem() const { return state().selectedStrategyItem(); }
+    const CompaniesListInputs &companiesListInputs() const { return m_companiesListInputs; }
+    const CompaniesListInputs &companiesColumnInputs() const { return m_companiesColumnInputs; }
 
     // The stored switch, "Screen Open", the load, then a run when there is something to search.
     Q_INVOKABLE void initialize();
@@ -97,6 +103,7 @@ public:
 Q_SIGNALS:
     void resultsChanged();
     void selectionChanged();
+    void companiesChanged();
 
 protected:
     void onClose() override;
@@ -120,6 +127,8 @@ private:
     StateCell<SearchResultsState> m_state { *this };
     TradesListCubit m_selectedTradesList;
     SearchResultsState m_seen;
+    CompaniesListInputs m_companiesListInputs;
+    CompaniesListInputs m_companiesColumnInputs;
     RowListModel<SearchTradeRow> m_displayedTrades;
     RowListModel<SearchCompanyRow> m_companiesWithTrades;
     Request m_load;

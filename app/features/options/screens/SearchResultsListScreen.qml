@@ -368,7 +368,7 @@ Item {
                         // A hidden list keeps its rows as they were rather than rebuild them on every trade found.
                         Binding on inputs {
                             when: companiesTabList.visible
-                            value: root.results.companiesListInputs
+                            value: root.cubit.companiesListInputs
                             restoreMode: Binding.RestoreNone
                         }
                         isSearching: root.runActive
@@ -419,7 +419,7 @@ Item {
                             anchors.fill: parent
                             Binding on inputs {
                                 when: companiesColumnList.visible
-                                value: root.results.companiesColumnInputs
+                                value: root.cubit.companiesColumnInputs
                                 restoreMode: Binding.RestoreNone
                             }
                             isSearching: root.runActive

@@ -193,6 +193,31 @@ TEST_F(SearchResultsCubitTest, ARunReportsEachCompanyAndItsPhasesInOrder)
     EXPECT_EQ(cubit.displayedTradesModel()->data(cubit.displayedTradesModel()->index(14), Qt::UserRole + 2), "CCC");
 }
 
+// The companies lists' inputs are announced only when they change (a progress report rebuilds no list),
+// and no change of theirs goes unannounced: after every published state they are the state's.
+TEST_F(SearchResultsCubitTest, CompaniesInputsAreAnnouncedExactlyWhenTheyChange)
+{
+    SearchResultsCubit cubit;
+    CompaniesListInputs list = cubit.companiesListInputs();
+    CompaniesListInputs column = cubit.companiesColumnInputs();
+    QObject::connect(&cubit, &SearchResultsCubit::companiesChanged, [&] {
+        EXPECT_TRUE(cubit.companiesListInputs() != list || cubit.companiesColumnInputs() != column);
+        list = cubit.companiesListInputs();
+        column = cubit.companiesColumnInputs();
+    });
+    QObject::connect(&cubit, &StateHolder::stateChanged, [&] {
+        EXPECT_EQ(cubit.companiesListInputs(), cubit.state().companiesListInputs());
+        EXPECT_EQ(cubit.companiesColumnInputs(), cubit.state().companiesColumnInputs());
+    });
+    cubit.initialize();
+    awaitIdle(cubit);
+    ASSERT_EQ(cubit.state().searchProgressMessage, "Search complete");
+    const QHash<QString, int> counts { { "AAA", 5 }, { "BBB", 5 }, { "CCC", 5 } };
+    EXPECT_EQ(cubit.companiesListInputs().tradeCounts, counts);
+    EXPECT_EQ(cubit.companiesListInputs().finishedTickers, QStringList({ "AAA", "BBB", "CCC" }));
+    EXPECT_EQ(column.companies.size(), 3);
+}
+
 TEST_F(SearchResultsCubitTest, AStopEndsTheRunAfterTheCurrentCompanyAndDropsItsResult)
 {
     serveChain("BBB", 400ms);
