@@ -6,6 +6,7 @@
 // Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
 #include "app/features/home/blocs/home_cubit.h"
 #include "app/features/home/blocs/list_tile_graph_cubit.h"
+#include "app/main/sliced_incubation_controller.h"
 #include "app/widgets/theme/app_fonts.h"
 #include "bench/demo_server_thread.h"
 #include "bench/demo_sign_in.h"
@@ -88,8 +89,9 @@ void homeFirstPaint(benchmark::State &state, int width, int height)
         ConsoleCapture console;
         QQuickWindow window;
         window.resize(width, height);
-        // As the app's window does: asynchronous parts are made in the time between frames.
-        engine.setIncubationController(window.incubationController());
+        // As the app does: asynchronous parts are made in short slices between other work.
+        SlicedIncubationController incubation;
+        engine.setIncubationController(&incubation);
         QQmlComponent component(&engine);
         component.setData("import Orvantis\nHomeScreen {}\n", QUrl());
         std::unique_ptr<QObject> created(component.create(engine.rootContext()));

@@ -4,6 +4,7 @@
 // frames coming), the longest stretch of work on the UI thread seen by a 1 ms timer, and the run's time.
 // Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
 #include "app/features/options/blocs/search_results_cubit.h"
+#include "app/main/sliced_incubation_controller.h"
 #include "app/services/user/user_service.h"
 #include "app/strategies/shared/strategy_catalogue.h"
 #include "app/widgets/theme/app_fonts.h"
@@ -75,8 +76,9 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
     for (auto _ : state) {
         QQuickWindow window;
         window.resize(width, height);
-        // As the app's window does: asynchronous parts are made in the time between frames.
-        engine.setIncubationController(window.incubationController());
+        // As the app does: asynchronous parts are made in short slices between other work.
+        SlicedIncubationController incubation;
+        engine.setIncubationController(&incubation);
         QQmlComponent component(&engine);
         component.setData("import Orvantis\nSearchResultsListScreen {}\n", QUrl());
         std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QLocale>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 void AppEntry::componentComplete()
@@ -17,6 +18,9 @@ void AppEntry::componentComplete()
     CrashReporter::instance().init(AppSettings::crashReportDsn(), AppSettings::tracesSampleRate());
     AppFonts::load();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // In place of the window's own controller, which the window set as it was read.
+    if (QQmlEngine *engine = qmlEngine(this))
+        engine->setIncubationController(&m_incubation);
     startApp(); // not awaited: the window appears when it is ready
 }
 

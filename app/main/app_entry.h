@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/main/sliced_incubation_controller.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -9,7 +11,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The app's entry, declared in the app's window: once the window has been read it starts the
-// crash-report layer and then the app (window frame, root view, first show).
+// crash-report layer, makes the asynchronous QML parts in short slices, and then starts the app (window
+// frame, root view, first show).
 class AppEntry : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -33,4 +36,5 @@ private:
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQmlComponent> m_rootView;
+    SlicedIncubationController m_incubation;
 };

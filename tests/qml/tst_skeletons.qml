@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Orvantis
 
-// The skeleton loaders: the shimmer's colours follow the theme, one band sweeps every part, tiles take
+// The skeleton loaders: the shimmer's colours follow the theme, one band sweeps every part and leaves
+// none behind, tiles take
 // their bars by index, and a skeleton that leaves the scene or is hidden stops its animation.
 Item {
     id: scene
@@ -70,6 +71,19 @@ Item {
             const highlight = channelsOf(shimmer.highlightColor)
             for (let i = 0; i < 3; ++i)
                 verify(Math.abs(lightest[i] - highlight[i]) <= 3, "lightest " + lightest + " highlight " + highlight)
+        }
+
+        // A part repaints as the band leaves it, so no stripe of the band stays behind.
+        function test_aPartTheBandHasLeftIsPlainBase() {
+            const shimmer = createTemporaryObject(boxes, scene)
+            tryVerify(() => Math.abs(shimmer.offset) < 0.15, 3000)
+            tryVerify(() => shimmer.offset > 1.3, 3000)
+            const image = grabImage(shimmer)
+            const base = channelsOf(shimmer.baseColor)
+            for (let x = 0; x < 200; x += 9) {
+                for (const y of [2, 100, 197])
+                    compare(channelsOf(image.pixel(x, y)), base, "at " + x + "," + y)
+            }
         }
 
         function test_aRemovedSkeletonStopsItsAnimation() {

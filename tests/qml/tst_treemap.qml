@@ -3,7 +3,8 @@ import QtTest
 import Orvantis
 
 // The sector treemap: drilling into a sector and back by the root crumb, namesakes keeping their own
-// colours, the tooltip, and the views for no data and no drawable data.
+// colours, the tooltip, the views for no data and no drawable data, and a hidden treemap framed only
+// when it shows.
 Item {
     id: scene
     width: 900
@@ -95,6 +96,24 @@ Item {
             compare(scene.plain(plot.texts("tileCaption")), ["$5.8T", "$750.0B"])
             // (0.012 - 0.03) / 2 and (0.051 - 0.05 + 0.03) / 3.
             compare(scene.plain(plot.texts("tileAverage")), ["-0.90%", "+1.03%"])
+        }
+
+        // A hidden chart is neither framed nor painted; it catches up with what changed when it shows.
+        function test_aHiddenTreemapIsFramedWhenItShows() {
+            const widget = createTemporaryObject(treemap, scene, { visible: false })
+            const plot = findChild(widget, "plot")
+            wait(50)
+            compare(plot.shapeCount("tile"), 0)
+            widget.chartData = scene.companies.slice(2)
+            widget.width = 600
+            wait(50)
+            compare(plot.shapeCount("tile"), 0)
+            widget.visible = true
+            tryCompare(plot, "tileCount", 1)
+            tryVerify(() => plot.shapeCount("tile") === 1)
+            compare(plot.texts("tileName"), ["Energy"])
+            const tile = plot.shapeBounds("tile", 0)
+            verify(tile.right <= plot.width, "tile ends at " + tile.right + " of " + plot.width)
         }
 
         function test_noDataIsBlankAndNoDrawableDataSaysSo_data() {

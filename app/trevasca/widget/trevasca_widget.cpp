@@ -163,7 +163,7 @@ const ChartPainter &TrevascaWidget::layout()
     return m_frame->painter;
 }
 
-void TrevascaWidget::updatePolish()
+void TrevascaWidget::refreshFrame()
 {
     layout();
     update();

@@ -17,7 +17,7 @@ namespace Trevasca
 
 // The interactive candlestick chart: scroll, zoom, selection and trend lines, changed by the gestures
 // that its QML forwards (TrevascaView.qml), drawn through one ChartPainter per change. The painter is
-// built on the GUI thread (updatePolish, or at once when a gesture needs the current scroll limit or
+// built on the GUI thread (refreshFrame, or at once when a gesture needs the current scroll limit or
 // trend cursor); paint() only draws the last one, so nothing is published from the render thread.
 // Each chart keeps its own limits and trend mapping.
 class TrevascaWidget : public ChartItem
@@ -124,7 +124,7 @@ Q_SIGNALS:
     void secondaryTapped();
 
 protected:
-    void updatePolish() override;
+    void refreshFrame() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void keyPressEvent(QKeyEvent *event) override;
 

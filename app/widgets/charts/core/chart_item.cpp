@@ -75,8 +75,36 @@ ChartFrame ChartItem::buildFrame() const
 
 void ChartItem::updatePolish()
 {
+    if (!isVisible()) {
+        m_behind = true;
+        return;
+    }
+    refreshFrame();
+}
+
+void ChartItem::refreshFrame()
+{
     m_frame = buildFrame();
     update();
+}
+
+QSGNode *ChartItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *data)
+{
+    // Called with the GUI thread blocked, so the flag is safe to set from the render thread.
+    if (!isVisible()) {
+        m_behind = true;
+        return node;
+    }
+    return QQuickPaintedItem::updatePaintNode(node, data);
+}
+
+void ChartItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && m_behind) {
+        m_behind = false;
+        polish();
+    }
 }
 
 void ChartItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -10,7 +10,9 @@
 
 // Base of every chart item. A chart computes its frame on the GUI thread in updatePolish, from its
 // properties and size; paint() only draws that frame, so it stays cheap on either scene graph.
-// Subclasses call invalidate() whenever something that the frame reads changes.
+// Subclasses call invalidate() whenever something that the frame reads changes. A hidden chart is
+// neither framed nor painted: it is often not laid out yet, and a painted picture is a copy of its size.
+// It catches up when it shows.
 class ChartItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -39,9 +41,15 @@ protected:
     // Asks for a new frame before the next paint.
     void invalidate();
     virtual ChartFrame buildFrame() const;
-    void updatePolish() override;
+    // Makes the frame anew and asks for a paint; runs in the polish of a shown chart.
+    virtual void refreshFrame();
+    void updatePolish() final;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     ChartFrame m_frame;
+    // A frame or a paint was skipped while hidden.
+    bool m_behind = false;
 };

@@ -26,7 +26,13 @@ QRectF SkeletonPart::area() const
 
 void SkeletonPart::paint(QPainter *painter)
 {
-    const QBrush fill = m_shimmer ? QBrush(m_shimmer->gradientFor(this)) : QBrush(SkeletonShimmer::baseColor(true));
+    QBrush fill(SkeletonShimmer::baseColor(true));
+    if (m_shimmer) {
+        const QLinearGradient band = m_shimmer->gradientFor(this);
+        // Painted with the GUI thread blocked, so bandMoved() reads it safely.
+        m_bandShown = SkeletonShimmer::bandReaches(band, boundingRect());
+        fill = QBrush(band);
+    }
     const QRectF drawingArea = area();
     painter->setRenderHint(QPainter::Antialiasing);
     // The band is mapped into item coordinates; the drawing is moved onto the area.
@@ -58,16 +64,14 @@ void SkeletonPart::follow(SkeletonShimmer *shimmer)
         connect(m_shimmer, &SkeletonShimmer::offsetChanged, this, &SkeletonPart::bandMoved);
         connect(m_shimmer, &SkeletonShimmer::colorsChanged, this, &QQuickItem::update);
     }
-    m_bandShown = true;
     update();
 }
 
 void SkeletonPart::bandMoved()
 {
-    const bool shown = SkeletonShimmer::bandReaches(m_shimmer->gradientFor(this), boundingRect());
-    if (shown || m_bandShown)
+    // The picture is redrawn when it will show the band or still shows it from its last paint.
+    if (m_bandShown || SkeletonShimmer::bandReaches(m_shimmer->gradientFor(this), boundingRect()))
         update();
-    m_bandShown = shown;
 }
 
 SkeletonBox::SkeletonBox(QQuickItem *parent)

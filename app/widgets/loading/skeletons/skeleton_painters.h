@@ -41,8 +41,8 @@ private:
 
     double m_overflow = 0;
     QPointer<SkeletonShimmer> m_shimmer;
-    // The band reached the part at its last move.
-    bool m_bandShown = true;
+    // The last paint drew some of the band.
+    bool m_bandShown = false;
 };
 
 // A rounded rectangle of a box-laid skeleton (rows, bars, circles, tiles).
