@@ -116,6 +116,22 @@ Item {
             verify(tile.right <= plot.width, "tile ends at " + tile.right + " of " + plot.width)
         }
 
+        // The picture is painted on the thread pool; once it comes, every tile shows in its colour.
+        function test_theTilesShowOnceThePictureComes() {
+            const widget = createTemporaryObject(treemap, scene)
+            const plot = findChild(widget, "plot")
+            tryVerify(() => plot.shapeCount("tile") === 2)
+            const channels = (color) => [Math.round(color.r * 255), Math.round(color.g * 255), Math.round(color.b * 255)]
+            for (let i = 0; i < 2; ++i) {
+                const tile = plot.shapeBounds("tile", i)
+                const expected = channels(plot.shapeColor("tile", i))
+                tryVerify(() => {
+                    const shown = channels(grabImage(plot).pixel(tile.x + 4, tile.y + 4))
+                    return shown.every((value, k) => Math.abs(value - expected[k]) <= 2)
+                }, 3000, "tile " + i + " shows " + expected)
+            }
+        }
+
         function test_noDataIsBlankAndNoDrawableDataSaysSo_data() {
             return [
                 { tag: "empty", data: [], noData: false },

@@ -1,11 +1,21 @@
 #include "app/widgets/charts/core/chart_item.h"
 
+#include "app/widgets/charts/core/chart_picture.h"
+
 #include <QPainter>
+#include <QQuickWindow>
 
 ChartItem::ChartItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+}
+
+ChartItem::~ChartItem() = default;
+
+void ChartItem::setPaintedOffThread()
+{
+    m_picture = std::make_unique<ChartPicture>(*this);
 }
 
 void ChartItem::paint(QPainter *painter)
@@ -80,6 +90,8 @@ void ChartItem::updatePolish()
         return;
     }
     refreshFrame();
+    if (m_picture)
+        m_picture->paint(m_frame, size(), window()->effectiveDevicePixelRatio(), antialiasing());
 }
 
 void ChartItem::refreshFrame()
@@ -95,6 +107,8 @@ QSGNode *ChartItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *data)
         m_behind = true;
         return node;
     }
+    if (m_picture)
+        return m_picture->updateNode(node);
     return QQuickPaintedItem::updatePaintNode(node, data);
 }
 
@@ -105,6 +119,9 @@ void ChartItem::itemChange(ItemChange change, const ItemChangeData &value)
         m_behind = false;
         polish();
     }
+    // A picture is painted for one pixel ratio.
+    if (change == ItemDevicePixelRatioHasChanged && m_picture)
+        polish();
 }
 
 void ChartItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

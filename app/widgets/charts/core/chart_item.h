@@ -8,11 +8,16 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+class ChartPicture;
+
 // Base of every chart item. A chart computes its frame on the GUI thread in updatePolish, from its
 // properties and size; paint() only draws that frame, so it stays cheap on either scene graph.
 // Subclasses call invalidate() whenever something that the frame reads changes. A hidden chart is
 // neither framed nor painted: it is often not laid out yet, and a painted picture is a copy of its size.
-// It catches up when it shows.
+// It catches up when it shows. A large chart may paint its frame on the thread pool instead
+// (setPaintedOffThread).
 class ChartItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -20,6 +25,7 @@ class ChartItem : public QQuickPaintedItem
 
 public:
     explicit ChartItem(QQuickItem *parent = nullptr);
+    ~ChartItem() override;
 
     const ChartFrame &frame() const { return m_frame; }
     // A frame for the item's current properties and size, computed now (tools and benchmarks).
@@ -40,6 +46,9 @@ public:
 protected:
     // Asks for a new frame before the next paint.
     void invalidate();
+    // Paints each frame on the thread pool into a picture shown as an image, for large charts whose
+    // first paint at a size would stall a frame; paint() is then not used. Call it in the constructor.
+    void setPaintedOffThread();
     virtual ChartFrame buildFrame() const;
     // Makes the frame anew and asks for a paint; runs in the polish of a shown chart.
     virtual void refreshFrame();
@@ -52,4 +61,5 @@ private:
     ChartFrame m_frame;
     // A frame or a paint was skipped while hidden.
     bool m_behind = false;
+    std::unique_ptr<ChartPicture> m_picture;
 };

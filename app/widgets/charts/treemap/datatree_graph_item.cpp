@@ -36,6 +36,8 @@ DatatreeGraphItem::DatatreeGraphItem(QQuickItem *parent)
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
+    // A sector map fills a wide card; its first picture would stall the frame it appears in.
+    setPaintedOffThread();
 }
 
 void DatatreeGraphItem::setCompanies(const QVariantList &companies)

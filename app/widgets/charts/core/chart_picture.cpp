@@ -1,0 +1,91 @@
+#include "app/widgets/charts/core/chart_picture.h"
+
+#include <QFutureWatcher>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QtConcurrent>
+
+namespace
+{
+
+QImage paintPicture(const ChartFrame &frame, QSizeF size, qreal devicePixelRatio, bool smooth)
+{
+    const QSize pixels = (size * devicePixelRatio).toSize();
+    if (pixels.isEmpty())
+        return {};
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    if (smooth)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    frame.paint(painter);
+    return picture;
+}
+
+} // namespace
+
+ChartPicture::ChartPicture(QQuickItem &item)
+    : m_item(item)
+{
+}
+
+void ChartPicture::paint(const ChartFrame &frame, QSizeF size, qreal devicePixelRatio, bool smooth)
+{
+    Request request { frame, size, devicePixelRatio, smooth };
+    if (m_painting) {
+        m_waiting = std::move(request);
+        return;
+    }
+    start(std::move(request));
+}
+
+void ChartPicture::start(Request request)
+{
+    m_painting = true;
+    const bool smooth = request.smooth;
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, smooth] {
+        watcher->deleteLater();
+        m_painting = false;
+        if (m_waiting) {
+            // A newer frame came while this one was painted: show that one instead.
+            Request next = std::move(*m_waiting);
+            m_waiting.reset();
+            start(std::move(next));
+            return;
+        }
+        m_picture = watcher->result();
+        m_smooth = smooth;
+        m_pictureChanged = true;
+        m_item.update();
+    });
+    // The frame is copied: its paths, pens and texts are implicitly shared and only read there.
+    watcher->setFuture(QtConcurrent::run([request = std::move(request)] {
+        return paintPicture(request.frame, request.size, request.devicePixelRatio, request.smooth);
+    }));
+}
+
+QSGNode *ChartPicture::updateNode(QSGNode *node)
+{
+    auto *imageNode = static_cast<QSGImageNode *>(node);
+    if (m_picture.isNull()) {
+        delete imageNode;
+        return nullptr;
+    }
+    if (!imageNode) {
+        imageNode = m_item.window()->createImageNode();
+        imageNode->setOwnsTexture(true);
+        m_pictureChanged = true;
+    }
+    if (m_pictureChanged) {
+        // With its alpha kept, the texture shares the picture's pixels on the software scene graph.
+        imageNode->setTexture(m_item.window()->createTextureFromImage(m_picture, QQuickWindow::TextureHasAlphaChannel));
+        imageNode->setFiltering(m_smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+        imageNode->setRect(QRectF(QPointF(), m_picture.deviceIndependentSize()));
+        m_pictureChanged = false;
+    }
+    return imageNode;
+}
