@@ -106,12 +106,14 @@ Item {
             fuzzyCompare(band[0], chart.candleX(150), 1e-9)
             fuzzyCompare(band[1], chart.candleX(160), 1e-9)
 
-            // Drawn purple over the background above the candles, and only there.
-            const image = grabImage(chart)
-            const inside = image.pixel(Math.round((band[0] + band[1]) / 2), 2)
-            const outside = image.pixel(Math.round(chart.candleX(140)), 2)
-            verify(inside.r > outside.r + 0.05, `${inside} against ${outside}`)
-            verify(inside.b > outside.b + 0.05, `${inside} against ${outside}`)
+            // Drawn purple over the background above the candles, and only there, once the picture
+            // painted on the thread pool has come.
+            tryVerify(() => {
+                const image = grabImage(chart)
+                const inside = image.pixel(Math.round((band[0] + band[1]) / 2), 2)
+                const outside = image.pixel(Math.round(chart.candleX(140)), 2)
+                return inside.r > outside.r + 0.05 && inside.b > outside.b + 0.05
+            }, 3000, "the band is drawn purple above the candles")
         }
 
         function test_keysScrollAndZoom() {

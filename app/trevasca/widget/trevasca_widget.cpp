@@ -32,6 +32,8 @@ TrevascaWidget::TrevascaWidget(QQuickItem *parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setActiveFocusOnTab(true);
+    // A chart fills a wide card; its first picture would stall the frame it appears in.
+    setPaintedOffThread();
 }
 
 TrevascaWidget::~TrevascaWidget()
@@ -173,6 +175,15 @@ void TrevascaWidget::paint(QPainter *painter)
 {
     if (const auto frame = currentFrame())
         frame->painter.paint(*painter);
+}
+
+std::function<void(QPainter &)> TrevascaWidget::offThreadPainting() const
+{
+    // A frame is never changed once made, and its painter only reads it.
+    return [frame = currentFrame()](QPainter &painter) {
+        if (frame)
+            frame->painter.paint(painter);
+    };
 }
 
 void TrevascaWidget::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -125,6 +125,7 @@ Q_SIGNALS:
 
 protected:
     void refreshFrame() override;
+    std::function<void(QPainter &)> offThreadPainting() const override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void keyPressEvent(QKeyEvent *event) override;
 

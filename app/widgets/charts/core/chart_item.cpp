@@ -23,6 +23,11 @@ void ChartItem::paint(QPainter *painter)
     m_frame.paint(*painter);
 }
 
+std::function<void(QPainter &)> ChartItem::offThreadPainting() const
+{
+    return [frame = m_frame](QPainter &painter) { frame.paint(painter); };
+}
+
 QColor ChartItem::shapeColor(const QString &role, int index) const
 {
     for (const ChartFrame::Shape &shape : m_frame.shapes) {
@@ -91,7 +96,7 @@ void ChartItem::updatePolish()
     }
     refreshFrame();
     if (m_picture)
-        m_picture->paint(m_frame, size(), window()->effectiveDevicePixelRatio(), antialiasing());
+        m_picture->paint(offThreadPainting(), size(), window()->effectiveDevicePixelRatio(), antialiasing());
 }
 
 void ChartItem::refreshFrame()

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class ChartPicture;
@@ -47,8 +48,12 @@ protected:
     // Asks for a new frame before the next paint.
     void invalidate();
     // Paints each frame on the thread pool into a picture shown as an image, for large charts whose
-    // first paint at a size would stall a frame; paint() is then not used. Call it in the constructor.
+    // first paint at a size would stall a frame; offThreadPainting() then draws in place of paint().
+    // Call it in the constructor.
     void setPaintedOffThread();
+    // What paint() draws, with its own copy of what it reads (by default the frame, whose paths, pens
+    // and texts are implicitly shared and only read there).
+    virtual std::function<void(QPainter &)> offThreadPainting() const;
     virtual ChartFrame buildFrame() const;
     // Makes the frame anew and asks for a paint; runs in the polish of a shown chart.
     virtual void refreshFrame();

@@ -10,7 +10,7 @@
 namespace
 {
 
-QImage paintPicture(const ChartFrame &frame, QSizeF size, qreal devicePixelRatio, bool smooth)
+QImage paintPicture(const ChartPicture::Painting &painting, QSizeF size, qreal devicePixelRatio, bool smooth)
 {
     const QSize pixels = (size * devicePixelRatio).toSize();
     if (pixels.isEmpty())
@@ -21,7 +21,7 @@ QImage paintPicture(const ChartFrame &frame, QSizeF size, qreal devicePixelRatio
     QPainter painter(&picture);
     if (smooth)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    frame.paint(painter);
+    painting(painter);
     return picture;
 }
 
@@ -32,9 +32,9 @@ ChartPicture::ChartPicture(QQuickItem &item)
 {
 }
 
-void ChartPicture::paint(const ChartFrame &frame, QSizeF size, qreal devicePixelRatio, bool smooth)
+void ChartPicture::paint(Painting painting, QSizeF size, qreal devicePixelRatio, bool smooth)
 {
-    Request request { frame, size, devicePixelRatio, smooth };
+    Request request { std::move(painting), size, devicePixelRatio, smooth };
     if (m_painting) {
         m_waiting = std::move(request);
         return;
@@ -62,9 +62,8 @@ void ChartPicture::start(Request request)
         m_pictureChanged = true;
         m_item.update();
     });
-    // The frame is copied: its paths, pens and texts are implicitly shared and only read there.
     watcher->setFuture(QtConcurrent::run([request = std::move(request)] {
-        return paintPicture(request.frame, request.size, request.devicePixelRatio, request.smooth);
+        return paintPicture(request.painting, request.size, request.devicePixelRatio, request.smooth);
     }));
 }
 

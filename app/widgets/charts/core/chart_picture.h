@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/widgets/charts/core/chart_frame.h"
-
 #include <QImage>
 #include <QObject>
 #include <QSizeF>
 
+#include <functional>
 #include <optional>
 
+class QPainter;
 class QQuickItem;
 class QSGNode;
 
@@ -21,17 +21,20 @@ class ChartPicture : public QObject
     Q_OBJECT
 
 public:
+    // Draws a chart on any thread: it holds its own copy of what it reads.
+    using Painting = std::function<void(QPainter &)>;
+
     explicit ChartPicture(QQuickItem &item);
 
-    // Paints `frame` over `size` (in item pixels) and updates the item once the picture is ready.
-    void paint(const ChartFrame &frame, QSizeF size, qreal devicePixelRatio, bool smooth);
+    // Paints over `size` (in item pixels) and updates the item once the picture is ready.
+    void paint(Painting painting, QSizeF size, qreal devicePixelRatio, bool smooth);
     // The image node of the newest picture, made or kept from `node`; null while there is none. Call it
     // from the item's updatePaintNode.
     QSGNode *updateNode(QSGNode *node);
 
 private:
     struct Request {
-        ChartFrame frame;
+        Painting painting;
         QSizeF size;
         qreal devicePixelRatio = 1;
         bool smooth = true;
