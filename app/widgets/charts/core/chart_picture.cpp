@@ -50,17 +50,17 @@ void ChartPicture::start(Request request)
     connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, smooth] {
         watcher->deleteLater();
         m_painting = false;
-        if (m_waiting) {
-            // A newer frame came while this one was painted: show that one instead.
-            Request next = std::move(*m_waiting);
-            m_waiting.reset();
-            start(std::move(next));
-            return;
-        }
+        // Shown even when a newer frame waits, so a stream of frames (a drag) never leaves the
+        // picture behind for good.
         m_picture = watcher->result();
         m_smooth = smooth;
         m_pictureChanged = true;
         m_item.update();
+        if (m_waiting) {
+            Request next = std::move(*m_waiting);
+            m_waiting.reset();
+            start(std::move(next));
+        }
     });
     watcher->setFuture(QtConcurrent::run([request = std::move(request)] {
         return paintPicture(request.painting, request.size, request.devicePixelRatio, request.smooth);

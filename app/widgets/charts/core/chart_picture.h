@@ -13,9 +13,9 @@ class QSGNode;
 
 // A chart's frame painted on the thread pool into a picture that the scene graph shows as an image, for
 // large charts: a painted item's first paint at a size takes fresh memory for its picture on the GUI
-// thread (on the software scene graph twice over), which stalls a frame. One paint runs at a time; a
-// frame that comes meanwhile is painted when it ends. Until a picture comes, the previous one stays, at
-// its own size.
+// thread (on the software scene graph twice over), which stalls a frame. One paint runs at a time; each
+// picture is shown when it is ready, and the newest frame that came meanwhile is painted next. Until a
+// picture comes, the previous one stays, at its own size.
 class ChartPicture : public QObject
 {
     Q_OBJECT
