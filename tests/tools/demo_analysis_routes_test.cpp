@@ -55,10 +55,23 @@ TEST(DemoAnalysisRoutes, ResearchAnswersReadAsRecords)
     const auto coverage = awaitTask(analysis.getAnalystCoverage(apple));
     ASSERT_FALSE(coverage.empty());
     EXPECT_NE(coverage[0].analystFirm, "Unknown");
-    const auto estimates = awaitTask(analysis.getAnalystEstimates(apple, 4));
-    ASSERT_EQ(estimates.size(), 4u);
-    EXPECT_FALSE(estimates[0].epsActual); // the coming quarter
-    EXPECT_TRUE(estimates[1].epsActual);
+    // Yearly estimates, the latest report first: the coming years without actual figures, then the
+    // reported ones with them.
+    const auto estimates = awaitTask(analysis.getAnalystEstimates(apple, 6));
+    ASSERT_EQ(estimates.size(), 6u);
+    const DateTime today = Clock::now();
+    for (size_t i = 0; i < estimates.size(); ++i) {
+        EXPECT_EQ(estimates[i].fiscalPeriod, "FY");
+        if (estimates[i].reportDate.isAfter(today))
+            EXPECT_FALSE(estimates[i].epsActual) << i;
+        else if (estimates[i].reportDate.isBefore(today.addDays(-1)))
+            EXPECT_TRUE(estimates[i].epsActual) << i;
+        if (i > 0) {
+            EXPECT_TRUE(estimates[i].reportDate.isBefore(estimates[i - 1].reportDate));
+        }
+    }
+    EXPECT_FALSE(estimates.front().epsActual);
+    EXPECT_TRUE(estimates.back().epsActual);
 
     const auto holders = awaitTask(analysis.getMajorShareholders(apple));
     ASSERT_FALSE(holders.empty());
@@ -103,7 +116,7 @@ TEST(DemoAnalysisRoutes, TradesAnswersFillTheTradesTab)
         const InstitutionalHoldingV2 holding = InstitutionalHoldingV2::fromJson(json);
         byInstitution[holding.institutionName][holding.reportDate.microsecondsSinceEpoch()] = holding;
     }
-    ASSERT_EQ(byInstitution.size(), 10u);
+    ASSERT_EQ(byInstitution.size(), 13u);
     for (const auto &[name, quarters] : byInstitution) {
         ASSERT_EQ(quarters.size(), 2u) << name.toStdString();
         const InstitutionalHoldingV2 &earlier = quarters.begin()->second;
@@ -112,6 +125,17 @@ TEST(DemoAnalysisRoutes, TradesAnswersFillTheTradesTab)
         const double moved = latest.shares.convert_to<double>() / earlier.shares.convert_to<double>();
         EXPECT_TRUE(moved > 0.85 && moved < 1.15) << name.toStdString();
     }
+    // The largest holders are the same positions as the institutions' latest filings.
+    int named = 0;
+    for (const Json &json : awaitTask(analysis.getMajorShareholders(apple))) {
+        const MajorShareholder holder = MajorShareholder::fromJson(json);
+        const auto filed = byInstitution.find(holder.shareholderName);
+        if (filed == byInstitution.end())
+            continue;
+        EXPECT_EQ(BigInt(holder.shares), filed->second.rbegin()->second.shares) << holder.shareholderName.toStdString();
+        ++named;
+    }
+    EXPECT_EQ(named, 5);
 }
 
 // The demo server plays the correlation service too: real matches of the demo price histories.

@@ -267,10 +267,11 @@ TEST(DemoFinancialData, AveragesCoverTheirPeerGroups)
         lowest = std::min(lowest, margin);
         highest = std::max(highest, margin);
     }
-    EXPECT_EQ(averages["market"]["companyCount"], listings().size());
-    EXPECT_EQ(averages["sector"]["annual"]["netProfitMargin"]["count"], defensive);
+    // KO's peers: every group but KO itself.
+    EXPECT_EQ(averages["market"]["companyCount"], listings().size() - 1);
+    EXPECT_EQ(averages["sector"]["annual"]["netProfitMargin"]["count"], defensive - 1);
     EXPECT_EQ(averages["industry"]["name"], "Beverages - Non-Alcoholic");
-    EXPECT_EQ(averages["industry"]["annual"]["priceToEarnings"]["count"], beverages);
+    EXPECT_EQ(averages["industry"]["annual"]["priceToEarnings"]["count"], beverages - 1);
     const double marketMargin = averages["market"]["annual"]["netProfitMargin"]["average"];
     EXPECT_GT(marketMargin, lowest);
     EXPECT_LT(marketMargin, highest);

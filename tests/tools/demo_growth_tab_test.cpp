@@ -1,3 +1,4 @@
+#include "app/core/clock.h"
 #include "app/features/company/company_details/tabs/blocs/company_growth_cubit_v2.h"
 #include "app/utils/crash_reporter.h"
 #include "app/widgets/feedback/screen_status.h"
@@ -6,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-// The demo server gives AAPL's Growth tab everything it reads: the yearly consensus of the next three
-// fiscal years beside the quarters, coverage with the days' prices, statements, key metrics and
-// competitors, so that all eight sections show content.
+// The demo server gives AAPL's Growth tab everything it reads: the yearly consensus of past and coming
+// fiscal years, coverage with the days' prices, statements, key metrics and competitors, so that all
+// eight sections show content.
 TEST(DemoGrowthTab, AppleFillsEveryGrowthSection)
 {
     DemoFixture demo;
@@ -18,14 +19,15 @@ TEST(DemoGrowthTab, AppleFillsEveryGrowthSection)
     awaitIdle(cubit, std::chrono::seconds(30));
 
     const CompanyGrowthState &state = cubit.state();
-    int yearly = 0;
-    for (const AnalystEstimate &estimate : state.analystEstimates)
-        if (estimate.fiscalPeriod == "FY") {
-            ++yearly;
-            EXPECT_TRUE(estimate.revenueEstimated && estimate.netIncomeEstimated && estimate.epsEstimated);
-            EXPECT_LT(*estimate.epsLow, *estimate.epsHigh);
-        }
-    EXPECT_EQ(yearly, 3);
+    int coming = 0;
+    for (const AnalystEstimate &estimate : state.analystEstimates) {
+        EXPECT_EQ(estimate.fiscalPeriod, "FY");
+        EXPECT_TRUE(estimate.revenueEstimated && estimate.netIncomeEstimated && estimate.epsEstimated);
+        EXPECT_LT(*estimate.epsLow, *estimate.epsHigh);
+        coming += estimate.reportDate.isAfter(Clock::now());
+    }
+    EXPECT_GE(coming, 3);
+    EXPECT_GE(state.analystEstimates.size() - coming, 4);
     EXPECT_FALSE(state.dailyCloses.isEmpty());
 
     const GrowthSection sections[] = { cubit.priceTargets(),

@@ -53,8 +53,9 @@ TEST(DemoMarketRoutes, MarketAnswersReadAsRecords)
     ASSERT_TRUE(quote);
     EXPECT_TRUE(quote->at("price").is_number());
     const auto year = awaitTask(market.getCandles(apple));
+    // "1y" is 366 days back: 52 weeks and three days, so up to 263 weekdays.
     EXPECT_GE(year.size(), 250u);
-    EXPECT_LE(year.size(), 262u);
+    EXPECT_LE(year.size(), 263u);
     EXPECT_EQ(year.back().close, quote->at("price").get<double>());
     EXPECT_GE(awaitTask(market.getMarketCandles()).size(), 250u);
     EXPECT_EQ(awaitTask(market.getMarketIndices()).size(), 4u);

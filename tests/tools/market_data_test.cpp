@@ -51,14 +51,16 @@ TEST(MarketDataHistory, BarsAreConsistentAndStayNearTheirTrend)
     for (const std::string ticker : { "SPY", "NVDA", "KO", "PLTR" }) {
         const auto bars = dailyBars(ticker, day(2026, 3, 10));
         ASSERT_TRUE(bars);
-        const double base = findListing(ticker) ? findListing(ticker)->basePrice : findIndexFund(ticker)->basePrice;
+        const auto profile = tickerProfile(ticker);
+        ASSERT_TRUE(profile);
         for (const Bar &bar : *bars) {
+            const double trend = trendLevel(profile->basePrice, profile->trendPerYear, bar.day);
             ASSERT_TRUE(isTradingDay(bar.day)) << ticker;
             ASSERT_LE(bar.low, std::min(bar.open, bar.close)) << ticker << " " << isoDate(bar.day);
             ASSERT_GE(bar.high, std::max(bar.open, bar.close)) << ticker << " " << isoDate(bar.day);
             ASSERT_GT(bar.volume, 0);
-            ASSERT_GT(bar.close, base * 0.25) << ticker << " " << isoDate(bar.day);
-            ASSERT_LT(bar.close, base * 5.0) << ticker << " " << isoDate(bar.day);
+            ASSERT_GT(bar.close, trend * 0.3) << ticker << " " << isoDate(bar.day);
+            ASSERT_LT(bar.close, trend * 3.3) << ticker << " " << isoDate(bar.day);
         }
     }
 }
@@ -87,12 +89,12 @@ TEST(MarketDataPayloads, CompaniesReadAsCompanies)
 TEST(MarketDataPayloads, PeersAndCompetitorsComeFromTheSector)
 {
     const Json peerList = *peers("KO");
-    EXPECT_EQ(peerList, Json::array({ "PG", "PEP", "WMT", "COST" }));
+    EXPECT_EQ(peerList, Json::array({ "PG", "PEP", "WMT", "COST", "CL" }));
     const Json rivals = *competitors("KO", 10, now);
     ASSERT_EQ(rivals.size(), 10u);
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(rivals[i]["sector"], "Consumer Defensive");
-    EXPECT_NE(rivals[4]["sector"], "Consumer Defensive");
+    EXPECT_NE(rivals[5]["sector"], "Consumer Defensive");
 }
 
 TEST(MarketDataPayloads, PeopleRecordsReadAsBothRecordKinds)

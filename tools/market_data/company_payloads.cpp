@@ -1,3 +1,4 @@
+#include "tools/market_data/fiscal_years.h"
 #include "tools/market_data/listings.h"
 #include "tools/market_data/market_data.h"
 #include "tools/market_data/payload_common.h"
@@ -74,24 +75,68 @@ Json companyJson(const Listing &l, int64_t nowSeconds)
     };
 }
 
-// One quarter's report; the actual figures and surprises are null until its report day has come.
+// An index fund (or index) in the company records' form: its own quote and history, no business figures.
+Json fundJson(const IndexFund &fund, int64_t nowSeconds)
+{
+    const DayFigures today = *latestFigures(fund.ticker, nowSeconds);
+    const double price = today.bar.close;
+    const auto orNull = [](const std::optional<double> &value) { return value ? Json(rounded(*value)) : Json(); };
+    const bool isIndex = fund.kind == "Index";
+    return Json {
+        { "id", fund.ticker },
+        { "ticker", fund.ticker },
+        { "name", fund.name },
+        { "description",
+            isIndex ? fund.name
+                    + " measures the market's expectation of volatility over the coming 30 days. It is "
+                      "published by "
+                    + fund.issuer + " since " + fund.inceptionDate + "."
+                    : fund.name + " is an exchange-traded fund that tracks the " + fund.index + ". It is managed by "
+                    + fund.issuer + " and has traded on the " + fund.exchange + " since " + fund.inceptionDate + "." },
+        { "sector", "Financial Services" },
+        { "industry", fund.kind },
+        { "exchange", fund.exchange },
+        { "website", fund.website },
+        { "image", "https://financialmodelingprep.com/image-stock/" + fund.ticker + ".png" },
+        { "country", "US" },
+        { "currency", "USD" },
+        { "ipoDate", fund.inceptionDate },
+        { "marketCap", nullptr },
+        { "currentEmployeeCount", nullptr },
+        { "isActive", true },
+        { "isSP500", false },
+        { "isNasdaq100", false },
+        { "isDow30", false },
+        { "currentPrice", price },
+        { "changePercent", rounded(today.changePercent, 4) },
+        { "lastUpdated", isoInstant(nowSeconds) },
+        { "currentAsk", rounded(price + 0.01) },
+        { "currentBid", rounded(price - 0.01) },
+        { "currentMid", price },
+        { "beta", fund.beta },
+        { "volume", today.bar.volume },
+        { "fiftyTwoWeekLow", today.week52Low },
+        { "fiftyTwoWeekHigh", today.week52High },
+        { "fiftyDayAverage", orNull(today.ma50) },
+        { "twoHundredDayAverage", orNull(today.ma200) },
+        { "createdAt", "2024-01-02T00:00:00.000Z" },
+        { "updatedAt", isoInstant(nowSeconds) },
+    };
+}
+
+// One quarter's report: the quarter's share of its fiscal year, against a consensus a little off it.
+// The actual figures and surprises are null until its report day has come.
 Json earningsReport(const Listing &l, int year, int quarter, int64_t nowSeconds)
 {
-    const bool growthSector = l.sector == "Technology" || l.sector == "Communication Services";
-    const double priceToEarnings = growthSector ? 30.0 : 18.0;
-    const double priceToSales = growthSector ? 7.0 : 2.0;
     const bool beforeOpen = hashText(l.ticker) % 2 == 0;
     const std::string fiscalQuarter = "Q" + std::to_string(quarter);
-    SplitMix random = randomFor(l, "earnings/" + std::to_string(year) + fiscalQuarter);
-
-    const int64_t quarterEnd = daysFromCivil({ year, quarter * 3, quarter == 1 || quarter == 4 ? 31 : 30 });
-    const int64_t reportDay = lastTradingDayOnOrBefore(quarterEnd + 24 + int64_t(random.next() % 12));
+    const int64_t reportDay = earningsReportDay(l, year, quarter);
     const int64_t today = dayOf(nowSeconds);
     const bool reported = reportDay < today || (reportDay == today && beforeOpen);
-    const double trend = std::exp(0.08 * double(quarterEnd - historyStartDay()) / 365.25);
-    const double actualEps = rounded(l.basePrice / priceToEarnings / 4.0 * trend * (0.9 + 0.2 * random.uniform()));
-    const double actualRevenue = std::round(
-        l.basePrice * double(l.sharesOutstanding) / priceToSales / 4.0 * trend * (0.95 + 0.1 * random.uniform()));
+    const FiscalQuarter figures = MarketData::fiscalQuarter(l, fiscalYear(l, year, nowSeconds), quarter);
+    SplitMix random = randomFor(l, "earnings/" + std::to_string(year) + fiscalQuarter);
+    const double actualEps = rounded(figures.dilutedEps);
+    const double actualRevenue = figures.revenue;
     const double estimatedEps = rounded(actualEps / (1.0 + 0.03 + 0.08 * (random.uniform() - 0.4)));
     const double estimatedRevenue = std::round(actualRevenue / (1.0 + 0.01 + 0.04 * (random.uniform() - 0.4)));
     const auto ifReported = [reported](double value) { return reported ? Json(value) : Json(); };
@@ -132,19 +177,27 @@ Json companyList(int64_t nowSeconds, size_t limit)
 Json searchCompanies(const std::string &query, int64_t nowSeconds)
 {
     const std::string needle = lower(query);
+    const auto matches = [&needle](const std::string &ticker, const std::string &name) {
+        return lower(ticker).rfind(needle, 0) == 0 || lower(name).find(needle) != std::string::npos;
+    };
     Json list = Json::array();
     for (const Listing &l : listings())
-        if (lower(l.ticker).rfind(needle, 0) == 0 || lower(l.name).find(needle) != std::string::npos)
+        if (matches(l.ticker, l.name))
             list.push_back(companyJson(l, nowSeconds));
+    for (const auto *funds : { &indexFunds(), &comparisonFunds() })
+        for (const IndexFund &fund : *funds)
+            if (matches(fund.ticker, fund.name))
+                list.push_back(fundJson(fund, nowSeconds));
     return list;
 }
 
 std::optional<Json> company(const std::string &ticker, int64_t nowSeconds)
 {
-    const Listing *listing = findListing(ticker);
-    if (!listing)
-        return std::nullopt;
-    return companyJson(*listing, nowSeconds);
+    if (const Listing *listing = findListing(ticker))
+        return companyJson(*listing, nowSeconds);
+    if (const IndexFund *fund = findIndexFund(ticker))
+        return fundJson(*fund, nowSeconds);
+    return std::nullopt;
 }
 
 std::optional<Json> peers(const std::string &ticker)

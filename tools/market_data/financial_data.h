@@ -25,7 +25,8 @@ std::optional<Json> financialRatios(const std::string &ticker, size_t limit, int
 std::optional<Json> keyMetrics(const std::string &ticker, size_t limit, int64_t nowSeconds);
 
 // {"market": {"annual": ...}, "sector": ..., "industry": ...}: every figure of the latest year's ratios
-// (or key metrics) over the group's companies as {"average", "averageIgnoringZeroes", "count"}.
+// (or key metrics) over the group's other companies (the company's peers) as {"average",
+// "averageIgnoringZeroes", "count"}; a group without another listed company is null.
 std::optional<Json> averageRatios(const std::string &ticker, int64_t nowSeconds);
 std::optional<Json> averageMetrics(const std::string &ticker, int64_t nowSeconds);
 

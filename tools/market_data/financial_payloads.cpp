@@ -148,10 +148,10 @@ Json incomeStatementJson(const Listing &l, const FiscalYear &f, const FiscalYear
             { "ebit", amount(f.operatingIncome) },
             { "depreciationAndAmortization", amount(f.depreciation) },
             { "eps", ratio(f.netIncome, f.shares) },
-            { "epsDiluted", ratio(f.netIncome, f.shares * 1.006) },
+            { "epsDiluted", ratio(f.netIncome, f.dilutedShares()) },
             { "dividendPerShare", rounded(f.dividendPerShare, 4) },
             { "weightedAverageShares", amount(f.shares) },
-            { "weightedAverageSharesDiluted", amount(f.shares * 1.006) },
+            { "weightedAverageSharesDiluted", amount(f.dilutedShares()) },
             { "otherComprehensiveIncome", amount(f.otherComprehensiveIncome) },
             { "totalComprehensiveIncome", amount(f.netIncome + f.otherComprehensiveIncome) },
             { "extraordinaryItems", 0 },
@@ -426,8 +426,11 @@ Json averagesOf(const std::vector<Json> &records)
     return averages;
 }
 
+// A peer group's averages; null when the group has no company beside the one asked about.
 Json peerGroup(const std::string &name, const std::vector<Json> &latest)
 {
+    if (latest.empty())
+        return nullptr;
     return { { "name", name }, { "companyCount", latest.size() }, { "annual", averagesOf(latest) } };
 }
 
@@ -492,8 +495,11 @@ std::optional<Json> averagesAnswer(const std::string &ticker, int64_t nowSeconds
     const Listing *self = findListing(ticker);
     if (!self)
         return std::nullopt;
+    // A company is compared with its peers: every group leaves the company itself out.
     std::vector<Json> market, sector, industry;
     for (const Listing &l : listings()) {
+        if (&l == self)
+            continue;
         const auto years = fiscalYears(l, 2, nowSeconds);
         const Json latest = write(l, years[0], years[1]);
         market.push_back(latest);

@@ -74,6 +74,8 @@ void priceAtYearEnd(const Listing &l, FiscalYear &f, int64_t nowSeconds)
     f.rsi = it->rsi;
 }
 
+} // namespace
+
 FiscalYear fiscalYear(const Listing &l, int year, int64_t nowSeconds)
 {
     const SectorShape &shape = shapeOf(l.sector);
@@ -88,12 +90,17 @@ FiscalYear fiscalYear(const Listing &l, int year, int64_t nowSeconds)
     // Companies buy back about one percent of their shares a year.
     f.shares = std::round(double(l.sharesOutstanding) * std::pow(1.01, referenceYear - year));
 
-    // Same scale as the quarterly earnings: the price over a sector's price-to-sales, growing 8% a year.
+    // The market value of the price trend at mid-year over a sector's price-to-sales.
     const double priceToSales = isGrowthSector(l) ? 7.0 : 2.0;
-    f.revenue = std::round(
-        l.basePrice * double(l.sharesOutstanding) / priceToSales * std::exp(0.08 * (year + 0.5 - 2019)) * vary(0.04));
-    const double grossMargin = shape.grossMargin * vary(0.05);
-    const double operatingMargin = std::min(shape.operatingMargin * vary(0.12), grossMargin - 0.05);
+    const double trendPrice = trendLevel(l.basePrice, growthPerYear(l), daysFromCivil({ year, 7, 1 }));
+    f.revenue = std::round(trendPrice * double(l.sharesOutstanding) / priceToSales * vary(0.02));
+    // A company keeps margins and a tax rate of its own around its sector's; they wobble a little from
+    // one year to the next.
+    SplitMix lasting(hashText(l.ticker + "/margins"));
+    const auto own = [&lasting](double spread) { return 1.0 + spread * (2.0 * lasting.uniform() - 1.0); };
+    const double grossMargin = shape.grossMargin * own(0.05) * vary(0.015);
+    const double operatingMargin = std::min(shape.operatingMargin * own(0.15) * vary(0.04), grossMargin - 0.05);
+    const double taxRate = 0.14 + 0.08 * lasting.uniform();
     f.costOfRevenue = f.revenue * (1.0 - grossMargin);
     f.grossProfit = f.revenue - f.costOfRevenue;
     f.operatingIncome = f.revenue * operatingMargin;
@@ -151,7 +158,7 @@ FiscalYear fiscalYear(const Listing &l, int year, int64_t nowSeconds)
     f.interestIncome = (f.cash + f.shortTermInvestments) * 0.03;
     f.otherIncome = f.revenue * signedShare(0.004);
     f.pretaxIncome = f.operatingIncome + f.interestIncome - f.interestExpense + f.otherIncome;
-    f.incomeTax = std::max(f.pretaxIncome, 0.0) * (0.14 + 0.08 * random.uniform());
+    f.incomeTax = std::max(f.pretaxIncome, 0.0) * taxRate * vary(0.03);
     f.netIncome = f.pretaxIncome - f.incomeTax;
     f.otherComprehensiveIncome = f.netIncome * signedShare(0.02);
     f.shareBasedPay = f.revenue * (isGrowthSector(l) ? 0.045 : 0.012);
@@ -182,7 +189,6 @@ FiscalYear fiscalYear(const Listing &l, int year, int64_t nowSeconds)
     f.netChangeInCash = f.operatingCashFlow + f.investingCashFlow + f.financingCashFlow + f.forexEffect;
     return f;
 }
-} // namespace
 
 std::vector<FiscalYear> fiscalYears(const Listing &listing, size_t count, int64_t nowSeconds)
 {
@@ -191,6 +197,35 @@ std::vector<FiscalYear> fiscalYears(const Listing &listing, size_t count, int64_
     for (size_t i = 0; i < count; ++i)
         years.push_back(fiscalYear(listing, lastYear - int(i), nowSeconds));
     return years;
+}
+
+FiscalQuarter fiscalQuarter(const Listing &listing, const FiscalYear &year, int quarter)
+{
+    // Each quarter a little above the one before (the business grows through the year), with seeded
+    // variety; the shares are normalised so that the four quarters make the year.
+    SplitMix random(hashText(listing.ticker + "/quarters/" + std::to_string(year.year)));
+    const double pace = growthPerYear(listing) / 4.0;
+    double revenueShares[4], incomeShares[4], revenueTotal = 0, incomeTotal = 0;
+    for (int q = 0; q < 4; ++q) {
+        const double step = std::exp(pace * (q - 1.5));
+        revenueShares[q] = step * (0.97 + 0.06 * random.uniform());
+        incomeShares[q] = revenueShares[q] * (0.9 + 0.2 * random.uniform());
+        revenueTotal += revenueShares[q];
+        incomeTotal += incomeShares[q];
+    }
+    const int index = std::clamp(quarter, 1, 4) - 1;
+    FiscalQuarter result;
+    result.revenue = std::round(year.revenue * revenueShares[index] / revenueTotal);
+    result.netIncome = std::round(year.netIncome * incomeShares[index] / incomeTotal);
+    result.dilutedEps = result.netIncome / year.dilutedShares();
+    return result;
+}
+
+int64_t earningsReportDay(const Listing &listing, int year, int quarter)
+{
+    SplitMix random(hashText(listing.ticker + "/report-day/" + std::to_string(year) + "Q" + std::to_string(quarter)));
+    const int64_t quarterEnd = daysFromCivil({ year, quarter * 3, quarter == 1 || quarter == 4 ? 31 : 30 });
+    return lastTradingDayOnOrBefore(quarterEnd + 24 + int64_t(random.next() % 12));
 }
 
 } // namespace MarketData

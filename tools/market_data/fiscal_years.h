@@ -6,10 +6,11 @@
 #include <optional>
 #include <vector>
 
-// The accounts of a demo company, one calendar fiscal year at a time, in plain numbers: revenue grows
-// with the company's trend (the scale of its quarterly earnings), margins, balance-sheet shape and
-// leverage follow its sector, and every year has its own seeded variation. The statements, ratios and
-// key metrics of the financial answers are views of these numbers.
+// The accounts of a demo company, one calendar fiscal year at a time, in plain numbers: revenue follows
+// the trend of the company's price history (its base market value over a sector's price-to-sales,
+// growing at the company's pace), margins, balance-sheet shape and leverage follow its sector, and every
+// year has its own seeded variation. The statements, ratios, key metrics, quarterly earnings and analyst
+// estimates of the demo answers are all views of these numbers.
 namespace MarketData
 {
 
@@ -44,11 +45,28 @@ struct FiscalYear {
 
     // Long-term debt above is without its current portion.
     double totalDebt() const { return shortTermDebt + longTermDebt; }
+    double dilutedShares() const { return shares * 1.006; }
+    double dilutedEps() const { return netIncome / dilutedShares(); }
     double freeCashFlow() const { return operatingCashFlow + capitalExpenditure; }
     double marketCap() const { return price * shares; }
 };
 
 // The fiscal years that have ended by nowSeconds, newest first: `count` of them.
 std::vector<FiscalYear> fiscalYears(const Listing &listing, size_t count, int64_t nowSeconds);
+// Any one year, also one not ended yet: its accounts are what the business is on course for, its price
+// the base price.
+FiscalYear fiscalYear(const Listing &listing, int year, int64_t nowSeconds);
+
+// One calendar quarter (1 to 4) of a fiscal year: its shares of the year's revenue and net income, which
+// add up to the year's.
+struct FiscalQuarter {
+    double revenue = 0;
+    double netIncome = 0;
+    double dilutedEps = 0;
+};
+FiscalQuarter fiscalQuarter(const Listing &listing, const FiscalYear &year, int quarter);
+// The trading day on which a quarter's results come out, some four or five weeks after it ends (days
+// since 1970-01-01).
+int64_t earningsReportDay(const Listing &listing, int year, int quarter);
 
 } // namespace MarketData

@@ -1,6 +1,9 @@
 #include "tools/market_data/listings.h"
 
+#include "tools/common/split_mix.h"
+
 #include <algorithm>
+#include <string_view>
 
 namespace MarketData
 {
@@ -48,6 +51,23 @@ const std::vector<Listing> &listings()
         {"NEE", "NextEra Energy, Inc.", "Utilities", "Regulated Electric", "NYSE", "John Ketchum", "700 Universe Boulevard", "Juno Beach", "FL", "33408", "561 694 4000", "https://www.nexteraenergy.com", "1950-03-08", 16800, 2050000000, 60.0, 0.50, 0.22, 0.032, true, false, false},
         {"AMT", "American Tower Corporation", "Real Estate", "REIT - Specialty", "NYSE", "Steven Vondran", "116 Huntington Avenue", "Boston", "MA", "02116", "617 375 7500", "https://www.americantower.com", "1998-02-27", 5643, 467000000, 200.0, 0.85, 0.25, 0.033, true, false, false},
         {"FCX", "Freeport-McMoRan Inc.", "Basic Materials", "Copper", "NYSE", "Kathleen Quirk", "333 North Central Avenue", "Phoenix", "AZ", "85004", "602 366 8100", "https://www.fcx.com", "1995-07-10", 27200, 1435000000, 42.0, 1.90, 0.40, 0.014, true, false, false},
+        // Each company above has a peer of its own industry, so that every industry average is one of peers.
+        {"SONO", "Sonos, Inc.", "Technology", "Consumer Electronics", "NASDAQ", "Tom Conrad", "614 Chapala Street", "Santa Barbara", "CA", "93101", "805 965 3001", "https://www.sonos.com", "2018-08-02", 1500, 121000000, 14.0, 1.90, 0.45, 0.0, false, false, false},
+        {"MSI", "Motorola Solutions, Inc.", "Technology", "Communication Equipment", "NYSE", "Greg Brown", "500 West Monroe Street", "Chicago", "IL", "60661", "847 576 5000", "https://www.motorolasolutions.com", "1962-01-02", 21000, 167000000, 420.0, 0.95, 0.20, 0.010, true, false, false},
+        {"EBAY", "eBay Inc.", "Consumer Cyclical", "Internet Retail", "NASDAQ", "Jamie Iannone", "2025 Hamilton Avenue", "San Jose", "CA", "95125", "408 376 7008", "https://www.ebayinc.com", "1998-09-24", 11600, 480000000, 55.0, 1.30, 0.28, 0.020, true, false, false},
+        {"GM", "General Motors Company", "Consumer Cyclical", "Auto - Manufacturers", "NYSE", "Mary Barra", "300 Renaissance Center", "Detroit", "MI", "48265", "313 667 1500", "https://www.gm.com", "2010-11-18", 163000, 1000000000, 48.0, 1.40, 0.33, 0.010, true, false, false},
+        {"MA", "Mastercard Incorporated", "Financial Services", "Credit Services", "NYSE", "Michael Miebach", "2000 Purchase Street", "Purchase", "NY", "10577", "914 249 2000", "https://www.mastercard.com", "2006-05-25", 33400, 920000000, 460.0, 1.05, 0.21, 0.006, true, false, false},
+        {"ELV", "Elevance Health, Inc.", "Healthcare", "Medical - Healthcare Plans", "NYSE", "Gail Boudreaux", "220 Virginia Avenue", "Indianapolis", "IN", "46204", "833 401 1577", "https://www.elevancehealth.com", "2001-10-30", 104200, 232000000, 480.0, 0.75, 0.24, 0.013, true, false, false},
+        {"CL", "Colgate-Palmolive Company", "Consumer Defensive", "Household & Personal Products", "NYSE", "Noel Wallace", "300 Park Avenue", "New York", "NY", "10022", "212 310 2000", "https://www.colgatepalmolive.com", "1978-01-13", 34000, 820000000, 90.0, 0.40, 0.15, 0.022, true, false, false},
+        {"LOW", "Lowe's Companies, Inc.", "Consumer Cyclical", "Home Improvement", "NYSE", "Marvin Ellison", "1000 Lowes Boulevard", "Mooresville", "NC", "28117", "704 758 1000", "https://corporate.lowes.com", "1961-10-10", 284000, 565000000, 240.0, 1.05, 0.24, 0.019, true, false, false},
+        {"DECK", "Deckers Outdoor Corporation", "Consumer Cyclical", "Apparel - Footwear & Accessories", "NYSE", "Stefano Caroti", "250 Coromar Drive", "Goleta", "CA", "93117", "805 967 7611", "https://www.deckers.com", "1993-10-15", 5500, 152000000, 150.0, 1.10, 0.38, 0.0, true, false, false},
+        {"SBUX", "Starbucks Corporation", "Consumer Cyclical", "Restaurants", "NASDAQ", "Brian Niccol", "2401 Utah Avenue South", "Seattle", "WA", "98134", "206 447 1575", "https://www.starbucks.com", "1992-06-26", 361000, 1135000000, 90.0, 0.95, 0.26, 0.026, true, true, false},
+        {"LMT", "Lockheed Martin Corporation", "Industrials", "Aerospace & Defense", "NYSE", "Jim Taiclet", "6801 Rockledge Drive", "Bethesda", "MD", "20817", "301 897 6000", "https://www.lockheedmartin.com", "1995-03-16", 121000, 236000000, 470.0, 0.45, 0.18, 0.027, true, false, false},
+        {"DE", "Deere & Company", "Industrials", "Agricultural - Machinery", "NYSE", "John May", "One John Deere Place", "Moline", "IL", "61265", "309 765 8000", "https://www.deere.com", "1972-06-01", 75800, 271000000, 400.0, 0.95, 0.25, 0.015, true, false, false},
+        {"MS", "Morgan Stanley", "Financial Services", "Financial - Capital Markets", "NYSE", "Ted Pick", "1585 Broadway", "New York", "NY", "10036", "212 761 4000", "https://www.morganstanley.com", "1993-02-23", 80000, 1610000000, 105.0, 1.30, 0.26, 0.034, true, false, false},
+        {"DUK", "Duke Energy Corporation", "Utilities", "Regulated Electric", "NYSE", "Harry Sideris", "526 South Church Street", "Charlotte", "NC", "28202", "704 382 3853", "https://www.duke-energy.com", "1961-01-02", 27000, 777000000, 105.0, 0.45, 0.18, 0.040, true, false, false},
+        {"CCI", "Crown Castle Inc.", "Real Estate", "REIT - Specialty", "NYSE", "Steven Moskowitz", "8020 Katy Freeway", "Houston", "TX", "77024", "713 570 3000", "https://www.crowncastle.com", "1998-08-18", 3900, 434000000, 100.0, 0.85, 0.26, 0.060, true, false, false},
+        {"SCCO", "Southern Copper Corporation", "Basic Materials", "Copper", "NYSE", "Oscar Gonzalez Rocha", "7310 North 16th Street", "Phoenix", "AZ", "85020", "602 264 1375", "https://southerncoppercorp.com", "1996-01-05", 16000, 796000000, 100.0, 1.10, 0.33, 0.025, false, false, false},
     };
     // clang-format on
     return all;
@@ -55,32 +75,30 @@ const std::vector<Listing> &listings()
 
 const std::vector<IndexFund> &indexFunds()
 {
+    // clang-format off
     static const std::vector<IndexFund> all = {
-        { "SPY", "SPDR S&P 500 ETF Trust", "S&P 500", 510.0, 0.15, 1.0, 75000000 },
-        { "QQQ", "Invesco QQQ Trust", "Nasdaq-100", 440.0, 0.20, 1.18, 45000000 },
-        { "DIA",
-            "SPDR Dow Jones Industrial Average ETF Trust",
-            "Dow Jones Industrial Average",
-            390.0,
-            0.14,
-            0.88,
-            3500000 },
-        { "IWM", "iShares Russell 2000 ETF", "Russell 2000", 205.0, 0.22, 1.12, 30000000 },
+        { "SPY", "SPDR S&P 500 ETF Trust", "S&P 500", 510.0, 0.15, 1.0, 75000000, 0.08, "NYSE ARCA", "1993-01-22", "State Street Global Advisors", "https://www.ssga.com" },
+        { "QQQ", "Invesco QQQ Trust", "Nasdaq-100", 440.0, 0.20, 1.18, 45000000, 0.08, "NASDAQ", "1999-03-10", "Invesco", "https://www.invesco.com" },
+        { "DIA", "SPDR Dow Jones Industrial Average ETF Trust", "Dow Jones Industrial Average", 390.0, 0.14, 0.88, 3500000, 0.08, "NYSE ARCA", "1998-01-20", "State Street Global Advisors", "https://www.ssga.com" },
+        { "IWM", "iShares Russell 2000 ETF", "Russell 2000", 205.0, 0.22, 1.12, 30000000, 0.08, "NYSE ARCA", "2000-05-22", "BlackRock", "https://www.ishares.com" },
     };
+    // clang-format on
     return all;
 }
 
 const std::vector<IndexFund> &comparisonFunds()
 {
     // Negative betas move against the market: long bonds and volatility rise when shares fall.
+    // clang-format off
     static const std::vector<IndexFund> all = {
-        { "TLT", "iShares 20+ Year Treasury Bond ETF", "ICE U.S. Treasury 20+ Year", 92.0, 0.15, -0.35, 38000000, 0.0 },
-        { "USO", "United States Oil Fund, LP", "WTI Crude Oil Futures", 72.0, 0.35, 0.9, 4500000, 0.03 },
-        { "GLD", "SPDR Gold Shares", "LBMA Gold Price", 190.0, 0.14, 0.1, 8000000, 0.06 },
-        { "VIX", "CBOE Volatility Index", "CBOE Volatility Index", 17.0, 0.85, -4.5, 1000000, 0.0 },
-        { "EEM", "iShares MSCI Emerging Markets ETF", "MSCI Emerging Markets", 41.0, 0.19, 0.95, 30000000, 0.03 },
-        { "EFA", "iShares MSCI EAFE ETF", "MSCI EAFE", 76.0, 0.16, 0.85, 15000000, 0.05 },
+        { "TLT", "iShares 20+ Year Treasury Bond ETF", "ICE U.S. Treasury 20+ Year", 92.0, 0.15, -0.35, 38000000, 0.0, "NASDAQ", "2002-07-22", "BlackRock", "https://www.ishares.com" },
+        { "USO", "United States Oil Fund, LP", "WTI Crude Oil Futures", 72.0, 0.35, 0.9, 4500000, 0.03, "NYSE ARCA", "2006-04-10", "United States Commodity Funds", "https://www.uscfinvestments.com" },
+        { "GLD", "SPDR Gold Shares", "LBMA Gold Price", 190.0, 0.14, 0.1, 8000000, 0.06, "NYSE ARCA", "2004-11-18", "World Gold Trust Services", "https://www.spdrgoldshares.com" },
+        { "VIX", "CBOE Volatility Index", "CBOE Volatility Index", 17.0, 0.85, -4.5, 1000000, 0.0, "CBOE", "1993-01-19", "Cboe Global Markets", "https://www.cboe.com", "Index" },
+        { "EEM", "iShares MSCI Emerging Markets ETF", "MSCI Emerging Markets", 41.0, 0.19, 0.95, 30000000, 0.03, "NYSE ARCA", "2003-04-07", "BlackRock", "https://www.ishares.com" },
+        { "EFA", "iShares MSCI EAFE ETF", "MSCI EAFE", 76.0, 0.16, 0.85, 15000000, 0.05, "NYSE ARCA", "2001-08-14", "BlackRock", "https://www.ishares.com" },
     };
+    // clang-format on
     return all;
 }
 
@@ -89,6 +107,32 @@ const Listing *findListing(const std::string &ticker)
     const auto &all = listings();
     const auto it = std::find_if(all.begin(), all.end(), [&](const Listing &l) { return l.ticker == ticker; });
     return it == all.end() ? nullptr : &*it;
+}
+
+double growthPerYear(const Listing &listing)
+{
+    struct SectorGrowth {
+        std::string_view sector;
+        double growth;
+    };
+    static constexpr SectorGrowth paces[] = {
+        { "Technology", 0.11 },
+        { "Communication Services", 0.09 },
+        { "Consumer Cyclical", 0.07 },
+        { "Consumer Defensive", 0.04 },
+        { "Financial Services", 0.06 },
+        { "Healthcare", 0.05 },
+        { "Energy", 0.03 },
+        { "Industrials", 0.05 },
+        { "Utilities", 0.04 },
+        { "Real Estate", 0.04 },
+        { "Basic Materials", 0.04 },
+    };
+    const auto it = std::find_if(
+        std::begin(paces), std::end(paces), [&](const SectorGrowth &pace) { return pace.sector == listing.sector; });
+    const double pace = it == std::end(paces) ? 0.06 : it->growth;
+    SplitMix random(hashText(listing.ticker + "/growth"));
+    return pace + 0.04 * (random.uniform() - 0.5);
 }
 
 const IndexFund *findIndexFund(const std::string &ticker)

@@ -47,6 +47,12 @@ struct IndexFund {
     int64_t averageVolume;
     // Yearly growth of the level the history drifts back to.
     double trendPerYear = 0.08;
+    std::string exchange = "NYSE ARCA";
+    std::string inceptionDate;
+    std::string issuer;
+    std::string website;
+    // What the instrument is: an exchange-traded fund, or an index itself (the volatility index).
+    std::string kind = "Exchange Traded Fund";
 };
 
 const std::vector<Listing> &listings();
@@ -56,6 +62,9 @@ const std::vector<IndexFund> &indexFunds();
 const std::vector<IndexFund> &comparisonFunds();
 // nullptr when the ticker is not listed.
 const Listing *findListing(const std::string &ticker);
+// Yearly growth of the company's business, which its price level follows: its sector's pace with a
+// lasting difference of its own.
+double growthPerYear(const Listing &listing);
 // An index fund or a comparison instrument.
 const IndexFund *findIndexFund(const std::string &ticker);
 

@@ -14,8 +14,9 @@ namespace MarketData
 
 // Company records in the server's form ("image", "ipoDate", "currentEmployeeCount", quote figures).
 Json companyList(int64_t nowSeconds, size_t limit);
-// Companies whose ticker starts with, or whose name contains, the query (any case).
+// Companies (then index funds) whose ticker starts with, or whose name contains, the query (any case).
 Json searchCompanies(const std::string &query, int64_t nowSeconds);
+// A listed company, or an index fund (or index) as a record of the same form without business figures.
 std::optional<Json> company(const std::string &ticker, int64_t nowSeconds);
 // Tickers of the other companies of the sector.
 std::optional<Json> peers(const std::string &ticker);
@@ -36,6 +37,8 @@ std::optional<Json> candles(const std::string &ticker, int64_t fromDay, int64_t 
 std::optional<Json> shareholderReturns(const std::string &ticker, int64_t nowSeconds);
 Json indices(int64_t nowSeconds);
 Json breadth(int64_t nowSeconds);
+// Every company by sector with its market value and its day's change, as a percent ("changePercent") and as
+// the fraction that the sector map reads ("secondary_value"); each sector's value-weighted change in percent.
 Json sectors(int64_t nowSeconds);
 Json movers(int64_t nowSeconds, size_t limit);
 Json technicalIndicators(int64_t nowSeconds, size_t limit);

@@ -257,14 +257,16 @@ Json sectors(int64_t nowSeconds)
             order.push_back(listing->sector);
             bySector[listing->sector] = Json { { "name", listing->sector }, { "companies", Json::array() } };
         }
+        // The treemap reads the change as a fraction: the same rounded change as the percent beside it.
+        const double changePercent = rounded(f.changePercent);
         bySector[listing->sector]["companies"].push_back(Json {
             { "ticker", listing->ticker },
             { "name", listing->ticker },
             { "companyName", listing->name },
             { "value", std::llround(f.bar.close * double(listing->sharesOutstanding)) },
-            { "secondary_value", rounded(f.changePercent) },
+            { "secondary_value", rounded(changePercent / 100.0, 6) },
             { "price", f.bar.close },
-            { "changePercent", rounded(f.changePercent) },
+            { "changePercent", changePercent },
         });
     }
     Json list = Json::array();

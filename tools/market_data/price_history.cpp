@@ -66,34 +66,20 @@ int64_t historyStartDay()
     return daysFromCivil({ 2019, 1, 2 });
 }
 
+int64_t trendAnchorDay()
+{
+    return daysFromCivil({ 2025, 7, 1 });
+}
+
+double trendLevel(double basePrice, double perYear, int64_t day)
+{
+    return basePrice * std::exp(perYear * double(day - trendAnchorDay()) / 365.25);
+}
+
 namespace
 {
 constexpr double tradingDaysPerYear = 252.0;
-constexpr double stockTrendPerYear = 0.08;
 constexpr double reversionPerDay = 0.004;
-
-struct Profile {
-    double basePrice;
-    double volatility;
-    double beta;
-    double averageVolume;
-    double trendPerYear;
-};
-
-std::optional<Profile> profileOf(const std::string &ticker)
-{
-    if (const Listing *listing = findListing(ticker))
-        return Profile { listing->basePrice,
-            listing->volatility,
-            listing->beta,
-            double(listing->sharesOutstanding) * 0.0045,
-            stockTrendPerYear };
-    if (const IndexFund *fund = findIndexFund(ticker))
-        return Profile {
-            fund->basePrice, fund->volatility, fund->beta, double(fund->averageVolume), fund->trendPerYear
-        };
-    return std::nullopt;
-}
 
 double standardNormal(SplitMix &random)
 {
@@ -103,9 +89,24 @@ double standardNormal(SplitMix &random)
 }
 } // namespace
 
+std::optional<TickerProfile> tickerProfile(const std::string &ticker)
+{
+    if (const Listing *listing = findListing(ticker))
+        return TickerProfile { listing->basePrice,
+            listing->volatility,
+            listing->beta,
+            double(listing->sharesOutstanding) * 0.0045,
+            growthPerYear(*listing) };
+    if (const IndexFund *fund = findIndexFund(ticker))
+        return TickerProfile {
+            fund->basePrice, fund->volatility, fund->beta, double(fund->averageVolume), fund->trendPerYear
+        };
+    return std::nullopt;
+}
+
 std::optional<std::vector<Bar>> dailyBars(const std::string &ticker, int64_t lastDay)
 {
-    const auto profile = profileOf(ticker);
+    const auto profile = tickerProfile(ticker);
     if (!profile)
         return std::nullopt;
     const double marketVolatility = findIndexFund(marketTicker)->volatility / std::sqrt(tradingDaysPerYear);
@@ -117,13 +118,12 @@ std::optional<std::vector<Bar>> dailyBars(const std::string &ticker, int64_t las
     SplitMix market(hashText("market"));
     SplitMix own(hashText(ticker));
     std::vector<Bar> bars;
-    double logClose = std::log(profile->basePrice);
     const int64_t start = historyStartDay();
+    double logClose = std::log(trendLevel(profile->basePrice, profile->trendPerYear, start));
     for (int64_t day = start; day <= lastDay; ++day) {
         if (!isTradingDay(day))
             continue;
-        const double years = double(day - start) / 365.25;
-        const double trend = std::log(profile->basePrice) + profile->trendPerYear * years;
+        const double trend = std::log(trendLevel(profile->basePrice, profile->trendPerYear, day));
         const double shock = marketPart * standardNormal(market) + ownPart * standardNormal(own);
         const double previousClose = std::exp(logClose);
         logClose += shock - reversionPerDay * (logClose - trend);

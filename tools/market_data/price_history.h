@@ -6,8 +6,8 @@
 #include <vector>
 
 // Daily price history of the demo market: a seeded random walk per ticker that moves with the market
-// reference by its beta and drifts back toward a slowly growing trend, so a given day always has the
-// same bar whatever "now" is.
+// reference by its beta and drifts back toward a trend that grows at the company's own pace (and
+// passes its base price on the anchor day), so a given day always has the same bar whatever "now" is.
 namespace MarketData
 {
 
@@ -29,6 +29,23 @@ std::string isoDate(int64_t days);
 
 // The first day with a bar.
 int64_t historyStartDay();
+// The day on which every ticker's trend stands at its base price; it grows before and after at the
+// company's (or fund's) yearly pace.
+int64_t trendAnchorDay();
+// The trend level of a price history on a day: the base price grown (or shrunk) at the yearly pace.
+double trendLevel(double basePrice, double perYear, int64_t day);
+
+// What a ticker's history is made from: the listing's or index fund's own figures.
+struct TickerProfile {
+    double basePrice;
+    // Annualised volatility of daily returns.
+    double volatility;
+    double beta;
+    double averageVolume;
+    double trendPerYear;
+};
+// Nothing for an unknown ticker.
+std::optional<TickerProfile> tickerProfile(const std::string &ticker);
 
 struct Bar {
     int64_t day;

@@ -20,7 +20,8 @@ std::optional<Json> insiderTrades(const std::string &ticker, int64_t nowSeconds,
 std::optional<Json> dcfAnalyses(const std::string &ticker, int64_t nowSeconds);
 // Ratings and price targets of the last half year.
 std::optional<Json> analystCoverage(const std::string &ticker, int64_t nowSeconds, size_t limit);
-// The consensus for the coming quarter and the reported ones before it, matching the earnings answer.
+// The yearly consensus of the last five fiscal years (with their reported figures) and of the coming
+// ones, from the same fiscal years as the statements; the latest report date first.
 std::optional<Json> analystEstimates(const std::string &ticker, int64_t nowSeconds, size_t limit);
 // The largest holders at the last quarter's end.
 std::optional<Json> majorShareholders(const std::string &ticker, int64_t nowSeconds);

@@ -1,3 +1,4 @@
+#include "tools/market_data/fiscal_years.h"
 #include "tools/market_data/market_data.h"
 #include "tools/market_data/payload_common.h"
 #include "tools/market_data/research_data.h"
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
 namespace MarketData
 {
@@ -83,6 +85,40 @@ const char *const states[] = { "CA", "TX", "NY", "FL", "IL", "PA", "OH", "GA", "
 std::string significanceOf(double value)
 {
     return value < 100'000 ? "SMALL" : value < 1'000'000 ? "MEDIUM" : value < 10'000'000 ? "LARGE" : "VERY_LARGE";
+}
+
+// The institutions that hold the demo companies, each with its usual share of a company.
+struct Institution {
+    const char *name;
+    const char *cik;
+    const char *type;
+    double percent; // of the company's shares, before the company's and the quarter's variety
+    bool majorHolder; // among the largest holders that the shareholder answer names
+};
+constexpr Institution institutions[] = {
+    { "Vanguard Group Inc", "0000102909", "INVESTMENT_ADVISOR", 8.2, true },
+    { "BlackRock Inc", "0001364742", "INVESTMENT_ADVISOR", 6.4, true },
+    { "State Street Corp", "0000093751", "INVESTMENT_ADVISOR", 3.6, true },
+    { "FMR LLC", "0000315066", "INVESTMENT_ADVISOR", 1.9, true },
+    { "Geode Capital Management LLC", "0001214717", "INVESTMENT_ADVISOR", 1.8, true },
+    { "Fidelity Contrafund", "0000024238", "MUTUAL_FUND", 1.1, false },
+    { "Bridgewater Associates LP", "0001350694", "HEDGE_FUND", 0.12, false },
+    { "Citadel Advisors LLC", "0001423053", "HEDGE_FUND", 0.35, false },
+    { "Renaissance Technologies LLC", "0001037389", "HEDGE_FUND", 0.18, false },
+    { "California Public Employees Retirement System", "0000919079", "PENSION_FUND", 0.3, false },
+    { "JPMorgan Chase & Co", "0000019617", "BANK", 0.9, false },
+    { "Northwestern Mutual Life Insurance Co", "0000072971", "INSURANCE_COMPANY", 0.08, false },
+    { "Norges Bank", "0001374170", "OTHER", 1.0, false },
+};
+
+// An institution's position in a company at a quarter's end: a lasting size of its own, moved by up to
+// a tenth from one quarter to the next. Every answer that names the holder reads it from here.
+int64_t heldShares(const Listing &l, const Institution &institution, int64_t quarterEnd)
+{
+    SplitMix lasting(hashText(l.ticker + "/holder/" + institution.cik));
+    SplitMix quarter(hashText(l.ticker + "/holder/" + institution.cik + "/" + isoDate(quarterEnd)));
+    const double percent = institution.percent * (0.8 + 0.4 * lasting.uniform()) * (0.95 + 0.1 * quarter.uniform());
+    return std::llround(double(l.sharesOutstanding) * percent / 100.0);
 }
 
 std::string ratingFor(double targetToPrice)
@@ -183,7 +219,8 @@ std::optional<Json> insiderTrades(const std::string &ticker, int64_t nowSeconds,
             : draw < 0.8         ? "A"
             : draw < 0.95        ? "M"
                                  : "G";
-        const int64_t daysBack = int64_t(random.next() % (i < 4 ? 150 : 365));
+        // Reported two days after the trade: a trade of the last two days is not known yet.
+        const int64_t daysBack = 2 + int64_t(random.next() % (i < 4 ? 150 : 365));
         const int64_t traded = lastTradingDayOnOrBefore(subject->today - daysBack);
         const double price = rounded(subject->closeOn(traded));
         const int64_t shares = int64_t(500 + random.next() % 60'000);
@@ -328,96 +365,66 @@ std::optional<Json> analystEstimates(const std::string &ticker, int64_t nowSecon
     const auto subject = subjectOf(ticker, nowSeconds);
     if (!subject)
         return std::nullopt;
-    const double shares = double(subject->listing.sharesOutstanding);
-    SplitMix random = randomFor(subject->listing, "estimates");
-    Json list = Json::array();
-    const Json reports = *earnings(ticker, nowSeconds);
-    for (const Json &report : reports) {
-        if (list.size() >= limit)
-            break;
-        const double revenue = report.at("estimatedRevenue");
-        const double eps = report.at("estimatedEPS");
-        const bool reported = !report.at("actualEPS").is_null();
-        const double ebitdaMargin = 0.22 + 0.15 * random.uniform();
-        const auto spread = [&](double estimate, double width) {
-            return std::pair(rounded(estimate * (1.0 + width)), rounded(estimate * (1.0 - width)));
+    const Listing &l = subject->listing;
+    const int thisYear = currentYear(nowSeconds);
+    std::vector<std::pair<int64_t, Json>> estimates;
+    for (int year = thisYear - 5; year <= thisYear + 2; ++year) {
+        const FiscalYear actual = fiscalYear(l, year, nowSeconds);
+        // The year is reported with its fourth quarter, early the next year.
+        const int64_t reportDay = earningsReportDay(l, year, 4);
+        const bool reported = reportDay < subject->today;
+        SplitMix random = randomFor(l, "estimates/" + std::to_string(year));
+        // Reported years were beaten by a little; the consensus of coming years misses the course the
+        // business is on by more the further out it looks.
+        const double yearsAhead = std::max(0.0, double(reportDay - subject->today) / 365.25);
+        const double miss = reported ? -(0.005 + 0.03 * random.uniform())
+                                     : (0.02 + 0.03 * yearsAhead) * (2.0 * random.uniform() - 1.0);
+        const double width = 0.04 + 0.04 * yearsAhead;
+        const double revenue = std::round(actual.revenue * (1.0 + miss));
+        const double eps = rounded(actual.dilutedEps() * (1.0 + miss));
+        const double netIncome = std::round(eps * actual.dilutedShares());
+        const double ebitda = std::round(actual.ebitda * (1.0 + miss));
+        const auto high = [&](double value) { return rounded(value * (1.0 + width)); };
+        const auto low = [&](double value) { return rounded(value * (1.0 - width)); };
+        const auto ifReported = [reported](double value) { return reported ? Json(value) : Json(); };
+        const auto surprise = [reported](double actualValue, double estimate) {
+            return reported ? Json(rounded((actualValue / estimate - 1.0) * 100.0)) : Json();
         };
-        const auto [revenueHigh, revenueLow] = spread(revenue, 0.04);
-        const auto [epsHigh, epsLow] = spread(eps, 0.08);
-        const auto [ebitdaHigh, ebitdaLow] = spread(revenue * ebitdaMargin, 0.06);
-        const auto [incomeHigh, incomeLow] = spread(eps * shares, 0.08);
-        const auto actual = [&](double value) { return reported ? Json(rounded(value)) : Json(); };
-        const double revenueActual = reported ? double(report.at("actualRevenue")) : 0.0;
-        const double epsActual = reported ? double(report.at("actualEPS")) : 0.0;
-        list.push_back(Json {
-            { "id", "est_" + std::string(report.at("id")).substr(5) },
-            { "createdAt", stamp },
-            { "updatedAt", report.at("updatedAt") },
-            { "ticker", ticker },
-            { "reportDate", report.at("reportDate") },
-            { "fiscalPeriod", report.at("fiscalQuarter") },
-            { "fiscalYear", std::stoi(std::string(report.at("fiscalYear"))) },
-            { "revenueEstimated", revenue },
-            { "revenueActual", actual(revenueActual) },
-            { "revenueAnalystCount", 20 + int(random.next() % 20) },
-            { "revenueHigh", revenueHigh },
-            { "revenueLow", revenueLow },
-            { "epsEstimated", eps },
-            { "epsActual", actual(epsActual) },
-            { "epsAnalystCount", 22 + int(random.next() % 20) },
-            { "epsHigh", epsHigh },
-            { "epsLow", epsLow },
-            { "ebitdaEstimated", rounded(revenue * ebitdaMargin) },
-            { "ebitdaActual", actual(revenueActual * ebitdaMargin) },
-            { "ebitdaAnalystCount", 10 + int(random.next() % 10) },
-            { "ebitdaHigh", ebitdaHigh },
-            { "ebitdaLow", ebitdaLow },
-            { "netIncomeEstimated", rounded(eps * shares) },
-            { "netIncomeActual", actual(epsActual * shares) },
-            { "netIncomeAnalystCount", 12 + int(random.next() % 10) },
-            { "netIncomeHigh", incomeHigh },
-            { "netIncomeLow", incomeLow },
-            { "revenueSurprisePercent", report.at("revenueSurprisePercent") },
-            { "epsSurprisePercent", report.at("epsSurprisePercent") },
-        });
+        const double actualEps = rounded(actual.dilutedEps());
+        estimates.emplace_back(reportDay,
+            Json {
+                { "id", "est_" + ticker + "_FY" + std::to_string(year) },
+                { "createdAt", stamp },
+                { "updatedAt", reported ? dayText(reportDay) : isoInstant(nowSeconds) },
+                { "ticker", ticker },
+                { "reportDate", dayText(reportDay) },
+                { "fiscalPeriod", "FY" },
+                { "fiscalYear", year },
+                { "revenueEstimated", revenue },
+                { "revenueActual", ifReported(actual.revenue) },
+                { "revenueAnalystCount", 18 + int(random.next() % 15) },
+                { "revenueHigh", high(revenue) },
+                { "revenueLow", low(revenue) },
+                { "epsEstimated", eps },
+                { "epsActual", ifReported(actualEps) },
+                { "epsAnalystCount", 20 + int(random.next() % 15) },
+                { "epsHigh", high(eps) },
+                { "epsLow", low(eps) },
+                { "ebitdaEstimated", ebitda },
+                { "ebitdaActual", ifReported(std::round(actual.ebitda)) },
+                { "ebitdaAnalystCount", 10 + int(random.next() % 10) },
+                { "ebitdaHigh", high(ebitda) },
+                { "ebitdaLow", low(ebitda) },
+                { "netIncomeEstimated", netIncome },
+                { "netIncomeActual", ifReported(std::round(actual.netIncome)) },
+                { "netIncomeAnalystCount", 12 + int(random.next() % 10) },
+                { "netIncomeHigh", high(netIncome) },
+                { "netIncomeLow", low(netIncome) },
+                { "revenueSurprisePercent", surprise(actual.revenue, revenue) },
+                { "epsSurprisePercent", surprise(actualEps, eps) },
+            });
     }
-    // The consensus for the next three fiscal years, after the quarters: a year of the coming quarter's
-    // figures, growing by the company's own rate.
-    if (reports.empty())
-        return list;
-    const double quarterRevenue = reports.at(0).at("estimatedRevenue");
-    const double quarterEps = reports.at(0).at("estimatedEPS");
-    const double growth = 0.05 + 0.06 * random.uniform();
-    for (int year = 1; year <= 3 && list.size() < limit; ++year) {
-        const int64_t day = subject->today + 365 * year + 45;
-        const int fiscalYear = civilFromDays(day).year;
-        const double factor = std::pow(1.0 + growth, year);
-        const double revenue = rounded(4 * quarterRevenue * factor);
-        const double eps = rounded(4 * quarterEps * factor);
-        const double width = 0.06 + 0.03 * year;
-        list.push_back(Json {
-            { "id", "est_" + ticker + "_FY" + std::to_string(fiscalYear) },
-            { "createdAt", stamp },
-            { "updatedAt", stamp },
-            { "ticker", ticker },
-            { "reportDate", dayText(day) },
-            { "fiscalPeriod", "FY" },
-            { "fiscalYear", fiscalYear },
-            { "revenueEstimated", revenue },
-            { "revenueAnalystCount", 18 + int(random.next() % 15) },
-            { "revenueHigh", rounded(revenue * (1 + width / 2)) },
-            { "revenueLow", rounded(revenue * (1 - width / 2)) },
-            { "epsEstimated", eps },
-            { "epsAnalystCount", 20 + int(random.next() % 15) },
-            { "epsHigh", rounded(eps * (1 + width)) },
-            { "epsLow", rounded(eps * (1 - width)) },
-            { "netIncomeEstimated", rounded(eps * shares) },
-            { "netIncomeAnalystCount", 10 + int(random.next() % 10) },
-            { "netIncomeHigh", rounded(eps * shares * (1 + width)) },
-            { "netIncomeLow", rounded(eps * shares * (1 - width)) },
-        });
-    }
-    return list;
+    return newestFirst(std::move(estimates), limit);
 }
 
 std::optional<Json> majorShareholders(const std::string &ticker, int64_t nowSeconds)
@@ -425,30 +432,44 @@ std::optional<Json> majorShareholders(const std::string &ticker, int64_t nowSeco
     const auto subject = subjectOf(ticker, nowSeconds);
     if (!subject)
         return std::nullopt;
+    const Listing &l = subject->listing;
+    const int64_t reportDay = lastQuarterEnd(subject->today);
+    const int64_t earlierDay = lastQuarterEnd(reportDay);
     struct Holder {
         std::string name;
         const char *type;
         const char *cik;
-        double percent;
+        int64_t shares;
+        int64_t previous;
     };
-    const Listing &l = subject->listing;
+    std::vector<Holder> holders;
+    // The largest institutions, with the same positions as their filings in the institutional holdings.
+    for (const Institution &institution : institutions) {
+        if (institution.majorHolder)
+            holders.push_back({ institution.name,
+                "INSTITUTION",
+                institution.cik,
+                heldShares(l, institution, reportDay),
+                heldShares(l, institution, earlierDay) });
+    }
+    std::stable_sort(
+        holders.begin(), holders.end(), [](const Holder &a, const Holder &b) { return a.shares > b.shares; });
     SplitMix random = randomFor(l, "holders");
     bool female = false;
-    const Holder holders[] = {
-        { "Vanguard Group Inc", "INSTITUTION", "0000102909", 7.5 + 1.5 * random.uniform() },
-        { "BlackRock Inc", "INSTITUTION", "0001364742", 5.8 + 1.2 * random.uniform() },
-        { "State Street Corp", "INSTITUTION", "0000093751", 3.2 + 0.8 * random.uniform() },
-        { "FMR LLC", "INSTITUTION", "0000315066", 1.2 + 1.5 * random.uniform() },
-        { "Geode Capital Management LLC", "INSTITUTION", "0001214717", 1.5 + 0.5 * random.uniform() },
-        { l.ceo, "INSIDER", nullptr, 0.05 + 1.5 * random.uniform() },
-        { personName(random, female), "INDIVIDUAL", nullptr, 0.1 + 0.4 * random.uniform() },
+    const auto person = [&](std::string name, const char *type, double percent) {
+        const int64_t shares = std::llround(double(l.sharesOutstanding) * percent / 100.0);
+        holders.push_back({ std::move(name),
+            type,
+            nullptr,
+            shares,
+            std::llround(double(shares) / (0.97 + 0.06 * random.uniform())) });
     };
-    const int64_t reportDay = lastQuarterEnd(subject->today);
+    person(l.ceo, "INSIDER", 0.05 + 1.5 * random.uniform());
+    person(personName(random, female), "INDIVIDUAL", 0.1 + 0.4 * random.uniform());
+
     const double price = subject->closeOn(reportDay);
     Json list = Json::array();
     for (const Holder &holder : holders) {
-        const int64_t shares = std::llround(double(l.sharesOutstanding) * holder.percent / 100.0);
-        const int64_t previous = std::llround(double(shares) / (0.97 + 0.06 * random.uniform()));
         list.push_back(Json {
             { "id", "hold_" + ticker + "_" + std::to_string(list.size() + 1) },
             { "createdAt", stamp },
@@ -458,11 +479,11 @@ std::optional<Json> majorShareholders(const std::string &ticker, int64_t nowSeco
             { "shareholderType", holder.type },
             { "shareholderCik", holder.cik ? Json(holder.cik) : Json() },
             { "reportDate", dayText(reportDay) },
-            { "shares", std::to_string(shares) },
-            { "percentOfShares", rounded(holder.percent, 3) },
-            { "value", std::llround(double(shares) * price) },
-            { "previousShares", previous },
-            { "changeInShares", shares - previous },
+            { "shares", std::to_string(holder.shares) },
+            { "percentOfShares", rounded(100.0 * double(holder.shares) / double(l.sharesOutstanding), 3) },
+            { "value", std::llround(double(holder.shares) * price) },
+            { "previousShares", holder.previous },
+            { "changeInShares", holder.shares - holder.previous },
         });
     }
     return list;
@@ -473,37 +494,18 @@ std::optional<Json> institutionalHoldings(const std::string &ticker, int64_t now
     const auto subject = subjectOf(ticker, nowSeconds);
     if (!subject)
         return std::nullopt;
-    struct Institution {
-        const char *name;
-        const char *cik;
-        const char *type;
-        double percent; // of the company's shares, before this quarter's variety
-    };
-    static const Institution institutions[] = {
-        { "Vanguard Group Inc", "0000102909", "INVESTMENT_ADVISOR", 8.2 },
-        { "BlackRock Inc", "0001364742", "INVESTMENT_ADVISOR", 6.4 },
-        { "Fidelity Contrafund", "0000024238", "MUTUAL_FUND", 1.1 },
-        { "Bridgewater Associates LP", "0001350694", "HEDGE_FUND", 0.12 },
-        { "Citadel Advisors LLC", "0001423053", "HEDGE_FUND", 0.35 },
-        { "Renaissance Technologies LLC", "0001037389", "HEDGE_FUND", 0.18 },
-        { "California Public Employees Retirement System", "0000919079", "PENSION_FUND", 0.3 },
-        { "JPMorgan Chase & Co", "0000019617", "BANK", 0.9 },
-        { "Northwestern Mutual Life Insurance Co", "0000072971", "INSURANCE_COMPANY", 0.08 },
-        { "Norges Bank", "0001374170", "OTHER", 1.0 },
-    };
     const Listing &l = subject->listing;
-    SplitMix random = randomFor(l, "institutions");
     const int64_t reportDay = lastQuarterEnd(subject->today);
     const int64_t earlierDay = lastQuarterEnd(reportDay);
-    // One quarter's position of an institution; `previous` is the quarter before's, when reported.
-    const auto position = [&](const Institution &institution,
-                              int64_t day,
-                              int64_t shares,
-                              double percent,
-                              std::optional<int64_t> previous,
-                              const Json &puts,
-                              const Json &calls) {
+    // One quarter's filing of an institution; with the quarter before's position when that is known.
+    const auto filing = [&](const Institution &institution, int64_t day, std::optional<int64_t> previous) {
+        SplitMix random(hashText(ticker + "/filing/" + institution.cik + "/" + isoDate(day)));
+        const int64_t shares = heldShares(l, institution, day);
         const bool hedgeFund = std::string_view(institution.type) == "HEDGE_FUND";
+        const double portfolioShare = hedgeFund ? 0.5 + 3.0 * random.uniform() : 0.2 + 4.0 * random.uniform();
+        const auto optionShares = [&] {
+            return hedgeFund ? Json(std::to_string(std::llround(double(shares) * 0.2 * random.uniform()))) : Json();
+        };
         const auto count = [](std::optional<int64_t> n) { return n ? Json(std::to_string(*n)) : Json(); };
         return Json {
             { "id", "inst_" + ticker + "_" + isoDate(day) + "_" + institution.cik },
@@ -518,41 +520,20 @@ std::optional<Json> institutionalHoldings(const std::string &ticker, int64_t now
             { "formType", "13F-HR" },
             { "shares", std::to_string(shares) },
             { "value", std::to_string(std::llround(double(shares) * subject->closeOn(day))) },
-            { "percentOfPortfolio", rounded(hedgeFund ? 0.5 + 3.0 * random.uniform() : 0.2 + 4.0 * random.uniform()) },
-            { "percentOfShares", rounded(percent, 3) },
+            { "percentOfPortfolio", rounded(portfolioShare) },
+            { "percentOfShares", rounded(100.0 * double(shares) / double(l.sharesOutstanding), 3) },
             { "previousShares", count(previous) },
             { "changeInShares", previous ? count(shares - *previous) : Json() },
             { "changePercent", previous ? Json(rounded((double(shares) / double(*previous) - 1.0) * 100.0)) : Json() },
-            { "putShares", puts },
-            { "callShares", calls },
+            { "putShares", optionShares() },
+            { "callShares", optionShares() },
         };
     };
-    Json latest = Json::array();
-    Json earlier = Json::array();
-    for (const Institution &institution : institutions) {
-        const double percent = institution.percent * (0.8 + 0.4 * random.uniform());
-        const int64_t shares = std::llround(double(l.sharesOutstanding) * percent / 100.0);
-        // Positions move by up to a tenth from one quarter to the next.
-        const int64_t previous = std::llround(double(shares) / (0.9 + 0.2 * random.uniform()));
-        const bool hedgeFund = std::string_view(institution.type) == "HEDGE_FUND";
-        const auto optionShares = [&](int64_t held) {
-            return hedgeFund ? Json(std::to_string(std::llround(double(held) * 0.2 * random.uniform()))) : Json();
-        };
-        const Json puts = optionShares(shares);
-        const Json calls = optionShares(shares);
-        latest.push_back(position(institution, reportDay, shares, percent, previous, puts, calls));
-        const double previousPercent = percent * double(previous) / double(shares);
-        earlier.push_back(position(institution,
-            earlierDay,
-            previous,
-            previousPercent,
-            std::nullopt,
-            optionShares(previous),
-            optionShares(previous)));
-    }
-    Json list = std::move(latest);
-    for (Json &item : earlier)
-        list.push_back(std::move(item));
+    Json list = Json::array();
+    for (const Institution &institution : institutions)
+        list.push_back(filing(institution, reportDay, heldShares(l, institution, earlierDay)));
+    for (const Institution &institution : institutions)
+        list.push_back(filing(institution, earlierDay, std::nullopt));
     return list;
 }
 

@@ -67,11 +67,12 @@ void addCompanyRoutes(DemoServer &server)
                 MarketData::competitors(DemoRoutes::ticker(request), DemoRoutes::limit(request, 10), DemoRoutes::now()),
                 request));
     });
-    // "/logos/AAPL.png": a monogram of each listed company (the records' "image" addresses).
+    // "/logos/AAPL.png": a monogram of each listed company and fund (the records' "image" addresses).
     server.route("GET", QStringLiteral("/logos/:name"), [](const Request &request) {
         const QString name = request.params.value(QStringLiteral("name"));
         const QString ticker = name.endsWith(QStringLiteral(".png")) ? name.chopped(4) : QString();
-        if (ticker.isEmpty() || !MarketData::findListing(ticker.toStdString()))
+        if (ticker.isEmpty()
+            || (!MarketData::findListing(ticker.toStdString()) && !MarketData::findIndexFund(ticker.toStdString())))
             return Reply::error(404, "NOT_FOUND", "No such logo");
         return Reply::bytes(logoPng(ticker), "image/png");
     });
