@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace
@@ -69,6 +70,59 @@ TEST(OptionChainGenerator, TwentyExpirationsOfTwoHundredStrikesPerSide)
     const auto cheap = OptionChainGenerator::strikes(12.0);
     EXPECT_EQ(cheap.size(), 200u);
     EXPECT_EQ(cheap.front(), 5.0);
+}
+
+// Cheaper shares list finer strikes, dearer ones coarser: a step near the price, five steps beyond, every
+// strike a whole number of steps and none below five steps.
+TEST(OptionChainGenerator, StrikeSpacingFollowsThePrice)
+{
+    const struct {
+        double price;
+        double step;
+    } cases[] = { { 18.3, 0.5 }, { 27.9, 1.0 }, { 96.2, 1.0 }, { 231.4, 2.5 }, { 487.0, 5.0 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.price);
+        EXPECT_EQ(OptionChainGenerator::strikeStepFor(c.price), c.step);
+        const auto strikes = OptionChainGenerator::strikes(c.price, c.step);
+        ASSERT_EQ(strikes.size(), 200u);
+        EXPECT_GE(strikes.front(), 5 * c.step);
+        int near = 0;
+        for (size_t i = 0; i < strikes.size(); ++i) {
+            EXPECT_DOUBLE_EQ(std::fmod(strikes[i], c.step), 0.0) << strikes[i];
+            if (i == 0)
+                continue;
+            const double gap = strikes[i] - strikes[i - 1];
+            EXPECT_TRUE(std::abs(gap - c.step) < 1e-9 || std::abs(gap - 5 * c.step) < 1e-9) << strikes[i];
+            near += std::abs(gap - c.step) < 1e-9 && std::abs(strikes[i] - c.price) <= 50 * c.step;
+        }
+        EXPECT_GE(near, 50);
+    }
+}
+
+// A more volatile underlying has dearer options: its at-the-money volatility sits at its own level in the
+// long expirations, and its put skew is steeper in proportion.
+TEST(OptionChainGenerator, VolatilityFollowsTheUnderlying)
+{
+    auto stormy = settings();
+    stormy.volatility = 0.55;
+    const Json calm = chain();
+    const Json wild = OptionChainGenerator::generate(stormy);
+    const auto iv = [](const Json &c, size_t expiration, const char *strike) {
+        auto it = c.begin();
+        std::advance(it, expiration);
+        return it.value()["put"][strike][0]["iv"].get<double>();
+    };
+    EXPECT_NEAR(iv(calm, 19, "500"), 0.22, 0.01);
+    EXPECT_NEAR(iv(wild, 19, "500"), 0.55, 0.02);
+    for (const size_t expiration : { 0u, 6u, 19u }) {
+        EXPECT_GT(iv(wild, expiration, "500"), iv(calm, expiration, "500") * 2.3);
+        const double calmSkew = iv(calm, expiration, "450") - iv(calm, expiration, "500");
+        const double wildSkew = iv(wild, expiration, "450") - iv(wild, expiration, "500");
+        EXPECT_GT(calmSkew, 0.0);
+        EXPECT_NEAR(wildSkew / calmSkew, 0.55 / 0.22, 0.3);
+    }
+    // Floating-point figures stay floating-point in the text, whole as they may be.
+    EXPECT_TRUE(calm.begin().value()["put"]["500"][0]["strike"].is_number_float());
 }
 
 // The quotes must behave like a market: uncrossed, ordered by strike, put-call parity within the spreads,
