@@ -55,10 +55,16 @@ TEST(DemoTradingRoutes, TheJournalReadsAsRecords)
     // 31 days ahead at the close: 30 whole days once today's close has passed.
     const auto daysLeft = condor->daysToExpiration();
     EXPECT_TRUE(daysLeft == 31 || daysLeft == 30) << daysLeft.value_or(-1);
-    EXPECT_EQ(condor->getBreakEvenDown(), 487.2);
+    // Its strikes stand where SPY stood on the entry day; the wings stay 10 wide and the break-even is
+    // the short put less the credit.
+    const double shortPut = condor->legs[1].strike.value();
+    EXPECT_EQ(shortPut - condor->legs[0].strike.value(), 10.0);
+    EXPECT_EQ(condor->legs[3].strike.value() - condor->legs[2].strike.value(), 10.0);
+    EXPECT_NEAR(condor->getBreakEvenDown(), shortPut - 2.8, 1e-9);
+    EXPECT_NEAR(shortPut / condor->underlyingPriceAtEntry.value(), 490.0 / 511.3, 0.01);
     const Trade *put = findTrade(all, "t-aapl-short-put");
     ASSERT_TRUE(put);
-    EXPECT_EQ(put->shortPutStrike(), 175.0);
+    EXPECT_NEAR(put->shortPutStrike() - put->breakEvenPrice.value(), 2.35, 1e-9);
     EXPECT_DOUBLE_EQ(put->getTotalCost(), 235.69);
 
     const auto closed = awaitTask(trading.getUserTrades(2, QStringLiteral("closed")));

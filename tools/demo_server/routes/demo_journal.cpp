@@ -1,5 +1,6 @@
 #include "tools/demo_server/routes/demo_journal.h"
 
+#include "tools/demo_server/routes/journal_prices.h"
 #include "tools/demo_server/routes/route_helpers.h"
 
 #include <QDateTime>
@@ -34,10 +35,12 @@ double numberOr(const Json &object, const char *key, double fallback)
     return it != object.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
-// A seed trade with its relative times made absolute and its legs given ids, fills and the user.
+// A seed trade with its relative times made absolute, its prices those of the market on its entry day,
+// and its legs given ids, fills and the user.
 Json seededTrade(Json trade, const std::string &userId, int64_t now)
 {
     const int64_t entry = now - trade["entryDaysAgo"].get<int64_t>() * secondsPerDay;
+    trade = JournalPrices::atEntryDay(std::move(trade), entry / secondsPerDay, now / secondsPerDay);
     const auto exitDaysAgo = trade.find("exitDaysAgo");
     const int64_t updated = exitDaysAgo == trade.end() ? entry : now - exitDaysAgo->get<int64_t>() * secondsPerDay;
     Json made = { { "id", trade["id"] },
@@ -67,7 +70,10 @@ Json seededTrade(Json trade, const std::string &userId, int64_t now)
 
 Json seededLogEntry(Json entry, const std::string &userId, int number, int64_t now)
 {
-    const std::string executed = isoText(now - entry["daysAgo"].get<int64_t>() * secondsPerDay);
+    const int64_t executedAt = now - entry["daysAgo"].get<int64_t>() * secondsPerDay;
+    const std::string executed = isoText(executedAt);
+    entry["price"] = JournalPrices::stockPriceOn(
+        entry["ticker"].get<std::string>(), executedAt / secondsPerDay, entry["price"].get<double>());
     const double quantity = entry["quantity"].get<double>();
     Json made = { { "id", "log-" + std::to_string(number) },
         { "createdAt", executed },
@@ -240,7 +246,9 @@ std::optional<Json> DemoJournal::sharedTrade(const std::string &id, int64_t nowS
     for (Json shared : m_seed["sharedTrades"]) {
         if (shared["id"] != id)
             continue;
-        const std::string when = isoText(nowSeconds - shared["daysAgo"].get<int64_t>() * secondsPerDay);
+        const int64_t sharedAt = nowSeconds - shared["daysAgo"].get<int64_t>() * secondsPerDay;
+        const std::string when = isoText(sharedAt);
+        shared = JournalPrices::sharedAtDay(std::move(shared), sharedAt / secondsPerDay);
         shared.erase("daysAgo");
         Json made = { { "id", shared["id"] }, { "createdAt", when }, { "updatedAt", when } };
         made.update(shared);

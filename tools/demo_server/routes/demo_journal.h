@@ -11,7 +11,8 @@
 
 // Every demo user's trade journal: trades of several kinds, open and closed, and a log of stock buys and
 // sells. Each user's journal is made from the seed (the trading fixture) on first use, with its times
-// counted from that moment, and keeps every change for the rest of the server's run. Shared trades (and
+// counted from that moment and its prices moved to the demo market of those days (JournalPrices), and
+// keeps every change for the rest of the server's run. Shared trades (and
 // the strategy filter values that DemoStrategyFilters starts from) come from the same seed.
 class DemoJournal
 {
