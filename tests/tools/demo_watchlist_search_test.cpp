@@ -1,0 +1,59 @@
+#include "app/core/clock.h"
+#include "app/features/options/services/search_results_service.h"
+#include "app/services/trading/trading_service.h"
+#include "app/services/user/user_service.h"
+#include "support/await_task.h"
+#include "support/console_capture.h"
+#include "tools/demo_fixture.h"
+#include "tools/demo_server/routes/demo_accounts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+// The search a new user starts first: the demo user's watchlist, the kinds their filter sets enable and
+// those sets, against the demo market's chains. The chains are a market worth searching: most companies
+// give a candidate that passes every check of its kind.
+TEST(DemoWatchlistSearch, MostCompaniesGiveAnOkCandidate)
+{
+    DemoFixture demo;
+    ConsoleCapture console;
+    ASSERT_TRUE(
+        signInToDemo(QString::fromLatin1(DemoAccounts::demoPhone), QString::fromLatin1(DemoAccounts::demoCode)));
+    const User user = awaitTask(UserService::instance().getMe());
+    QStringList kinds;
+    for (const StrategyFilter &filter : awaitTask(TradingService().getStrategyFilters()))
+        if (filter.enabled)
+            kinds.append(filter.strategyType);
+    SearchResultsService &search = SearchResultsService::instance();
+    const auto filters = awaitTask(search.getStrategyFilterOptions());
+    ASSERT_GE(user.watchlist.size(), 4);
+    ASSERT_GE(kinds.size(), 3);
+
+    std::map<QString, std::set<QString>> okKindsByCompany;
+    std::map<QString, int> okCompaniesByKind;
+    for (const QString &ticker : user.watchlist) {
+        const DateTime now = Clock::now();
+        const SearchResult result
+            = awaitTask(search.searchTradesForCompany(Company(ticker, now, now, ticker, ticker), {}, kinds, filters),
+                std::chrono::seconds(120));
+        EXPECT_FALSE(result.error) << ticker.toStdString() << ": " << result.error.value_or(QString()).toStdString();
+        std::set<QString> &okKinds = okKindsByCompany[ticker];
+        for (const Trade &trade : result.trades)
+            if (trade.isOK.value_or(false))
+                okKinds.insert(trade.strategyType.value_or(QString()));
+        for (const QString &kind : okKinds)
+            ++okCompaniesByKind[kind];
+    }
+    // The measure behind the expectation, per kind.
+    for (const QString &kind : kinds)
+        std::printf("%-20s OK candidates on %d of %d companies\n",
+            qPrintable(kind),
+            okCompaniesByKind[kind],
+            int(user.watchlist.size()));
+    const auto withOk = std::count_if(
+        okKindsByCompany.begin(), okKindsByCompany.end(), [](const auto &entry) { return !entry.second.empty(); });
+    EXPECT_GT(withOk * 2, qsizetype(okKindsByCompany.size()));
+}
