@@ -99,7 +99,7 @@ FiscalYear fiscalYear(const Listing &l, int year, int64_t nowSeconds)
     SplitMix lasting(hashText(l.ticker + "/margins"));
     const auto own = [&lasting](double spread) { return 1.0 + spread * (2.0 * lasting.uniform() - 1.0); };
     const double grossMargin = shape.grossMargin * own(0.05) * vary(0.015);
-    const double operatingMargin = std::min(shape.operatingMargin * own(0.15) * vary(0.04), grossMargin - 0.05);
+    const double operatingMargin = std::min(shape.operatingMargin * own(0.15) * vary(0.025), grossMargin - 0.05);
     const double taxRate = 0.14 + 0.08 * lasting.uniform();
     f.costOfRevenue = f.revenue * (1.0 - grossMargin);
     f.grossProfit = f.revenue - f.costOfRevenue;
@@ -129,7 +129,7 @@ FiscalYear fiscalYear(const Listing &l, int year, int64_t nowSeconds)
         = f.nonCurrentAssets - f.plantNet - f.goodwill - f.intangibles - f.longTermInvestments - f.taxAssets;
 
     // Liabilities and equity: leverage from the sector, debt kept inside the liabilities it belongs to.
-    const double debtToEquity = shape.debtToEquity * vary(0.1);
+    const double debtToEquity = shape.debtToEquity * own(0.1) * vary(0.03);
     f.equity = f.totalAssets / (1.3 + 1.5 * debtToEquity);
     f.totalLiabilities = f.totalAssets - f.equity;
     f.currentLiabilities = std::min(f.currentAssets / (shape.currentRatio * vary(0.08)), f.totalLiabilities * 0.5);
@@ -156,7 +156,7 @@ FiscalYear fiscalYear(const Listing &l, int year, int64_t nowSeconds)
     // Below the operating line.
     f.interestExpense = f.totalDebt() * 0.042;
     f.interestIncome = (f.cash + f.shortTermInvestments) * 0.03;
-    f.otherIncome = f.revenue * signedShare(0.004);
+    f.otherIncome = f.revenue * signedShare(0.002);
     f.pretaxIncome = f.operatingIncome + f.interestIncome - f.interestExpense + f.otherIncome;
     f.incomeTax = std::max(f.pretaxIncome, 0.0) * taxRate * vary(0.03);
     f.netIncome = f.pretaxIncome - f.incomeTax;
