@@ -9,6 +9,9 @@
 #include "tools/demo_fixture.h"
 #include "tools/demo_server/routes/demo_accounts.h"
 
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -22,6 +25,23 @@ struct SignedInDemo {
             signInToDemo(QString::fromLatin1(DemoAccounts::demoPhone), QString::fromLatin1(DemoAccounts::demoCode)));
     }
 
+    // The whole feed, newest first.
+    QList<UserPost> feed()
+    {
+        QList<UserPost> posts;
+        for (int offset = 0;; offset += SocialService::pageSize) {
+            const PostPage page = awaitTask(social.getFeed(offset));
+            posts += page.posts;
+            if (page.served < SocialService::pageSize)
+                return posts;
+        }
+    }
+    DemoServer::Reply get(const QString &address)
+    {
+        const QString path = QUrl(address).path().mid(qsizetype(strlen(DemoServer::apiPrefix)));
+        return demo.server.dispatch(DemoServer::Request { "GET", path, {}, {}, {}, {} });
+    }
+
     DemoFixture demo;
     ConsoleCapture console;
     SocialService social;
@@ -32,8 +52,8 @@ struct SignedInDemo {
 TEST(DemoSocialRoutes, TheFeedPagesThroughReadablePosts)
 {
     SignedInDemo signedIn;
-    const QList<UserPost> first = awaitTask(signedIn.social.getFeed(0));
-    const QList<UserPost> second = awaitTask(signedIn.social.getFeed(20));
+    const QList<UserPost> first = awaitTask(signedIn.social.getFeed(0)).posts;
+    const QList<UserPost> second = awaitTask(signedIn.social.getFeed(20)).posts;
 
     ASSERT_EQ(first.size(), 20);
     EXPECT_GT(second.size(), 10);
@@ -50,18 +70,53 @@ TEST(DemoSocialRoutes, TheFeedPagesThroughReadablePosts)
     EXPECT_GE(withImages, 10);
 
     // The pictures are this server's own PNGs.
-    const QUrl image(first[1].imageUrls.first());
-    DemoServer::Request request { "GET", image.path().mid(qsizetype(strlen(DemoServer::apiPrefix))), {}, {}, {}, {} };
-    const DemoServer::Reply reply = signedIn.demo.server.dispatch(request);
+    const DemoServer::Reply reply = signedIn.get(first[1].imageUrls.first());
     EXPECT_EQ(reply.contentType, "image/png");
     EXPECT_TRUE(reply.file.startsWith("\x89PNG"));
+}
+
+// Posts, their shared trades and their authors tell one story: a shared trade is its author's and on a
+// ticker that the post names, and each author has a picture of their own on this server.
+TEST(DemoSocialRoutes, PostsTradesAndAuthorsAgree)
+{
+    SignedInDemo signedIn;
+    QHash<QString, QString> photos; // author id -> picture address
+    int shared = 0;
+    for (const UserPost &post : signedIn.feed()) {
+        SCOPED_TRACE(post.id.toStdString());
+        ASSERT_TRUE(post.user);
+        if (post.user->id != QStringLiteral("demo-user"))
+            photos.insert(post.user->id, post.user->photoUrl.value_or(QString()));
+        if (!post.trade)
+            continue;
+        ++shared;
+        const Trade &trade = *post.trade;
+        EXPECT_TRUE(
+            post.content.contains(QRegularExpression(QStringLiteral("\\$") + trade.ticker + QStringLiteral("\\b"))))
+            << post.content.toStdString() << " shares " << trade.ticker.toStdString();
+        EXPECT_EQ(trade.userId, post.userId);
+        EXPECT_EQ(trade.userName, post.user->displayName);
+        EXPECT_EQ(post.sharedTradeId, trade.id);
+    }
+    EXPECT_GE(shared, 8);
+
+    ASSERT_EQ(photos.size(), 6);
+    QSet<QByteArray> pictures;
+    for (const QString &address : photos) {
+        const DemoServer::Reply reply = signedIn.get(address);
+        EXPECT_EQ(reply.contentType, "image/png") << address.toStdString();
+        EXPECT_TRUE(reply.file.startsWith("\x89PNG"));
+        pictures.insert(reply.file);
+    }
+    EXPECT_EQ(pictures.size(), photos.size()); // no two alike
+    EXPECT_EQ(signedIn.get(QStringLiteral("http://h/api/v2/social/avatars/demo-user.png")).status, 404);
 }
 
 TEST(DemoSocialRoutes, LikesPostsAndDeletesKeepForTheRun)
 {
     SignedInDemo signedIn;
     SocialService &social = signedIn.social;
-    const UserPost first = awaitTask(social.getFeed(0)).first();
+    const UserPost first = awaitTask(social.getFeed(0)).posts.first();
 
     const UserPost liked = awaitTask(social.likePost(first.id));
     EXPECT_TRUE(liked.isLikedByUser);
@@ -71,10 +126,10 @@ TEST(DemoSocialRoutes, LikesPostsAndDeletesKeepForTheRun)
 
     const UserPost mine = awaitTask(social.createPost(QStringLiteral("Watching $SPY into the close"), {}));
     EXPECT_EQ(mine.userId, QStringLiteral("demo-user"));
-    EXPECT_EQ(awaitTask(social.getFeed(0)).first().id, mine.id);
+    EXPECT_EQ(awaitTask(social.getFeed(0)).posts.first().id, mine.id);
     EXPECT_EQ(awaitApiException(social.deletePost(first.id)).statusCode(), 403); // not the author's
     awaitTask(social.deletePost(mine.id));
-    EXPECT_NE(awaitTask(social.getFeed(0)).first().id, mine.id);
+    EXPECT_NE(awaitTask(social.getFeed(0)).posts.first().id, mine.id);
     EXPECT_EQ(awaitApiException(social.createPost(QStringLiteral("   "), {})).statusCode(), 400);
 }
 
@@ -87,7 +142,7 @@ TEST(DemoSocialRoutes, PeopleAreFoundFollowedAndTheirPostsListed)
     ASSERT_EQ(found.size(), 1);
     const User maya = found.first();
     EXPECT_EQ(maya.username, QStringLiteral("mayatrades"));
-    EXPECT_FALSE(awaitTask(social.getUserPosts(maya.id, 0)).isEmpty());
+    EXPECT_FALSE(awaitTask(social.getUserPosts(maya.id, 0)).posts.isEmpty());
     EXPECT_EQ(awaitApiException(social.getUserPosts(QStringLiteral("nobody"), 0)).statusCode(), 404);
 
     const QList<User> suggested = awaitTask(social.getFollowSuggestions());

@@ -48,13 +48,13 @@ QList<User> readUsers(const Json &payload)
 }
 } // namespace
 
-QList<UserPost> SocialService::readPosts(const Json &items)
+PostPage SocialService::readPosts(const Json &items)
 {
-    QList<UserPost> posts;
-    posts.reserve(qsizetype(items.size()));
+    PostPage page { {}, int(items.size()) };
+    page.posts.reserve(qsizetype(items.size()));
     for (const Json &item : items) {
         try {
-            posts.append(UserPost::fromJson(item));
+            page.posts.append(UserPost::fromJson(item));
         } catch (const std::exception &error) {
             Environment &environment = Environment::instance();
             environment.appLog().e(
@@ -62,17 +62,17 @@ QList<UserPost> SocialService::readPosts(const Json &items)
             environment.captureException(error, QStringLiteral("SocialService::readPosts"));
         }
     }
-    return posts;
+    return page;
 }
 
-QCoro::Task<QList<UserPost>> SocialService::getFeed(int offset) const
+QCoro::Task<PostPage> SocialService::getFeed(int offset) const
 {
     const Json items
         = co_await ApiClient::instance().get(QStringLiteral("/social/feed"), arrayPayload, pageQuery(offset));
     co_return readPosts(items);
 }
 
-QCoro::Task<QList<UserPost>> SocialService::getUserPosts(QString userId, int offset) const
+QCoro::Task<PostPage> SocialService::getUserPosts(QString userId, int offset) const
 {
     const QString path = QStringLiteral("/social/users/") + ApiUrl::segment(userId) + QStringLiteral("/posts");
     const Json items = co_await ApiClient::instance().get(path, arrayPayload, pageQuery(offset));

@@ -17,13 +17,21 @@
 // an array for a page, not an object otherwise) is its "PARSE_ERROR". A wrapped payload without its
 // inner "data", or a single post or user that cannot be read, fails with TypeError. In a page of posts
 // an unreadable post is left out (reported and logged) so that the rest of the page still shows.
+
+// A page of posts: the readable ones, and how many items the server sent, which is what paging counts
+// (a full page with a post left out still has more after it, and the next one starts after all it sent).
+struct PostPage {
+    QList<UserPost> posts;
+    int served = 0;
+};
+
 class SocialService
 {
 public:
     static constexpr int pageSize = 20;
 
-    QCoro::Task<QList<UserPost>> getFeed(int offset) const;
-    QCoro::Task<QList<UserPost>> getUserPosts(QString userId, int offset) const;
+    QCoro::Task<PostPage> getFeed(int offset) const;
+    QCoro::Task<PostPage> getUserPosts(QString userId, int offset) const;
     // imageUrls are sent only when there are any.
     QCoro::Task<UserPost> createPost(QString content, QStringList imageUrls) const;
     QCoro::Task<void> deletePost(QString postId) const;
@@ -37,5 +45,5 @@ public:
 
     // The readable posts of a page's items in order; each unreadable one goes to the crash reports and
     // the log instead.
-    static QList<UserPost> readPosts(const Json &items);
+    static PostPage readPosts(const Json &items);
 };

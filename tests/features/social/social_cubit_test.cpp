@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -93,6 +94,54 @@ TEST_F(SocialCubitTest, TheFeedPagesUntilAShortPage)
     EXPECT_EQ(queries("/social/feed"), (QStringList { "limit=20&offset=0", "limit=20&offset=20" }));
     EXPECT_EQ(cubit.posts()->rowCount(), 25);
     EXPECT_EQ(cubit.posts()->data(cubit.posts()->index(24), Qt::UserRole + 2).toString(), QStringLiteral("b4"));
+}
+
+// A full page with one post that cannot be read shows 19 posts, yet the server sent 20: there may be
+// more, and the next page starts after all 20.
+TEST_F(SocialCubitTest, AnUnreadablePostMovesNeitherTheOffsetNorTheEndOfAPagedList)
+{
+    struct Case {
+        const char *name;
+        const char *path;
+        std::function<void(SocialCubit &)> first;
+        std::function<void(SocialCubit &)> more;
+    };
+    const Case cases[] = {
+        { "feed", "/social/feed", [](SocialCubit &c) { c.loadFeed(); }, [](SocialCubit &c) { c.loadMoreFeed(); } },
+        { "user posts",
+            "/social/users/u2/posts",
+            [](SocialCubit &c) { c.loadUserPosts(QStringLiteral("u2")); },
+            [](SocialCubit &c) { c.loadMoreUserPosts(QStringLiteral("u2")); } },
+        { "profile",
+            "/social/users/u2/posts",
+            [](SocialCubit &c) { c.loadUserProfile(QStringLiteral("u2")); },
+            [](SocialCubit &c) { c.loadMoreUserPosts(QStringLiteral("u2")); } },
+    };
+    api.server.on("GET", "/users/u2", Reply::data({ { "id", "u2" }, { "username", "ann" } }));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Json first = page(20, "a");
+        first[7]["likesCount"] = 3.0; // unreadable: a count must be a whole number
+        Json second = page(20, "b");
+        second.erase(second.begin() + 5);
+        second[0].erase("id");
+        const qsizetype asked = queries(c.path).size();
+        api.server.on("GET", c.path, QList<Reply> { Reply::data(first), Reply::data(second) });
+
+        c.first(cubit);
+        awaitIdle(cubit);
+        EXPECT_EQ(cubit.state().posts.size(), 19);
+        EXPECT_TRUE(cubit.state().hasMore);
+        EXPECT_EQ(cubit.state().offset, 20);
+
+        c.more(cubit);
+        awaitIdle(cubit);
+        EXPECT_EQ(queries(c.path).mid(asked), (QStringList { "limit=20&offset=0", "limit=20&offset=20" }));
+        EXPECT_EQ(cubit.state().posts.size(), 37);
+        EXPECT_EQ(cubit.posts()->rowCount(), 37);
+        EXPECT_FALSE(cubit.state().hasMore); // the server sent 19: the end
+        EXPECT_EQ(cubit.state().offset, 39);
+    }
 }
 
 TEST_F(SocialCubitTest, AnEmptyFirstPageHasNoMore)

@@ -107,11 +107,12 @@ TEST_F(SocialServiceTest, AnUnreadablePostIsLeftOutOfItsPage)
         "/social/feed",
         Reply::data(Json::array({ postJson("p1"), postJson("p2", { { "likesCount", 12.0 } }), postJson("p3") })));
 
-    const QList<UserPost> page = awaitTask(service.getFeed(0));
+    const PostPage page = awaitTask(service.getFeed(0));
 
-    ASSERT_EQ(page.size(), 2);
-    EXPECT_EQ(page[0].id, QStringLiteral("p1"));
-    EXPECT_EQ(page[1].id, QStringLiteral("p3"));
+    ASSERT_EQ(page.posts.size(), 2);
+    EXPECT_EQ(page.posts[0].id, QStringLiteral("p1"));
+    EXPECT_EQ(page.posts[1].id, QStringLiteral("p3"));
+    EXPECT_EQ(page.served, 3); // what paging counts
     EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
     EXPECT_EQ(
         console.lines().filter(QRegularExpression(QStringLiteral("^\\[E\\] Skipped an unreadable post"))).size(), 1);

@@ -1,6 +1,7 @@
 #include "routes.h"
 
 #include "tools/demo_server/demo_server.h"
+#include "tools/demo_server/routes/avatar_png.h"
 #include "tools/demo_server/routes/chart_png.h"
 #include "tools/demo_server/routes/demo_accounts.h"
 #include "tools/demo_server/routes/demo_journal.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 namespace
 {
@@ -45,13 +47,14 @@ constexpr Author authors[] = {
 };
 
 // One seeded post: its author (an index of authors, or -1 for the demo user), age, text, the tickers
-// whose charts it shows, an attached journal trade (an index of the seed's trades, or -1) and counts.
+// whose charts it shows, the journal trade it shares (its id in the trading seed, or none) and counts.
+// A shared trade is on a ticker that the text names.
 struct Seed {
     int author;
     int64_t hoursAgo;
     const char *content;
     std::vector<const char *> charts;
-    int trade;
+    const char *trade;
     int64_t likes, comments, shares, views;
 };
 
@@ -60,9 +63,10 @@ const std::vector<Seed> &seeds()
     static const std::vector<Seed> all {
         { 0,
             1,
-            "Rolled my $SPY iron condor out two weeks for a small credit. Wings stay 10 wide. #ironcondor",
+            "My $SPY iron condor from last week: the price still sits between the short strikes. Holding to 21 DTE. "
+            "#ironcondor",
             {},
-            1,
+            "t-spy-iron-condor",
             42,
             6,
             3,
@@ -72,17 +76,17 @@ const std::vector<Seed> &seeds()
             "$NVDA into earnings: implied move looks rich again. Playing a call spread instead of naked calls. "
             "#earnings",
             { "NVDA" },
-            -1,
+            nullptr,
             87,
             14,
             9,
             4820 },
         { 2,
             3,
-            "Backtest of 30-delta short puts on $AAPL since 2019: win rate 81%, worst month -6.2%. Details "
-            "https://example.com/blog/aapl-puts",
+            "Backtest of 30-delta short puts on $AAPL since 2019: win rate 81%, worst month -6.2%. This one is live. "
+            "Details https://example.com/blog/aapl-puts",
             { "AAPL" },
-            0,
+            "t-aapl-short-put",
             133,
             22,
             31,
@@ -91,7 +95,7 @@ const std::vector<Seed> &seeds()
             4,
             "Assigned on $KO today. Fine by me, now selling covered calls above my basis. #wheel",
             {},
-            -1,
+            nullptr,
             19,
             3,
             0,
@@ -101,7 +105,7 @@ const std::vector<Seed> &seeds()
             "VIX under 14 while $QQQ makes new highs. Keeping position sizes small. @mayatrades what wing width do you "
             "use here?",
             { "QQQ", "SPY" },
-            -1,
+            nullptr,
             56,
             11,
             4,
@@ -111,16 +115,16 @@ const std::vector<Seed> &seeds()
             "First credit spread ever on $MSFT. Max loss defined, sleeping well. Thanks @samthewheel for the "
             "walkthrough!",
             {},
-            2,
+            "t-msft-put-spread",
             24,
             5,
             1,
             380 },
         { -1,
             8,
-            "Sold a 175 put on $AAPL under support after earnings. Collecting premium while waiting. #income",
+            "Sold a put on $AAPL under support after earnings. Collecting premium while waiting. #income",
             {},
-            0,
+            "t-aapl-short-put",
             12,
             2,
             0,
@@ -129,7 +133,7 @@ const std::vector<Seed> &seeds()
             10,
             "Weekly review: 4 trades closed, 3 winners. The loser was a $TSLA strangle I sized too big. Lesson noted.",
             { "TSLA" },
-            -1,
+            nullptr,
             71,
             9,
             5,
@@ -138,7 +142,7 @@ const std::vector<Seed> &seeds()
             12,
             "$AMD bounced right off the 50-day. Small debit spread, 3 weeks out. #technicals",
             { "AMD" },
-            -1,
+            nullptr,
             38,
             4,
             2,
@@ -148,7 +152,7 @@ const std::vector<Seed> &seeds()
             "Reminder: probability of profit is not expected value. A 90% trade can still be a bad trade. "
             "#riskmanagement",
             {},
-            -1,
+            nullptr,
             204,
             37,
             58,
@@ -157,7 +161,7 @@ const std::vector<Seed> &seeds()
             16,
             "Puts on $JPM sold at the 160 strike. Banks look steady into the rate decision.",
             { "JPM" },
-            -1,
+            nullptr,
             15,
             1,
             0,
@@ -166,7 +170,7 @@ const std::vector<Seed> &seeds()
             18,
             "Term structure flattened this week. Front-month $SPY vol finally catching up with the back months.",
             { "SPY", "QQQ", "IWM", "DIA" },
-            -1,
+            nullptr,
             47,
             8,
             6,
@@ -176,16 +180,16 @@ const std::vector<Seed> &seeds()
             "Does anyone track assignment risk around ex-dividend dates? Learned about it the hard way on $T. "
             "#learning",
             {},
-            -1,
+            nullptr,
             9,
             12,
             0,
             430 },
         { 0,
             23,
-            "Closed the $SPY strangle for 62% of max profit. No reason to hold gamma into Friday.",
+            "Closed a $SPY put spread at 62% of max profit. No reason to hold gamma into Friday.",
             {},
-            7,
+            nullptr,
             64,
             7,
             3,
@@ -194,7 +198,7 @@ const std::vector<Seed> &seeds()
             26,
             "Chart of the day: $META grinding higher with shrinking volume. Watching, not chasing.",
             { "META" },
-            -1,
+            nullptr,
             52,
             10,
             4,
@@ -204,7 +208,7 @@ const std::vector<Seed> &seeds()
             "Published my screening notes for high-IV-rank large caps: https://example.com/notes/iv-rank @elena_r "
             "curious what you think",
             {},
-            -1,
+            nullptr,
             88,
             15,
             19,
@@ -213,7 +217,7 @@ const std::vector<Seed> &seeds()
             34,
             "Wheel update: 11 months in, 14.2% annualised on the cash set aside. Boring is good. #wheel #income",
             {},
-            -1,
+            nullptr,
             143,
             26,
             17,
@@ -222,7 +226,7 @@ const std::vector<Seed> &seeds()
             38,
             "Five charts I watch every morning before the open.",
             { "SPY", "QQQ", "IWM", "TLT", "GLD" },
-            -1,
+            nullptr,
             97,
             13,
             22,
@@ -231,25 +235,25 @@ const std::vector<Seed> &seeds()
             42,
             "Paper traded for three months before going live. Best decision so far. #learning",
             {},
-            -1,
+            nullptr,
             31,
             6,
             2,
             890 },
         { 0,
             47,
-            "$MSFT put spread is at 50% of max profit already. Taking it off and moving on.",
+            "Opened a $MSFT put spread below support. The plan: take it off at half of max profit. #creditspread",
             {},
-            2,
+            "t-msft-put-spread",
             45,
             5,
             1,
             1980 },
         { 1,
             52,
-            "Bought $NVDA calls too early last quarter. This time waiting for the post-earnings drift. #earnings",
+            "Bought $NVDA calls too early last quarter. This time I waited for the post-earnings drift. #earnings",
             {},
-            3,
+            "t-nvda-long-call",
             29,
             4,
             0,
@@ -259,7 +263,7 @@ const std::vector<Seed> &seeds()
             "Correlation check: $AAPL and $MSFT moved together 78% of days this year. Diversification is thinner than "
             "it looks.",
             { "AAPL", "MSFT" },
-            -1,
+            nullptr,
             76,
             12,
             14,
@@ -268,7 +272,7 @@ const std::vector<Seed> &seeds()
             64,
             "Selling $PFE puts at the 26 strike. Low premium, but a company I am happy to own.",
             {},
-            -1,
+            nullptr,
             11,
             2,
             0,
@@ -277,7 +281,7 @@ const std::vector<Seed> &seeds()
             70,
             "Skew is steep on $IWM. Put spreads are paying well relative to calls. #volatility",
             { "IWM" },
-            -1,
+            nullptr,
             39,
             6,
             3,
@@ -286,7 +290,7 @@ const std::vector<Seed> &seeds()
             76,
             "Trying a short call on $AAPL against shares. Closed early, small win. #coveredcall",
             {},
-            5,
+            "t-aapl-short-call",
             8,
             1,
             0,
@@ -295,7 +299,7 @@ const std::vector<Seed> &seeds()
             82,
             "Question for the group: do you close at 21 DTE or let them ride? @priyaquant @mayatrades",
             {},
-            -1,
+            nullptr,
             22,
             19,
             1,
@@ -304,27 +308,35 @@ const std::vector<Seed> &seeds()
             90,
             "Monthly results: +3.1% on the account, 9 of 11 trades profitable. #monthlyreview",
             {},
-            -1,
+            nullptr,
             118,
             21,
             9,
             8700 },
-        { 1, 98, "$AMZN breakout above the range. Momentum traders are back.", { "AMZN" }, -1, 44, 7, 3, 2780 },
+        { 1, 98, "$AMZN breakout above the range. Momentum traders are back.", { "AMZN" }, nullptr, 44, 7, 3, 2780 },
         { 2,
             106,
             "A long call on $NVDA with a defined exit is still a plan. A long call without one is a lottery ticket.",
             {},
-            3,
+            "t-nvda-long-call",
             167,
             28,
             41,
             15200 },
-        { 3, 115, "Rolling $KO calls up and out after the dividend. Keeps the shares working.", {}, 4, 14, 2, 0, 540 },
+        { 3,
+            115,
+            "Added to my $KO shares for the dividend. Covered calls on them come next. #wheel",
+            {},
+            "t-ko-shares",
+            14,
+            2,
+            0,
+            540 },
         { 4,
             125,
             "Realised vol on $SPY is at 11 while implied sits at 15. Premium sellers have the edge this month.",
             { "SPY" },
-            -1,
+            nullptr,
             72,
             9,
             8,
@@ -333,17 +345,17 @@ const std::vector<Seed> &seeds()
             140,
             "Reading list for new options traders: https://example.com/reading-list #learning",
             {},
-            -1,
+            nullptr,
             58,
             8,
             25,
             3200 },
-        { 0, 160, "The $SPY strangle expired worthless. Full premium kept.", {}, 7, 49, 4, 2, 2100 },
+        { 0, 160, "The $SPY strangle expired worthless. Full premium kept.", {}, "t-spy-strangle", 49, 4, 2, 2100 },
         { 2,
             190,
             "Spent the weekend rebuilding my risk dashboard. Vega exposure by expiry was the missing piece.",
             {},
-            -1,
+            nullptr,
             93,
             17,
             12,
@@ -352,12 +364,12 @@ const std::vector<Seed> &seeds()
             230,
             "$GOOGL earnings next week. Implied move 6.1%, last eight quarters averaged 5.4%.",
             { "GOOGL" },
-            -1,
+            nullptr,
             61,
             9,
             6,
             3700 },
-        { 3, 300, "Hello everyone! Starting to share my wheel trades here. #intro", {}, -1, 35, 14, 0, 980 },
+        { 3, 300, "Hello everyone! Starting to share my wheel trades here. #intro", {}, nullptr, 35, 14, 0, 980 },
     };
     return all;
 }
@@ -377,6 +389,26 @@ Json authorJson(const Author &author, int64_t startedAt)
         { "strategyFilters", Json::object() } };
 }
 
+// The author's place in `authors`, or nothing for anyone else.
+std::optional<size_t> authorIndex(const std::string &userId)
+{
+    const auto found
+        = std::find_if(std::begin(authors), std::end(authors), [&](const Author &a) { return userId == a.id; });
+    return found == std::end(authors) ? std::nullopt : std::optional(size_t(found - std::begin(authors)));
+}
+
+// A journal trade as its author shares it: owned by the author (the demo user's own keeps its journal
+// id; an author's copy gets an id of its own) and public.
+Json sharedBy(Json trade, const std::string &userId, const std::string &displayName)
+{
+    if (userId != "demo-user")
+        trade["id"] = trade.at("id").get<std::string>() + "-" + userId;
+    trade["userId"] = userId;
+    trade["userName"] = displayName;
+    trade["privacy"] = "PUBLIC";
+    return trade;
+}
+
 Reply unauthorized()
 {
     return Reply::error(401, "UNAUTHORIZED", "Authentication required");
@@ -393,9 +425,8 @@ public:
     {
         for (const Author &author : authors)
             m_accounts->addUser(authorJson(author, m_startedAt));
-        // The journal's trades, as posts carry them.
+        // The journal's trades, as posts share them.
         DemoJournal journal(journalSeed);
-        const Json trades = journal.trades("social", {}, m_startedAt);
         for (const Seed &seed : seeds()) {
             const std::string userId = seed.author < 0 ? "demo-user" : authors[seed.author].id;
             const std::string when = DemoRoutes::isoText(m_startedAt - seed.hoursAgo * hour);
@@ -408,12 +439,13 @@ public:
             for (const char *ticker : seed.charts)
                 charts.push_back(ticker);
             post["charts"] = std::move(charts);
-            if (seed.trade >= 0 && size_t(seed.trade) < trades.size()) {
-                Json trade = trades.at(size_t(seed.trade));
-                trade["userId"] = userId;
-                trade["privacy"] = "PUBLIC";
-                post["trade"] = std::move(trade);
-                post["sharedTradeId"] = trade_id(post);
+            if (seed.trade) {
+                const Json *trade = journal.trade("social", seed.trade, m_startedAt);
+                if (!trade)
+                    throw std::logic_error(std::string("The trading seed has no trade ") + seed.trade);
+                const Json *author = m_accounts->user(userId);
+                post["trade"] = sharedBy(*trade, userId, author->at("displayName").get<std::string>());
+                post["sharedTradeId"] = post["trade"]["id"];
             }
             post["likesCount"] = seed.likes;
             post["commentsCount"] = seed.comments;
@@ -497,18 +529,21 @@ public:
             images.push_back(DemoRoutes::apiBase(request) + "/social/images/" + ticker.get<std::string>() + ".png");
         shown["imageUrls"] = std::move(images);
         shown["isLikedByUser"] = m_likes.contains({ viewer, post.at("id").get<std::string>() });
-        if (const std::optional<Json> author = profile(post.at("userId").get<std::string>(), viewer))
+        if (const std::optional<Json> author = profile(post.at("userId").get<std::string>(), viewer, request))
             shown["user"] = *author;
         return shown;
     }
 
-    // A user with the counts of the run and whether the viewer follows them.
-    std::optional<Json> profile(const std::string &userId, const std::string &viewer) const
+    // A user with the counts of the run, whether the viewer follows them and, for the feed's authors,
+    // their picture on this server.
+    std::optional<Json> profile(const std::string &userId, const std::string &viewer, const Request &request) const
     {
         const Json *user = m_accounts->user(userId);
         if (!user)
             return std::nullopt;
         Json shown = *user;
+        if (authorIndex(userId))
+            shown["photoUrl"] = DemoRoutes::apiBase(request) + "/social/avatars/" + userId + ".png";
         int64_t followers = 0, following = 0, posts = 0;
         for (const auto &[from, to] : m_follows) {
             followers += to == userId;
@@ -534,8 +569,6 @@ public:
     std::set<std::pair<std::string, std::string>> &follows() { return m_follows; }
 
 private:
-    static std::string trade_id(const Json &post) { return post.at("trade").at("id").get<std::string>(); }
-
     std::shared_ptr<DemoAccounts> m_accounts;
     int64_t m_startedAt;
     std::vector<Json> m_posts; // newest first
@@ -577,7 +610,7 @@ void addPostRoutes(DemoServer &server, const Social &social)
         social,
         [social](const Request &request, const std::string &viewer) {
             const std::string userId = param(request, "userId");
-            if (!social->profile(userId, viewer))
+            if (!social->profile(userId, viewer, request))
                 return Reply::error(404, "NOT_FOUND", "User not found");
             return Reply::data(social->page(request, viewer, userId));
         });
@@ -636,6 +669,18 @@ void addPostRoutes(DemoServer &server, const Social &social)
             closes.push_back(candle.at("close").get<double>());
         return Reply::bytes(chartPng(closes, 640, 360), "image/png");
     });
+    // "/social/avatars/social-maya.png": the picture of each of the feed's authors (their "photoUrl").
+    server.route("GET", QStringLiteral("/social/avatars/:name"), [](const Request &request) {
+        const QString name = request.params.value(QStringLiteral("name"));
+        const std::string userId
+            = name.endsWith(QStringLiteral(".png")) ? name.chopped(4).toStdString() : std::string();
+        const std::optional<size_t> author = authorIndex(userId);
+        if (!author)
+            return Reply::error(404, "NOT_FOUND", "No such image");
+        // Hues spread evenly over the authors, so no two look alike.
+        const int hue = 20 + int(*author * 360 / std::size(authors));
+        return Reply::bytes(avatarPng(QString::fromStdString(userId), hue), "image/png");
+    });
 }
 
 void addPeopleRoutes(DemoServer &server, const Social &social)
@@ -647,7 +692,7 @@ void addPeopleRoutes(DemoServer &server, const Social &social)
         QStringLiteral("/users/:userId"),
         social,
         [social](const Request &request, const std::string &viewer) {
-            const std::optional<Json> user = social->profile(param(request, "userId"), viewer);
+            const std::optional<Json> user = social->profile(param(request, "userId"), viewer, request);
             return user ? Reply::data(*user) : Reply::error(404, "NOT_FOUND", "User not found");
         });
     for (const bool follow : { true, false }) {
@@ -657,7 +702,7 @@ void addPeopleRoutes(DemoServer &server, const Social &social)
             social,
             [social, follow](const Request &request, const std::string &viewer) {
                 const std::string userId = param(request, "userId");
-                if (!social->profile(userId, viewer))
+                if (!social->profile(userId, viewer, request))
                     return Reply::error(404, "NOT_FOUND", "User not found");
                 if (userId == viewer)
                     return Reply::error(400, "VALIDATION_ERROR", "You cannot follow yourself");
@@ -684,7 +729,7 @@ void addPeopleRoutes(DemoServer &server, const Social &social)
             Json users = Json::array();
             size_t seen = 0;
             for (const std::string &id : social->userIds()) {
-                const Json user = *social->profile(id, viewer);
+                const Json user = *social->profile(id, viewer, request);
                 const auto has = [&](const char *key) {
                     return user.value(key, Json()).is_string()
                         && QString::fromStdString(user.at(key).get<std::string>()).contains(query, Qt::CaseInsensitive);
@@ -699,10 +744,10 @@ void addPeopleRoutes(DemoServer &server, const Social &social)
         "GET",
         QStringLiteral("/social/suggestions"),
         social,
-        [social](const Request &, const std::string &viewer) {
+        [social](const Request &request, const std::string &viewer) {
             Json users = Json::array();
             for (const std::string &id : social->userIds()) {
-                Json user = *social->profile(id, viewer);
+                Json user = *social->profile(id, viewer, request);
                 if (id != viewer && !user.at("isFollowing").get<bool>())
                     users.push_back(std::move(user));
             }

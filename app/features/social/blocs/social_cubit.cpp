@@ -17,18 +17,19 @@ constexpr RowRole<PostRow> postRoles[] = {
     { "postId", [](const PostRow &row) -> QVariant { return row.post->id; } },
 };
 
-QList<PostRef> refsOf(QList<UserPost> page)
+QList<PostRef> refsOf(QList<UserPost> posts)
 {
     QList<PostRef> refs;
-    refs.reserve(page.size());
-    for (UserPost &post : page)
+    refs.reserve(posts.size());
+    for (UserPost &post : posts)
         refs.append(std::make_shared<const UserPost>(std::move(post)));
     return refs;
 }
 
-bool isFull(qsizetype pageLength)
+// Paging follows what the server sent, whatever of it could be read.
+bool isFull(qsizetype served)
 {
-    return pageLength == SocialService::pageSize;
+    return served == SocialService::pageSize;
 }
 
 bool isNotFound(std::exception_ptr error)
@@ -43,7 +44,7 @@ bool isNotFound(std::exception_ptr error)
 }
 
 // A user's first page of posts; a user without posts on the server (404) has none.
-QCoro::Task<QList<UserPost>> firstPostsOf(SocialService service, QString userId)
+QCoro::Task<PostPage> firstPostsOf(SocialService service, QString userId)
 {
     std::exception_ptr failure;
     try {
@@ -53,18 +54,18 @@ QCoro::Task<QList<UserPost>> firstPostsOf(SocialService service, QString userId)
     }
     if (!isNotFound(failure))
         std::rethrow_exception(failure);
-    co_return QList<UserPost> {};
+    co_return PostPage {};
 }
 
 struct Profile {
     User user;
-    QList<UserPost> posts;
+    PostPage posts;
 };
 
 QCoro::Task<Profile> profileOf(SocialService service, QString userId)
 {
     User user = co_await UserService::instance().getById(userId);
-    QList<UserPost> posts = co_await firstPostsOf(service, userId);
+    PostPage posts = co_await firstPostsOf(service, userId);
     co_return Profile { std::move(user), std::move(posts) };
 }
 } // namespace
@@ -101,16 +102,15 @@ void SocialCubit::_loadFeed(bool loadMore, int offset)
     launch(
         m_page,
         m_service.getFeed(offset),
-        [this, loadMore, offset](QList<UserPost> page) {
+        [this, loadMore, offset](PostPage page) {
             m_loadingMore = false;
             const SocialState &held = m_state.get();
-            const bool hasMore = isFull(page.size());
-            const int length = int(page.size());
+            const bool hasMore = isFull(page.served);
             if (loadMore && held.isFeedLoaded())
                 _publish(SocialState::feedLoaded(
-                    held.posts + refsOf(std::move(page)), hasMore, offset + length, Clock::now()));
+                    held.posts + refsOf(std::move(page.posts)), hasMore, offset + page.served, Clock::now()));
             else
-                _publish(SocialState::feedLoaded(refsOf(std::move(page)), hasMore, length, Clock::now()));
+                _publish(SocialState::feedLoaded(refsOf(std::move(page.posts)), hasMore, page.served, Clock::now()));
         },
         [this, loadMore](std::exception_ptr error) {
             m_loadingMore = false;
@@ -143,16 +143,16 @@ void SocialCubit::_loadUserPosts(const QString &userId, bool loadMore, int offse
     launch(
         m_page,
         std::move(page),
-        [this, userId, loadMore, offset, heldUser](QList<UserPost> page) {
+        [this, userId, loadMore, offset, heldUser](PostPage page) {
             m_loadingMore = false;
             const SocialState &held = m_state.get();
-            const bool hasMore = isFull(page.size());
-            const int length = int(page.size());
+            const bool hasMore = isFull(page.served);
             if (loadMore && held.isUserPostsLoaded() && held.userId == userId)
                 _publish(SocialState::userPostsLoaded(
-                    userId, held.posts + refsOf(std::move(page)), hasMore, offset + length, held.user));
+                    userId, held.posts + refsOf(std::move(page.posts)), hasMore, offset + page.served, held.user));
             else
-                _publish(SocialState::userPostsLoaded(userId, refsOf(std::move(page)), hasMore, length, heldUser));
+                _publish(SocialState::userPostsLoaded(
+                    userId, refsOf(std::move(page.posts)), hasMore, page.served, heldUser));
         },
         [this, loadMore](std::exception_ptr error) {
             m_loadingMore = false;
@@ -168,10 +168,9 @@ void SocialCubit::loadUserProfile(const QString &userId)
         m_page,
         profileOf(m_service, userId),
         [this, userId](Profile profile) {
-            const bool hasMore = isFull(profile.posts.size());
-            const int length = int(profile.posts.size());
+            const int served = profile.posts.served;
             _publish(SocialState::userPostsLoaded(
-                userId, refsOf(std::move(profile.posts)), hasMore, length, std::move(profile.user)));
+                userId, refsOf(std::move(profile.posts.posts)), isFull(served), served, std::move(profile.user)));
         },
         [this](std::exception_ptr error) { _fail(error); });
 }

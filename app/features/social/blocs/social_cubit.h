@@ -26,9 +26,10 @@ struct PostRow {
 // follow suggestions and the actions on posts and users. The feed, profile and find-users screens
 // each make their own and close it with the screen.
 //
-// Lists are paged by SocialService::pageSize; a page of that size means there may be more. One page
-// request runs at a time: a first page makes a running one stale, and a next page is not asked for
-// while one is under way. A failed first page or action publishes the error state; a failed next page,
+// Lists are paged by SocialService::pageSize; a page of that size means there may be more. Paging
+// counts what the server sent, so a post left out as unreadable moves neither the offset nor the end.
+// One page request runs at a time: a first page makes a running one stale, and a next page is not
+// asked for while one is under way. A failed first page or action publishes the error state; a failed next page,
 // like, unlike, delete, follow or unfollow keeps the list on show and only reports (errorShown).
 class SocialCubit : public StateHolder
 {

@@ -56,7 +56,7 @@ public:
     QString message;
     QList<PostRef> posts;
     bool hasMore = false;
-    int offset = 0; // the items held: the offset of the next page
+    int offset = 0; // the items the server sent so far: the offset of the next page
     DateTime loadedAt;
     QString userId;
     std::optional<User> user;
