@@ -117,6 +117,31 @@ Item {
             tryVerify(() => SocialFixtures.feedRequestCount() === 2, 5000)
         }
 
+        function test_theTextFieldShowsSeveralLinesAndGrowsWithItsText() {
+            const screen = openScreen(true)
+            mouseClick(findChild(screen, "createPostButton"))
+            const dialog = findChild(screen, "createPostDialog")
+            tryVerify(() => dialog.opened)
+            const field = findChild(dialog, "postField")
+            const input = findChild(dialog, "postInput")
+            const placeholder = findChild(dialog, "placeholder")
+            const line = placeholder.height // one line of the field's font
+            verify(line > 10)
+            verify(placeholder.visible)
+            verify(field.height >= 3 * line, "an empty field is " + field.height + " high")
+            verify(input.height >= placeholder.y + placeholder.height) // the hint is inside the field
+
+            const empty = field.height
+            input.text = "one\ntwo\nthree\nfour"
+            verify(field.height > empty)
+            verify(input.height >= input.contentHeight) // all four lines in view
+            input.text = "1\n2\n3\n4\n5\n6\n7\n8\n9"
+            const tallest = field.height
+            verify(tallest >= 5 * line && tallest < 6 * line, "nine lines make the field " + tallest + " high")
+            input.text += "\n10"
+            compare(field.height, tallest) // from five lines on the text scrolls
+        }
+
         function test_theDialogCountsKeepsItsTextAndClearsItOnlyAfterAPost() {
             const screen = openScreen(true)
             mouseClick(findChild(screen, "createPostButton"))

@@ -26,18 +26,28 @@ AppDialog {
     }
     onOpened: input.forceActiveFocus()
 
+    // Three lines tall when empty, growing with the text up to five lines, then scrolling. Heights come
+    // from the text's own lines: a bare TextArea has no implicit height of its content.
     Rectangle {
+        objectName: "postField"
+        readonly property real textPadding: input.topPadding + input.bottomPadding
+
         width: parent.width
-        implicitHeight: Math.min(input.implicitHeight, 5 * input.font.pixelSize * 1.5 + input.topPadding + input.bottomPadding)
+        implicitHeight: Math.max(3 * lines.lineSpacing, Math.min(input.contentHeight, 5 * lines.lineSpacing)) + textPadding
         radius: Theme.radii.md
         color: Theme.tints.fieldFill
         border.width: input.activeFocus ? 2 : 1
         border.color: input.activeFocus ? Theme.colorScheme.primary : Theme.tints.border
 
+        FontMetrics {
+            id: lines
+            font: input.font
+        }
+
         Flickable {
             id: scroller
             anchors.fill: parent
-            contentHeight: input.implicitHeight
+            contentHeight: input.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
@@ -45,6 +55,7 @@ AppDialog {
                 id: input
                 objectName: "postInput"
                 width: scroller.width
+                height: Math.max(scroller.height, contentHeight + topPadding + bottomPadding)
                 leftPadding: Theme.spacing.md
                 rightPadding: Theme.spacing.md
                 topPadding: Theme.spacing.sm
