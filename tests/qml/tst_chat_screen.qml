@@ -69,7 +69,7 @@ Item {
             verify(!findChild(screen, "emptyChat").visible)
             const newest = row(screen, 0)
             compare(newest.messageText, "Apple is up.")
-            compare(newest.author, "Zarvo AI")
+            compare(newest.author, "Orvantis AI")
             verify(!newest.mine)
             verify(row(screen, 1).mine)
             verify(newest.y > row(screen, 1).y)
@@ -89,9 +89,9 @@ Item {
 
             const typing = findChild(screen, "typingIndicator")
             tryVerify(() => typing.visible, 3000)
-            compare(findChild(screen, "typingText").text, "Zarvo AI is typing...")
+            compare(findChild(screen, "typingText").text, "Orvantis AI is typing...")
             tryCompare(list(screen), "count", 2, 5000)
-            compare(row(screen, 0).messageText, "Hello from Zarvo")
+            compare(row(screen, 0).messageText, "Hello from Orvantis AI")
             verify(!typing.visible)
             compare(ChatFixtures.chatRequestCount(), 1)
         }

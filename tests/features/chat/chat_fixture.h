@@ -34,5 +34,5 @@ struct ChatFixture {
     ApiTestContext api;
     TestServer aiServer { QStringLiteral("/assistant") };
     ScopedEnvironmentVariable baseUrl { "ORVANTIS_AI_CHAT_BASE_URL", aiServer.baseUrl().toUtf8() };
-    ScopedEnvironmentVariable imageUrl { "ORVANTIS_AI_USER_IMAGE_URL", "https://example.test/zarvo.png" };
+    ScopedEnvironmentVariable imageUrl { "ORVANTIS_AI_USER_IMAGE_URL", "https://example.test/orvantis-ai.png" };
 };

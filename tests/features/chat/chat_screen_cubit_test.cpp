@@ -102,7 +102,7 @@ TEST(ChatScreenCubit, MessagesWithinTwoSecondsMakeOneRequestWithAllOfThem)
     holder.timers.advance(999ms);
     EXPECT_FALSE(holder.cubit.state().isAiTyping());
     holder.timers.advance(1ms);
-    EXPECT_EQ(holder.last(), ChatScreenState::aiTyping(4, QStringLiteral("Zarvo AI"), QStringLiteral("u1")));
+    EXPECT_EQ(holder.last(), ChatScreenState::aiTyping(4, QStringLiteral("Orvantis AI"), QStringLiteral("u1")));
     // The request goes two seconds after the last message.
     holder.timers.advance(999ms);
     processEvents(50ms);

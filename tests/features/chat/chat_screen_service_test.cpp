@@ -88,8 +88,8 @@ TEST(ChatScreenService, HistoryIsNewestFirstByItsTimesWhateverTheServiceOrder)
     EXPECT_EQ(history[2].createdAt, DateTime::utc(2024, 4, 1, 10, 0, 2, 500).millisecondsSinceEpoch());
     // "assistant" is the AI; any other role is the user, known by id alone.
     EXPECT_EQ(history[2].author, ChatScreenService::aiUser());
-    EXPECT_EQ(history[2].author.firstName, "Zarvo AI");
-    EXPECT_EQ(history[2].author.imageUrl, "https://example.test/zarvo.png");
+    EXPECT_EQ(history[2].author.firstName, "Orvantis AI");
+    EXPECT_EQ(history[2].author.imageUrl, "https://example.test/orvantis-ai.png");
     EXPECT_EQ(history[3].author, (ChatUser { QStringLiteral("u1"), std::nullopt, std::nullopt }));
     EXPECT_EQ(history[3].text, "second");
 }

@@ -19,7 +19,7 @@ void ChatFixtures::start()
     ChatFixture::keepUser({ { "displayName", "Ann" } });
     m_history = Json::array();
     m_context->aiServer.on("GET", QStringLiteral("/ai/chat/history/u1"), Reply::json({ { "messages", m_history } }));
-    answerWith(200, QStringLiteral("Hello from Zarvo"));
+    answerWith(200, QStringLiteral("Hello from Orvantis AI"));
 }
 
 void ChatFixtures::addHistory(const QString &role, const QString &content)

@@ -10,7 +10,7 @@
 struct ChatFixture;
 
 // The AI chat for view tests: a fresh environment with user "Ann" ("u1") signed in, and the AI chat
-// service on a local server: an empty history and "Hello from Zarvo" to every conversation until told
+// service on a local server: an empty history and "Hello from Orvantis AI" to every conversation until told
 // otherwise.
 class ChatFixtures : public QObject
 {

@@ -81,7 +81,7 @@ ChatScreenService::ChatScreenService()
 
 ChatUser ChatScreenService::aiUser()
 {
-    return { QStringLiteral("ai_assistant"), QStringLiteral("Zarvo AI"), AppSettings::aiUserImageUrl() };
+    return { QStringLiteral("ai_assistant"), QStringLiteral("Orvantis AI"), AppSettings::aiUserImageUrl() };
 }
 
 ChatUser ChatScreenService::createCurrentUser() const

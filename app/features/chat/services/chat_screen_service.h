@@ -16,7 +16,7 @@ class ChatScreenService
 public:
     ChatScreenService();
 
-    // The AI assistant: id "ai_assistant", "Zarvo AI", the picture at AppSettings::aiUserImageUrl().
+    // The AI assistant: id "ai_assistant", "Orvantis AI", the picture at AppSettings::aiUserImageUrl().
     static ChatUser aiUser();
     static bool isAssistant(const ChatUser &user) { return user.id == aiUser().id; }
 
