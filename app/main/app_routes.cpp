@@ -46,6 +46,17 @@ RouteScreen companiesScreen(const RouteState &state)
             { QStringLiteral("isCorrelationMode"), flag(state.extra, QStringLiteral("isCorrelationMode")) } } };
 }
 
+// The list the find-users screen is opened for: the extra's text "mode" ("followers", "following",
+// "suggestions"), else a search.
+RouteScreen findUsersScreen(const RouteState &state)
+{
+    const QVariant mode = state.extra.typeId() == QMetaType::QVariantMap
+        ? state.extra.toMap().value(QStringLiteral("mode"))
+        : QVariant();
+    return { QStringLiteral("FindUsersScreen"),
+        { { QStringLiteral("mode"), mode.typeId() == QMetaType::QString ? mode.toString() : QString() } } };
+}
+
 RouteScreen userProfileScreen(const RouteState &state)
 {
     UserProfileScreenArguments arguments;
@@ -108,7 +119,7 @@ std::vector<AppRoute> table()
             QStringLiteral("LoginVerificationScreen")),
         plain(QStringLiteral("/onboarding"), QStringLiteral("onboarding"), QStringLiteral("OnboardingScreen")),
         plain(QStringLiteral("/settings"), QStringLiteral("settings"), QStringLiteral("SettingsScreen")),
-        plain(QStringLiteral("/find-users"), QStringLiteral("findUsers"), QStringLiteral("FindUsersScreen")),
+        route(QStringLiteral("/find-users"), QStringLiteral("findUsers"), Kind::Plain, findUsersScreen),
         route(QStringLiteral("/user/:userId"), QStringLiteral("userProfile"), Kind::Page, userProfileScreen),
         page(QStringLiteral("/trade/:tradeId"), QStringLiteral("tradeDetails"), QStringLiteral("TradeDetailsScreen")),
         page(QStringLiteral("/shared-trade/:sharedTradeId"),

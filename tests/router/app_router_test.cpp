@@ -278,6 +278,12 @@ TEST_F(AppRouterTest, PageRoutesHandTheExtraToTheirScreenAndPlainRoutesDoNot)
     EXPECT_TRUE(top().properties.isEmpty());
     EXPECT_EQ(router.state().extra, (QVariantMap { { "ignored", true } }));
 
+    // Finding users takes the list it is opened for from a text "mode" of its extra, else searches.
+    router.push(QStringLiteral("/find-users"), QVariantMap { { "mode", "followers" } });
+    EXPECT_EQ(top().properties, (QVariantMap { { "mode", "followers" } }));
+    router.push(QStringLiteral("/find-users"), QVariantMap { { "mode", 2 } });
+    EXPECT_EQ(top().properties, (QVariantMap { { "mode", "" } }));
+
     router.push(QStringLiteral("/company/MSFT?tab=2"));
     EXPECT_EQ(top().properties, (QVariantMap { { "ticker", "MSFT" } }));
     EXPECT_EQ(router.state().queryParameters, (QVariantMap { { "tab", "2" } }));

@@ -102,6 +102,42 @@ TEST_F(FindUsersCubitTest, OpensWaitingForATextAndSearchesOnceTheTypingRests)
     EXPECT_EQ(cubit.state().emptyTitle, QStringLiteral("Start searching for users"));
 }
 
+// An empty list says what the screen was opened to list; a search without hits says so in every mode.
+TEST(FindUsersEmptyTexts, FollowTheModeTheScreenWasOpenedFor)
+{
+    struct Case {
+        const char *mode;
+        const char *title;
+        const char *message;
+    };
+    const Case cases[] = {
+        { "followers", "No followers yet", "Share great content to gain followers" },
+        { "following", "Not following anyone", "Find interesting people to follow" },
+        { "suggestions", "No suggestions available", "Check back later for new suggestions" },
+        { "search", "Start searching for users", "Use the search bar above" },
+        { "", "Start searching for users", "Use the search bar above" },
+    };
+    ApiTestContext api;
+    api.setToken(QStringLiteral("t-1"));
+    api.server.on("GET", "/social/suggestions", usersPage(0, "s"));
+    api.server.on("GET", "/social/users/search", usersPage(0, "x"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        VirtualTimers timers;
+        FindUsersCubit cubit { timers.sleeper() };
+        cubit.open(QString::fromLatin1(c.mode));
+        awaitCondition([&] { return !cubit.isBusy() && !cubit.social().isBusy(); });
+        EXPECT_TRUE(cubit.state().isEmpty);
+        EXPECT_EQ(cubit.state().emptyTitle, QString::fromLatin1(c.title));
+        EXPECT_EQ(cubit.state().emptyMessage, QString::fromLatin1(c.message));
+
+        cubit.searchChanged(QStringLiteral("zz"));
+        timers.advance(300ms);
+        awaitCondition([&] { return !cubit.isBusy() && !cubit.social().isBusy(); });
+        EXPECT_EQ(cubit.state().emptyTitle, QStringLiteral("No users found"));
+    }
+}
+
 TEST_F(FindUsersCubitTest, ASearchWithoutHitsSaysSo)
 {
     api.server.on("GET", "/social/users/search", usersPage(0, "x"));

@@ -14,6 +14,25 @@ constexpr RowRole<FollowUserRow> rowRoles[] = {
     { "userId", [](const FollowUserRow &row) -> QVariant { return row.user.id; } },
     { "busy", [](const FollowUserRow &row) -> QVariant { return row.busy; } },
 };
+
+struct EmptyTexts {
+    QString title;
+    QString message;
+};
+
+// What an empty list says: a search without hits, else what the screen was opened for.
+EmptyTexts emptyTextsOf(bool noResults, const QString &mode)
+{
+    if (noResults)
+        return { QStringLiteral("No users found"), QStringLiteral("Try a different search term") };
+    if (mode == QStringLiteral("followers"))
+        return { QStringLiteral("No followers yet"), QStringLiteral("Share great content to gain followers") };
+    if (mode == QStringLiteral("following"))
+        return { QStringLiteral("Not following anyone"), QStringLiteral("Find interesting people to follow") };
+    if (mode == QStringLiteral("suggestions"))
+        return { QStringLiteral("No suggestions available"), QStringLiteral("Check back later for new suggestions") };
+    return { QStringLiteral("Start searching for users"), QStringLiteral("Use the search bar above") };
+}
 } // namespace
 
 FindUsersCubit::FindUsersCubit(QObject *parent)
@@ -34,6 +53,8 @@ FindUsersCubit::FindUsersCubit(Sleeper sleep, QObject *parent)
 
 void FindUsersCubit::open(const QString &mode)
 {
+    m_mode = mode;
+    _refresh();
     if (mode == QStringLiteral("suggestions"))
         m_social.loadFollowSuggestions();
 }
@@ -136,9 +157,9 @@ void FindUsersCubit::_refresh()
     next.isLoading = social.isLoading() && noRows;
     next.isEmpty = noRows && !next.isLoading;
     next.noResults = m_isSearchMode && !m_query.isEmpty();
-    next.emptyTitle = next.noResults ? QStringLiteral("No users found") : QStringLiteral("Start searching for users");
-    next.emptyMessage
-        = next.noResults ? QStringLiteral("Try a different search term") : QStringLiteral("Use the search bar above");
+    const EmptyTexts empty = emptyTextsOf(next.noResults, m_mode);
+    next.emptyTitle = empty.title;
+    next.emptyMessage = empty.message;
     next.hasMore = social.isUserSearchResults() && social.hasMore && m_isSearchMode && social.query == m_query;
     m_state.publish(next);
 }

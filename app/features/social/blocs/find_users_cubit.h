@@ -47,7 +47,9 @@ public:
     ListModelBase *users() { return &m_rows; }
     SocialCubit &social() { return m_social; }
 
-    // The screen opened; the mode "suggestions" lists them at once, any other mode loads nothing.
+    // The screen opened for a mode: "suggestions" lists them at once, any other mode loads nothing. An
+    // empty list that is no search without hits says what the mode ("followers", "following",
+    // "suggestions", else searching) would list; the Suggestions action does not change it.
     Q_INVOKABLE void open(const QString &mode);
     // The search field's text changed: back to search mode; an empty text clears the list at once.
     Q_INVOKABLE void searchChanged(const QString &text);
@@ -76,5 +78,6 @@ private:
     Sleeper m_sleep;
     Request m_typing;
     bool m_isSearchMode = true;
+    QString m_mode;
     QString m_query;
 };
