@@ -76,7 +76,8 @@ TEST(DemoSocialRoutes, TheFeedPagesThroughReadablePosts)
 }
 
 // Posts, their shared trades and their authors tell one story: a shared trade is its author's and on a
-// ticker that the post names, and each author has a picture of their own on this server.
+// ticker that the post names, every ticker named is one the market lists, and each author has a picture
+// of their own on this server.
 TEST(DemoSocialRoutes, PostsTradesAndAuthorsAgree)
 {
     SignedInDemo signedIn;
@@ -87,6 +88,11 @@ TEST(DemoSocialRoutes, PostsTradesAndAuthorsAgree)
         ASSERT_TRUE(post.user);
         if (post.user->id != QStringLiteral("demo-user"))
             photos.insert(post.user->id, post.user->photoUrl.value_or(QString()));
+        // A ticker in a text opens its company: the market knows each one.
+        for (const QRegularExpressionMatch &cashtag :
+            QRegularExpression(QStringLiteral("\\$([A-Z]{1,5})\\b")).globalMatch(post.content))
+            EXPECT_EQ(signedIn.get("http://h/api/v2/market/" + cashtag.captured(1) + "/quote").status, 200)
+                << cashtag.captured(0).toStdString();
         if (!post.trade)
             continue;
         ++shared;

@@ -48,7 +48,8 @@ constexpr Author authors[] = {
 
 // One seeded post: its author (an index of authors, or -1 for the demo user), age, text, the tickers
 // whose charts it shows, the journal trade it shares (its id in the trading seed, or none) and counts.
-// A shared trade is on a ticker that the text names.
+// A shared trade is on a ticker that the text names; every "$TICKER" of a text is one the demo market
+// lists (a tap opens its company).
 struct Seed {
     int author;
     int64_t hoursAgo;
@@ -159,7 +160,7 @@ const std::vector<Seed> &seeds()
             18900 },
         { 3,
             16,
-            "Puts on $JPM sold at the 160 strike. Banks look steady into the rate decision.",
+            "Puts on $JPM sold about 10% under the price. Banks look steady into the rate decision.",
             { "JPM" },
             nullptr,
             15,
@@ -177,7 +178,7 @@ const std::vector<Seed> &seeds()
             2900 },
         { 5,
             20,
-            "Does anyone track assignment risk around ex-dividend dates? Learned about it the hard way on $T. "
+            "Does anyone track assignment risk around ex-dividend dates? Learned about it the hard way on $XOM. "
             "#learning",
             {},
             nullptr,
