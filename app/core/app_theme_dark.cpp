@@ -75,7 +75,6 @@ TintsSpec tints()
     t.fieldFill = 0x0FFFFFFF;
     t.sunkenFill = 0x33000000;
     t.cardFill = withOpacity(nearWhite, 0.05);
-    t.glassSurface = 0xB82B274D;
     t.raisedSurface = 0xFF342F5C;
     t.sunkenSurface = 0xFF1F1C37;
     t.scrim = 0x99000000;

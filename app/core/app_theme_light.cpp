@@ -68,7 +68,6 @@ TintsSpec tints()
     t.fieldFill = white;
     t.sunkenFill = 0x0F000000;
     t.cardFill = 0x0A000000;
-    t.glassSurface = 0xB8E4E4E4;
     t.raisedSurface = white;
     t.sunkenSurface = 0xFFCFD8D8;
     t.scrim = 0x66000000;

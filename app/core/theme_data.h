@@ -174,7 +174,6 @@ struct TintsSpec {
     Argb fieldFill = 0;
     Argb sunkenFill = 0;
     Argb cardFill = 0;
-    Argb glassSurface = 0;
     Argb raisedSurface = 0;
     Argb sunkenSurface = 0;
     Argb scrim = 0;

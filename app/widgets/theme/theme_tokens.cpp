@@ -12,7 +12,6 @@ ThemeTints ThemeTints::from(const TintsSpec &s)
     t.fieldFill = QColor::fromRgba(s.fieldFill);
     t.sunkenFill = QColor::fromRgba(s.sunkenFill);
     t.cardFill = QColor::fromRgba(s.cardFill);
-    t.glassSurface = QColor::fromRgba(s.glassSurface);
     t.raisedSurface = QColor::fromRgba(s.raisedSurface);
     t.sunkenSurface = QColor::fromRgba(s.sunkenSurface);
     t.scrim = QColor::fromRgba(s.scrim);

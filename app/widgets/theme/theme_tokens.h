@@ -19,7 +19,6 @@ struct ThemeTints {
     Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
     Q_PROPERTY(QColor sunkenFill MEMBER sunkenFill CONSTANT)
     Q_PROPERTY(QColor cardFill MEMBER cardFill CONSTANT)
-    Q_PROPERTY(QColor glassSurface MEMBER glassSurface CONSTANT)
     Q_PROPERTY(QColor raisedSurface MEMBER raisedSurface CONSTANT)
     Q_PROPERTY(QColor sunkenSurface MEMBER sunkenSurface CONSTANT)
     Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT)
@@ -57,10 +56,10 @@ public:
     static ThemeTints from(const TintsSpec &spec);
 
     QColor hoverOverlay, pressedOverlay, focusRing, divider, border, strongBorder, fieldFill, sunkenFill, cardFill,
-        glassSurface, raisedSurface, sunkenSurface, scrim, shadowEdge, selectedFill, accentFill, errorFill, errorBorder,
-        errorText, success, gain, gainStrong, loss, lossSoft, badgeFill, ribbonFill, caution, info, mutedText,
-        faintText, inactiveIndicator, skeleton, skeletonHighlight, spinner, brandBackground, onBrand, onBrandMuted,
-        windowGlyph, closeHover, onCloseHover, favorite, chipFill;
+        raisedSurface, sunkenSurface, scrim, shadowEdge, selectedFill, accentFill, errorFill, errorBorder, errorText,
+        success, gain, gainStrong, loss, lossSoft, badgeFill, ribbonFill, caution, info, mutedText, faintText,
+        inactiveIndicator, skeleton, skeletonHighlight, spinner, brandBackground, onBrand, onBrandMuted, windowGlyph,
+        closeHover, onCloseHover, favorite, chipFill;
 
     friend bool operator==(const ThemeTints &, const ThemeTints &) = default;
 };
