@@ -52,6 +52,7 @@ Item {
             anchors.fill: undefined
             width: page.width
             height: Math.max(page.height, page.contentHeight)
+            coverHeight: page.height
         }
 
         ColumnLayout {
