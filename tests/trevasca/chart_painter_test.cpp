@@ -241,3 +241,40 @@ TEST_F(ChartPainterTest, AFramePaintsTheBandBetweenItsCandlesOverTheBackground)
     // The date strip is background too.
     EXPECT_EQ(QColor(image.pixel(1, 299)), background);
 }
+
+// A value label over candles stands on a plate of the background: no candle's colour shows inside its
+// box.
+TEST_F(ChartPainterTest, ValueLabelsStandOnAPlateOverTheCandles)
+{
+    auto list = candles(40);
+    // Tall candles across the whole price range at the left edge, under the labels.
+    for (size_t i = 0; i < 6; ++i) {
+        list[i].high = 130;
+        list[i].low = 95;
+        list[i].open = i % 2 == 0 ? 96 : 129;
+        list[i].close = i % 2 == 0 ? 129 : 96;
+    }
+    DataUtil::calculate(list);
+    const ChartPainter painter(stateOf(list), QSizeF(400, 300));
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter canvas(&image);
+    painter.paint(canvas);
+    canvas.end();
+    const ChartColors colors;
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+    };
+    const auto labels = painter.mainRenderer().verticalTexts(colors.defaultTextColor, 4);
+    ASSERT_FALSE(labels.empty());
+    for (const PlacedText &label : labels) {
+        const QRectF box(label.topLeft, ChartText::size(label.text));
+        for (int x = int(box.left()) + 1; x < int(box.right()); ++x) {
+            for (int y = int(box.top()) + 1; y < int(box.bottom()); ++y) {
+                const QColor pixel = image.pixel(x, y);
+                EXPECT_FALSE(near(pixel, colors.riseColor) || near(pixel, colors.fallColor))
+                    << label.text.toStdString() << " at " << x << "," << y;
+            }
+        }
+    }
+}

@@ -191,6 +191,36 @@ TEST(MainRenderer, ValueLabelsStandAboveTheirGridLines)
     EXPECT_EQ(labels[4].color, colors.defaultTextColor);
 }
 
+// Each label stands just above its grid line, the first just below the top line: in a pane whose rows
+// are lower than two labels the second label would run into the first and is left out; every other
+// label that has room keeps its place.
+TEST(MainRenderer, LabelsOfALowPaneNeverOverlap)
+{
+    const double height = ChartText::size(QStringLiteral("100.00")).height();
+    const auto labelsOfRows = [&](double rowHeight) {
+        const MainRenderer renderer(QRectF(0, 30, 200, 4 * rowHeight),
+            100,
+            50,
+            style.topPadding,
+            MainState::MA,
+            2,
+            style,
+            colors,
+            { 5, 10, 20 },
+            VerticalTextAlignment::left);
+        return renderer.verticalTexts(colors.defaultTextColor, 4);
+    };
+    const auto roomy = labelsOfRows(2 * height + 2);
+    ASSERT_EQ(roomy.size(), 5u);
+    // Rows 2 pixels taller than a label: the second row's label is left out, the others stay.
+    const auto low = labelsOfRows(height + 2);
+    ASSERT_EQ(low.size(), 4u);
+    EXPECT_EQ(low.front().topLeft.y(), style.topPadding);
+    EXPECT_EQ(low.back().text, "50.00");
+    for (size_t i = 1; i < low.size(); ++i)
+        EXPECT_GE(low[i].topLeft.y(), low[i - 1].topLeft.y() + height) << low[i].text.toStdString();
+}
+
 TEST(VolRenderer, BarsTakeTheirColourFromCloseAboveOpen)
 {
     const VolRenderer renderer(volRect, 1000, 0, style.childPadding, 2, style, colors);

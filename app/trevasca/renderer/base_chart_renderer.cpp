@@ -28,10 +28,13 @@ BaseChartRenderer::BaseChartRenderer(const QRectF &chartRect,
     m_scaleY = m_chartRect.height() / (m_maxValue - m_minValue);
 }
 
-void BaseChartRenderer::drawVerticalText(QPainter &canvas, const QColor &textColor, int gridRows) const
+void BaseChartRenderer::drawVerticalText(
+    QPainter &canvas, const QColor &textColor, int gridRows, const QColor &backing) const
 {
-    for (const PlacedText &text : verticalTexts(textColor, gridRows))
+    for (const PlacedText &text : verticalTexts(textColor, gridRows)) {
+        canvas.fillRect(QRectF(text.topLeft, ChartText::size(text.text)).adjusted(-2, 0, 2, 0), backing);
         ChartText::paint(canvas, text);
+    }
 }
 
 void BaseChartRenderer::drawText(QPainter &canvas, const KLineEntity &point, double x) const

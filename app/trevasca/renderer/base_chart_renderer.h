@@ -40,7 +40,9 @@ public:
     // The text row above the pane for one record.
     virtual std::vector<TextSpan> textRow(const KLineEntity &point) const = 0;
 
-    void drawVerticalText(QPainter &canvas, const QColor &textColor, int gridRows) const;
+    // The value labels, each on a plate of `backing` so that candles and bars behind it do not show
+    // through its digits.
+    void drawVerticalText(QPainter &canvas, const QColor &textColor, int gridRows, const QColor &backing) const;
     // The text row with its left edge at x, in the strip above the pane.
     void drawText(QPainter &canvas, const KLineEntity &point, double x) const;
 

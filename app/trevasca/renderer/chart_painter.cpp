@@ -120,11 +120,16 @@ void ChartPainter::drawVerticalText(QPainter &canvas) const
 {
     const QColor &color = m_state.chartColors.defaultTextColor;
     const int rows = m_state.chartStyle.gridRows;
-    mainRenderer().drawVerticalText(canvas, color, rows);
-    volRenderer().drawVerticalText(canvas, color, rows);
+    // The labels stand over the candles at the chart's edge: a plate of the background, slightly see-through,
+    // keeps their digits readable.
+    const auto &background = m_state.chartColors.backgroundColors;
+    QColor backing = background.empty() ? QColor(Qt::black) : background.front();
+    backing.setAlphaF(0.85f);
+    mainRenderer().drawVerticalText(canvas, color, rows, backing);
+    volRenderer().drawVerticalText(canvas, color, rows, backing);
     // Without an indicator value in view the pane has no range to label.
     if (secondaryRange())
-        secondaryRenderer().drawVerticalText(canvas, color, rows);
+        secondaryRenderer().drawVerticalText(canvas, color, rows, backing);
 }
 
 void ChartPainter::drawDate(QPainter &canvas) const

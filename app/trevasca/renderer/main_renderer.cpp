@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <limits>
 
 namespace Trevasca
 {
@@ -104,14 +105,19 @@ std::vector<PlacedText> MainRenderer::verticalTexts(const QColor &textColor, int
 {
     std::vector<PlacedText> texts;
     const double rowSpace = m_chartRect.height() / gridRows;
+    double takenUntil = -std::numeric_limits<double>::infinity();
     for (int i = 0; i <= gridRows; ++i) {
         const QString text = format((gridRows - i) * rowSpace / m_scaleY + m_minValue);
         const QSizeF size = ChartText::size(text);
         const double x
             = m_alignment == VerticalTextAlignment::left ? m_chartRect.left() : m_chartRect.right() - size.width();
-        // Each label sits just above its grid line, the first just below the top line.
+        // Each label sits just above its grid line, the first just below the top line; in a pane too low
+        // for every row's label, one that would run into the label above it is left out.
         const double y = i == 0 ? m_topPadding : rowSpace * i - size.height() + m_topPadding;
+        if (y < takenUntil)
+            continue;
         texts.push_back({ text, textColor, QPointF(x, y) });
+        takenUntil = y + size.height();
     }
     return texts;
 }
