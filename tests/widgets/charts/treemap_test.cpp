@@ -37,7 +37,9 @@ TEST(TreemapDataProcessor, AGroupAveragesTheChangesItHas)
     const TreemapGroupTile tile = TreemapGroupLevel::create(180, tech, QSizeF(100, 100));
     EXPECT_EQ(tile.color, QColor("#2B9348"));
     EXPECT_EQ(tile.average, "+2.00%");
-    EXPECT_EQ(tile.averageColor, QColor("#2E7D32"));
+    // On the green tile every text is black, the average too (no green on green).
+    EXPECT_EQ(tile.textColor, QColor(Qt::black));
+    EXPECT_EQ(tile.captionColor, QColor(0, 0, 0, 222));
     EXPECT_EQ(tile.caption, "$180");
 }
 
@@ -117,7 +119,28 @@ TEST(TreemapLevels, AGroupTileShowsWhatItsRoomAllows)
     }
     const TreemapGroupTile loss = TreemapGroupLevel::create(1e9, aggregate, QSizeF(50, 75));
     EXPECT_EQ(loss.average, "-1.00%");
-    EXPECT_EQ(loss.averageColor, QColor("#C62828"));
+    EXPECT_EQ(loss.textColor, QColor(Qt::black));
+}
+
+// Texts stand out from their tile: black on the light and middle shades, white on the deep ones and red.
+TEST(TreemapColorMapper, TextsTakeTheColourThatStandsOutFromTheirTile)
+{
+    const std::pair<double, QColor> cases[] = {
+        { 0.06, Qt::white },
+        { 0.03, Qt::black },
+        { 0.01, Qt::black },
+        { -0.01, Qt::black },
+        { -0.03, Qt::white },
+        { -0.05, Qt::white },
+        { std::nan(""), Qt::black },
+    };
+    for (const auto &[change, text] : cases) {
+        const QColor tile = TreemapColorMapper::getColorForValue(change);
+        EXPECT_EQ(TreemapColorMapper::textOn(tile), text) << change;
+        EXPECT_EQ(TreemapColorMapper::captionOn(tile).rgb(), text.rgb()) << change;
+        EXPECT_EQ(TreemapColorMapper::captionOn(tile).alpha(), 222) << change;
+    }
+    EXPECT_EQ(TreemapDetailLevel::create(company("DOWN", 1e9, "Tech", -0.06), 1e9).textColor, QColor(Qt::white));
 }
 
 TEST(TreemapLevels, ACompanyTileReadsItsOwnFigures)

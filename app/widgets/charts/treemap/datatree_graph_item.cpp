@@ -153,12 +153,11 @@ void DatatreeGraphItem::addGroupTile(ChartFrame &frame, const Tile &tile, const 
         QString role;
         double gapAbove;
     };
-    std::vector<Line> lines { { tile.name, 12, true, TreemapColorMapper::tileText, QStringLiteral("tileName"), 0 } };
+    std::vector<Line> lines { { tile.name, 12, true, content.textColor, QStringLiteral("tileName"), 0 } };
     if (!content.caption.isEmpty())
-        lines.push_back(
-            { content.caption, 10, false, TreemapColorMapper::captionText, QStringLiteral("tileCaption"), 2 });
+        lines.push_back({ content.caption, 10, false, content.captionColor, QStringLiteral("tileCaption"), 2 });
     if (!content.average.isEmpty())
-        lines.push_back({ content.average, 11, true, content.averageColor, QStringLiteral("tileAverage"), 0 });
+        lines.push_back({ content.average, 11, true, content.textColor, QStringLiteral("tileAverage"), 0 });
     const QRectF room = rect.adjusted(
         TreemapGroupLevel::inset, TreemapGroupLevel::inset, -TreemapGroupLevel::inset, -TreemapGroupLevel::inset);
     double blockWidth = 0;
@@ -206,7 +205,7 @@ void DatatreeGraphItem::addCompanyTile(ChartFrame &frame, const Tile &tile, cons
     frame.addText({ QRectF(room.left(), room.top(), nameWidth, boldMetrics.height()),
         name,
         bold,
-        TreemapColorMapper::tileText,
+        content.textColor,
         Qt::AlignLeft | Qt::AlignTop,
         QStringLiteral("tileName") });
     const QString caption = regularMetrics.elidedText(
@@ -215,7 +214,7 @@ void DatatreeGraphItem::addCompanyTile(ChartFrame &frame, const Tile &tile, cons
         frame.addText({ QRectF(room.left() + nameWidth, room.top(), room.width() - nameWidth, regularMetrics.height()),
             caption,
             regular,
-            TreemapColorMapper::tileText,
+            content.textColor,
             Qt::AlignLeft | Qt::AlignTop,
             QStringLiteral("tileCaption") });
     }
@@ -224,7 +223,7 @@ void DatatreeGraphItem::addCompanyTile(ChartFrame &frame, const Tile &tile, cons
     frame.addText({ QRectF(room.left(), room.top() + boldMetrics.height(), room.width(), boldMetrics.height()),
         content.change,
         bold,
-        TreemapColorMapper::tileText,
+        content.textColor,
         Qt::AlignLeft | Qt::AlignTop,
         QStringLiteral("tileChange") });
 }

@@ -18,3 +18,27 @@ QColor TreemapColorMapper::getColorForValue(double change)
         return { 0xB4, 0x2B, 0x51 };
     return { 0x7D, 0x19, 0x35 };
 }
+
+namespace
+{
+// The relative luminance of a colour (sRGB).
+double tileLuminance(const QColor &color)
+{
+    const auto channel
+        = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+} // namespace
+
+QColor TreemapColorMapper::textOn(const QColor &tile)
+{
+    // Black and white stand out equally from a luminance of about 0.18: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
+    return tileLuminance(tile) >= 0.179 ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF);
+}
+
+QColor TreemapColorMapper::captionOn(const QColor &tile)
+{
+    QColor caption = textOn(tile);
+    caption.setAlpha(222);
+    return caption;
+}

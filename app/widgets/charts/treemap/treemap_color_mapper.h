@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-// Tile colours by change (a fraction), and the fixed colours of the tiles' texts.
+// Tile colours by change (a fraction), and the colours of the tiles' texts.
 class TreemapColorMapper
 {
 public:
@@ -11,10 +11,8 @@ public:
     static QColor getColorForValue(double change);
 
     static inline const QColor noChange { 0x9E, 0x9E, 0x9E };
-    static inline const QColor tileText { 0, 0, 0 };
-    // Black at 87 %.
-    static inline const QColor captionText { 0, 0, 0, 222 };
-    // Material green 800 and red 800.
-    static inline const QColor gainText { 0x2E, 0x7D, 0x32 };
-    static inline const QColor lossText { 0xC6, 0x28, 0x28 };
+    // The texts on a tile: black, or white where black would stand out less from the tile (its deep
+    // reds); captions at 87 %.
+    static QColor textOn(const QColor &tile);
+    static QColor captionOn(const QColor &tile);
 };

@@ -21,16 +21,16 @@ TreemapGroupTile TreemapGroupLevel::create(double total, const QVariantMap &aggr
 {
     TreemapGroupTile content;
     content.color = colorFor(aggregate);
+    content.textColor = TreemapColorMapper::textOn(content.color);
+    content.captionColor = TreemapColorMapper::captionOn(content.color);
     if (tile.height() <= 50 || tile.width() <= 40)
         return content;
     content.showName = true;
     if (tile.height() > 60)
         content.caption = TreemapDetailLevel::_formatMarketCap(total);
     const auto average = averageOf(aggregate);
-    if (tile.height() > 70 && average) {
+    if (tile.height() > 70 && average)
         content.average = TreemapDataProcessor::formatChangePercentage(*average);
-        content.averageColor = *average >= 0 ? TreemapColorMapper::gainText : TreemapColorMapper::lossText;
-    }
     return content;
 }
 
@@ -51,7 +51,9 @@ QString TreemapDetailLevel::_formatMarketCap(double amount)
 TreemapDetailTile TreemapDetailLevel::create(const QVariantMap &company, double weight)
 {
     const auto change = TreemapDataProcessor::changeOf(company);
-    return { change ? TreemapColorMapper::getColorForValue(*change) : TreemapColorMapper::noChange,
+    const QColor color = change ? TreemapColorMapper::getColorForValue(*change) : TreemapColorMapper::noChange;
+    return { color,
+        TreemapColorMapper::textOn(color),
         company.value(QStringLiteral("name")).toString(),
         _formatMarketCap(weight),
         TreemapDataProcessor::formatChangePercentage(change.value_or(0)) };

@@ -9,14 +9,16 @@
 
 // What a group tile shows, by the room it offers (strict comparisons): nothing at a height of 50 or
 // less or a width of 40 or less; else the group's name; above 60 high also its total as a caption; above
-// 70 high also its average change, when the group has one.
+// 70 high also its average change, when the group has one. Its texts stand out from its colour (the
+// average too: the tile's colour already tells a gain from a loss).
 struct TreemapGroupTile {
     QColor color;
+    QColor textColor;
+    QColor captionColor;
     bool showName = false;
     QString caption;
     // Empty when not shown.
     QString average;
-    QColor averageColor;
 };
 
 class TreemapGroupLevel
@@ -32,9 +34,11 @@ public:
     static TreemapGroupTile create(double total, const QVariantMap &aggregate, QSizeF tile);
 };
 
-// A company tile: "name (caption)" over its change, on every tile; its colour from its own change.
+// A company tile: "name (caption)" over its change, on every tile; its colour from its own change, its
+// texts' the one that stands out from it.
 struct TreemapDetailTile {
     QColor color;
+    QColor textColor;
     QString name;
     QString caption;
     QString change;
