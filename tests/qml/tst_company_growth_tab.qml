@@ -85,6 +85,10 @@ Item {
             compare(plainText(visibleCells(tab)[2].priceLine), "Price on Date: \u2014")
             const plot = findChild(findChild(tab, "priceTargetsChart"), "plot")
             tryVerify(() => plot.texts("timeLabel").indexOf("2024-3-5") >= 0, 3000, String(plot.texts("timeLabel")))
+            // The legend names the one line drawn, in its colour; the day's price would take another.
+            const legend = childrenNamed(findChild(tab, "priceTargetsLegend"), "legendLabel")
+            compare(legend.map(label => label.text), ["Analyst price target"])
+            verify(!Qt.colorEqual(tab.priceTargetColors[0], tab.priceTargetColors[1]))
         }
 
         function test_coverageWithoutTargetsLeavesTheSectionEmpty() {

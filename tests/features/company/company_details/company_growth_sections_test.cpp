@@ -271,6 +271,16 @@ TEST(GrowthSections, PriceTargetsStandBesideTheCloseOfTheirDay)
     EXPECT_FALSE(section.chartData[0].toMap().contains("realPrice"));
     EXPECT_EQ(section.chartData[1].toMap().value("realPrice").toDouble(), 200);
     EXPECT_EQ(section.chartData[1].toMap().value("value").toDouble(), 210);
+    // The legend names both lines; without any close only the targets'.
+    const auto labels = [](const GrowthSection &shown) {
+        QStringList found;
+        for (const QVariant &entry : shown.legend)
+            found.append(entry.toMap().value("label").toString());
+        return found;
+    };
+    EXPECT_EQ(labels(section), QStringList({ "Analyst price target", "Price on the day" }));
+    state.dailyCloses.clear();
+    EXPECT_EQ(labels(GrowthSections::priceTargets(state)), QStringList({ "Analyst price target" }));
 
     EXPECT_EQ(GrowthSections::dateLabel(DateTime::local(2024, 3, 5)), "2024-3-5");
 }

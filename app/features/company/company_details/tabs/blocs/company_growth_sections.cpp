@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QVariantMap>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -217,6 +218,13 @@ GrowthSection priceTargets(const CompanyGrowthState &state)
     // Without a single target the section stays empty under its header.
     if (section.chartData.isEmpty())
         return content();
+    // The legend names the lines drawn, in their order; the view gives them their colours.
+    section.legend.append(legendEntry(QStringLiteral("Analyst price target"), QColor()));
+    const bool priced = std::any_of(section.chartData.cbegin(), section.chartData.cend(), [](const QVariant &point) {
+        return point.toMap().contains(QStringLiteral("realPrice"));
+    });
+    if (priced)
+        section.legend.append(legendEntry(QStringLiteral("Price on the day"), QColor()));
     const qsizetype shown = state.showAllPriceTargets ? sorted.size() : std::min(sorted.size(), collapsedPriceTargets);
     for (qsizetype i = 0; i < shown; ++i)
         section.rows.append(priceTargetCell(sorted[i], state.closeOn(sorted[i].publishDate)));

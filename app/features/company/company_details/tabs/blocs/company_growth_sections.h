@@ -76,8 +76,9 @@ constexpr qsizetype collapsedPriceTargets = 5;
 
 // rows: the cells ({"analystLine", "targetLine", "priceLine"}, rich text), latest first; chartData: the
 // points ({"date", "name": "priceTarget", "value", "realPrice" when the day's close is known}), earliest
-// first; showMoreButton with more than five entries, showAll as the holder's flag. Loading while the
-// coverage or the prices load.
+// first; legend the lines drawn (the target, the day's price when any is known; labels only);
+// showMoreButton with more than five entries, showAll as the holder's flag. Loading while the coverage
+// or the prices load.
 GrowthSection priceTargets(const CompanyGrowthState &state);
 // chartData: forecast line points. Loading while the estimates or the statements load.
 GrowthSection earningsRevenueForecast(const CompanyGrowthState &state);

@@ -17,6 +17,8 @@ ColumnLayout {
     property CompanyGrowthCubitV2 cubit: CompanyGrowthCubitV2 {}
 
     readonly property bool wide: Window.width >= 1024
+    // The price-target chart's lines: the analysts' targets, and the price on each day, apart at a glance.
+    readonly property var priceTargetColors: [Theme.colorScheme.primary, Theme.graphColors[2]]
 
     spacing: Theme.spacing.md
 
@@ -80,16 +82,23 @@ ColumnLayout {
             visible: root.cubit.priceTargets.rows.length > 0
             text: root.cubit.priceTargets.introduction
         }
+        GrowthLegend {
+            objectName: "priceTargetsLegend"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.cubit.priceTargets.chartData.length > 0
+            entries: root.cubit.priceTargets.legend
+            colors: root.priceTargetColors
+        }
         GrammarLineChart {
             objectName: "priceTargetsChart"
             Layout.fillWidth: true
             Layout.preferredHeight: 400
             visible: root.cubit.priceTargets.chartData.length > 0
             chartData: root.cubit.priceTargets.chartData
-            colors: [Theme.colorScheme.primary, Theme.colorScheme.secondary]
+            colors: [root.priceTargetColors[0]]
             hideArea: true
             secondaryValueKey: "realPrice"
-            secondaryColor: Theme.colorScheme.secondary
+            secondaryColor: root.priceTargetColors[1]
             dateLabels: true
         }
     }

@@ -8,6 +8,8 @@ Flow {
 
     // {"label", "color"} entries.
     property var entries: []
+    // When given, entry i takes colour i in place of its own (a view that colours the lines itself).
+    property var colors: []
 
     spacing: Theme.spacing.md
 
@@ -16,6 +18,7 @@ Flow {
         delegate: Row {
             id: entry
             required property var modelData
+            required property int index
             objectName: "legendEntry"
             spacing: Theme.spacing.xs
 
@@ -24,7 +27,7 @@ Flow {
                 width: 12
                 height: 12
                 radius: 2
-                color: entry.modelData.color
+                color: entry.index < root.colors.length ? root.colors[entry.index] : entry.modelData.color
             }
             Text {
                 objectName: "legendLabel"
