@@ -75,6 +75,28 @@ Item {
             compare(findChild(tab, "scoreLabel").text, "Good") // cash coverage 1.8, earnings 4, cash yield 3 %
         }
 
+        // Payout and retention are per cent of earnings: the legend and the ring's labels say so. The
+        // payment history's plot is 150 high.
+        function test_thePayoutReadsInPerCentAndTheHistoryIsShort() {
+            DividendsFixtures.start(0)
+            const tab = createTemporaryObject(tabComponent, scene)
+            tryVerify(() => loaded(tab))
+            const payout = findChild(tab, "payoutChart")
+            const share = /^Earnings (Payout|Retained) \([0-9.]+%\)$/
+            for (const name of ["legendEntry_0", "legendEntry_1"]) {
+                const entry = findChild(payout, name)
+                verify(share.test(entry.label), entry.label)
+            }
+            const ring = findChild(payout, "plot")
+            tryVerify(() => ring.texts("dataLabel").length === 2, 3000)
+            for (const label of ring.texts("dataLabel"))
+                verify(/^[0-9.]+%$/.test(label), label)
+
+            verify(findChild(tab, "paymentHistory").visible)
+            const plot = findChild(findChild(tab, "historyChart"), "grammarChart")
+            tryCompare(plot, "height", 150)
+        }
+
         function test_eachExplanationOpensAndClosesOnATap() {
             DividendsFixtures.start(0)
             const tab = createTemporaryObject(tabComponent, scene)

@@ -14,6 +14,9 @@ Item {
     property bool hideArea: false
     property bool showPoints: false
     property bool labelsOnTop: false
+    // Back-end 0 only: the plot's own height when the view is given none (labels and zoom buttons come
+    // on top of it).
+    property real plotHeight: 400
 
     readonly property CustomLineGraphCubit cubit: CustomLineGraphCubit {}
     readonly property ZoomStateManager zoom: ZoomStateManager {}
@@ -42,6 +45,7 @@ Item {
     Binding { target: content.item; property: "hideArea"; value: root.hideArea; when: root.view === ChartBackends.Grammar }
     Binding { target: content.item; property: "showPoints"; value: root.showPoints; when: root.view === ChartBackends.Grammar }
     Binding { target: content.item; property: "labelsOnTop"; value: root.labelsOnTop; when: root.view === ChartBackends.Grammar }
+    Binding { target: content.item; property: "plotHeight"; value: root.plotHeight; when: root.view === ChartBackends.Grammar }
 
     Component {
         id: grammar

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property var chartData: []
+    // Written after every amount ("%" for shares in per cent).
+    property string valueSuffix
     readonly property PieChartCubit cubit: PieChartCubit {}
     readonly property BasicPieChartItem plot: plotItem
 
@@ -31,6 +33,7 @@ Item {
             width: parent.width
             height: 300
             chartData: root.cubit.state.data
+            valueSuffix: root.valueSuffix
             touchedIndex: root.cubit.state.touchedIndex
             colors: Theme.graphColors
             titleColor: Theme.colorScheme.onSurface

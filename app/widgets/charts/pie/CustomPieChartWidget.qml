@@ -9,6 +9,8 @@ Item {
 
     property var chartData: []
     property int backend: 2
+    // Written after every amount the chart shows ("%" for shares given in per cent).
+    property string valueSuffix
 
     readonly property int view: ChartBackends.pieView(backend)
 
@@ -35,6 +37,7 @@ Item {
     }
 
     Binding { target: content.item; property: "chartData"; value: root.chartData }
+    Binding { target: content.item; property: "valueSuffix"; value: root.valueSuffix }
 
     Component {
         id: grammar

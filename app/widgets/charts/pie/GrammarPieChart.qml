@@ -6,6 +6,8 @@ Item {
     id: root
 
     property var chartData: []
+    // Written after every amount ("%" for shares in per cent).
+    property string valueSuffix
     readonly property GrammarPieChartItem plot: plotItem
 
     implicitWidth: 300
@@ -16,6 +18,7 @@ Item {
         objectName: "plot"
         anchors.fill: parent
         chartData: root.chartData
+        valueSuffix: root.valueSuffix
         colors: Theme.graphColors
     }
 }

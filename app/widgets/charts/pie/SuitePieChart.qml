@@ -8,6 +8,8 @@ Item {
     id: root
 
     property var chartData: []
+    // Written after every amount ("%" for shares in per cent).
+    property string valueSuffix
     readonly property SuitePieChartItem plot: plotItem
 
     implicitWidth: 300
@@ -23,6 +25,7 @@ Item {
             width: parent.width
             height: 200
             chartData: root.chartData
+            valueSuffix: root.valueSuffix
             colors: Theme.graphColors
 
             NumberAnimation on reveal {

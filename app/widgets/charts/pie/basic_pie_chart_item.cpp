@@ -1,7 +1,5 @@
 #include "app/widgets/charts/pie/basic_pie_chart_item.h"
 
-#include "app/utils/number_format.h"
-
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <algorithm>
@@ -57,7 +55,7 @@ ChartFrame BasicPieChartItem::buildFrame() const
         QFont font;
         font.setPixelSize(titleSize(touched));
         font.setWeight(QFont::Bold);
-        const QString title = NumberFormat::qCompact(entries()[i].value);
+        const QString title = amountText(i);
         const QPointF at = PieGeometry::pointAt(centre(), holeRadius + sectionRadius(touched) / 2, slices[i].middle());
         const QSizeF size = QFontMetricsF(font).size(0, title);
         frame.addText({ QRectF(at - QPointF(size.width() / 2, size.height() / 2), size),

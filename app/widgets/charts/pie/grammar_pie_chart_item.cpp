@@ -1,7 +1,5 @@
 #include "app/widgets/charts/pie/grammar_pie_chart_item.h"
 
-#include "app/utils/number_format.h"
-
 #include <QFontMetricsF>
 #include <algorithm>
 
@@ -38,8 +36,7 @@ ChartFrame GrammarPieChartItem::buildFrame() const
             static_cast<int>(i) });
     }
     for (size_t i = 0; i < slices.size(); ++i) {
-        const QString text = entries()[i].name + QStringLiteral(" (") + NumberFormat::qCompact(entries()[i].value)
-            + QStringLiteral(")");
+        const QString text = entries()[i].name + QStringLiteral(" (") + amountText(i) + QStringLiteral(")");
         const QSizeF size = metrics.size(0, text);
         const QPointF at = PieGeometry::pointAt(centre, labelRadiusShare * radius, slices[i].middle());
         const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);

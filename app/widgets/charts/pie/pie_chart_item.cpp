@@ -32,6 +32,15 @@ void PieChartItem::setColors(const QVariantList &colors)
     invalidate();
 }
 
+void PieChartItem::setValueSuffix(const QString &suffix)
+{
+    if (suffix == m_valueSuffix)
+        return;
+    m_valueSuffix = suffix;
+    Q_EMIT legendChanged();
+    invalidate();
+}
+
 std::vector<PieChartItem::Entry> PieChartItem::readEntries(const QVariantList &data)
 {
     std::vector<Entry> entries;
@@ -50,7 +59,7 @@ QVariantList PieChartItem::legendEntries() const
     QVariantList list;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         list.append(QVariantMap { { QStringLiteral("name"), m_entries[i].name },
-            { QStringLiteral("value"), NumberFormat::qCompact(m_entries[i].value) },
+            { QStringLiteral("value"), amountText(i) },
             { QStringLiteral("color"), colorAt(i) } });
     }
     return list;
@@ -63,6 +72,11 @@ std::vector<double> PieChartItem::values() const
     for (const Entry &entry : m_entries)
         values.push_back(entry.value);
     return values;
+}
+
+QString PieChartItem::amountText(size_t index) const
+{
+    return NumberFormat::qCompact(m_entries[index].value) + m_valueSuffix;
 }
 
 QColor PieChartItem::colorAt(size_t index) const

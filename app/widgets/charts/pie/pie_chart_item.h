@@ -15,7 +15,9 @@ class PieChartItem : public ChartItem
     QML_ANONYMOUS
     Q_PROPERTY(QVariantList chartData READ chartData WRITE setChartData NOTIFY chartDataChanged)
     Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY colorsChanged)
-    // One map per item in data order: "name", "value" (compact) and "color".
+    // Written after every amount the chart shows ("%" for shares given in per cent); none by default.
+    Q_PROPERTY(QString valueSuffix READ valueSuffix WRITE setValueSuffix NOTIFY legendChanged)
+    // One map per item in data order: "name", "value" (compact, with the suffix) and "color".
     Q_PROPERTY(QVariantList legendEntries READ legendEntries NOTIFY legendChanged)
 
 public:
@@ -30,6 +32,8 @@ public:
     void setChartData(const QVariantList &data);
     QVariantList colors() const { return m_colors; }
     void setColors(const QVariantList &colors);
+    QString valueSuffix() const { return m_valueSuffix; }
+    void setValueSuffix(const QString &suffix);
     QVariantList legendEntries() const;
 
     // The items of chart data maps: a name that is not text in its text form, a missing value as 0.
@@ -43,6 +47,8 @@ Q_SIGNALS:
 protected:
     const std::vector<Entry> &entries() const { return m_entries; }
     std::vector<double> values() const;
+    // Item i's amount as the chart writes it: compact, then the suffix.
+    QString amountText(size_t index) const;
     QColor colorAt(size_t index) const;
 
 private:
@@ -50,4 +56,5 @@ private:
     QVariantList m_colors;
     std::vector<Entry> m_entries;
     std::vector<QColor> m_palette;
+    QString m_valueSuffix;
 };

@@ -1,7 +1,5 @@
 #include "app/widgets/charts/pie/suite_pie_chart_item.h"
 
-#include "app/utils/number_format.h"
-
 #include <QFontMetricsF>
 #include <algorithm>
 
@@ -72,7 +70,7 @@ ChartFrame SuitePieChartItem::buildFrame() const
         if (entries()[i].value == 0 || m_reveal < 1)
             continue;
         const double middle = slices[i].middle();
-        const QString text = NumberFormat::qCompact(entries()[i].value);
+        const QString text = amountText(i);
         const QSizeF size = metrics.size(0, text) + QSizeF(2 * labelPadding, labelPadding);
         Label label { i,
             PieGeometry::pointAt(centre, outer, middle),

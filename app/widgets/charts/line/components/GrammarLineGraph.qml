@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Orvantis
 
 // Back-end 0 of the line chart view: the labels row (above or below), a gap of 10, the zoom buttons
-// and the grammar chart (400 high unless the view is given another height: the chart takes what the
-// labels and buttons leave), over the view's holder of hidden series and its zoom manager.
+// and the grammar chart (`plotHeight` high, 400 unless said, when the view is given no height of its
+// own; else it takes what the labels and buttons leave), over the view's holder of hidden series and
+// its zoom manager.
 Item {
     id: root
 
@@ -15,6 +16,7 @@ Item {
     property bool hideArea: false
     property bool showPoints: false
     property bool labelsOnTop: false
+    property real plotHeight: 400
 
     implicitWidth: 400
     implicitHeight: labels.implicitHeight + body.implicitHeight
@@ -48,7 +50,7 @@ Item {
             objectName: "grammarChart"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: 400
+            Layout.preferredHeight: root.plotHeight
             chartData: root.chartData
             colors: root.colors
             hideArea: root.hideArea

@@ -36,6 +36,8 @@ Item {
             visible: root.section.chartData.length > 0
             chartData: root.section.chartData
             backend: 2
+            // Payout and retention are shares of earnings in per cent.
+            valueSuffix: "%"
         }
         Text {
             objectName: "payoutLine"

@@ -90,8 +90,8 @@ Item {
             }
             CustomLineGraphWidget {
                 objectName: "historyChart"
-                // The chart view keeps its own height (a 400-high plot under its labels).
                 Layout.fillWidth: true
+                plotHeight: 150
                 chartData: root.section.history
                 backend: 0
                 hideArea: false
