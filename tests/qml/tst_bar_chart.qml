@@ -3,7 +3,7 @@ import QtTest
 import Orvantis
 
 // The bar chart view: bars lie horizontally below a window of 1024 unless told, compact bar labels,
-// the hovered bar's tooltip and the back-end selector.
+// the hovered bar's tooltip, the back-end selector, and the basic and suite bars' animations.
 Item {
     id: scene
     width: 1100
@@ -39,6 +39,14 @@ Item {
             width: 700
             height: 400
             chartData: scene.peers
+        }
+    }
+
+    Component {
+        id: basicBarsItem
+        BasicBarChartItem {
+            width: 300
+            height: 300
         }
     }
 
@@ -169,6 +177,42 @@ Item {
             // A bar past the given colours keeps the accent fill.
             verify(Qt.colorEqual(colored.plot.shapeColor("bar", 2), accent))
             verify(!Qt.colorEqual(accent, "#00c853"))
+        }
+
+        // New values move the basic rods and their axis from where they stood in 150 ms; the first
+        // values stand at once.
+        function test_basicBarsMoveToTheirNewValues() {
+            const widget = createTemporaryObject(chart, scene, { backend: 1, chartData: [{ "name": "a", "value": 30 }] })
+            const plot = findChild(widget, "plot")
+            compare(plot.change, 1)
+            widget.chartData = [{ "name": "a", "value": 90 }]
+            verify(plot.change < 1)
+            tryCompare(plot, "change", 1, 1000)
+            fuzzyCompare(plot.axisMinimum, 81, 1e-9)
+
+            const item = createTemporaryObject(basicBarsItem, scene, { chartData: [{ "name": "a", "value": 10 }] })
+            item.chartData = [{ "name": "a", "value": 30 }]
+            for (const [change, minimum] of [[0, 9], [0.5, 18], [1, 27]]) {
+                item.change = change
+                fuzzyCompare(item.axisMinimum, minimum, 1e-9, String(change))
+            }
+        }
+
+        // The suite's bars grow in over 1500 ms when first shown; the axis stays.
+        function test_suiteBarsGrowIn() {
+            const widget = createTemporaryObject(chart, scene, { backend: 2 })
+            const plot = findChild(widget, "plot")
+            verify(plot.reveal < 1)
+            tryCompare(plot, "reveal", 1, 3000)
+            plot.ensurePolished()
+            const whole = plot.shapeBounds("bar", 1)
+            const labels = scene.plain(plot.texts("valueLabel"))
+            plot.reveal = 0.5
+            plot.ensurePolished()
+            const half = plot.shapeBounds("bar", 1)
+            compare(half.left, whole.left)
+            fuzzyCompare(half.width, whole.width / 2, 1)
+            compare(scene.plain(plot.texts("valueLabel")), labels)
         }
     }
 }

@@ -3,7 +3,7 @@ import QtTest
 import Orvantis
 
 // The line chart view: hover selection and dimming, the tooltip, the labels row, zoom buttons, drag
-// pan and double click, and the back-end selector.
+// pan and double click, the back-end selector, and the sparkline's and suite's animations.
 Item {
     id: scene
     width: 900
@@ -45,6 +45,14 @@ Item {
             dateFormat: "MMM yy"
             valueDecimals: 1
             valueSuffix: "%"
+        }
+    }
+
+    Component {
+        id: sparklineItem
+        BasicLineChartItem {
+            width: 60
+            height: 25
         }
     }
 
@@ -229,6 +237,51 @@ Item {
             mouseClick(plot, plot.width / 2, plot.height / 2)
             compare(plot.trackballTips.length, 1)
             verify(plot.trackballTips[0].text.indexOf(" : ") > 0)
+        }
+
+        function values(list) {
+            return list.map((value, i) => point("x", 2020 + i, value))
+        }
+
+        // New points move the sparkline from where it stood in 150 ms: halfway between [0, 10] and
+        // [10, 0] it is flat; the first points stand at once.
+        function test_aSparklineMovesToItsNewPoints() {
+            const widget = createTemporaryObject(chart, scene,
+                                                 { chartData: values([3, 4, 5]), backend: 1, width: 60, height: 25 })
+            const plot = findChild(widget, "plot")
+            compare(plot.change, 1)
+            widget.chartData = values([5, 4, 3])
+            verify(plot.change < 1)
+            tryCompare(plot, "change", 1, 1000)
+            plot.ensurePolished()
+            verify(Qt.colorEqual(plot.shapeColor("line", 0), "#f44336"))
+
+            const item = createTemporaryObject(sparklineItem, scene, { chartData: values([0, 10]) })
+            item.chartData = values([10, 0])
+            const heights = [0, 0.5, 1].map(change => {
+                item.change = change
+                item.ensurePolished()
+                return item.shapeBounds("line", 0).height
+            })
+            fuzzyCompare(heights[0], 23, 0.5)
+            fuzzyCompare(heights[1], 0, 0.5)
+            fuzzyCompare(heights[2], 23, 0.5)
+        }
+
+        // The suite's lines come in from the left over 1500 ms when first shown.
+        function test_suiteLinesEnterFromTheLeft() {
+            const widget = createTemporaryObject(chart, scene, { chartData: twoSeries(), backend: 2, height: 300 })
+            const plot = findChild(widget, "plot")
+            verify(plot.reveal < 1)
+            tryCompare(plot, "reveal", 1, 3000)
+            plot.ensurePolished()
+            const whole = plot.shapeBounds("line", 0)
+            plot.reveal = 0.5
+            plot.ensurePolished()
+            const half = plot.shapeBounds("line", 0)
+            compare(half.left, whole.left)
+            verify(half.right < whole.left + whole.width * 0.6, half.right + " of " + whole.right)
+            verify(half.right > whole.left + whole.width * 0.3, half.right + " of " + whole.right)
         }
     }
 }

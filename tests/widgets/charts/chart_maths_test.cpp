@@ -6,6 +6,7 @@
 #include "app/widgets/charts/core/chart_frame.h"
 #include "app/widgets/charts/core/chart_points.h"
 #include "app/widgets/charts/core/chart_scale.h"
+#include "app/widgets/charts/core/chart_transition.h"
 #include "app/widgets/charts/core/line_geometry.h"
 #include "app/widgets/charts/line/components/basic_line_chart_item.h"
 #include "app/widgets/charts/line/components/chart_marks_builder.h"
@@ -260,6 +261,46 @@ TEST(LineGeometry, LinesAreSmoothedOnlyWherePointsLieFourPixelsApart)
     EXPECT_FALSE(LineGeometry::isDense({ { 0, 0 }, { 4, 1 }, { 8, 0 } }));
     EXPECT_TRUE(LineGeometry::isDense({ { 0, 0 }, { 3, 1 }, { 7, 0 } }));
     EXPECT_FALSE(LineGeometry::isDense({ { 0, 0 } }));
+}
+
+TEST(ChartTransition, ValuesMoveFromTheirOldPlacesAndNewOnesShowAtOnce)
+{
+    using Values = std::vector<std::optional<double>>;
+    struct Case {
+        Values from;
+        Values to;
+        double progress;
+        Values expected;
+    };
+    const Case cases[] = {
+        { { 10, 20 }, { 20, 0 }, 0, { 10, 20 } },
+        { { 10, 20 }, { 20, 0 }, 0.25, { 12.5, 15 } },
+        { { 10, 20 }, { 20, 0 }, 1, { 20, 0 } },
+        { { 10, 20 }, { 20, 0 }, 7, { 20, 0 } },
+        // A longer list: the values past the old ones stand at once.
+        { { 10 }, { 20, 30, 40 }, 0.5, { 15, 30, 40 } },
+        { {}, { 5 }, 0, { 5 } },
+        // An absent value on either side has no way to go.
+        { { std::nullopt, 4 }, { 8, std::nullopt }, 0.5, { 8, std::nullopt } },
+        { { 1, 2, 3 }, { 9 }, 0.5, { 5 } },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ChartTransition::between(c.from, c.to, c.progress), c.expected) << c.progress;
+}
+
+TEST(ChartTransition, ALineIsCutWhereItCrossesTheEdge)
+{
+    const QPainterPath line = LineGeometry::straightPath({ { 0, 0 }, { 10, 10 }, { 20, 0 }, { 30, 10 } });
+    const auto points = [](const QPainterPath &path) {
+        std::vector<QPointF> found;
+        for (int i = 0; i < path.elementCount(); ++i)
+            found.emplace_back(path.elementAt(i));
+        return found;
+    };
+    EXPECT_EQ(points(ChartTransition::cutAtX(line, 15)), (std::vector<QPointF> { { 0, 0 }, { 10, 10 }, { 15, 5 } }));
+    EXPECT_EQ(points(ChartTransition::cutAtX(line, 20)), (std::vector<QPointF> { { 0, 0 }, { 10, 10 }, { 20, 0 } }));
+    EXPECT_EQ(points(ChartTransition::cutAtX(line, 100)), points(line));
+    EXPECT_TRUE(ChartTransition::cutAtX(line, -1).isEmpty());
 }
 
 // A long line is stroked in runs; the runs must join into the whole line, with no gap at their seams.

@@ -2,7 +2,7 @@ import QtQuick
 import Orvantis
 
 // The bar chart of back-end 1: coloured rods with value and name titles, and the hovered rod's name
-// and value in a box above it.
+// and value in a box above it. New values move the rods to their new lengths in 150 ms.
 Item {
     id: root
 
@@ -14,6 +14,17 @@ Item {
         objectName: "plot"
         anchors.fill: parent
         chartData: root.chartData
+        onChangeBegan: changeAnimation.restart()
+
+        NumberAnimation {
+            id: changeAnimation
+            target: plotItem
+            property: "change"
+            from: 0
+            to: 1
+            duration: 150
+            easing.type: Easing.Linear
+        }
     }
 
     Rectangle {

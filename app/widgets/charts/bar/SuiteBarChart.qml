@@ -1,7 +1,8 @@
 import QtQuick
 import Orvantis
 
-// The bar chart of back-end 2: horizontal purple bars; a tap puts the trackball's "name : value" on a bar.
+// The bar chart of back-end 2: horizontal purple bars that grow in over 1500 ms when first shown; a tap
+// puts the trackball's "name : value" on a bar.
 Item {
     id: root
 
@@ -14,6 +15,12 @@ Item {
         anchors.fill: parent
         chartData: root.chartData
         labelColor: Theme.colorScheme.onSurface
+
+        NumberAnimation on reveal {
+            from: 0
+            to: 1
+            duration: 1500
+        }
     }
 
     ChartTooltip {

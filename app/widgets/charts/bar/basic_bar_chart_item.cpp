@@ -5,6 +5,7 @@
 #include "app/widgets/charts/bar/utils/bar_chart_data_builder.h"
 #include "app/widgets/charts/core/chart_colors.h"
 #include "app/widgets/charts/core/chart_scale.h"
+#include "app/widgets/charts/core/chart_transition.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -27,11 +28,45 @@ void BasicBarChartItem::setChartData(const QVariantList &data)
     if (data == m_chartData)
         return;
     m_chartData = data;
+    // The rods move on from where they are drawn now, also in the middle of a change.
+    m_fromValues.clear();
+    for (const BarItem &item : m_shown)
+        m_fromValues.push_back(item.value);
     m_items = ChartPoints::readBarItems(data);
     m_hovered = -1;
+    updateShown();
     Q_EMIT chartDataChanged();
+    Q_EMIT axisChanged();
     Q_EMIT hoverChanged();
     invalidate();
+    if (!m_fromValues.empty() && !m_items.empty())
+        Q_EMIT changeBegan();
+}
+
+void BasicBarChartItem::setChange(double change)
+{
+    change = std::clamp(change, 0.0, 1.0);
+    if (change == m_change)
+        return;
+    m_change = change;
+    updateShown();
+    Q_EMIT changeChanged();
+    Q_EMIT axisChanged();
+    if (m_hovered >= 0)
+        Q_EMIT hoverChanged();
+    invalidate();
+}
+
+void BasicBarChartItem::updateShown()
+{
+    std::vector<std::optional<double>> to;
+    to.reserve(m_items.size());
+    for (const BarItem &item : m_items)
+        to.push_back(item.value);
+    const std::vector<std::optional<double>> values = ChartTransition::between(m_fromValues, to, m_change);
+    m_shown = m_items;
+    for (size_t i = 0; i < m_shown.size(); ++i)
+        m_shown[i].value = values[i];
 }
 
 std::pair<double, double> BasicBarChartItem::axisRangeOf(const std::vector<BarItem> &items)
@@ -71,7 +106,7 @@ ChartFrame BasicBarChartItem::buildFrame() const
     ChartFrame frame;
     const QRectF p = plot();
     frame.plot = p;
-    if (m_items.empty())
+    if (m_shown.empty())
         return frame;
     const double low = axisMinimum();
     const double high = axisMaximum();
@@ -86,7 +121,7 @@ ChartFrame BasicBarChartItem::buildFrame() const
         frame.addShape({ line, QPen(gridColor, 1), Qt::NoBrush, QStringLiteral("grid") });
     }
     for (double value :
-        BarChartTitleWidgets::leftTitleValues(low, high, BarChartDataBuilder::calculateMaxValue(m_items))) {
+        BarChartTitleWidgets::leftTitleValues(low, high, BarChartDataBuilder::calculateMaxValue(m_shown))) {
         const auto title = BarChartTitleWidgets::buildLeftTitle(value);
         const QFontMetricsF metrics(title.font);
         frame.addText({ QRectF(0, yAt(value) - metrics.height() / 2, reservedTitleSize, metrics.height()),
@@ -96,9 +131,9 @@ ChartFrame BasicBarChartItem::buildFrame() const
             Qt::AlignRight | Qt::AlignVCenter,
             QStringLiteral("leftTitle") });
     }
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const auto bottom = BarChartTitleWidgets::buildBottomTitle(m_items, static_cast<double>(i));
-        const double band = p.width() / static_cast<double>(m_items.size());
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        const auto bottom = BarChartTitleWidgets::buildBottomTitle(m_shown, static_cast<double>(i));
+        const double band = p.width() / static_cast<double>(m_shown.size());
         const QFontMetricsF metrics(bottom.font);
         frame.addText(
             { QRectF(xAt(i) - band / 2, p.bottom() + bottomTitleGap - metrics.height() / 2, band, metrics.height()),
@@ -107,10 +142,10 @@ ChartFrame BasicBarChartItem::buildFrame() const
                 bottom.color,
                 Qt::AlignCenter,
                 QStringLiteral("bottomTitle") });
-        if (!m_items[i].value)
+        if (!m_shown[i].value)
             continue;
         const BarRod rod = BarChartDataBuilder::buildGroupData(
-            BarChartDataBuilder::colorAt(i), static_cast<double>(i), *m_items[i].value);
+            BarChartDataBuilder::colorAt(i), static_cast<double>(i), *m_shown[i].value);
         const double top = yAt(std::max(rod.toY, low));
         const double base = yAt(std::max(rod.fromY, low));
         QPainterPath path;
@@ -151,7 +186,7 @@ QPointF BasicBarChartItem::tooltipAnchor() const
 {
     if (m_hovered < 0)
         return {};
-    return { xAt(m_hovered), yAt(std::max(m_items[m_hovered].value.value_or(0), axisMinimum())) };
+    return { xAt(m_hovered), yAt(std::max(m_shown[m_hovered].value.value_or(0), axisMinimum())) };
 }
 
 void BasicBarChartItem::hoverMoveEvent(QHoverEvent *event)

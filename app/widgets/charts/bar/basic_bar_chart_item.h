@@ -10,7 +10,8 @@
 // The basic bar chart: a 22-wide rod per item coloured by position (purple, yellow, light blue,
 // orange, pink, red, again), a value axis from 0.9 times the smallest value to the largest, value
 // titles every third of the largest value, names under the bars, and a grid at whole multiples of 5.
-// Hovering a bar shows its name and value (tooltip* properties).
+// Hovering a bar shows its name and value (tooltip* properties). New data moves the rods and the axis
+// from where they were as `change` goes from 0 to 1 (the view animates it on `changeBegan`).
 class BasicBarChartItem : public ChartItem
 {
     Q_OBJECT
@@ -23,7 +24,9 @@ class BasicBarChartItem : public ChartItem
     Q_PROPERTY(QColor tooltipValueColor READ tooltipValueColor CONSTANT)
     Q_PROPERTY(QPointF tooltipAnchor READ tooltipAnchor NOTIFY hoverChanged)
     // The value axis' lower end (0.9 times the smallest value).
-    Q_PROPERTY(double axisMinimum READ axisMinimum NOTIFY chartDataChanged)
+    Q_PROPERTY(double axisMinimum READ axisMinimum NOTIFY axisChanged)
+    // How far the rods have moved from the data before the last change to the new data, 0 to 1.
+    Q_PROPERTY(double change READ change WRITE setChange NOTIFY changeChanged)
 
 public:
     static constexpr double reservedTitleSize = 38;
@@ -38,8 +41,10 @@ public:
     QColor tooltipTitleColor() const;
     QColor tooltipValueColor() const;
     QPointF tooltipAnchor() const;
-    double axisMinimum() const { return axisRangeOf(m_items).first; }
-    double axisMaximum() const { return axisRangeOf(m_items).second; }
+    double axisMinimum() const { return axisRangeOf(m_shown).first; }
+    double axisMaximum() const { return axisRangeOf(m_shown).second; }
+    double change() const { return m_change; }
+    void setChange(double change);
     // The value axis: from 0.9 times the smallest value up to the largest (and at least to 0, where
     // the rods start).
     static std::pair<double, double> axisRangeOf(const std::vector<BarItem> &items);
@@ -52,13 +57,24 @@ protected:
 Q_SIGNALS:
     void chartDataChanged();
     void hoverChanged();
+    void changeChanged();
+    void axisChanged();
+    // New data came while rods were drawn: they may move to their new places.
+    void changeBegan();
 
 private:
     QRectF plot() const;
     double yAt(double value) const;
     double xAt(size_t index) const;
 
+    // The items as drawn at the current change.
+    void updateShown();
+
     QVariantList m_chartData;
+    // The new items, the values drawn when they came, and the items drawn now.
     std::vector<BarItem> m_items;
+    std::vector<std::optional<double>> m_fromValues;
+    std::vector<BarItem> m_shown;
+    double m_change = 1;
     int m_hovered = -1;
 };

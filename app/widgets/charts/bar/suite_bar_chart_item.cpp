@@ -3,12 +3,24 @@
 #include "app/utils/number_format.h"
 #include "app/widgets/charts/core/chart_colors.h"
 
+#include <algorithm>
+
 SuiteBarChartItem::SuiteBarChartItem(QQuickItem *parent)
     : BarChartItem(parent)
 {
     setTransposed(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
+}
+
+void SuiteBarChartItem::setReveal(double reveal)
+{
+    reveal = std::clamp(reveal, 0.0, 1.0);
+    if (reveal == m_reveal)
+        return;
+    m_reveal = reveal;
+    Q_EMIT revealChanged();
+    invalidate();
 }
 
 QStringList SuiteBarChartItem::tooltipLines() const
@@ -35,6 +47,7 @@ BarPlotSpec SuiteBarChartItem::plotSpec() const
     spec.axisFont = axis;
     spec.axisColor = labelColor();
     spec.crosshairAt = crosshair();
+    spec.grow = m_reveal;
     return spec;
 }
 

@@ -236,7 +236,7 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
             continue;
         const double value = *items[i].value;
         const double from = layout.valuePosition(0);
-        const double to = layout.valuePosition(value);
+        const double to = layout.valuePosition(value * spec.grow);
         const QRectF bar = t ? QRectF(QPointF(std::min(from, to), centre - thickness / 2),
                                QPointF(std::max(from, to), centre + thickness / 2))
                              : QRectF(QPointF(centre - thickness / 2, std::min(from, to)),
@@ -264,7 +264,7 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
             for (const QString &line : lines)
                 width = std::max(width, valueMetrics.horizontalAdvance(line) + 2);
             const double height = valueMetrics.height() * lines.size();
-            const QPointF end = layout.barEnd(i, value) + lift;
+            const QPointF end = layout.barEnd(i, value * spec.grow) + lift;
             // Past the end: above or right of a bar for a value from 0 up, below or left for a negative.
             const bool negative = value < 0;
             const QRectF box = t ? QRectF(negative ? end.x() - valueLabelShift - width : end.x() + valueLabelShift,

@@ -42,6 +42,8 @@ struct BarPlotSpec {
     std::function<QString(double)> valueText;
     // No value written on a bar of exactly 0.
     bool hideZeroLabels = false;
+    // Bars are drawn at this share of their length (from 0), for their entrance; the axes stay.
+    double grow = 1;
     // Grouped bars (items with a "group") are filled with their group's colour, in order of first
     // appearance; none: the fill above.
     std::vector<QColor> groupColors;

@@ -1,7 +1,8 @@
 import QtQuick
 import Orvantis
 
-// The bare line of back-end 1 (the home tiles' 60 by 25 price line); nothing for no points.
+// The bare line of back-end 1 (the home tiles' 60 by 25 price line); nothing for no points. New points
+// move the line to its new place in 150 ms.
 Item {
     id: root
 
@@ -17,6 +18,17 @@ Item {
         anchors.fill: parent
         visible: root.chartData.length > 0
         chartData: root.chartData
+        onChangeBegan: changeAnimation.restart()
+
+        NumberAnimation {
+            id: changeAnimation
+            target: plotItem
+            property: "change"
+            from: 0
+            to: 1
+            duration: 150
+            easing.type: Easing.Linear
+        }
     }
 
     ChartTooltip {

@@ -3,7 +3,8 @@ import QtQuick
 import Orvantis
 
 // The line chart of back-end 2: the plot with its own zoom and pan, a legend whose entries hide and
-// show series, and the trackball's tips (one per series) after a tap.
+// show series, and the trackball's tips (one per series) after a tap. The lines come in from the left
+// over 1500 ms when the chart is first shown.
 Item {
     id: root
 
@@ -24,6 +25,12 @@ Item {
             height: parent.height - legend.height
             chartData: root.chartData
             colors: root.colors
+
+            NumberAnimation on reveal {
+                from: 0
+                to: 1
+                duration: 1500
+            }
 
             Repeater {
                 model: plotItem.trackballTips

@@ -2,6 +2,7 @@
 
 #include "app/utils/number_format.h"
 #include "app/widgets/charts/core/chart_colors.h"
+#include "app/widgets/charts/core/chart_transition.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -60,6 +61,29 @@ void SuiteLineChartItem::toggleSeries(int index)
     Q_EMIT legendChanged();
     Q_EMIT trackballChanged();
     invalidate();
+}
+
+void SuiteLineChartItem::setReveal(double reveal)
+{
+    reveal = std::clamp(reveal, 0.0, 1.0);
+    if (reveal == m_reveal)
+        return;
+    m_reveal = reveal;
+    Q_EMIT revealChanged();
+    invalidate();
+}
+
+ChartFrame SuiteLineChartItem::buildFrame() const
+{
+    ChartFrame frame = LineChartItem::buildFrame();
+    if (m_reveal >= 1)
+        return frame;
+    const double edge = frame.plot.left() + frame.plot.width() * m_reveal;
+    for (ChartFrame::Shape &shape : frame.shapes) {
+        if (shape.role == QLatin1String("line"))
+            shape.path = ChartTransition::cutAtX(shape.path, edge);
+    }
+    return frame;
 }
 
 QString SuiteLineChartItem::trackballText(double msecs, double value)
