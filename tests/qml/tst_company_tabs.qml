@@ -200,6 +200,22 @@ Item {
             compare(findChild(liquidity, "ratioPager").pages[0].card.bars.map(bar => bar.name), ["AAPL", "MSFT", "GOOGL"])
         }
 
+        // Every card with verdicts ends in its verdict line, also without an industry average to compare
+        // with; the cards the rules give no verdict have none.
+        function test_ratioCardsEndInTheirVerdictLine() {
+            const tab = loadedTab()
+            const pages = name => findChild(findChild(tab, name), "ratioPager").pages
+            const verdict = page => findChild(page, "verdict")
+            const current = verdict(pages("liquiditySection")[0])
+            verify(current.visible)
+            verify(current.text.startsWith("<b>Summary: </b>Current ratio below 1.0"), current.text)
+            const debt = verdict(pages("leverageSection")[0])
+            verify(debt.visible)
+            compare(debt.text, "<b>Summary: </b>No industry average is available to compare this ratio with.")
+            verify(debt.height > 0)
+            verify(!verdict(pages("leverageSection")[3]).visible, "the equity ratio has no verdict")
+        }
+
         function test_withoutARatioRecordBothSectionsSayNoData() {
             CompanyTabsFixtures.withoutRatios()
             const tab = loadedTab()

@@ -102,6 +102,7 @@ TEST_F(BalanceSheetRatioCardsTest, VerdictsNameTheIndustryAverageOnlyWhenThereIs
     };
     const QString below = "Current ratio below 1.0 indicates potential liquidity issues. The company may struggle to "
                           "meet short-term obligations.";
+    const QString noIndustry = "No industry average is available to compare this ratio with.";
     const Case cases[] = {
         { Section::Leverage,
             "Interest Coverage Ratio",
@@ -135,8 +136,8 @@ TEST_F(BalanceSheetRatioCardsTest, VerdictsNameTheIndustryAverageOnlyWhenThereIs
             1.5,
             1.4,
             "Current ratio is in line with industry average, indicating normal liquidity levels." },
-        { Section::Liquidity, "Current Ratio", &FinancialRatios::currentRatio, 1.5, std::nullopt, std::nullopt },
-        { Section::Liquidity, "Current Ratio", &FinancialRatios::currentRatio, 1.5, 0.0, std::nullopt },
+        { Section::Liquidity, "Current Ratio", &FinancialRatios::currentRatio, 1.5, std::nullopt, noIndustry },
+        { Section::Liquidity, "Current Ratio", &FinancialRatios::currentRatio, 1.5, 0.0, noIndustry },
         { Section::Leverage,
             "Debt to Equity Ratio",
             &FinancialRatios::debtToEquity,
@@ -144,7 +145,7 @@ TEST_F(BalanceSheetRatioCardsTest, VerdictsNameTheIndustryAverageOnlyWhenThereIs
             std::nullopt,
             "High debt-to-equity ratio indicates significant leverage. The company relies heavily on debt "
             "financing." },
-        { Section::Leverage, "Debt to Equity Ratio", &FinancialRatios::debtToEquity, 1.0, std::nullopt, std::nullopt },
+        { Section::Leverage, "Debt to Equity Ratio", &FinancialRatios::debtToEquity, 1.0, std::nullopt, noIndustry },
         { Section::Leverage,
             "Debt to Equity Ratio",
             &FinancialRatios::debtToEquity,

@@ -22,7 +22,8 @@ struct Bands {
 };
 
 // One verdict rule of a card, with the company's value a and the industry average i. A rule that names
-// the industry average decides only when that average is present and above 0.
+// the industry average decides only when that average is present and above 0; a card whose rules then
+// cannot decide says that there is no average to compare with.
 struct Verdict {
     bool namesIndustry;
     std::function<bool(double a, double i)> holds;
@@ -270,7 +271,7 @@ QVariantList barsOf(const SectionRule &rules,
 
 std::optional<QString> verdictOf(const CardRule &rule, std::optional<double> value, std::optional<double> industry)
 {
-    if (!value)
+    if (!value || rule.verdicts.empty())
         return std::nullopt;
     const bool hasIndustry = industry && *industry > 0;
     for (const Verdict &verdict : rule.verdicts) {
@@ -279,7 +280,9 @@ std::optional<QString> verdictOf(const CardRule &rule, std::optional<double> val
         if (verdict.holds(*value, industry.value_or(0)))
             return QString::fromUtf8(verdict.text);
     }
-    return std::nullopt;
+    // Only a comparison with the industry could decide, and there is no industry average: say so rather
+    // than compare with one that is not there.
+    return QStringLiteral("No industry average is available to compare this ratio with.");
 }
 
 QString twoDecimals(double value)

@@ -40,6 +40,7 @@ struct Card {
     QString badgeText; // two decimals, "N/A" without a value
     QColor badgeColor;
     QVariantList bars; // bar entries: company, industry average, competitors, market average
+    // None without a company value, and for the cards that have no verdicts at all.
     std::optional<QString> verdict;
 };
 
