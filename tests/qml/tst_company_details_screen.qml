@@ -4,12 +4,20 @@ import Orvantis
 import OrvantisTest
 
 // The company details screen: the route's arguments, the header before and after the profile, the cut
-// description and its toggle, the tab chips with their events, a tab made anew on every switch, the star
-// and the stock trade dialog.
+// description and its toggle, the tab chips with their events, the chips out of view reached by wheel
+// and keyboard, a tab made anew on every switch, the star and the stock trade dialog.
 Item {
     id: scene
     width: 1200
     height: 900
+
+    Component {
+        id: narrowScreenComponent
+        CompanyDetailsScreen {
+            width: 800
+            height: 900
+        }
+    }
 
     Component {
         id: screenComponent
@@ -191,6 +199,44 @@ Item {
             compare(dialog.ticker, "ACME")
             compare(dialog.price, 0)
             dialog.close()
+        }
+
+        function inView(chips, item) {
+            const left = item.mapToItem(chips, 0, 0).x
+            return left >= 0 && left + item.width <= chips.width + 0.5
+        }
+
+        // At 800 wide the last chips lie beyond the row: the wheel over the row scrolls it (not the
+        // page), and a chip reached by Tab or the arrow keys comes into view.
+        function test_chipsOutOfViewAreReachedByWheelAndKeyboard() {
+            const screen = createTemporaryObject(narrowScreenComponent, scene, { ticker: "ACME" })
+            waitForRendering(screen)
+            const chips = findChild(screen, "tabChips")
+            const page = findChild(screen, "detailsPage")
+            const trades = chip(screen, "Trades")
+            verify(trades !== null, "every chip is made")
+            verify(!inView(chips, trades))
+            const pageTop = page.contentY
+            for (let i = 0; i < 10 && !inView(chips, trades); ++i)
+                mouseWheel(chips, chips.width / 2, chips.height / 2, 0, -120)
+            verify(inView(chips, trades))
+            compare(page.contentY, pageTop, "the wheel over the chips leaves the page where it is")
+            for (let i = 0; i < 10; ++i)
+                mouseWheel(chips, chips.width / 2, chips.height / 2, 0, 120)
+            verify(inView(chips, chip(screen, "Info")))
+            verify(!inView(chips, trades))
+
+            chip(screen, "Info").forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < 7; ++i)
+                keyClick(Qt.Key_Right)
+            const dividends = chip(screen, "Dividends")
+            verify(dividends.activeFocus)
+            verify(inView(chips, dividends))
+            keyClick(Qt.Key_Tab)
+            verify(trades.activeFocus)
+            verify(inView(chips, trades))
+            keyClick(Qt.Key_Space)
+            tryCompare(screen.cubit.state, "currentTab", 8)
         }
     }
 }

@@ -4,7 +4,8 @@ import Orvantis
 import OrvantisTest
 
 // The similar-chart results page: the strategy choice before the start, the progress line while the
-// first answer is awaited, the results with at most 20 cells, nothing found, and the error page.
+// first answer is awaited, the results with at most 20 cells, nothing found, and the error page; in a
+// short window the wheel over the chart scrolls the page.
 Item {
     id: scene
     // Tall enough that the whole strategy choice is in view above the fold.
@@ -18,6 +19,13 @@ Item {
         Component {
             id: screenComponent
             CorrelationResultsScreen { anchors.fill: parent }
+        }
+        Component {
+            id: shortScreenComponent
+            CorrelationResultsScreen {
+                width: 1200
+                height: 700
+            }
         }
 
         function openScreen(pageArguments) {
@@ -129,6 +137,23 @@ Item {
             compare(visibleText(screen, "errorText"), "Error: Ticker cannot be empty")
             verify(!findChild(screen, "pageLoading").visible)
             verify(!findChild(screen, "resultsList").visible)
+        }
+
+        function test_theWheelOverTheChartScrollsThePage() {
+            CorrelationFixtures.start([4, 4], 300)
+            const screen = createTemporaryObject(shortScreenComponent, scene, { pageArguments: { ticker: "AAPL" } })
+            tryVerify(() => screen.page.status === ScreenStatus.Content, 5000)
+            waitForRendering(screen)
+            const list = findChild(screen, "resultsList")
+            const chart = findChild(screen, "mainChart")
+            const top = list.contentY
+            const scale = chart.scaleX
+            mouseWheel(chart, chart.width / 2, chart.height / 2, 0, -120)
+            tryVerify(() => list.contentY > top, 2000)
+            compare(chart.scaleX, scale, "the plain wheel leaves the chart's zoom")
+            // With Ctrl the wheel zooms the chart.
+            mouseWheel(chart, chart.width / 2, 20, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            verify(chart.scaleX !== scale)
         }
     }
 }

@@ -3,7 +3,8 @@ import Orvantis
 
 // The interactive candlestick chart: the item draws, these handlers feed it the gestures. A tap selects
 // the candle under it (or records a trend point), a press held long moves the cross line until release,
-// a horizontal drag scrolls and flings on release, a touchpad pinch or the mouse wheel zooms. Keys:
+// a horizontal drag scrolls and flings on release, a touchpad pinch or the mouse wheel with Ctrl held
+// zooms (the plain wheel scrolls the page the chart stands in). Keys:
 // Left and Right scroll, Home and End go to the oldest and the newest candle, + and - zoom, Escape drops
 // the tapped selection.
 TrevascaWidget {
@@ -62,6 +63,7 @@ TrevascaWidget {
     WheelHandler {
         target: null
         acceptedDevices: PointerDevice.Mouse
+        acceptedModifiers: Qt.ControlModifier
         onWheel: event => chart.wheelZoom(event.angleDelta.y)
     }
 

@@ -3,7 +3,9 @@ import Orvantis
 
 // The details screen's tab chips in one row, 31 high, that scrolls sideways when narrow and keeps the
 // selected chip in view. A chip is a pill with the title at 13 in the on-primary colour, filled with the
-// app's accent gradient when selected and dark grey otherwise; a tap asks to select its tab.
+// app's accent gradient when selected and dark grey otherwise; a tap asks to select its tab. When the
+// chips are wider than the row, the mouse wheel over them scrolls them, and a chip that takes the
+// keyboard focus (Tab, or Left and Right from a chip) is scrolled into view.
 ListView {
     id: root
     signal tabSelected(int index)
@@ -22,6 +24,15 @@ ListView {
         if (selectedIndex >= 0 && selectedIndex < count)
             positionViewAtIndex(selectedIndex, ListView.Contain)
     }
+    // Moves the keyboard focus to chip `index`, scrolled into view.
+    function focusChip(index) {
+        if (index < 0 || index >= count)
+            return
+        positionViewAtIndex(index, ListView.Contain)
+        const chip = itemAtIndex(index)
+        if (chip)
+            chip.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     implicitHeight: 31
     orientation: ListView.Horizontal
@@ -30,9 +41,25 @@ ListView {
     spacing: 8
     leftMargin: 18
     rightMargin: 18
+    // Every chip exists, so that Tab reaches the ones out of view (the nine chips are far narrower than
+    // this together; bound to the content's width, it would loop).
+    cacheBuffer: 4000
     model: titles
     onSelectedIndexChanged: showSelected()
     onWidthChanged: showSelected()
+
+    // Either wheel direction scrolls the row while it overflows; otherwise the wheel is the page's.
+    WheelHandler {
+        objectName: "chipsWheel"
+        target: null
+        enabled: root.contentWidth + root.leftMargin + root.rightMargin > root.width
+        onWheel: event => {
+            const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
+            const first = root.originX - root.leftMargin
+            const last = root.originX + root.contentWidth + root.rightMargin - root.width
+            root.contentX = Math.max(first, Math.min(last, root.contentX - delta))
+        }
+    }
 
     delegate: ButtonBase {
         id: chip
@@ -73,5 +100,8 @@ ListView {
             color: Theme.colorScheme.onPrimary
         }
         onClicked: if (chip.chips) chip.chips.tabSelected(chip.index)
+        onActiveFocusChanged: if (activeFocus && chip.chips) chip.chips.positionViewAtIndex(chip.index, ListView.Contain)
+        Keys.onLeftPressed: if (chip.chips) chip.chips.focusChip(chip.index - 1)
+        Keys.onRightPressed: if (chip.chips) chip.chips.focusChip(chip.index + 1)
     }
 }
