@@ -91,6 +91,33 @@ Item {
             verify(!Qt.colorEqual(tab.priceTargetColors[0], tab.priceTargetColors[1]))
         }
 
+        // A cell is a rounded row 80 high with insets of 20 at the sides and 10 above and below, the icon
+        // 30 square, 16 before three lines 13 high and 6 apart in the on-primary colour.
+        function test_aTargetCellKeepsItsSizes() {
+            GrowthFixtures.start(3)
+            const tab = createTemporaryObject(tabComponent, scene)
+            tryVerify(() => loaded(tab))
+            tryCompare(visibleCells(tab), "length", 3)
+            const cell = visibleCells(tab)[0]
+            compare(cell.height, 80)
+            compare(cell.radius, 16)
+            const icon = findChild(cell, "priceTargetIcon")
+            compare(icon.mapToItem(cell, 0, 0), Qt.point(20, 10))
+            compare(icon.width, 30)
+            compare(icon.height, 30)
+            const lines = ["analystInfoSection", "priceTargetInfoSection", "priceOnDateSection"]
+                .map(name => findChild(cell, name))
+            for (let i = 0; i < lines.length; ++i) {
+                const at = lines[i].mapToItem(cell, 0, 0)
+                compare(at.x, 20 + 30 + 16, lines[i].objectName)
+                compare(lines[i].width, cell.width - 2 * 20 - 30 - 16, lines[i].objectName)
+                compare(lines[i].font.pixelSize, 13, lines[i].objectName)
+                compare(lines[i].color, Theme.colorScheme.onPrimary, lines[i].objectName)
+                if (i > 0)
+                    compare(at.y - lines[i - 1].mapToItem(cell, 0, 0).y - lines[i - 1].height, 6)
+            }
+        }
+
         function test_coverageWithoutTargetsLeavesTheSectionEmpty() {
             GrowthFixtures.start(4, false)
             const tab = createTemporaryObject(tabComponent, scene)

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Orvantis
 
-// One analyst's price target: the rising icon, then the analyst and firm, the target with its date and
-// the price on that date. The three lines are rich text made by the Growth tab's holder.
+// One analyst's price target, a rounded row 80 high: the rising icon, then the analyst and firm, the
+// target with its date and the price on that date, each line 13 in the on-primary colour. The three
+// lines are rich text made by the Growth tab's holder.
 Rectangle {
     id: root
 
@@ -12,13 +13,24 @@ Rectangle {
     property string priceLine
 
     implicitHeight: 80
-    radius: Theme.radii.md
+    radius: 16
     color: Theme.tints.cardFill
+
+    component Line: Text {
+        Layout.fillWidth: true
+        textFormat: Text.RichText
+        elide: Text.ElideRight
+        font: Theme.textTheme.bodySmall.withSize(13).font
+        color: Theme.colorScheme.onPrimary
+    }
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: Theme.spacing.md
-        spacing: Theme.spacing.md
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 16
 
         Image {
             objectName: "priceTargetIcon"
@@ -30,36 +42,22 @@ Rectangle {
         }
 
         ColumnLayout {
+            objectName: "priceTargetLines"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: Theme.spacing.xxs
+            spacing: 6
 
-            Text {
+            Line {
                 objectName: "analystInfoSection"
-                Layout.fillWidth: true
-                textFormat: Text.RichText
-                elide: Text.ElideRight
                 text: root.analystLine
-                font: Theme.textTheme.bodySmall.font
-                color: Theme.textTheme.bodySmall.color
             }
-            Text {
+            Line {
                 objectName: "priceTargetInfoSection"
-                Layout.fillWidth: true
-                textFormat: Text.RichText
-                elide: Text.ElideRight
                 text: root.targetLine
-                font: Theme.textTheme.bodySmall.font
-                color: Theme.textTheme.bodySmall.color
             }
-            Text {
+            Line {
                 objectName: "priceOnDateSection"
-                Layout.fillWidth: true
-                textFormat: Text.RichText
-                elide: Text.ElideRight
                 text: root.priceLine
-                font: Theme.textTheme.bodySmall.font
-                color: Theme.textTheme.bodySmall.color
             }
         }
     }
