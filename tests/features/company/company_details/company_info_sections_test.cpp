@@ -198,12 +198,17 @@ TEST(CompanyInfoSections, CompensationShowsFiveAndSumsTheLatestYear)
         state.executiveCompensation.append(pay(2024, 1'000'000));
     state.executiveCompensation.append(pay(2023, 9'000'000));
     state.executiveCompensation[1].totalCompensation = BigInt("100000000000000000000");
+    state.executiveCompensation[2].totalCompensation = BigInt("-100000000000000000000");
+    state.executiveCompensation[3].totalCompensation = BigInt("9007199254740993");
     const InfoSection section = InfoSections::compensation(state);
     EXPECT_EQ(section.rows.size(), 5);
-    EXPECT_EQ(section.rows[0].toMap().value(QStringLiteral("amount")), QStringLiteral("$1,000,000.00"));
-    // An amount beyond 64 bits stops at the limit.
-    EXPECT_EQ(section.rows[1].toMap().value(QStringLiteral("amount")),
-        InfoSections::currency(double(std::numeric_limits<int64_t>::max())));
-    EXPECT_EQ(state.totalExecutiveCompensation(), 5'000'000.0 + 1e20);
+    const auto amount = [&](int row) { return section.rows[row].toMap().value(QStringLiteral("amount")); };
+    EXPECT_EQ(amount(0), QStringLiteral("$1,000,000.00"));
+    // An amount beyond 64 bits stops exactly at the limit; one a double cannot hold keeps its last digit.
+    EXPECT_EQ(amount(1), QStringLiteral("$9,223,372,036,854,775,807.00"));
+    EXPECT_EQ(amount(2), QStringLiteral("-$9,223,372,036,854,775,808.00"));
+    EXPECT_EQ(amount(3), QStringLiteral("$9,007,199,254,740,993.00"));
+    EXPECT_EQ(
+        state.totalExecutiveCompensation(), (BigInt(3'000'000) + BigInt("9007199254740993")).convert_to<double>());
     EXPECT_EQ(InfoSections::compensation({}).status, int(ScreenStatus::Empty));
 }

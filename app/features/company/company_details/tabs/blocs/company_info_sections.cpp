@@ -247,7 +247,7 @@ InfoSection compensation(const CompanyInfoState &state)
     for (const ExecutiveCompensation &record : records.first(std::min<qsizetype>(5, records.size())))
         section.rows.append(QVariantMap { { QStringLiteral("name"), record.executiveName },
             { QStringLiteral("year"), QString::number(record.fiscalYear) },
-            { QStringLiteral("amount"), currency(double(clampedToInt64(record.totalCompensation))) } });
+            { QStringLiteral("amount"), currency(clampedToInt64(record.totalCompensation)) } });
     return section;
 }
 
@@ -255,6 +255,15 @@ QString currency(double amount)
 {
     const QString digits = NumberFormat::qGrouped(std::abs(amount), 2);
     return (amount < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
+}
+
+QString currency(int64_t amount)
+{
+    // The grouped digits with their sign, which goes before the "$" (the lowest amount has no positive
+    // counterpart to take the digits from).
+    const QString grouped = QString::fromStdString(NumberFormat::grouped(amount));
+    return amount < 0 ? QStringLiteral("-$") + grouped.mid(1) + QStringLiteral(".00")
+                      : QStringLiteral("$") + grouped + QStringLiteral(".00");
 }
 
 } // namespace InfoSections

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <cstdint>
 #include <optional>
 
 // One section of the Info tab as it is shown. `status` is a ScreenStatus: Loading (its spinner or
@@ -68,5 +69,7 @@ InfoSection compensation(const CompanyInfoState &state);
 
 // "$" with en_US grouping and two decimals: 3500000 -> "$3,500,000.00".
 QString currency(double amount);
+// The same for a whole amount, exactly: a double cannot hold every 64-bit amount.
+QString currency(int64_t amount);
 
 } // namespace InfoSections
