@@ -239,6 +239,41 @@ TEST(CompanyGrowthCubit, AFailedLoadEndsOnlyItsOwnPart)
     EXPECT_EQ(holder.cubit.epsForecast().message, "No EPS growth data available");
 }
 
+// Every published state writes its load errors, whether data is held and whether anything loads to the
+// debug log, the first while everything is on its way, the last after the estimates failed.
+TEST(CompanyGrowthCubit, EachStateWritesItsSummaryToTheDebugLog)
+{
+    GrowthHolder holder;
+    ConsoleCapture console;
+    holder.api.server.on(
+        "GET", estimatesPath, Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No estimates")));
+    holder.load();
+
+    QStringList summary;
+    for (const QString &line : console.lines()) {
+        if (line.startsWith(QStringLiteral("[D] - ")))
+            summary.append(line.mid(4));
+    }
+    const int states = int(holder.recorder.states().size());
+    ASSERT_EQ(summary.size(), 6 * states);
+    const QString failure = QStringLiteral("ApiException: [NOT_FOUND] No estimates (HTTP 404)");
+    EXPECT_EQ(summary.first(6),
+        QStringList({ "- estimatesError: null",
+            "- incomeStatementsError: null",
+            "- balanceSheetsError: null",
+            "- coverageError: null",
+            "- hasData: false",
+            "- isLoading: false" }));
+    EXPECT_EQ(summary.mid(6, 6).last(), "- isLoading: true");
+    EXPECT_EQ(summary.last(6),
+        QStringList({ "- estimatesError: " + failure,
+            "- incomeStatementsError: null",
+            "- balanceSheetsError: null",
+            "- coverageError: null",
+            "- hasData: true",
+            "- isLoading: false" }));
+}
+
 TEST(CompanyGrowthCubit, EmptyKeyMetricsAndFailedPricesAreNoErrors)
 {
     GrowthHolder holder;

@@ -27,6 +27,21 @@ QCoro::Task<std::vector<Candle>> fetchCandles(QString ticker, DateTime from)
     co_return co_await service.getCandles(std::move(ticker), from);
 }
 
+// What each rebuild of the tab writes to the debug log: the load errors ("null" when there is none),
+// whether anything is held and whether anything still loads.
+void logGrowthState(const CompanyGrowthState &state)
+{
+    const AppLog &log = Environment::instance().appLog();
+    const auto text = [](const std::optional<QString> &error) { return error.value_or(QStringLiteral("null")); };
+    const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
+    log.d(QStringLiteral("- estimatesError: ") + text(state.estimatesError));
+    log.d(QStringLiteral("- incomeStatementsError: ") + text(state.incomeStatementsError));
+    log.d(QStringLiteral("- balanceSheetsError: ") + text(state.balanceSheetsError));
+    log.d(QStringLiteral("- coverageError: ") + text(state.coverageError));
+    log.d(QStringLiteral("- hasData: ") + flag(state.hasData()));
+    log.d(QStringLiteral("- isLoading: ") + flag(state.isLoading()));
+}
+
 template <typename T> QList<T> listOf(std::vector<T> values)
 {
     return QList<T>(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
@@ -88,6 +103,7 @@ void CompanyGrowthCubitV2::publish(const Changes &changes)
     if (isClosed())
         return;
     CompanyGrowthState next = state().copyWith(changes);
+    logGrowthState(next);
     m_sections = buildSections(next);
     m_state.publish(std::move(next));
 }
