@@ -5,7 +5,7 @@ import OrvantisTest
 
 // The similar-chart results page: the strategy choice before the start, the progress line while the
 // first answer is awaited, the results with at most 20 cells, nothing found, and the error page; in a
-// short window the wheel over the chart scrolls the page.
+// short window the wheel over the chart scrolls the page, which keeps its place after "Start".
 Item {
     id: scene
     // Tall enough that the whole strategy choice is in view above the fold.
@@ -154,6 +154,25 @@ Item {
             // With Ctrl the wheel zooms the chart.
             mouseWheel(chart, chart.width / 2, 20, 0, 120, Qt.NoButton, Qt.ControlModifier)
             verify(chart.scaleX !== scale)
+        }
+
+        function test_thePageKeepsItsPlaceAfterStart() {
+            CorrelationFixtures.start([4, 4], 300)
+            const screen = createTemporaryObject(shortScreenComponent, scene, { pageArguments: { ticker: "AAPL" } })
+            tryVerify(() => screen.page.status === ScreenStatus.Content, 5000)
+            waitForRendering(screen)
+            const list = findChild(screen, "resultsList")
+            const button = findChild(screen, "startButton")
+            list.contentY += button.mapToItem(list, 0, 0).y - list.height / 2
+            waitForRendering(screen)
+            const scrolled = list.contentY
+            verify(scrolled > list.originY + 200)
+            mouseClick(button)
+            tryVerify(() => findChild(screen, "results").visible, 5000)
+            tryVerify(() => !screen.cubit.state.isSearching, 10000)
+            waitForRendering(screen)
+            verify(list.contentY > list.originY + 200,
+                   "the page stays near where it was: " + list.contentY + " from " + scrolled)
         }
     }
 }

@@ -9,9 +9,27 @@ ListView {
 
     required property CorrelationResultsPage page
     property real margin: Theme.spacing.lg
-    // A header that grows (the results arriving) extends above the first cell; a list read from its
-    // top stays at the top.
-    property bool atTop: true
+    // How far below the page's top the reader stands. The header changes its height as the strategy
+    // choice gives way to the progress and as the results arrive; the list then lays itself out anew
+    // (with no cell yet, at its very top), so that place is put back once the layout has settled.
+    property real placeBelowTop: 0
+    property bool keepingPlace: false
+
+    function holdPlace() {
+        keepingPlace = true
+        placeRelease.restart()
+    }
+    function restorePlace() {
+        if (!keepingPlace)
+            return
+        const wanted = originY + Math.max(0, Math.min(placeBelowTop, contentHeight - height))
+        if (contentY !== wanted)
+            contentY = wanted
+    }
+    function releasePlace() {
+        restorePlace()
+        keepingPlace = false
+    }
 
     clip: true
     spacing: Theme.spacing.lg
@@ -20,10 +38,20 @@ ListView {
     cacheBuffer: 600
     model: page.cells
     currentIndex: -1
-    onContentYChanged: atTop = contentY <= originY + 1
-    onOriginYChanged: {
-        if (atTop)
-            contentY = originY
+    onContentYChanged: {
+        if (keepingPlace)
+            restorePlace()
+        else
+            placeBelowTop = contentY - originY
+    }
+    onOriginYChanged: restorePlace()
+    onContentHeightChanged: restorePlace()
+
+    // Lets the place go once the layout that followed a change of the header has run.
+    Timer {
+        id: placeRelease
+        interval: 0
+        onTriggered: list.releasePlace()
     }
 
     header: Item {
@@ -31,6 +59,7 @@ ListView {
         width: results.width
         // The gap above the first cell.
         height: content.implicitHeight + Theme.spacing.xl
+        onHeightChanged: results.holdPlace()
 
         CorrelationResultsHeader {
             id: content
