@@ -1,5 +1,6 @@
 #include "app/features/trading/blocs/stock_trade_dialog_cubit.h"
 #include "app/features/trading/blocs/trading_cubit.h"
+#include "app/features/trading/widgets/trade_log_row.h"
 #include "app/widgets/inputs/amount_input.h"
 
 #include "support/api_test_context.h"
@@ -63,6 +64,23 @@ TEST_F(StockTradeDialogCubitTest, TheSummaryFollowsTheFiguresAndTheAction)
         EXPECT_EQ(state.totalValueText(), c.total);
         EXPECT_EQ(state.commissionText(), c.commissionLine);
         EXPECT_EQ(state.netValueText(), c.net);
+    }
+}
+
+// The log row of a record (the request as the server keeps it) shows the net value of the dialog's summary.
+TEST_F(StockTradeDialogCubitTest, TheLogRowShowsTheDialogsNetValue)
+{
+    const std::pair<const char *, const char *> cases[] = { { "buy", "$2004.00" }, { "sell", "$2001.00" } };
+    for (const auto &[action, net] : cases) {
+        SCOPED_TRACE(action);
+        cubit.updateAction(QString::fromUtf8(action));
+        cubit.updateFigures(QStringLiteral("5"), QStringLiteral("400.50"), QStringLiteral("1.50"));
+        EXPECT_EQ(cubit.state().netValueText(), net);
+
+        Json stored = record(QStringLiteral("msft"));
+        stored["id"] = "n1";
+        stored["userId"] = "u1";
+        EXPECT_EQ(TradeLogRow::of(TradeLog::fromJson(stored)).net, net);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/clock.h"
 #include "app/features/trading/blocs/trading_cubit.h"
+#include "app/models/trading/journal/trade_log.h"
 #include "app/utils/number_format.h"
 #include "app/utils/types.h"
 #include "app/widgets/inputs/amount_input.h"
@@ -46,7 +47,7 @@ QString StockTradeDialogState::commissionText() const
 
 QString StockTradeDialogState::netValueText() const
 {
-    return dollars(isBuy() ? totalValue() + commission : totalValue() - commission);
+    return dollars(TradeLog::netValue(isBuy(), totalValue(), commission));
 }
 
 StockTradeDialogCubit::StockTradeDialogCubit(QObject *parent)

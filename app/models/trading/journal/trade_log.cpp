@@ -70,7 +70,12 @@ std::optional<QString> TradeLog::formattedCommission() const
 
 QString TradeLog::formattedNetValue() const
 {
-    return dollars(totalValue - commission.value_or(0.0));
+    return dollars(netValue(isPurchase(), totalValue, commission.value_or(0.0)));
+}
+
+double TradeLog::netValue(bool purchase, double totalValue, double commission)
+{
+    return purchase ? totalValue + commission : totalValue - commission;
 }
 
 QString TradeLog::actionDisplay() const
@@ -94,6 +99,13 @@ QString TradeLog::actionDisplay() const
 bool TradeLog::isBuy() const
 {
     return action.toLower() == QLatin1StringView("buy");
+}
+
+bool TradeLog::isPurchase() const
+{
+    const QString lower = action.toLower();
+    return lower == QLatin1StringView("buy") || lower == QLatin1StringView("buy_to_open")
+        || lower == QLatin1StringView("buy_to_close");
 }
 
 bool TradeLog::isExecutedToday() const

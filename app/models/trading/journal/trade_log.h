@@ -32,12 +32,17 @@ struct TradeLog : BaseModel {
     QString formattedPrice() const;
     QString formattedTotalValue() const;
     std::optional<QString> formattedCommission() const;
-    // Total value less the commission.
+    // What the execution came to with its commission (netValue).
     QString formattedNetValue() const;
+    // The one rule for an execution's net value: a purchase costs the total plus the commission, a sale
+    // brings the total less it.
+    static double netValue(bool purchase, double totalValue, double commission);
     // "Buy", "Sell", "Buy to Open", ... for the known actions in any case; any other action unchanged.
     QString actionDisplay() const;
     // Exactly "buy" in any case ("buy_to_open" is not).
     bool isBuy() const;
+    // Money paid out: "buy", "buy_to_open" or "buy_to_close", in any case.
+    bool isPurchase() const;
     // Executed on today's local date, comparing executedAt's own calendar fields.
     bool isExecutedToday() const;
 };

@@ -85,32 +85,36 @@ TEST(TradeLog, DisplayTexts)
     EXPECT_EQ(log.formattedPrice(), "$12.35");
     EXPECT_EQ(log.formattedTotalValue(), "$100.00");
     EXPECT_EQ(log.formattedCommission(), "$1.50");
-    EXPECT_EQ(log.formattedNetValue(), "$98.50");
     log.commission.reset();
     EXPECT_EQ(log.formattedCommission(), std::nullopt);
     EXPECT_EQ(log.formattedNetValue(), "$100.00");
     log.totalValue = -40;
     EXPECT_EQ(log.formattedNetValue(), "$-40.00");
 
+    // A purchase costs the total plus the commission, a sale brings the total less it.
     struct Case {
         const char *action, *display;
         bool isBuy;
+        const char *net;
     };
     const Case cases[] = {
-        { "BUY", "Buy", true },
-        { "buy", "Buy", true },
-        { "Sell", "Sell", false },
-        { "Buy_To_Open", "Buy to Open", false },
-        { "buy_to_close", "Buy to Close", false },
-        { "SELL_TO_OPEN", "Sell to Open", false },
-        { "sell_to_close", "Sell to Close", false },
-        { "transfer", "transfer", false },
-        { "Transfer", "Transfer", false },
+        { "BUY", "Buy", true, "$101.50" },
+        { "buy", "Buy", true, "$101.50" },
+        { "Sell", "Sell", false, "$98.50" },
+        { "Buy_To_Open", "Buy to Open", false, "$101.50" },
+        { "buy_to_close", "Buy to Close", false, "$101.50" },
+        { "SELL_TO_OPEN", "Sell to Open", false, "$98.50" },
+        { "sell_to_close", "Sell to Close", false, "$98.50" },
+        { "transfer", "transfer", false, "$98.50" },
+        { "Transfer", "Transfer", false, "$98.50" },
     };
+    log.totalValue = 100;
+    log.commission = 1.5;
     for (const Case &c : cases) {
         log.action = c.action;
         EXPECT_EQ(log.actionDisplay(), c.display) << c.action;
         EXPECT_EQ(log.isBuy(), c.isBuy) << c.action;
+        EXPECT_EQ(log.formattedNetValue(), c.net) << c.action;
     }
 }
 
