@@ -105,6 +105,11 @@ std::vector<AppRoute> table()
         return RouteScreen { QStringLiteral("CompanyDetailsScreen"),
             { { QStringLiteral("ticker"), state.pathParameters.value(QStringLiteral("ticker")) } } };
     };
+    // The screen is made before the router publishes the new route, so it gets the parameters with it.
+    const auto tradeDetails = [](const RouteState &state) {
+        return RouteScreen { QStringLiteral("TradeDetailsScreen"),
+            { { QStringLiteral("routeParameters"), state.pathParameters } } };
+    };
     const auto companiesTab = [](const RouteState &) {
         return RouteScreen { QStringLiteral("CompaniesListScreen"),
             { { QStringLiteral("isCorrelationMode"), false },
@@ -121,13 +126,12 @@ std::vector<AppRoute> table()
         plain(QStringLiteral("/settings"), QStringLiteral("settings"), QStringLiteral("SettingsScreen")),
         route(QStringLiteral("/find-users"), QStringLiteral("findUsers"), Kind::Plain, findUsersScreen),
         route(QStringLiteral("/user/:userId"), QStringLiteral("userProfile"), Kind::Page, userProfileScreen),
-        page(QStringLiteral("/trade/:tradeId"), QStringLiteral("tradeDetails"), QStringLiteral("TradeDetailsScreen")),
-        page(QStringLiteral("/shared-trade/:sharedTradeId"),
+        route(QStringLiteral("/trade/:tradeId"), QStringLiteral("tradeDetails"), Kind::Page, tradeDetails),
+        route(QStringLiteral("/shared-trade/:sharedTradeId"),
             QStringLiteral("sharedTradeDetails"),
-            QStringLiteral("TradeDetailsScreen")),
-        page(QStringLiteral("/trade-details"),
-            QStringLiteral("tradeDetailsWithArgs"),
-            QStringLiteral("TradeDetailsScreen")),
+            Kind::Page,
+            tradeDetails),
+        route(QStringLiteral("/trade-details"), QStringLiteral("tradeDetailsWithArgs"), Kind::Page, tradeDetails),
         page(QStringLiteral("/trade-entry"), QStringLiteral("tradeEntry"), QStringLiteral("TradeEntryDetailsScreen")),
         route(QStringLiteral("/companies"), QStringLiteral("companies"), Kind::Page, companiesScreen),
         route(QStringLiteral("/company/:ticker"), QStringLiteral("companyDetails"), Kind::Page, companyDetails),

@@ -18,6 +18,14 @@ Item {
         }
     }
 
+    Component {
+        id: appView
+        RoutedApp {
+            width: 1200
+            height: 900
+        }
+    }
+
     SignalSpy {
         id: correlations
         signalName: "correlationsRequested"
@@ -122,6 +130,22 @@ Item {
             const description = rowTexts(screen, "descriptionRows")
             verify(description.indexOf("Expiration: N/A") >= 0, description)
             verify(!description.some(t => t.startsWith("Days to Expiration")))
+        }
+
+        // Opened by its address, the page reads the shared trade that the address names.
+        function test_theSharedTradeRouteReadsItsTrade() {
+            AppRouter.go("/settings")
+            const app = createTemporaryObject(appView, scene)
+            const stack = findChild(app, "rootStack")
+            tryVerify(() => stack.currentItem && !stack.busy)
+            AppRouter.push("/shared-trade/share-spy-condor")
+            tryVerify(() => stack.depth === 2 && !stack.busy)
+            const screen = stack.currentItem
+            tryVerify(() => screen.detailsState.isLoaded, 10000)
+            compare(TradeDetailsFixtures.requestCount("GET", "/trading/shared-trades/share-spy-condor"), 1)
+            compare(findChild(screen, "headline").text, "Iron Condor on $SPY")
+            AppRouter.pop()
+            tryVerify(() => stack.depth === 1 && !stack.busy)
         }
 
         function test_aTradeThatCannotBeFoundIsSaidSo() {

@@ -268,7 +268,11 @@ TEST_F(AppRouterTest, PageRoutesHandTheExtraToTheirScreenAndPlainRoutesDoNot)
 
     router.push(QStringLiteral("/trade-details"), QVariantMap { { "trade", 1 } });
     EXPECT_EQ(router.state().path, "/trade-details"); // the page's name is the pattern, not the route's name
-    EXPECT_EQ(top().properties, (QVariantMap { { "pageArguments", QVariantMap { { "trade", 1 } } } }));
+    EXPECT_EQ(top().properties,
+        (QVariantMap { { "pageArguments", QVariantMap { { "trade", 1 } } }, { "routeParameters", QVariantMap() } }));
+    // The page is made before the router publishes its state: its path parameters come with it.
+    router.push(QStringLiteral("/shared-trade/s-1"));
+    EXPECT_EQ(top().properties.value("routeParameters"), (QVariantMap { { "sharedTradeId", "s-1" } }));
 
     router.push(QStringLiteral("/trade-log"));
     EXPECT_FALSE(top().properties.contains("pageArguments"));

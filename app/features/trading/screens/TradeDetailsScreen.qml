@@ -10,8 +10,8 @@ Rectangle {
 
     // The navigation extra.
     property var pageArguments
-    // The route's path parameters, read once when the screen starts.
-    property var routeParameters: AppRouter.state.pathParameters
+    // The route's path parameters ("sharedTradeId"), given by the route with the screen.
+    property var routeParameters: ({})
     // How long "Trade not found" shows before the screen goes home.
     property int notFoundDelay: 4000
 
