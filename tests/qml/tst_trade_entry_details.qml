@@ -83,6 +83,32 @@ Item {
             compare(findChild(screen, "priceLine").text, "Current $AAPL price: $186.40")
         }
 
+        // The headings stand over rows of their own; a company that is not known leaves the trade's own
+        // data with the price "N/A" and no error.
+        function test_company_and_trade_data_data() {
+            return [
+                { tag: "known company", ticker: "AAPL", type: "SHORT_PUT", title: "Short Naked Put on $AAPL",
+                  price: "Current $AAPL price: $186.40", company: true },
+                { tag: "index fund", ticker: "SPY", type: "SHORT_IRON_CONDOR", title: "Short Iron Condor on $SPY",
+                  price: "Current $SPY price: N/A", company: false },
+            ]
+        }
+
+        function test_company_and_trade_data(data) {
+            const screen = openScreen({ trade: ownTrade({ ticker: data.ticker, strategyType: data.type, entryPrice: 2.8 }) })
+            compare(findChild(screen, "tradeTitle").text, data.title)
+            compare(findChild(screen, "priceLine").text, data.price)
+            compare(shown(screen, "companyDetailsHeading"), data.company)
+            compare(shown(screen, "companyRows"), data.company)
+            verify(shown(screen, "tradeDataHeading"))
+            verify(shown(screen, "tradeRows"))
+            const rows = findChild(screen, "tradeRows")
+            compare(rows.rows.count, screen.cubit.tradeRows.count)
+            verify(rows.rows.count >= 3)
+            wait(100)
+            compare(findChild(screen, "snackBarText").text, "")
+        }
+
         function test_close_estimates_and_a_refused_close() {
             JournalFixtures.refuseCloseOnce()
             const screen = openScreen(ownTrade({ entryCommission: 0.5, legs: [{ id: "l1", action: "BUY", quantity: 1, optionType: "CALL", strike: 190, premium: 2.0, expiresInDays: 30 }] }))

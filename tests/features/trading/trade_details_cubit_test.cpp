@@ -85,6 +85,16 @@ TEST_F(TradeDetailsCubitTest, ATradeOrAMapHoldingOneLoadsThatTrade)
     EXPECT_TRUE(stats.contains("Max Profit=Unlimited"));
     EXPECT_FALSE(cubit.rowsOf(cubit.descriptionRows()).isEmpty());
     EXPECT_EQ(cubit.statsRows()->count(), stats.size());
+    EXPECT_EQ(state.outcomeLine, ""); // open
+
+    // A journal trade that is closed says so, with its realised result.
+    Trade closed = plainTrade();
+    closed.status = TradeStatus::CLOSED;
+    closed.exitDate = StrategyFixtures::now();
+    closed.realizedPnl = -20.5;
+    cubit.open(QVariant::fromValue(closed), {});
+    awaitIdle(cubit);
+    EXPECT_EQ(cubit.state().outcomeLine, "Closed · Realized P&L -$20.50");
 }
 
 TEST_F(TradeDetailsCubitTest, AnythingElseAsksForTheRoutesSharedTrade)

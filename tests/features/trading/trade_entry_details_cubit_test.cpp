@@ -76,9 +76,14 @@ TEST_F(TradeEntryDetailsCubitTest, TheTradeShowsAtOnceAndThenWithItsCompany)
     open(inMap(tradeValue(json)));
     ASSERT_EQ(states.size(), 3u); // loading, the placeholder, the company
     EXPECT_EQ(states[1].priceLine(), "Current $AAPL price: N/A");
-    EXPECT_EQ(states[2].title(), "SHORT_PUT on $AAPL");
+    EXPECT_EQ(states[2].title(), "Short Naked Put on $AAPL");
     EXPECT_EQ(states[2].priceLine(), "Current $AAPL price: $186.40");
     EXPECT_TRUE(states[2].showsChartIcon());
+    // The company's figures under their heading, the trade's own under theirs.
+    ASSERT_FALSE(cubit.companyRowList().isEmpty());
+    EXPECT_EQ(cubit.companyRowList().first().title, "Current Price");
+    ASSERT_FALSE(cubit.tradeRowList().isEmpty());
+    EXPECT_EQ(cubit.tradeRowList().first().value, "Open");
 
     // A trade given as its JSON map (an extra that came as JSON) and without a strategy type.
     json.erase("strategyType");
@@ -117,16 +122,34 @@ TEST_F(TradeEntryDetailsCubitTest, OnlyTheOwnerMayDeleteAndOnlyAnOpenTradeBeClos
     EXPECT_EQ(cubit.state().priceLine(), "Current $AAPL price: $186.40");
 }
 
-TEST_F(TradeEntryDetailsCubitTest, AFailedCompanyReadKeepsThePageWithANotice)
+// An index fund (or any ticker the company service does not know) keeps the page with the trade's own
+// data and no price, and no error.
+TEST_F(TradeEntryDetailsCubitTest, AnUnknownCompanyLeavesTheTradesOwnDataWithoutAPrice)
 {
-    api.server.on("GET", "/companies/AAPL", Reply::error(404, "NOT_FOUND", "Unknown company"));
-    open(tradeValue(tradeJson("t1")));
+    Json json = tradeJson("t1");
+    json["ticker"] = "SPY";
+    json["strategyType"] = "SHORT_IRON_CONDOR";
+    json["entryPrice"] = 2.8;
+    api.server.on("GET", "/companies/SPY", Reply::error(404, "NOT_FOUND", "Company not found"));
+    open(tradeValue(json));
     EXPECT_TRUE(cubit.state().isLoaded());
     EXPECT_TRUE(cubit.state().canDelete);
-    EXPECT_EQ(cubit.state().priceLine(), "Current $AAPL price: N/A");
-    ASSERT_EQ(notices.count(), 1);
-    EXPECT_EQ(notices.first().first().toString(),
-        "Error loading trade details: Exception: Company not found for ticker: AAPL");
+    EXPECT_EQ(cubit.state().title(), "Short Iron Condor on $SPY");
+    EXPECT_EQ(cubit.state().priceLine(), "Current $SPY price: N/A");
+    EXPECT_EQ(notices.count(), 0);
+    EXPECT_TRUE(cubit.companyRowList().isEmpty());
+    const QList<DetailRow> data = cubit.tradeRowList();
+    ASSERT_GE(data.size(), 3);
+    EXPECT_EQ(data[2].title, "Entry Price");
+    EXPECT_EQ(data[2].value, "$2.80");
+
+    // A close's answer keeps the page without the company's figures.
+    Json closed = json;
+    closed["status"] = "CLOSED";
+    closed["exitDate"] = "2024-03-05T12:00:00.000Z";
+    cubit.showClosedTrade(tradeValue(closed));
+    EXPECT_TRUE(cubit.companyRowList().isEmpty());
+    EXPECT_EQ(cubit.tradeRowList().first().value, "Closed");
 
     Json blank = tradeJson("t1");
     blank["ticker"] = "";
@@ -148,7 +171,7 @@ TEST_F(TradeEntryDetailsCubitTest, ADeleteAnnouncesItselfAndEndsTheScreen)
     EXPECT_TRUE(cubit.state().isLoaded());
     EXPECT_FALSE(cubit.state().isDeleting);
     ASSERT_EQ(notices.count(), 1);
-    EXPECT_EQ(notices.first().first().toString(), "Error deleting trade");
+    EXPECT_EQ(notices.first().first().toString(), "Error deleting trade: ApiException: [INTERNAL] down (HTTP 500)");
     EXPECT_EQ(announced.count(), 0);
 
     cubit.deleteTrade();

@@ -1,6 +1,7 @@
 #include "app/features/trading/blocs/close_options_trade_cubit.h"
 
 #include "app/core/clock.h"
+#include "app/features/trading/blocs/journal_trade_texts.h"
 #include "app/features/trading/blocs/trading_cubit.h"
 #include "app/utils/number_format.h"
 #include "app/widgets/inputs/amount_input.h"
@@ -282,11 +283,8 @@ QString CloseOptionsTradeCubit::lastExitDay() const
 
 QStringList CloseOptionsTradeCubit::reasonTexts() const
 {
-    return { QStringLiteral("Manual Close"),
-        QStringLiteral("Stop Loss"),
-        QStringLiteral("Profit Target"),
-        QStringLiteral("Expiration"),
-        QStringLiteral("Assignment"),
-        QStringLiteral("Rolled"),
-        QStringLiteral("Other") };
+    QStringList texts;
+    for (size_t reason = 0; reason < EnumNames<TradeCloseReason>::values.size(); ++reason)
+        texts.append(JournalTradeTexts::closeReasonText(TradeCloseReason(reason)));
+    return texts;
 }

@@ -1,5 +1,6 @@
 #include "app/features/trading/blocs/trade_details_cubit.h"
 
+#include "app/features/trading/blocs/journal_trade_texts.h"
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
@@ -9,42 +10,6 @@
 
 namespace
 {
-QString toneName(RowTone tone)
-{
-    switch (tone) {
-    case RowTone::Gain:
-        return QStringLiteral("gain");
-    case RowTone::Loss:
-        return QStringLiteral("loss");
-    case RowTone::Caution:
-        return QStringLiteral("caution");
-    case RowTone::Default:
-        break;
-    }
-    return {};
-}
-
-constexpr RowRole<ShownDetailRow> detailRoles[] = {
-    { "title", [](const ShownDetailRow &shown) -> QVariant { return shown.row.title; } },
-    { "value", [](const ShownDetailRow &shown) -> QVariant { return shown.row.value; } },
-    { "subtitle", [](const ShownDetailRow &shown) -> QVariant { return shown.row.subtitle.value_or(QString()); } },
-    { "hasSubtitle", [](const ShownDetailRow &shown) -> QVariant { return shown.row.subtitle.has_value(); } },
-    { "tone", [](const ShownDetailRow &shown) -> QVariant { return toneName(shown.row.tone); } },
-};
-
-QString keyOf(const ShownDetailRow &shown)
-{
-    return shown.key;
-}
-
-QList<ShownDetailRow> keyed(const QList<DetailRow> &rows)
-{
-    QList<ShownDetailRow> shown;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        shown.append({ QString::number(i) + u':' + rows[i].title, rows[i] });
-    return shown;
-}
-
 // A script object from QML as the plain value it holds.
 QVariant plain(const QVariant &value)
 {
@@ -94,6 +59,11 @@ TradeDetailsState TradeDetailsState::loaded(TradeDetailsData data, int revision)
         = trade.company && trade.company->currentPrice ? trade.company->currentPrice : trade.underlyingPriceAtEntry;
     state.priceLine = QStringLiteral("Current $") + trade.ticker + QStringLiteral(" price: ")
         + (price ? dollars(*price) : QStringLiteral("N/A"));
+    if (JournalTradeTexts::isFinished(trade)) {
+        const auto pnl = JournalTradeTexts::profitAndLoss(trade);
+        state.outcomeLine = JournalTradeTexts::statusText(trade)
+            + (pnl ? QStringLiteral(" · ") + pnl->title + u' ' + pnl->value : QString());
+    }
     state.correlationLink = QStringLiteral("Find historical correlations for $") + trade.ticker;
     state.strategyImage = TradeDetailsRows::strategyImage(trade);
     state.openTradeTitle = QStringLiteral("Open ") + trade.ticker + QStringLiteral(" Trade");
@@ -115,21 +85,15 @@ QVariant TradeDetailsState::company() const
 
 TradeDetailsCubit::TradeDetailsCubit(QObject *parent)
     : StateHolder(parent)
-    , m_companyRows(detailRoles, keyOf)
-    , m_statsRows(detailRoles, keyOf)
-    , m_descriptionRows(detailRoles, keyOf)
-    , m_pointsRows(detailRoles, keyOf)
 {
 }
 
 QList<DetailRow> TradeDetailsCubit::rowsOf(const ListModelBase *model) const
 {
-    QList<DetailRow> rows;
-    for (const auto *list : { &m_companyRows, &m_statsRows, &m_descriptionRows, &m_pointsRows })
+    for (const DetailRowList *list : { &m_companyRows, &m_statsRows, &m_descriptionRows, &m_pointsRows })
         if (list == model)
-            for (const ShownDetailRow &shown : list->rows())
-                rows.append(shown.row);
-    return rows;
+            return list->detailRows();
+    return {};
 }
 
 void TradeDetailsCubit::open(const QVariant &pageArguments, const QVariantMap &pathParameters)
@@ -159,10 +123,10 @@ void TradeDetailsCubit::initialize(std::optional<Trade> trade, std::optional<QSt
         [this](TradeDetailsData data) {
             const auto strategy = TradeDetailsStrategy::of(data.trade, data.company);
             const std::optional<Company> company = companyOf(data);
-            m_companyRows.replace(keyed(company ? TradeDetailsRows::companyStats(*company) : QList<DetailRow>()));
-            m_statsRows.replace(keyed(TradeDetailsRows::tradeStats(data.trade, strategy)));
-            m_descriptionRows.replace(keyed(TradeDetailsRows::tradeDescription(data.trade, strategy)));
-            m_pointsRows.replace(keyed(TradeDetailsRows::tradePointsDescription(data.trade, strategy)));
+            m_companyRows.show(company ? TradeDetailsRows::companyStats(*company) : QList<DetailRow>());
+            m_statsRows.show(TradeDetailsRows::tradeStats(data.trade, strategy));
+            m_descriptionRows.show(TradeDetailsRows::tradeDescription(data.trade, strategy));
+            m_pointsRows.show(TradeDetailsRows::tradePointsDescription(data.trade, strategy));
             m_state.publish(TradeDetailsState::loaded(std::move(data), ++m_revision));
         },
         [this](std::exception_ptr error) { fail(error); });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/blocs/list_model.h"
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/features/trading/blocs/detail_row_list.h"
 #include "app/features/trading/blocs/trade_details_rows.h"
 #include "app/features/trading/blocs/trade_details_state.h"
 #include "app/features/trading/services/trade_details_service.h"
@@ -11,13 +11,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-// A row of one of the details lists, keyed by its place.
-struct ShownDetailRow {
-    QString key;
-    DetailRow row;
-    friend bool operator==(const ShownDetailRow &, const ShownDetailRow &) = default;
-};
 
 // Holder of the trade details screen: loads the trade (or the shared trade) with its company, filter sets
 // and similar trades, and turns it into the header texts and four lists of rows. Made and closed by the
@@ -62,10 +55,10 @@ private:
     void fail(std::exception_ptr error);
 
     StateCell<TradeDetailsState> m_state { *this };
-    RowListModel<ShownDetailRow> m_companyRows;
-    RowListModel<ShownDetailRow> m_statsRows;
-    RowListModel<ShownDetailRow> m_descriptionRows;
-    RowListModel<ShownDetailRow> m_pointsRows;
+    DetailRowList m_companyRows;
+    DetailRowList m_statsRows;
+    DetailRowList m_descriptionRows;
+    DetailRowList m_pointsRows;
     std::optional<TradeDetailsService> m_service;
     Request m_load;
     int m_revision = 0;

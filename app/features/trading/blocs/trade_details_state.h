@@ -19,6 +19,7 @@ struct TradeDetailsState {
     Q_PROPERTY(QString ticker READ ticker)
     Q_PROPERTY(QString headline MEMBER headline)
     Q_PROPERTY(QString priceLine MEMBER priceLine)
+    Q_PROPERTY(QString outcomeLine MEMBER outcomeLine)
     Q_PROPERTY(QString correlationLink MEMBER correlationLink)
     Q_PROPERTY(QString strategyImage MEMBER strategyImage)
     Q_PROPERTY(QString openTradeTitle MEMBER openTradeTitle)
@@ -38,6 +39,7 @@ public:
     int revision = 0; // tells one loaded trade from the next
     QString headline; // "Short Naked Put on $AAPL"
     QString priceLine; // "Current $AAPL price: $186.40"
+    QString outcomeLine; // a journal trade no longer open: "Closed · Realized P&L +$153.70 (+73.20%)"
     QString correlationLink;
     QString strategyImage;
     QString openTradeTitle; // "Open AAPL Trade"

@@ -3,6 +3,7 @@
 #include "app/core/clock.h"
 #include "app/core/errors.h"
 #include "app/core/json_variant.h"
+#include "app/features/trading/blocs/journal_trade_texts.h"
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
@@ -74,7 +75,7 @@ QString TradeEntryDetailsState::title() const
 {
     if (!trade)
         return QString();
-    return trade->strategyType.value_or(QStringLiteral("Unknown Strategy")) + QStringLiteral(" on $")
+    return JournalTradeTexts::strategyTitle(*trade) + QStringLiteral(" on $")
         + (company ? company->ticker : trade->ticker);
 }
 
@@ -99,15 +100,18 @@ bool operator==(const TradeEntryDetailsState &a, const TradeEntryDetailsState &b
         && a.message == b.message;
 }
 
-TradeEntryDetailsState TradeEntryDetailsCubit::loaded(Trade trade, Company company) const
+void TradeEntryDetailsCubit::showLoaded(Trade trade, Company company, bool companyRead)
 {
     TradeEntryDetailsState state;
     state.kind = TradeEntryDetailsState::Kind::Loaded;
     const std::optional<QString> user = TradeEntryDetailsService::currentUserId();
     state.canDelete = user && !user->isEmpty() && *user == trade.userId;
+    m_companyRead = companyRead;
+    m_companyRows.show(companyRead ? TradeDetailsRows::companyStats(company) : QList<DetailRow>());
+    m_tradeRows.show(JournalTradeTexts::tradeData(trade));
     state.trade = std::move(trade);
     state.company = std::move(company);
-    return state;
+    m_state.publish(std::move(state));
 }
 
 void TradeEntryDetailsCubit::init(const QVariant &pageArguments)
@@ -131,18 +135,17 @@ void TradeEntryDetailsCubit::loadTradeDetails(Trade trade)
         return;
     }
     const QString ticker = trade.ticker;
-    m_state.publish(loaded(trade, placeholderCompany(ticker)));
+    showLoaded(std::move(trade), placeholderCompany(ticker), false);
+    // A ticker that the company service does not know (an index fund) keeps the trade's own data and the
+    // price "N/A"; the service logs the failure.
     launch(
         m_load,
         m_service.loadCompanyData(ticker),
         [this](Company company) {
             if (state().trade)
-                m_state.publish(loaded(*state().trade, std::move(company)));
+                showLoaded(*state().trade, std::move(company), true);
         },
-        [this](std::exception_ptr error) {
-            // The trade and its actions stay; only the price is missing.
-            Q_EMIT notice(QStringLiteral("Error loading trade details: ") + QString::fromStdString(errorText(error)));
-        });
+        [](std::exception_ptr) {});
 }
 
 void TradeEntryDetailsCubit::deleteTrade()
@@ -161,11 +164,11 @@ void TradeEntryDetailsCubit::deleteTrade()
             deleted.kind = TradeEntryDetailsState::Kind::Deleted;
             m_state.publish(std::move(deleted));
         },
-        [this](std::exception_ptr) {
+        [this](std::exception_ptr error) {
             TradeEntryDetailsState again = state();
             again.isDeleting = false;
             m_state.publish(std::move(again));
-            Q_EMIT notice(QStringLiteral("Error deleting trade"));
+            Q_EMIT notice(QStringLiteral("Error deleting trade: ") + QString::fromStdString(errorText(error)));
         });
 }
 
@@ -175,7 +178,7 @@ void TradeEntryDetailsCubit::showClosedTrade(const QVariant &trade)
     if (!closed || !state().isLoaded() || !state().company)
         return;
     // The load may still be reading the company: its answer keeps this trade (it reads the state's).
-    m_state.publish(loaded(std::move(*closed), *state().company));
+    showLoaded(std::move(*closed), *state().company, m_companyRead);
 }
 
 void TradeEntryDetailsCubit::onDeleteTapped() const

@@ -2,6 +2,7 @@
 
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
+#include "app/features/trading/blocs/detail_row_list.h"
 #include "app/features/trading/services/trade_entry_details_service.h"
 #include "app/models/company/company.h"
 #include "app/models/trading/trade/trade.h"
@@ -25,7 +26,8 @@ struct TradeEntryDetailsState {
     // Loaded: the Trade and Company values for the legs and earnings views.
     Q_PROPERTY(QVariant trade READ tradeValue)
     Q_PROPERTY(QVariant company READ companyValue)
-    // "SHORT_PUT on $AAPL" ("Unknown Strategy" without a strategy type).
+    // "Short Iron Condor on $SPY": the kind's readable name, else the trade's strategy name, else
+    // "Unknown Strategy".
     Q_PROPERTY(QString title READ title)
     // "Current $AAPL price: $186.40", or "N/A" for the price while the company has none.
     Q_PROPERTY(QString priceLine READ priceLine)
@@ -62,18 +64,27 @@ public:
 };
 
 // Holder of the trade entry details screen: reads the trade from the page arguments, shows it at once and
-// then with its company, deletes it, and takes the trade that a close returns. Failures that leave the
-// trade readable (the company, a delete) keep the page and emit `notice`.
+// then with its company, deletes it, and takes the trade that a close returns. A company that cannot be
+// read leaves the page with the trade's own data and no price; a failed delete keeps the page and emits
+// `notice` with the reason.
 class TradeEntryDetailsCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TradeEntryDetailsState state READ state NOTIFY stateChanged)
+    // "COMPANY DETAILS": the loaded company's figures (none while it is not read).
+    Q_PROPERTY(ListModelBase *companyRows READ companyRows CONSTANT)
+    // "TRADE DATA": the trade's own data.
+    Q_PROPERTY(ListModelBase *tradeRows READ tradeRows CONSTANT)
 
 public:
     using StateHolder::StateHolder;
 
     const TradeEntryDetailsState &state() const { return m_state.get(); }
+    ListModelBase *companyRows() { return &m_companyRows; }
+    ListModelBase *tradeRows() { return &m_tradeRows; }
+    QList<DetailRow> companyRowList() const { return m_companyRows.detailRows(); }
+    QList<DetailRow> tradeRowList() const { return m_tradeRows.detailRows(); }
 
     // The page arguments: a Trade, or a map whose "trade" is a Trade (or a trade's JSON map, as an extra
     // that came as JSON). Records the screen's opening; without a trade the error "No trade details
@@ -91,9 +102,13 @@ Q_SIGNALS:
     void notice(const QString &message);
 
 private:
-    TradeEntryDetailsState loaded(Trade trade, Company company) const;
+    // Publishes the page of the trade with its company (read, or the placeholder) and their rows.
+    void showLoaded(Trade trade, Company company, bool companyRead);
 
     StateCell<TradeEntryDetailsState> m_state { *this };
+    DetailRowList m_companyRows;
+    DetailRowList m_tradeRows;
+    bool m_companyRead = false;
     TradeEntryDetailsService m_service;
     Request m_load;
     Request m_delete;

@@ -80,9 +80,10 @@ Rectangle {
 
                 ColumnLayout {
                     id: content
-                    x: Theme.spacing.xxl
+                    // A readable column, centred when the window is wide.
+                    width: Math.min(page.width - 2 * Theme.spacing.xxl, 960)
+                    x: (page.width - width) / 2
                     y: Theme.spacing.lg
-                    width: page.width - 2 * Theme.spacing.xxl
                     spacing: Theme.spacing.xl
 
                     RowLayout {
@@ -123,17 +124,34 @@ Rectangle {
                         company: root.details.company
                     }
 
+                    // Each heading shows only over rows of its own.
                     Text {
+                        objectName: "companyDetailsHeading"
                         Layout.alignment: Qt.AlignHCenter
+                        visible: companyRows.visible
                         text: "COMPANY DETAILS"
                         font: Theme.textTheme.bodyLarge.withWeight(Font.Bold).withSize(20).font
                         color: Theme.colorScheme.onSurface
                     }
+                    TradeDetailsRowList {
+                        id: companyRows
+                        objectName: "companyRows"
+                        Layout.fillWidth: true
+                        rows: root.cubit.companyRows
+                    }
                     Text {
+                        objectName: "tradeDataHeading"
                         Layout.alignment: Qt.AlignHCenter
+                        visible: tradeRows.visible
                         text: "TRADE DATA"
                         font: Theme.textTheme.bodyLarge.withWeight(Font.Bold).withSize(20).font
                         color: Theme.colorScheme.onSurface
+                    }
+                    TradeDetailsRowList {
+                        id: tradeRows
+                        objectName: "tradeRows"
+                        Layout.fillWidth: true
+                        rows: root.cubit.tradeRows
                     }
 
                     Item {

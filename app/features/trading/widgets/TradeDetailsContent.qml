@@ -62,6 +62,16 @@ Flickable {
                     color: Theme.tints.mutedText
                 }
 
+                Text {
+                    objectName: "outcomeLine"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: root.detailsState.outcomeLine
+                    wrapMode: Text.Wrap
+                    font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
+                    color: Theme.colorScheme.onSurface
+                }
+
                 ButtonBase {
                     id: correlationLink
                     objectName: "correlationLink"

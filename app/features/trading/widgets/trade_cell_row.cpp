@@ -1,10 +1,23 @@
 #include "app/features/trading/widgets/trade_cell_row.h"
 
+#include "app/features/trading/blocs/journal_trade_texts.h"
 #include "app/features/trading/widgets/trade_strikes_model.h"
 #include "app/strategies/shared/strategy_catalogue.h"
 #include "app/utils/number_format.h"
 
 #include <memory>
+
+namespace
+{
+// A journal trade that is no longer open says so, with its realised result, where an open one says when
+// it expires: "Closed · +$153.70".
+QString finishedLine(const Trade &trade)
+{
+    const QString status = JournalTradeTexts::statusText(trade);
+    return trade.realizedPnl ? status + QStringLiteral(" · ") + JournalTradeTexts::signedDollars(*trade.realizedPnl)
+                             : status;
+}
+} // namespace
 
 const RowRole<TradeCellRow> tradeCellRoles[13] = {
     { "tradeId", [](const TradeCellRow &r) -> QVariant { return r.id; } },
@@ -42,7 +55,7 @@ TradeCellRow TradeCellRow::of(const Trade &trade)
     row.priceWord = row.isShort ? QStringLiteral("credit") : QStringLiteral("debit");
     // The rating, which every candidate carries (the expected return is never set on them).
     row.pointsText = NumberFormat::qFixed(trade.bestTradeRating().rating, 2);
-    row.expiration = trade.getReadableExpirationDate();
+    row.expiration = JournalTradeTexts::isFinished(trade) ? finishedLine(trade) : trade.getReadableExpirationDate();
     row.isShitty = trade.isOK != true;
     row.legCount = int(trade.legs.size());
     for (const TradeLegV2 &leg : trade.legs) {

@@ -18,7 +18,7 @@ struct TradeCellRow {
     QString priceWord; // "credit" for a short strategy, else "debit"
     bool isShort = false; // the price in red, else green
     QString pointsText; // the trade's rating with two decimals
-    QString expiration; // Trade::getReadableExpirationDate
+    QString expiration; // Trade::getReadableExpirationDate; "Closed · +$153.70" once the trade is finished
     bool isShitty = false; // isOK not true: the bad-trade marker
     int legCount = 0;
     QStringList legCodes; // the legs view's codes, so that a change of legs changes the row
