@@ -1,4 +1,7 @@
+#include "app/core/clock.h"
+#include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
+#include "app/services/common/api_data.h"
 #include "app/services/trading/trading_service.h"
 #include "support/await_api_exception.h"
 #include "support/await_task.h"
@@ -150,4 +153,41 @@ TEST(DemoTradingRoutes, ChangesLastForTheRunAndStayWithTheirUser)
     demo.api.secureStore().entries.clear();
     EXPECT_THROW(awaitTask(trading.getUserTrades()), ApiException);
     EXPECT_TRUE(awaitTask(trading.getTradeLog()).empty());
+}
+
+// A close names its exit day; the journal keeps it between the entry and now.
+TEST(DemoTradingRoutes, AClosesExitDateStaysWithinTheTradesLife)
+{
+    DemoFixture demo;
+    ConsoleCapture console;
+    signInAsTheDemoUser();
+    TradingService trading;
+    const auto open = awaitTask(trading.getUserTrades(std::nullopt, QStringLiteral("open")));
+    const Trade *put = findTrade(open, "t-aapl-short-put"); // entered 12 days ago
+    const Trade *condor = findTrade(open, "t-spy-iron-condor"); // entered 6 days ago
+    const Trade *spread = findTrade(open, "t-msft-put-spread"); // entered 3 days ago
+    ASSERT_TRUE(put && condor && spread);
+
+    const auto seconds = [](const DateTime &time) { return time.microsecondsSinceEpoch() / 1'000'000; };
+    const DateTime yesterday = Clock::now().addDays(-1);
+    const Trade closed
+        = awaitTask(trading.closeTrade(put->id, TradeCloseReason::MANUAL, std::nullopt, 0.65, 1.0, yesterday));
+    EXPECT_EQ(seconds(*closed.exitDate), seconds(yesterday));
+    EXPECT_EQ(closed.daysInTrade, 11);
+    // Before the entry: the entry; after now: now.
+    const Trade early = awaitTask(
+        trading.closeTrade(condor->id, TradeCloseReason::MANUAL, std::nullopt, 0.65, 1.0, Clock::now().addDays(-30)));
+    EXPECT_EQ(seconds(*early.exitDate), seconds(condor->entryDate));
+    EXPECT_EQ(early.daysInTrade, 0);
+    const Trade late = awaitTask(
+        trading.closeTrade(spread->id, TradeCloseReason::MANUAL, std::nullopt, 0.65, 1.0, Clock::now().addDays(5)));
+    EXPECT_EQ(late.daysInTrade, 3);
+
+    // An exit date that is no date is refused.
+    const ApiException refused = awaitApiException(ApiClient::instance().post(
+        QStringLiteral("/trades/t-nvda-long-call/close"),
+        ApiData::object,
+        Json { { "exitPrice", 1.0 }, { "exitCommission", 0.0 }, { "closeReason", "MANUAL" }, { "exitDate", "soon" } }));
+    EXPECT_EQ(refused.statusCode(), 400);
+    EXPECT_EQ(refused.message(), "exitDate must be an ISO-8601 date-time");
 }

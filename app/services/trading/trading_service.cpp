@@ -69,8 +69,12 @@ QCoro::Task<void> TradingService::deleteTrade(QString id)
     co_await m_api.deleteResource(tradePath(id), ignoreData);
 }
 
-QCoro::Task<Trade> TradingService::closeTrade(
-    QString id, TradeCloseReason closeReason, std::optional<QString> exitNotes, double exitCommission, double exitPrice)
+QCoro::Task<Trade> TradingService::closeTrade(QString id,
+    TradeCloseReason closeReason,
+    std::optional<QString> exitNotes,
+    double exitCommission,
+    double exitPrice,
+    std::optional<DateTime> exitDate)
 {
     Json body = Json::object();
     body["exitPrice"] = exitPrice;
@@ -79,6 +83,8 @@ QCoro::Task<Trade> TradingService::closeTrade(
     if (exitNotes)
         body["exitNotes"] = JsonValue::of(*exitNotes);
     body["closeReason"] = JsonValue::of(enumName(closeReason));
+    if (exitDate)
+        body["exitDate"] = exitDate->toUtc().toIso8601String();
     const Json data = co_await m_api.post(tradePath(id, QStringLiteral("/close")), ApiData::object, std::move(body));
     co_return Trade::fromJson(payloadOf(data));
 }

@@ -51,12 +51,13 @@ public:
     QCoro::Task<std::vector<Trade>> getTrades(QString ticker);
     // Any success answer counts, whatever its data.
     QCoro::Task<void> deleteTrade(QString id);
-    // The trade as the server closed it.
+    // The trade as the server closed it. The exit date goes out only when given ("exitDate", ISO-8601).
     QCoro::Task<Trade> closeTrade(QString id,
         TradeCloseReason closeReason,
         std::optional<QString> exitNotes,
         double exitCommission,
-        double exitPrice);
+        double exitPrice,
+        std::optional<DateTime> exitDate = std::nullopt);
     QCoro::Task<TradeLog> addTradeLogEntry(NewTradeLogEntry entry);
     QCoro::Task<std::vector<TradeLog>> getTradeLog();
     // The server's statistics object, passed through unchanged.

@@ -186,7 +186,20 @@ TEST_F(CloseOptionsTradeCubitTest, ARefusedCloseIsAnErrorThatKeepsTheFormAndASec
     EXPECT_EQ(body["exitCommission"], 0.65);
     EXPECT_EQ(body["closeReason"], "PROFIT_TARGET");
     EXPECT_EQ(body["exitNotes"], "target hit");
-    EXPECT_FALSE(body.contains("exitDate"));
+    // The form's day is today: the exit is now.
+    EXPECT_EQ(body["exitDate"], clock.now().toUtc().toIso8601String());
+}
+
+TEST_F(CloseOptionsTradeCubitTest, TheCloseSendsThePickedExitDay)
+{
+    api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")));
+    open(tradeWithLegs({ { "BUY", 2.0 } }));
+    cubit.updateExitPrice(QStringLiteral("2.50"));
+    cubit.updateExitDate(QStringLiteral("2024-03-11"));
+    cubit.closeTrade();
+    awaitIdle(trading);
+    const Json body = api.server.requests("POST", "/trades/t1/close").last().json();
+    EXPECT_EQ(body["exitDate"], DateTime::local(2024, 3, 11).toUtc().toIso8601String());
 }
 
 TEST_F(CloseOptionsTradeCubitTest, AnotherTradesCloseIsNotThisOnesSuccess)

@@ -103,15 +103,18 @@ TEST(TradingService, ClosingSendsTheExitFiguresAndReadsTheClosedTrade)
     EXPECT_EQ(trade.status, TradeStatus::CLOSED);
     EXPECT_EQ(trade.closeReason, TradeCloseReason::MANUAL);
     awaitTask(trading.closeTrade(QStringLiteral("t1"), TradeCloseReason::STOP_LOSS, QStringLiteral("cut it"), 0, 2));
+    awaitTask(trading.closeTrade(
+        QStringLiteral("t1"), TradeCloseReason::EXPIRATION, std::nullopt, 0, 0.05, DateTime::utc(2024, 3, 15, 20)));
 
     const auto requests = api.server.requests("POST", "/trades/t1/close");
-    ASSERT_EQ(requests.size(), 2);
+    ASSERT_EQ(requests.size(), 3);
     EXPECT_EQ(requests[0].json(), Json::parse(R"({"exitPrice": 0.45, "exitCommission": 1.3, "exitFees": 0.0,
         "closeReason": "MANUAL"})"));
     EXPECT_EQ(jsonKeys(requests[0].json()),
         (std::vector<std::string> { "exitPrice", "exitCommission", "exitFees", "closeReason" }));
     EXPECT_EQ(requests[1].json().dump(),
         R"({"exitPrice":2.0,"exitCommission":0.0,"exitFees":0.0,"exitNotes":"cut it","closeReason":"STOP_LOSS"})");
+    EXPECT_EQ(requests[2].json()["exitDate"], "2024-03-15T20:00:00.000Z");
 
     api.server.on("POST", "/trades/t2/close", Reply::data(Json::object()));
     EXPECT_THROW(

@@ -170,9 +170,13 @@ void DemoJournal::close(Json &trade, const Json &exit, int64_t nowSeconds)
         + exit["exitCommission"].get<double>() + numberOr(exit, "exitFees", 0);
     const double realized = cents(gross - costs);
 
+    // The exit the request names, within the trade's life; now without one.
+    const int64_t entered = secondsOf(trade["entryDate"]);
+    const int64_t exited
+        = exit.contains("exitDate") ? std::clamp(secondsOf(exit["exitDate"]), entered, nowSeconds) : nowSeconds;
     trade["status"] = "CLOSED";
     trade["updatedAt"] = isoText(nowSeconds);
-    trade["exitDate"] = isoText(nowSeconds);
+    trade["exitDate"] = isoText(exited);
     trade["exitPrice"] = exitPrice;
     trade["exitCommission"] = exit["exitCommission"];
     trade["exitFees"] = numberOr(exit, "exitFees", 0);
@@ -182,7 +186,7 @@ void DemoJournal::close(Json &trade, const Json &exit, int64_t nowSeconds)
     trade["realizedPnl"] = realized;
     if (basis > 0)
         trade["realizedPnlPercent"] = std::round(realized / basis * 1000) / 10;
-    trade["daysInTrade"] = (nowSeconds - secondsOf(trade["entryDate"])) / secondsPerDay;
+    trade["daysInTrade"] = (exited - entered) / secondsPerDay;
     trade.erase("unrealizedPnl");
     trade.erase("unrealizedPnlPercent");
 }

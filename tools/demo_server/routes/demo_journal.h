@@ -24,8 +24,9 @@ public:
     Json trades(const std::string &userId, const QUrlQuery &filters, int64_t nowSeconds);
     Json *trade(const std::string &userId, const std::string &tradeId, int64_t nowSeconds);
     bool deleteTrade(const std::string &userId, const std::string &tradeId, int64_t nowSeconds);
-    // Closes the trade now at the exit figures of a valid close request: status, exit fields, realised
-    // profit after all commissions and fees, days in the trade.
+    // Closes the trade at the exit figures of a valid close request: status, exit fields (its exit date
+    // held between the entry and now, else now), realised profit after all commissions and fees, days in
+    // the trade.
     static void close(Json &trade, const Json &exit, int64_t nowSeconds);
 
     // The new entry, from a valid log request.

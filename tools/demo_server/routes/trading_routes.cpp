@@ -53,6 +53,11 @@ std::optional<std::string> closeRequestFault(const Json &body)
         return "exitPrice and exitCommission must be amounts";
     if (!isText(body, "exitNotes", false))
         return "exitNotes must be text";
+    if (const auto exitDate = body.find("exitDate"); exitDate != body.end()
+        && !(exitDate->is_string()
+            && QDateTime::fromString(QString::fromStdString(exitDate->get<std::string>()), Qt::ISODateWithMs)
+                   .isValid()))
+        return "exitDate must be an ISO-8601 date-time";
     const auto reason = body.find("closeReason");
     if (reason == body.end() || std::none_of(std::begin(closeReasons), std::end(closeReasons), [&](const char *name) {
             return *reason == name;

@@ -223,8 +223,11 @@ void CloseOptionsTradeCubit::closeTrade()
     const double exitPrice = form.exitPrice;
     const double commission = form.commission;
     const TradeCloseReason reason = form.closeReason;
+    // The day picked in the form; today is now, so that a close never precedes an opening made today.
+    const DateTime now = Clock::now();
+    const DateTime exitDate = dayText(form.exitDate) == dayText(now) ? now : form.exitDate;
     publishForm(CloseOptionsTradeState::Kind::Loading);
-    m_trading->closeTrade(m_trade->id, exitPrice, commission, notes, reason);
+    m_trading->closeTrade(m_trade->id, exitPrice, commission, notes, reason, exitDate);
 }
 
 // The trading holder is app-wide: only this trade's close or an error while this close runs answers it.

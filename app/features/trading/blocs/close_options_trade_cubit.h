@@ -112,7 +112,7 @@ public:
     Q_INVOKABLE void updateCommission(const QString &text);
     // A place in TradeCloseReason's order.
     Q_INVOKABLE void updateCloseReason(int index);
-    // An ISO day: its midnight, local time. The date stays in the form: the close request has none.
+    // An ISO day: its midnight, local time. The close sends it as the exit date (today's as now).
     Q_INVOKABLE void updateExitDate(const QString &day);
     Q_INVOKABLE void updateNotes(const QString &notes);
     // Refuses an exit price of 0 or below ("Please enter a valid exit price"); else sends the close.

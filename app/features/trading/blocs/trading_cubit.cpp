@@ -69,9 +69,10 @@ void TradingCubit::closeTrade(QString tradeId,
     double exitPrice,
     double exitCommission,
     std::optional<QString> notes,
-    TradeCloseReason closeReason)
+    TradeCloseReason closeReason,
+    std::optional<DateTime> exitDate)
 {
-    run(m_service.closeTrade(std::move(tradeId), closeReason, std::move(notes), exitCommission, exitPrice),
+    run(m_service.closeTrade(std::move(tradeId), closeReason, std::move(notes), exitCommission, exitPrice, exitDate),
         [this](Trade closed) {
             TradingStateV2 next = TradingStateV2::of(TradingStateV2::Kind::TradeClosed);
             next.trade = std::move(closed);

@@ -82,7 +82,8 @@ public:
         double exitPrice,
         double exitCommission,
         std::optional<QString> notes,
-        TradeCloseReason closeReason);
+        TradeCloseReason closeReason,
+        std::optional<DateTime> exitDate = std::nullopt);
     // The trade log screen's "Screen Open" event.
     Q_INVOKABLE void trackTradeLogOpen() const;
     // For views: `notes` a text or nothing, `closeReason` the reason's name ("MANUAL").
