@@ -3,7 +3,8 @@ import QtTest
 import Orvantis
 import OrvantisTest
 
-// The trade log screen with its rows, its failed read and the stock trade dialog that records into it.
+// The trade log screen with the journal's trades and the log's entries as labelled cards, its failed read,
+// a trade opening its entry page, and the stock trade dialog that records into the log.
 Item {
     id: scene
     width: 1400
@@ -30,51 +31,90 @@ Item {
             return screen
         }
 
-        // The texts of the visible items of that name in each cell, top to bottom.
-        function cellTexts(screen, name) {
-            const log = findChild(screen, "tradesLog")
-            const texts = []
-            for (let i = 0; i < log.count; ++i) {
-                const cell = log.itemAtIndex(i)
-                const found = []
-                const walk = (item) => {
-                    if (!item.visible)
-                        return
-                    if (item.objectName === name)
-                        found.push(item)
-                    for (let c = 0; c < item.children.length; ++c)
-                        walk(item.children[c])
-                }
-                walk(cell)
-                texts.push(found.map(item => item.text).join(" "))
+        // The items of that name below the root, in the order of the tree.
+        function named(root, name) {
+            const found = []
+            const walk = (item) => {
+                if (item.objectName === name)
+                    found.push(item)
+                for (let c = 0; c < item.children.length; ++c)
+                    walk(item.children[c])
             }
-            return texts
+            walk(root)
+            return found
+        }
+
+        // The texts of the visible items of that name in each card, in order.
+        function cardTexts(screen, cardName, name) {
+            return named(screen, cardName).map(card => named(card, name).filter(item => item.visible)
+                                                                       .map(item => item.text).join(" "))
         }
 
         function snackBarText(screen) {
             return findChild(screen, "snackBarText").text
         }
 
-        function test_desktop_rows() {
-            const screen = openScreen(1400)
-            compare(findChild(screen, "tradesLog").count, 2)
-            compare(cellTexts(screen, "entryTicker"), ["AAPL", "MSFT"])
-            compare(cellTexts(screen, "actionBadge"), ["Buy", "Sell to Close"])
-            compare(cellTexts(screen, "entryCommission"), ["$1.50", "-"])
-            compare(cellTexts(screen, "entryNotes"), ["Added on the dip", "-"])
-            compare(cellTexts(screen, "todayBadge"), ["", ""]) // the cards' badge, not the rows'
-            const log = findChild(screen, "tradesLog")
-            compare(findChild(log.itemAtIndex(0), "actionBadge").tone, Theme.tints.gain)
-            compare(findChild(log.itemAtIndex(1), "actionBadge").tone, Theme.tints.loss)
+        // Every entry is a card whose figures keep their labels, in columns when wide.
+        function test_labelled_cards_data() {
+            return [
+                { tag: "narrow", width: 800, sideBySide: false },
+                { tag: "two columns", width: 900, sideBySide: true },
+                { tag: "three columns", width: 1400, sideBySide: true },
+            ]
         }
 
-        function test_narrow_cards() {
-            const screen = openScreen(600)
-            compare(cellTexts(screen, "todayBadge"), ["TODAY", ""])
-            compare(cellTexts(screen, "commissionLine"), ["Commission: $1.50", ""])
-            compare(cellTexts(screen, "netLine"), ["Net: $1823.50", ""])
-            compare(cellTexts(screen, "entryNotes"), ["Added on the dip", ""])
-            compare(cellTexts(screen, "entryTotal"), ["$1825.00", "$1825.00"])
+        function test_labelled_cards(data) {
+            const screen = openScreen(data.width)
+            const entries = named(screen, "tradeEntryCell")
+            compare(entries.length, 2)
+            compare(cardTexts(screen, "tradeEntryCell", "entryTicker"), ["AAPL", "MSFT"])
+            compare(cardTexts(screen, "tradeEntryCell", "actionBadge"), ["Buy", "Sell to Close"])
+            compare(cardTexts(screen, "tradeEntryCell", "figureLabel"), ["Quantity Price Total", "Quantity Price Total"])
+            compare(cardTexts(screen, "tradeEntryCell", "todayBadge"), ["TODAY", ""])
+            compare(cardTexts(screen, "tradeEntryCell", "commissionLine"), ["Commission: $1.50", ""])
+            // A buy costs its total and the commission.
+            compare(cardTexts(screen, "tradeEntryCell", "netLine"), ["Net: $1826.50", ""])
+            compare(cardTexts(screen, "tradeEntryCell", "entryNotes"), ["Added on the dip", ""])
+            compare(cardTexts(screen, "tradeEntryCell", "entryTotal"), ["$1825.00", "$1825.00"])
+            compare(findChild(entries[0], "actionBadge").tone, Theme.tints.gain)
+            compare(findChild(entries[1], "actionBadge").tone, Theme.tints.loss)
+            compare(entries[1].y === entries[0].y, data.sideBySide)
+
+            const trades = named(screen, "journalTradeCard")
+            compare(trades.length, 2)
+            compare(cardTexts(screen, "journalTradeCard", "tradeTitle"), ["Short Naked Put", "Short Iron Condor"])
+            compare(cardTexts(screen, "journalTradeCard", "statusBadge"), ["OPEN", "CLOSED"])
+            compare(cardTexts(screen, "journalTradeCard", "figureLabel"),
+                    ["Entry Credit Expires Unrealized P&L", "Entry Credit Closed Realized P&L"])
+            compare(cardTexts(screen, "journalTradeCard", "tradePnl"), ["+$84.00", "-$35.50"])
+            compare(findChild(trades[1], "tradePnl").color, Theme.tints.loss)
+            verify(findChild(trades[0], "chevron").visible)
+            compare(trades[1].y === trades[0].y, data.sideBySide)
+            // Every label and figure is on screen whole, not cut short.
+            const figures = ["figureLabel", "tradeEntryDay", "tradePrice", "tradeEndDay", "tradePnl"]
+            for (const name of figures)
+                for (const text of named(screen, name))
+                    verify(text.width > 0 && text.contentWidth > 0 && !text.truncated, name + ": " + text.text)
+        }
+
+        // A trade opens its entry page by mouse or keyboard; the journal reloads when that page goes.
+        function test_a_trade_opens_its_entry_page() {
+            AppRouter.go("/settings")
+            const screen = openScreen(1400)
+            const card = named(screen, "journalTradeCard")[1]
+            mouseClick(card)
+            tryCompare(AppRouter.state, "matchedLocation", "/trade-entry")
+            compare(TradingFixtures.tradeId(AppRouter.state.extra.trade), "t-0")
+            AppRouter.pop()
+            tryVerify(() => JournalFixtures.requestCount("GET", "/trades") === 2)
+            tryVerify(() => screen.cubit.state.isLogLoaded)
+
+            const first = named(screen, "journalTradeCard")[0]
+            first.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryCompare(AppRouter.state, "matchedLocation", "/trade-entry")
+            compare(TradingFixtures.tradeId(AppRouter.state.extra.trade), "t-1")
+            AppRouter.go("/settings")
         }
 
         function test_failed_read_offers_retry() {
@@ -86,7 +126,7 @@ Item {
             JournalFixtures.serveLog()
             error.retry()
             tryVerify(() => screen.cubit.state.isLogLoaded)
-            compare(findChild(screen, "tradesLog").count, 2)
+            compare(named(screen, "tradeEntryCell").length, 2)
         }
 
         function test_a_record_reloads_the_log() {

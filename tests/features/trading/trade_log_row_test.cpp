@@ -31,19 +31,19 @@ TEST(TradeLogRow, ShowsTheActionTheFiguresAndTheirAbsence)
     const TradeLogRow buy = TradeLogRow::of(entry({ { "action", "BUY" } }));
     EXPECT_EQ(buy.action, "Buy");
     EXPECT_TRUE(buy.isBuy);
-    EXPECT_EQ(buy.commissionCell, "-");
     EXPECT_EQ(buy.commission, "");
-    EXPECT_EQ(buy.notesCell, "-");
+    EXPECT_EQ(buy.notes, "");
     EXPECT_EQ(buy.total, "$50.00");
     EXPECT_EQ(buy.net, "$50.00");
+    EXPECT_EQ(TradeLogRow::of(entry({ { "action", "buy" }, { "commission", 1.5 } })).net, "$51.50");
 
     const TradeLogRow sell
         = TradeLogRow::of(entry({ { "action", "sell_to_close" }, { "commission", 1.5 }, { "notes", "trim" } }));
     EXPECT_EQ(sell.action, "Sell to Close");
     EXPECT_FALSE(sell.isBuy);
-    EXPECT_EQ(sell.commissionCell, "$1.50");
+    EXPECT_EQ(sell.commission, "$1.50");
     EXPECT_EQ(sell.net, "$48.50");
-    EXPECT_EQ(sell.notesCell, "trim");
+    EXPECT_EQ(sell.notes, "trim");
 }
 
 TEST(TradeLogRow, TheDayAndTodayAreLocal)

@@ -5,6 +5,7 @@
 #include "support/journal_replies.h"
 #include "support/poisoned_box.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using Reply = TestServer::Reply;
@@ -79,29 +80,50 @@ TEST_F(TradingCubitTest, EachRecordPublishesLoadingAndItsOwnResult)
     EXPECT_EQ(states[3].entry->id, "b");
 }
 
-TEST_F(TradingCubitTest, TheLogAndThenItsStatistics)
+TEST_F(TradingCubitTest, TheLogItsStatisticsAndThenTheJournalsTrades)
 {
     const Json stats = { { "totalTrades", 2 }, { "winRate", 0.5 } };
+    Json closed = tradeJson("t2", "CLOSED");
+    closed["exitDate"] = "2024-03-05T12:00:00.000Z";
+    closed["realizedPnl"] = 42.0;
     api.server.on("GET", "/trading/trade-log", nested(Json::array({ logJson("a"), logJson("b") })));
     api.server.on("GET", "/trading/trade-log/stats", nested(stats));
+    api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t1"), closed })));
     cubit.loadTradeLog();
     awaitIdle(cubit);
     EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::TradeLogLoaded }));
     ASSERT_EQ(cubit.state().entries.size(), 2u);
     EXPECT_EQ(cubit.state().entries[1].id, "b");
     EXPECT_EQ(cubit.state().stats, stats);
-    ASSERT_EQ(api.server.requests().size(), 2);
+    ASSERT_EQ(api.server.requests().size(), 3);
     EXPECT_EQ(api.server.requests()[0].path, "/trading/trade-log");
+    EXPECT_EQ(api.server.requests()[2].path, "/trades");
+    ASSERT_EQ(cubit.tradeRowList().size(), 2);
+    EXPECT_EQ(cubit.tradeRowList()[0].status, "OPEN");
+    EXPECT_EQ(cubit.tradeRowList()[1].status, "CLOSED");
+    EXPECT_EQ(cubit.tradeRowList()[1].pnl, "+$42.00");
 
-    // An empty log is a loaded log without entries.
+    // A card opens its trade's entry page; a row that is not there opens nothing.
+    QSignalSpy opened(&cubit, &TradingCubit::tradeOpened);
+    cubit.openTrade(1);
+    cubit.openTrade(2);
+    ASSERT_EQ(opened.count(), 1);
+    const QVariant trade = opened.first().first().toMap().value(QStringLiteral("trade"));
+    ASSERT_EQ(trade.metaType(), QMetaType::fromType<Trade>());
+    EXPECT_EQ(static_cast<const Trade *>(trade.constData())->id, "t2");
+
+    // An empty journal is a loaded one without entries or trades.
     api.server.on("GET", "/trading/trade-log", nested(Json::array()));
+    api.server.on("GET", "/trades", nested(Json::array()));
     cubit.loadTradeLog();
     awaitIdle(cubit);
     EXPECT_EQ(cubit.state().kind, Kind::TradeLogLoaded);
     EXPECT_TRUE(cubit.state().entries.empty());
+    EXPECT_EQ(cubit.state().tradeCount(), 0);
+    EXPECT_EQ(cubit.tradeRows()->count(), 0);
 }
 
-TEST_F(TradingCubitTest, ALogThatCannotBeReadIsAnErrorNotAnEmptyLog)
+TEST_F(TradingCubitTest, AJournalThatCannotBeReadIsAnErrorNotAnEmptyOne)
 {
     struct Case {
         Reply log;
@@ -116,7 +138,10 @@ TEST_F(TradingCubitTest, ALogThatCannotBeReadIsAnErrorNotAnEmptyLog)
         { nested(Json::array()),
             Reply::error(503, "UNAVAILABLE", "later"),
             "ApiException: [UNAVAILABLE] later (HTTP 503)" },
+        // The trades after the log (served below).
+        { nested(Json::array()), nested(Json::object()), "ApiException: [FORBIDDEN] No journal (HTTP 403)" },
     };
+    api.server.on("GET", "/trades", Reply::error(403, "FORBIDDEN", "No journal"));
     for (const Case &c : cases) {
         states.clear();
         api.server.on("GET", "/trading/trade-log", c.log);

@@ -4,6 +4,9 @@
 #include "app/utils/user_preference_keys.h"
 #include "support/api_test_context.h"
 
+#include <string>
+#include <tuple>
+
 using Reply = TestServer::Reply;
 
 namespace
@@ -23,6 +26,69 @@ Json logEntry(const char *id, const char *ticker, const char *action, const Date
         { "price", 182.5 },
         { "totalValue", 1825.0 },
         { "executedAt", executedAt.toUtc().toIso8601String() } };
+}
+
+// A 10 wide SPY iron condor's legs, expiring on that day.
+Json condorLegs(const std::string &expiration)
+{
+    Json legs = Json::array();
+    const std::tuple<const char *, const char *, double, double> shape[] = { { "BUY", "PUT", 480, 1.1 },
+        { "SELL", "PUT", 490, 2.45 },
+        { "SELL", "CALL", 530, 2.2 },
+        { "BUY", "CALL", 540, 0.75 } };
+    int number = 0;
+    for (const auto &[action, type, strike, premium] : shape)
+        legs.push_back({ { "id", "c" + std::to_string(++number) },
+            { "action", action },
+            { "quantity", 1 },
+            { "optionType", type },
+            { "strike", strike },
+            { "premium", premium },
+            { "expiration", expiration } });
+    return legs;
+}
+
+// The journal's trades: t-1, an open AAPL short put, and t-0, a SPY condor closed a week ago.
+Json journalTrades()
+{
+    const DateTime now = Clock::now();
+    const auto day = [&](int offset) { return now.addDays(offset).toUtc().toIso8601String(); };
+    const Json open = { { "id", "t-1" },
+        { "createdAt", day(-5) },
+        { "updatedAt", day(-5) },
+        { "userId", "u1" },
+        { "ticker", "AAPL" },
+        { "type", "OPTION" },
+        { "status", "OPEN" },
+        { "privacy", "PRIVATE" },
+        { "legs",
+            Json::array({ { { "id", "l1" },
+                { "action", "SELL" },
+                { "quantity", 1 },
+                { "optionType", "PUT" },
+                { "strike", 175.0 },
+                { "premium", 2.35 },
+                { "expiration", day(24) } } }) },
+        { "entryDate", day(-5) },
+        { "entryPrice", 2.35 },
+        { "unrealizedPnl", 84.0 },
+        { "strategyType", "SHORT_PUT" } };
+    const Json closed = { { "id", "t-0" },
+        { "createdAt", day(-30) },
+        { "updatedAt", day(-7) },
+        { "userId", "u1" },
+        { "ticker", "SPY" },
+        { "type", "MULTI_LEG" },
+        { "status", "CLOSED" },
+        { "privacy", "PUBLIC" },
+        { "legs", condorLegs(day(-2)) },
+        { "entryDate", day(-30) },
+        { "entryPrice", 2.8 },
+        { "exitDate", day(-7) },
+        { "exitPrice", 1.2 },
+        { "realizedPnl", -35.5 },
+        { "strategyType", "SHORT_IRON_CONDOR" } };
+    return Json::array({ open, closed });
 }
 
 Json closedTrade()
@@ -64,6 +130,7 @@ void JournalFixtures::start()
     server.on("POST", QStringLiteral("/trading/trade-log"), nested(created));
     server.on("POST", QStringLiteral("/trades/t-1/close"), nested(closedTrade()));
     server.on("DELETE", QStringLiteral("/trades/t-1"), Reply::data({ { "success", true } }));
+    server.on("GET", QStringLiteral("/trades"), nested(journalTrades()));
     server.on("GET",
         QStringLiteral("/companies/AAPL"),
         Reply::data({ { "ticker", "AAPL" }, { "name", "Apple Inc." }, { "currentPrice", 186.4 } }));

@@ -9,7 +9,8 @@ class ApiTestContext;
 
 // The trade journal's server for view tests, signed in as "u1": a log of a buy of AAPL today (with a
 // commission and notes) and a sell to close of MSFT yesterday (neither), records that succeed, AAPL's
-// company, and trade "t1", which closes and deletes until told otherwise.
+// company (SPY's is unknown), and the journal's trades: "t-1", an open AAPL short put, which closes and
+// deletes until told otherwise, and "t-0", a closed SPY condor.
 class JournalFixtures : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
 #include "app/core/json.h"
+#include "app/features/trading/widgets/journal_trade_row.h"
 #include "app/features/trading/widgets/trade_log_row.h"
 #include "app/models/trading/journal/trade_log.h"
 #include "app/models/trading/trade/trade.h"
@@ -14,8 +15,9 @@
 #include <optional>
 #include <vector>
 
-// The trade journal's writes and log: initial, loading (at the start of every operation), the log with its
-// statistics, the record just made, the trade just closed, or the failure's text.
+// The trade journal's writes and log: initial, loading (at the start of every operation), the journal (its
+// trades, and the log of executions with its statistics), the record just made, the trade just closed, or
+// the failure's text.
 struct TradingStateV2 {
     Q_GADGET
     QML_VALUE_TYPE(tradingStateV2)
@@ -26,12 +28,14 @@ struct TradingStateV2 {
     Q_PROPERTY(bool isEntryCreated READ isEntryCreated)
     Q_PROPERTY(bool isTradeClosed READ isTradeClosed)
     Q_PROPERTY(int entryCount READ entryCount)
+    Q_PROPERTY(int tradeCount READ tradeCount)
     Q_PROPERTY(QString message MEMBER message)
 
 public:
     enum class Kind { Initial, Loading, TradeLogLoaded, TradeLogEntryCreated, TradeClosed, Error };
     Kind kind = Kind::Initial;
     std::vector<TradeLog> entries; // TradeLogLoaded, server order
+    std::vector<Trade> trades; // TradeLogLoaded: the journal's trades, server order
     Json stats = Json::object(); // TradeLogLoaded
     std::optional<TradeLog> entry; // TradeLogEntryCreated
     std::optional<Trade> trade; // TradeClosed
@@ -51,8 +55,9 @@ public:
     bool isEntryCreated() const { return kind == Kind::TradeLogEntryCreated; }
     bool isTradeClosed() const { return kind == Kind::TradeClosed; }
     int entryCount() const { return int(entries.size()); }
+    int tradeCount() const { return int(trades.size()); }
 
-    // Records compare by identity (their ids and time stamps), a closed trade by its JSON.
+    // Records compare by identity (their ids and time stamps), trades by their JSON.
     friend bool operator==(const TradingStateV2 &a, const TradingStateV2 &b);
 };
 
@@ -67,6 +72,8 @@ class TradingCubit : public StateHolder
     Q_PROPERTY(TradingStateV2 state READ state NOTIFY stateChanged)
     // The rows of the log last loaded.
     Q_PROPERTY(ListModelBase *logRows READ logRows CONSTANT)
+    // The journal's trades last loaded, each opening its trade entry page (openTrade).
+    Q_PROPERTY(ListModelBase *tradeRows READ tradeRows CONSTANT)
 
 public:
     using StateHolder::StateHolder;
@@ -74,9 +81,14 @@ public:
     const TradingStateV2 &state() const { return m_state.get(); }
     ListModelBase *logRows() { return &m_logRows; }
     const QList<TradeLogRow> &logRowList() const { return m_logRows.rows(); }
+    ListModelBase *tradeRows() { return &m_tradeRows; }
+    const QList<JournalTradeRow> &tradeRowList() const { return m_tradeRows.rows(); }
 
-    // The log, then its statistics; a log that cannot be read is an error, not an empty log.
+    // The log, then its statistics, then the journal's trades; a journal that cannot be read is an error,
+    // not an empty one.
     Q_INVOKABLE void loadTradeLog();
+    // Emits tradeOpened with the trade of that row of tradeRows.
+    Q_INVOKABLE void openTrade(int row);
     void addTradeLogEntry(NewTradeLogEntry entry);
     void closeTrade(QString tradeId,
         double exitPrice,
@@ -93,10 +105,15 @@ public:
         const QVariant &notes,
         const QString &closeReason);
 
+Q_SIGNALS:
+    // The trade entry page's arguments: {"trade": the Trade}.
+    void tradeOpened(const QVariant &extra);
+
 private:
     template <typename T, typename Publish> void run(QCoro::Task<T> task, Publish publish);
 
     StateCell<TradingStateV2> m_state { *this };
     RowListModel<TradeLogRow> m_logRows { tradeLogRoles, [](const TradeLogRow &row) { return row.id; } };
+    RowListModel<JournalTradeRow> m_tradeRows { journalTradeRoles, [](const JournalTradeRow &row) { return row.id; } };
     TradingService m_service;
 };

@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Orvantis
 
-// "Trades Log": the user's recorded stock buys and sells, read anew each time the screen opens, and the
-// add button that records one more through the stock trade dialog (after which the log reloads).
+// "Trades Log": the user's journal, read anew each time the screen opens: the trades, each opening its
+// entry page (where it is closed or deleted; the journal reloads when that page goes), and the recorded
+// buys and sells, with the add button that records one more through the stock trade dialog (after which
+// the journal reloads).
 Rectangle {
     id: root
 
@@ -11,6 +13,8 @@ Rectangle {
     readonly property var logState: cubit.state
     // The commission typed in the stock trade dialog, kept for its next opening until a record is made.
     readonly property TextController commission: TextController {}
+    // The entry pages opened from here, by page key, each reloading the journal when it goes.
+    property var entryPages: ({})
 
     function addTrade() {
         dialogs.startStockTradeDialog(commission, () => {
@@ -48,7 +52,8 @@ Rectangle {
             Layout.fillHeight: true
             status: root.logState.isLoading || root.logState.isInitial ? ScreenStatus.Loading
                   : root.logState.isError ? ScreenStatus.Error
-                  : root.logState.isLogLoaded && root.logState.entryCount === 0 ? ScreenStatus.Empty
+                  : root.logState.isLogLoaded && root.logState.entryCount === 0 && root.logState.tradeCount === 0
+                    ? ScreenStatus.Empty
                   : ScreenStatus.Content
             errorText: "Error: " + root.logState.message
             emptyText: "No trades recorded yet"
@@ -74,6 +79,21 @@ Rectangle {
 
     JournalDialogs {
         id: dialogs
+    }
+
+    Connections {
+        target: root.cubit
+        function onTradeOpened(extra) { root.entryPages[AppRouter.push("/trade-entry", extra)] = true }
+    }
+
+    Connections {
+        target: AppRouter
+        function onPageRemoved(pageKey) {
+            if (!root.entryPages[pageKey])
+                return
+            delete root.entryPages[pageKey]
+            root.cubit.loadTradeLog()
+        }
     }
 
     Component.onCompleted: {

@@ -2,74 +2,24 @@ import QtQuick
 import QtQuick.Layouts
 import Orvantis
 
-// One trade log entry: a card (ticker and action badge, the day with "TODAY", quantity, price and total,
-// the commission and net value when there is a commission, the notes when there are some) or one line of
-// the desktop table. Rows open nothing: the log has no page of an entry's own.
+// One trade log entry as a card at every width: the ticker and action badge, the day with "TODAY", the
+// quantity, price and total under their labels, the commission and net value when there is a commission,
+// and the notes when there are some. Entries open nothing: the log has no page of an entry's own.
 Item {
     id: root
 
     // The entry's row of the trade log model.
     property var row
-    // TradeEntryCellType: 0 mobile card, anything else the desktop row.
-    property int cellType: 0
 
     readonly property color actionColor: row.isBuy ? Theme.tints.gain : Theme.tints.loss
 
     objectName: "tradeEntryCell"
-    implicitWidth: 600
-    implicitHeight: cellType === 0 ? card.implicitHeight + 2 * Theme.spacing.sm : 48
-
-    component Badge: Rectangle {
-        property alias text: badgeText.text
-        property color tone
-        property real fill: 0.2
-        implicitWidth: badgeText.implicitWidth + 2 * Theme.spacing.sm
-        implicitHeight: badgeText.implicitHeight + Theme.spacing.xs
-        radius: Theme.radii.sm / 2
-        color: Qt.alpha(tone, fill)
-        Text {
-            id: badgeText
-            anchors.centerIn: parent
-            font: Theme.textTheme.labelSmall.withWeight(Font.Bold).withSize(12).font
-            color: parent.tone
-        }
-    }
-
-    component Info: ColumnLayout {
-        id: info
-        property alias label: labelText.text
-        property alias value: valueText.text
-        property alias valueColor: valueText.color
-        property string valueName
-        spacing: Theme.spacing.xxs
-        Text {
-            id: labelText
-            Layout.fillWidth: true
-            font: Theme.textTheme.bodySmall.font
-            color: Theme.tints.mutedText
-        }
-        Text {
-            id: valueText
-            objectName: info.valueName
-            font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
-            color: Theme.colorScheme.onSurface
-        }
-    }
-
-    component Cell: Text {
-        font: Theme.textTheme.bodyMedium.font
-        color: Theme.colorScheme.onSurface
-        elide: Text.ElideRight
-    }
+    implicitWidth: 400
+    implicitHeight: card.implicitHeight
 
     Rectangle {
         id: card
-        visible: root.cellType === 0
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacing.lg
-        anchors.rightMargin: Theme.spacing.lg
-        anchors.topMargin: Theme.spacing.sm
-        anchors.bottomMargin: Theme.spacing.sm
         implicitHeight: cardColumn.implicitHeight + 2 * Theme.spacing.lg
         radius: Theme.radii.md
         color: Theme.tints.cardFill
@@ -78,7 +28,9 @@ Item {
 
         ColumnLayout {
             id: cardColumn
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.margins: Theme.spacing.lg
             spacing: Theme.spacing.md
 
@@ -94,7 +46,7 @@ Item {
                         font: Theme.textTheme.titleSmall.withWeight(Font.Bold).font
                         color: Theme.colorScheme.onSurface
                     }
-                    Badge {
+                    JournalBadge {
                         objectName: "actionBadge"
                         text: root.row.action
                         tone: root.actionColor
@@ -110,7 +62,7 @@ Item {
                         font: Theme.textTheme.bodySmall.font
                         color: Theme.tints.mutedText
                     }
-                    Badge {
+                    JournalBadge {
                         objectName: "todayBadge"
                         Layout.alignment: Qt.AlignRight
                         visible: root.row.isToday
@@ -122,19 +74,19 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Info {
+                JournalFigure {
                     Layout.fillWidth: true
                     label: "Quantity"
                     value: root.row.quantity
                     valueName: "entryQuantity"
                 }
-                Info {
+                JournalFigure {
                     Layout.fillWidth: true
                     label: "Price"
                     value: root.row.price
                     valueName: "entryPrice"
                 }
-                Info {
+                JournalFigure {
                     label: "Total"
                     value: root.row.total
                     valueColor: root.actionColor
@@ -191,86 +143,5 @@ Item {
                 }
             }
         }
-    }
-
-    RowLayout {
-        id: desktopRow
-        visible: root.cellType !== 0
-        anchors.fill: parent
-        anchors.leftMargin: Theme.spacing.lg
-        anchors.rightMargin: Theme.spacing.lg
-        spacing: Theme.spacing.lg
-
-        // The day and the ticker stand together.
-        RowLayout {
-            spacing: 0
-            Cell {
-                objectName: "entryDate"
-                Layout.preferredWidth: 100
-                text: root.row.executedOn
-                color: Theme.tints.mutedText
-            }
-            Cell {
-                objectName: "entryTicker"
-                Layout.preferredWidth: 80
-                text: root.row.ticker
-                font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
-            }
-        }
-        Item {
-            Layout.preferredWidth: 100
-            implicitHeight: rowBadge.implicitHeight
-            Badge {
-                id: rowBadge
-                objectName: "actionBadge"
-                text: root.row.action
-                tone: root.actionColor
-                fill: 0.1
-            }
-        }
-        Cell {
-            objectName: "entryQuantity"
-            Layout.preferredWidth: 80
-            text: root.row.quantity
-        }
-        Cell {
-            objectName: "entryPrice"
-            Layout.preferredWidth: 100
-            text: root.row.price
-        }
-        Cell {
-            objectName: "entryTotal"
-            Layout.preferredWidth: 120
-            text: root.row.total
-            font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
-            color: root.actionColor
-        }
-        Cell {
-            objectName: "entryCommission"
-            Layout.preferredWidth: 100
-            text: root.row.commissionCell
-            color: root.row.commission !== "" ? Theme.tints.caution : Theme.tints.mutedText
-        }
-        Cell {
-            objectName: "entryNet"
-            Layout.preferredWidth: 120
-            text: root.row.net
-            font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
-        }
-        Cell {
-            objectName: "entryNotes"
-            Layout.fillWidth: true
-            text: root.row.notesCell
-            maximumLineCount: 1
-            color: Theme.tints.mutedText
-        }
-    }
-
-    Rectangle {
-        visible: root.cellType !== 0
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 1
-        color: Theme.tints.divider
     }
 }

@@ -1,22 +1,106 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Orvantis
 
-// The trade log's entries in the server's order: cards while narrow, lines of a table while wide.
-ListView {
+// The journal on one scrolling page: the user's trades, each opening its entry page, then the log of buys
+// and sells in the server's order. Every entry is a labelled card; from 900 wide the cards sit in columns.
+Flickable {
     id: root
 
     property TradingCubit cubit
     readonly property bool wide: width >= 900
+    readonly property int columns: wide ? Math.max(2, Math.floor((width - 2 * Theme.spacing.lg) / 420)) : 1
+    // Every card is one column wide, however few cards a section has.
+    readonly property real cardWidth: (width - 2 * Theme.spacing.lg - (columns - 1) * Theme.spacing.md) / columns
+
+    // Scrolls so that a card that took the keyboard focus is in view.
+    function reveal(item) {
+        const top = item.mapToItem(contentItem, 0, 0).y
+        if (top < contentY)
+            contentY = top - Theme.spacing.lg
+        else if (top + item.height > contentY + height)
+            contentY = Math.min(top + item.height + Theme.spacing.lg - height, contentHeight - height)
+    }
+
+    component SectionTitle: Text {
+        Layout.topMargin: Theme.spacing.lg
+        font: Theme.textTheme.titleMedium.withWeight(Font.Bold).font
+        color: Theme.colorScheme.onSurface
+    }
+
+    component NoneText: Text {
+        font: Theme.textTheme.bodyMedium.font
+        color: Theme.tints.mutedText
+    }
 
     objectName: "tradesLog"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: cubit ? cubit.logRows : null
-    delegate: TradeEntryCellV2 {
-        required property var model
-        width: root.width
-        row: model
-        cellType: root.wide ? 1 : 0
+    contentWidth: width
+    contentHeight: page.implicitHeight + 2 * Theme.spacing.lg
+
+    ColumnLayout {
+        id: page
+        x: Theme.spacing.lg
+        y: Theme.spacing.sm
+        width: root.width - 2 * Theme.spacing.lg
+        spacing: Theme.spacing.md
+
+        SectionTitle {
+            objectName: "tradesTitle"
+            text: "Trades"
+        }
+        NoneText {
+            objectName: "noJournalTrades"
+            visible: root.cubit && root.cubit.tradeRows.count === 0
+            text: "No trades in your journal yet"
+        }
+        GridLayout {
+            objectName: "journalTrades"
+            Layout.fillWidth: true
+            columns: root.columns
+            columnSpacing: Theme.spacing.md
+            rowSpacing: Theme.spacing.md
+            Repeater {
+                model: root.cubit ? root.cubit.tradeRows : null
+                delegate: JournalTradeCard {
+                    id: tradeCard
+                    required property var model
+                    required property int index
+                    Layout.preferredWidth: root.cardWidth
+                    Layout.fillHeight: true
+                    row: model
+                    onClicked: root.cubit.openTrade(index)
+                    onActiveFocusChanged: if (activeFocus) root.reveal(tradeCard)
+                }
+            }
+        }
+
+        SectionTitle {
+            objectName: "executionsTitle"
+            text: "Buys & Sells"
+        }
+        NoneText {
+            objectName: "noExecutions"
+            visible: root.cubit && root.cubit.logRows.count === 0
+            text: "No buys or sells recorded yet"
+        }
+        GridLayout {
+            objectName: "executions"
+            Layout.fillWidth: true
+            columns: root.columns
+            columnSpacing: Theme.spacing.md
+            rowSpacing: Theme.spacing.md
+            Repeater {
+                model: root.cubit ? root.cubit.logRows : null
+                delegate: TradeEntryCellV2 {
+                    required property var model
+                    Layout.preferredWidth: root.cardWidth
+                    Layout.fillHeight: true
+                    row: model
+                }
+            }
+        }
     }
 }

@@ -10,7 +10,7 @@ QString twoDigits(int value)
 }
 } // namespace
 
-const RowRole<TradeLogRow> tradeLogRoles[14] = {
+const RowRole<TradeLogRow> tradeLogRoles[12] = {
     { "entryId", [](const TradeLogRow &r) -> QVariant { return r.id; } },
     { "ticker", [](const TradeLogRow &r) -> QVariant { return r.ticker; } },
     { "action", [](const TradeLogRow &r) -> QVariant { return r.action; } },
@@ -21,10 +21,8 @@ const RowRole<TradeLogRow> tradeLogRoles[14] = {
     { "price", [](const TradeLogRow &r) -> QVariant { return r.price; } },
     { "total", [](const TradeLogRow &r) -> QVariant { return r.total; } },
     { "commission", [](const TradeLogRow &r) -> QVariant { return r.commission; } },
-    { "commissionCell", [](const TradeLogRow &r) -> QVariant { return r.commissionCell; } },
     { "net", [](const TradeLogRow &r) -> QVariant { return r.net; } },
     { "notes", [](const TradeLogRow &r) -> QVariant { return r.notes; } },
-    { "notesCell", [](const TradeLogRow &r) -> QVariant { return r.notesCell; } },
 };
 
 TradeLogRow TradeLogRow::of(const TradeLog &entry)
@@ -44,9 +42,7 @@ TradeLogRow TradeLogRow::of(const TradeLog &entry)
     row.price = entry.formattedPrice();
     row.total = entry.formattedTotalValue();
     row.commission = entry.formattedCommission().value_or(QString());
-    row.commissionCell = row.commission.isEmpty() ? QStringLiteral("-") : row.commission;
     row.net = entry.formattedNetValue();
     row.notes = entry.notes.value_or(QString());
-    row.notesCell = row.notes.isEmpty() ? QStringLiteral("-") : row.notes;
     return row;
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// What a trade log row shows of one entry, as text; both row forms (card and desktop line) read it.
+// What a trade log card shows of one entry, as text.
 struct TradeLogRow {
     QString id;
     QString ticker;
@@ -17,14 +17,12 @@ struct TradeLogRow {
     QString price;
     QString total;
     QString commission; // empty without one
-    QString commissionCell; // the commission or "-"
     QString net;
     QString notes; // empty without notes
-    QString notesCell; // the notes or "-"
 
     static TradeLogRow of(const TradeLog &entry);
 
     friend bool operator==(const TradeLogRow &, const TradeLogRow &) = default;
 };
 
-extern const RowRole<TradeLogRow> tradeLogRoles[14];
+extern const RowRole<TradeLogRow> tradeLogRoles[12];

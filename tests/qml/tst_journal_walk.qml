@@ -1,0 +1,186 @@
+import QtQuick
+import QtTest
+import Orvantis
+import OrvantisTest
+
+// The journal walked in the app against the demo server: the trades log, a trade's entry page, closing it
+// through the close dialog and deleting it, each seen in the log afterwards.
+Item {
+    id: scene
+    width: 1400
+    height: 900
+
+    Component {
+        id: appView
+        RoutedApp {
+            width: 1400
+            height: 900
+        }
+    }
+
+    TestCase {
+        name: "JournalWalk"
+        when: windowShown
+
+        property var app
+        property var stack
+
+        function init() {
+            verify(DemoServerFixtures.start())
+            AppRouter.go("/settings")
+            app = createTemporaryObject(appView, scene)
+            stack = findChild(app, "rootStack")
+            tryVerify(() => stack.currentItem && !stack.busy)
+        }
+
+        function named(root, name) {
+            const found = []
+            const walk = (item) => {
+                if (item.objectName === name)
+                    found.push(item)
+                for (let c = 0; c < item.children.length; ++c)
+                    walk(item.children[c])
+            }
+            walk(root)
+            return found
+        }
+
+        // The trades log's card of the trade with that title and ticker, or null.
+        function tradeCard(log, title, ticker) {
+            return named(log, "journalTradeCard").find(card => findChild(card, "tradeTitle").text === title
+                                                           && findChild(card, "tradeTicker").text === ticker) || null
+        }
+
+        function shown(item, name) {
+            const found = findChild(item, name)
+            return found !== null && found.visible
+        }
+
+        function rowTexts(list) {
+            return named(list, "detailRow").map(row => findChild(row, "rowTitle").text + findChild(row, "rowValue").text)
+        }
+
+        function type(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const key of text)
+                keyClick(key)
+        }
+
+        // Wheels the page under the item until the item is in the window, as a user scrolls to it.
+        function scrollTo(item) {
+            let page = item.parent
+            while (page && page.contentY === undefined)
+                page = page.parent
+            const inView = () => {
+                const top = item.mapToItem(page, 0, 0).y
+                return top >= 0 && top + item.height <= page.height
+            }
+            // Each turn waits for the page to come to rest, however slowly a loaded machine paints.
+            for (let turn = 0; turn < 40 && !inView() && !page.atYEnd; ++turn) {
+                mouseWheel(page, page.width / 2, page.height / 2, 0, -120)
+                tryVerify(() => !page.moving && !page.flicking, 5000)
+            }
+            verify(inView(), item.objectName + " scrolled into view")
+        }
+
+        function openLog() {
+            AppRouter.push("/trade-log")
+            tryVerify(() => stack.depth === 2 && !stack.busy)
+            const log = stack.currentItem
+            tryVerify(() => log.cubit.state.isLogLoaded, 10000)
+            waitForRendering(log)
+            return log
+        }
+
+        function openEntry(card) {
+            mouseClick(card)
+            tryVerify(() => stack.depth === 3 && !stack.busy)
+            const entry = stack.currentItem
+            tryVerify(() => entry.details.isLoaded && !entry.cubit.isBusy, 10000)
+            return entry
+        }
+
+        function backToLog(log) {
+            tryVerify(() => stack.depth === 2 && !stack.busy)
+            compare(stack.currentItem, log)
+            tryVerify(() => log.cubit.state.isLogLoaded, 10000)
+        }
+
+        function test_aTradeIsClosedAndThenDeletedFromTheTradesLog() {
+            const log = openLog()
+            const tradeCount = named(log, "journalTradeCard").length
+            let card = tradeCard(log, "Short Naked Put", "AAPL")
+            verify(card)
+            compare(findChild(card, "statusBadge").text, "OPEN")
+
+            // The entry page, filled.
+            let entry = openEntry(card)
+            compare(findChild(entry, "tradeTitle").text, "Short Naked Put on $AAPL")
+            verify(shown(entry, "tradeDataHeading"))
+            verify(rowTexts(findChild(entry, "tradeRows")).indexOf("Status: Open") >= 0)
+
+            // The close dialog starts from the trade's own figures.
+            mouseClick(findChild(entry, "closeTradeAction"))
+            const dialog = findChild(entry, "closeTradeDialog")
+            tryVerify(() => dialog && dialog.opened)
+            const content = dialog.contentItem
+            compare(findChild(content, "exitPriceField").text, "2.35")
+            compare(findChild(content, "commissionField").text, "0.65")
+            type(findChild(content, "exitPriceField").field, "1.10")
+            mouseClick(findChild(content, "closeReason"))
+            const reason = findChild(findChild(content, "closeReason").popup.contentItem, "option_2")
+            tryVerify(() => reason && reason.visible)
+            // The list is painted in its place before it takes a click.
+            waitForRendering(reason)
+            mouseClick(reason)
+            compare(findChild(content, "closeReason").displayText, "Profit Target")
+            mouseClick(findChild(dialog, "closeTradeButton"))
+            tryVerify(() => !dialog.visible, 10000)
+
+            // The page shows the closed trade, with its exit.
+            tryVerify(() => !shown(entry, "closeTradeAction"))
+            const data = rowTexts(findChild(entry, "tradeRows"))
+            verify(data.indexOf("Status: Closed") >= 0, data)
+            verify(data.indexOf("Exit Price: $1.10") >= 0, data)
+            verify(data.indexOf("Close Reason: Profit Target") >= 0, data)
+            // (2.35 - 1.10) x 100 less 0.65 and 0.04 at entry and 0.65 at exit.
+            verify(data.some(text => text.startsWith("Realized P&L: +$123.66")), data)
+
+            // Back in the log it is closed, with its realised result.
+            mouseClick(findChild(entry, "backButton"))
+            backToLog(log)
+            tryVerify(() => tradeCard(log, "Short Naked Put", "AAPL") !== null)
+            card = tradeCard(log, "Short Naked Put", "AAPL")
+            compare(findChild(card, "statusBadge").text, "CLOSED")
+            compare(findChild(card, "tradePnl").text, "+$123.66")
+
+            // Deleted after the confirmation, it is gone from the log.
+            entry = openEntry(card)
+            scrollTo(findChild(entry, "deleteTradeButton"))
+            mouseClick(findChild(entry, "deleteTradeButton"))
+            const confirm = findChild(entry, "deleteDialog")
+            tryVerify(() => confirm.opened)
+            mouseClick(findChild(confirm, "confirmDeleteButton"))
+            backToLog(log)
+            tryVerify(() => named(log, "journalTradeCard").length === tradeCount - 1)
+            compare(tradeCard(log, "Short Naked Put", "AAPL"), null)
+        }
+
+        // The condor's page under its readable name, with the fund's figures and the trade's own (a ticker
+        // that the company service does not know is the entry page test's).
+        function test_aCondorsPageShowsItsNameAndBothLists() {
+            const log = openLog()
+            const entry = openEntry(tradeCard(log, "Short Iron Condor", "SPY"))
+            compare(findChild(entry, "tradeTitle").text, "Short Iron Condor on $SPY")
+            verify(findChild(entry, "priceLine").text.startsWith("Current $SPY price: $"))
+            verify(shown(entry, "companyDetailsHeading"))
+            verify(shown(entry, "tradeDataHeading"))
+            const data = rowTexts(findChild(entry, "tradeRows"))
+            verify(data.indexOf("Status: Open") >= 0, data)
+            verify(data.some(text => text.startsWith("Breakeven: $")), data)
+            compare(findChild(entry, "snackBarText").text, "")
+            verify(shown(entry, "closeTradeAction"))
+        }
+    }
+}
