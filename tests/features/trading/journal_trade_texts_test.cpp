@@ -73,6 +73,39 @@ TEST_F(JournalTradeTextsTest, TheTitleIsTheKindsReadableName)
         EXPECT_EQ(JournalTradeTexts::strategyTitle(trade(c.fields)), c.title) << c.fields.dump();
 }
 
+// A credit as the kind is opened; a debit spread sells a leg too.
+TEST_F(JournalTradeTextsTest, CreditOrDebitAsTheKindIsOpened)
+{
+    const auto leg = [](const char *action, double strike) {
+        return Json { { "id", std::string("l") + std::to_string(int(strike)) },
+            { "action", action },
+            { "quantity", 1 },
+            { "optionType", "CALL" },
+            { "strike", strike },
+            { "premium", 1.0 },
+            { "expiration", "2024-04-10T20:00:00.000Z" } };
+    };
+    const Json spread = Json::array({ leg("BUY", 67), leg("SELL", 77) });
+    struct Case {
+        const char *strategyType;
+        Json legs;
+        const char *price;
+    };
+    const Case cases[] = {
+        { "DEBIT_CALL_SPREAD", spread, "Debit" },
+        { "CREDIT_CALL_SPREAD", Json::array({ leg("SELL", 67), leg("BUY", 77) }), "Credit" },
+        { "SHORT_IRON_CONDOR", condorLegs(), "Credit" },
+        { "MY_SPREAD", spread, "Credit" }, // unknown kind: it sells a leg
+        { "MY_SPREAD", Json::array({ leg("BUY", 67) }), "Debit" },
+    };
+    for (const Case &c : cases) {
+        const Trade made = trade({ { "strategyType", c.strategyType }, { "legs", c.legs }, { "entryPrice", 4.2 } });
+        EXPECT_EQ(JournalTradeRow::of(made).priceTitle, c.price) << c.strategyType;
+        EXPECT_EQ(JournalTradeTexts::tradeData(made)[2].subtitle, QString(c.price) + QStringLiteral(" per share"))
+            << c.strategyType;
+    }
+}
+
 TEST_F(JournalTradeTextsTest, AnOpenTradesDataAndItsLogCard)
 {
     const Trade condor = trade({ { "ticker", "SPY" },

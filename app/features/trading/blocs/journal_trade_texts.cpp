@@ -69,6 +69,16 @@ QString statusText(const Trade &trade)
     return {};
 }
 
+bool isCredit(const Trade &trade)
+{
+    if (trade.strategyType && !trade.strategyType->isEmpty()) {
+        const auto kind = StrategyCatalogue::withId(*trade.strategyType);
+        if (kind->id())
+            return kind->isShort();
+    }
+    return trade.isShort();
+}
+
 bool isFinished(const Trade &trade)
 {
     return trade.status != TradeStatus::OPEN || trade.exitDate.has_value();
@@ -133,7 +143,7 @@ QList<DetailRow> tradeData(const Trade &trade)
         journalRow(QStringLiteral("Entry Price"),
             dollars(trade.entryPrice),
             stock                 ? QStringLiteral("Per share")
-                : trade.isShort() ? QStringLiteral("Credit per share")
+                : isCredit(trade) ? QStringLiteral("Credit per share")
                                   : QStringLiteral("Debit per share")) };
     if (const auto size = sizeOf(trade))
         rows.append(journalRow(stock ? QStringLiteral("Shares") : QStringLiteral("Contracts"), QString::number(*size)));

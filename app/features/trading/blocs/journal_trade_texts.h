@@ -16,6 +16,9 @@ namespace JournalTradeTexts
 QString strategyTitle(const Trade &trade);
 // "Open", "Closed", "Expired", "Assigned" or "Cancelled"; "Closed" for an open trade with an exit.
 QString statusText(const Trade &trade);
+// Whether the trade was opened for a credit: as its kind is, for a kind of the catalogue (a debit spread
+// sells a leg too), else when it sells a leg.
+bool isCredit(const Trade &trade);
 // Not open any more: a status other than OPEN, or an exit.
 bool isFinished(const Trade &trade);
 // The local day, "2025-03-14".

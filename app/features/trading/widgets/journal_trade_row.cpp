@@ -33,7 +33,7 @@ JournalTradeRow JournalTradeRow::of(const Trade &trade)
     row.isOpen = !Texts::isFinished(trade);
     row.entryDay = Texts::dayText(trade.entryDate);
     row.priceTitle = trade.type == TradeType::STOCK ? QStringLiteral("Price")
-        : trade.isShort()                           ? QStringLiteral("Credit")
+        : Texts::isCredit(trade)                    ? QStringLiteral("Credit")
                                                     : QStringLiteral("Debit");
     row.price = dollars(trade.entryPrice);
     row.endTitle = row.isOpen ? QStringLiteral("Expires") : QStringLiteral("Closed");
