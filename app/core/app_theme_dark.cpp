@@ -2,6 +2,9 @@
 
 namespace
 {
+// This theme's own palette and styles: the other theme defines the same names.
+namespace dark
+{
 constexpr Argb textColor = 0xFFA6A6B5;
 constexpr Argb nearWhite = 0xFFFCFAFC;
 constexpr Argb white = 0xFFFFFFFF;
@@ -109,10 +112,12 @@ TintsSpec tints()
     t.chipFill = 0xFF3B3A44;
     return t;
 }
+} // namespace dark
 } // namespace
 
 ThemeData AppThemeDark::appThemeDark() const
 {
+    using namespace dark;
     ThemeData theme;
     theme.dark = true;
     theme.scaffoldBackgroundColor = 0xFF0B0B15;

@@ -2,6 +2,9 @@
 
 namespace
 {
+// This theme's own palette and styles: the other theme defines the same names.
+namespace light
+{
 constexpr Argb black = 0xFF000000;
 constexpr Argb white = 0xFFFFFFFF;
 constexpr Argb accent = 0xFF91C8E4;
@@ -102,10 +105,12 @@ TintsSpec tints()
     t.chipFill = 0xFF3B3A44;
     return t;
 }
+} // namespace light
 } // namespace
 
 ThemeData AppThemeLight::appThemeLight() const
 {
+    using namespace light;
     ThemeData theme;
     theme.dark = false;
     theme.scaffoldBackgroundColor = 0xFFDCE5E5;

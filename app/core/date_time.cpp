@@ -10,7 +10,6 @@
 namespace
 {
 constexpr int64_t microsPerSecond = 1'000'000;
-constexpr int64_t microsPerDay = 86'400 * microsPerSecond;
 
 int64_t floorDiv(int64_t a, int64_t b)
 {
@@ -54,7 +53,7 @@ std::optional<int64_t> utcMicros(
         || day < -maxYears)
         return std::nullopt;
     int64_t dayMicros = 0, minutes = 0, seconds = 0, timeMicros = 0, total = 0;
-    if (qMulOverflow(daysFromCivil(year, month, day), microsPerDay, &dayMicros)
+    if (qMulOverflow(daysFromCivil(year, month, day), DateTime::microsecondsPerDay, &dayMicros)
         || qMulOverflow(hour, int64_t(60), &minutes) || qAddOverflow(minutes, minute, &minutes)
         || qMulOverflow(minutes, int64_t(60), &seconds) || qAddOverflow(seconds, second, &seconds)
         || qMulOverflow(seconds, microsPerSecond, &timeMicros) || qAddOverflow(timeMicros, micros, &timeMicros)
@@ -307,8 +306,8 @@ DateTime::Fields DateTime::fields() const
     int64_t wall = m_micros;
     if (!m_isUtc)
         wall += localOffsetAt(floorDiv(m_micros, microsPerSecond)) * microsPerSecond;
-    const int64_t days = floorDiv(wall, microsPerDay);
-    const int64_t inDay = wall - days * microsPerDay;
+    const int64_t days = floorDiv(wall, DateTime::microsecondsPerDay);
+    const int64_t inDay = wall - days * DateTime::microsecondsPerDay;
     Fields f {};
     civilFromDays(days, f.year, f.month, f.day);
     const int64_t seconds = inDay / microsPerSecond;

@@ -14,6 +14,8 @@ class DateTime
 public:
     // Latest and earliest representable instants: 100,000,000 days either side of the epoch.
     static constexpr int64_t maxMicroseconds = 8'640'000'000'000'000'000;
+    static constexpr int64_t microsecondsPerDay = 86'400'000'000;
+    static constexpr int64_t millisecondsPerDay = 86'400'000;
 
     DateTime() = default;
     static DateTime fromMicroseconds(int64_t microsecondsSinceEpoch, bool isUtc);

@@ -67,7 +67,7 @@ RouteScreen userProfileScreen(const RouteState &state)
     return { QStringLiteral("UserProfileScreen"), arguments.toProperties() };
 }
 
-std::optional<QString> storedUserId()
+std::optional<QString> signedInUserId()
 {
     try {
         return User::currentUserId();
@@ -82,7 +82,7 @@ RouteScreen profileTab(const RouteState &)
 {
     UserProfileScreenArguments arguments;
     arguments.openedAsTab = true;
-    if (const auto userId = storedUserId(); userId && !userId->isEmpty()) {
+    if (const auto userId = signedInUserId(); userId && !userId->isEmpty()) {
         arguments.userId = *userId;
         return { QStringLiteral("UserProfileScreen"), arguments.toProperties() };
     }

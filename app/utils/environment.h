@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/errors.h"
 #include "app/utils/app_log.h"
 #include "app/utils/preference_store.h"
 
@@ -83,3 +84,28 @@ private:
     bool m_initialized = false;
     AppLog m_log;
 };
+
+// The development log of the process-wide environment.
+inline const AppLog &appLog()
+{
+    return Environment::instance().appLog();
+}
+
+// Hands the exception being handled to the crash reports; call it inside a catch handler.
+inline void reportCurrentException() noexcept
+{
+    Environment::instance().captureException(std::current_exception());
+}
+
+// Writes "<what><error>" to the development log and hands the error to the crash reports with `what`.
+inline void logAndReport(const QString &what, std::exception_ptr error)
+{
+    appLog().e(what + QString::fromStdString(errorText(error)));
+    Environment::instance().captureException(error, what);
+}
+
+// The preferences of the process-wide environment.
+inline PreferenceStore &appPrefs()
+{
+    return Environment::instance().prefs();
+}

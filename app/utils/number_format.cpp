@@ -1,5 +1,10 @@
 #include "app/utils/number_format.h"
 
+#include "app/core/date_time.h"
+
+#include <QDate>
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 
@@ -174,6 +179,25 @@ std::string compactCount(int64_t count)
     if (count >= 1'000)
         return fixed(double(count) / 1'000, 1) + "K";
     return std::to_string(count);
+}
+
+namespace
+{
+QDate localDay(const DateTime &moment)
+{
+    const DateTime::Fields day = moment.toLocal().fields();
+    return QDate(int(day.year), day.month, day.day);
+}
+} // namespace
+
+QString qDay(const DateTime &moment)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(localDay(moment), QStringLiteral("MMM dd, yyyy"));
+}
+
+QString qIsoDay(const DateTime &moment)
+{
+    return localDay(moment).toString(Qt::ISODate);
 }
 
 } // namespace NumberFormat

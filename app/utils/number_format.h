@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class DateTime;
+
 // The one place where numbers become text. printf and std::format round ties to even and QLocale puts
 // negative money in brackets, so display text is built here and nowhere else.
 namespace NumberFormat
@@ -61,5 +63,22 @@ inline QString qGrouped(double value, int decimals)
 {
     return QString::fromStdString(grouped(value, decimals));
 }
+
+// The value with fixed decimals and "%" ("12.50%").
+inline QString qPercent(double value, int decimals)
+{
+    return qFixed(value, decimals) + u'%';
+}
+
+// "$" and the amount with fixed decimals, as money rows write it ("$12.50", "$-3.00").
+inline QString qDollars(double value, int decimals = 2)
+{
+    return u'$' + qFixed(value, decimals);
+}
+
+// A day in local time as the app writes dates: "Feb 09, 2027".
+QString qDay(const DateTime &moment);
+// A day in local time as year-month-day: "2027-02-09".
+QString qIsoDay(const DateTime &moment);
 
 } // namespace NumberFormat

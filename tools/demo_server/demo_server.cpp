@@ -163,6 +163,11 @@ DemoServer::Reply DemoServer::Reply::error(int status, const std::string &code, 
     return { status, Json { { "success", false }, { "error", { { "code", code }, { "message", message } } } } };
 }
 
+DemoServer::Reply DemoServer::Reply::unauthorized()
+{
+    return error(401, "UNAUTHORIZED", "Authentication required");
+}
+
 DemoServer::Reply DemoServer::Reply::json(Json body, int status)
 {
     return { status, std::move(body) };

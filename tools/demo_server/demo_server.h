@@ -62,6 +62,8 @@ public:
         static Reply data(Json data);
         // {"success": false, "error": {"code": code, "message": message}}
         static Reply error(int status, const std::string &code, const std::string &message);
+        // 401 "UNAUTHORIZED": the request carries no live token.
+        static Reply unauthorized();
         // The body as it is, for the side services.
         static Reply json(Json body, int status = 200);
         static Reply bytes(QByteArray file, QByteArray contentType);

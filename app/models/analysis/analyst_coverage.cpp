@@ -4,34 +4,33 @@
 
 namespace
 {
-using A = AnalystCoverage;
 using RecordFields::Read;
 
-// Four fields are written under their second spelling, which reads back the same.
-constexpr RecordFields::Field<A> fields[] = {
-    { "id", &A::id, Read::TextForm },
-    { "createdAt", &A::createdAt, Read::Stamp },
-    { "updatedAt", &A::updatedAt, Read::Stamp },
-    { "companyId", &A::companyId, Read::TextForm },
-    { "ticker", &A::ticker, Read::TextForm },
-    RecordFields::renamed("publishDate", "date", &A::publishDate, Read::Stamp),
-    { "analystName", &A::analystName, Read::TextForm },
-    RecordFields::renamed("analystFirm", "analystCompany", &A::analystFirm, Read::TextForm),
-    { "rating", wireEnum<&A::rating> },
-    { "previousRating", wireEnum<&A::previousRating> },
-    { "priceTarget", &A::priceTarget },
-    { .key = "previousPriceTarget", .member = &A::previousPriceTarget, .fallbackKey = "previousTarget" },
-    { "currency", &A::currency },
-    RecordFields::renamed("rationale", "notes", &A::rationale, Read::TextForm),
+// Four analystCoverageFields are written under their second spelling, which reads back the same.
+constexpr RecordFields::Field<AnalystCoverage> analystCoverageFields[] = {
+    { "id", &AnalystCoverage::id, Read::TextForm },
+    { "createdAt", &AnalystCoverage::createdAt, Read::Stamp },
+    { "updatedAt", &AnalystCoverage::updatedAt, Read::Stamp },
+    { "companyId", &AnalystCoverage::companyId, Read::TextForm },
+    { "ticker", &AnalystCoverage::ticker, Read::TextForm },
+    RecordFields::renamed("publishDate", "date", &AnalystCoverage::publishDate, Read::Stamp),
+    { "analystName", &AnalystCoverage::analystName, Read::TextForm },
+    RecordFields::renamed("analystFirm", "analystCompany", &AnalystCoverage::analystFirm, Read::TextForm),
+    { "rating", wireEnum<&AnalystCoverage::rating> },
+    { "previousRating", wireEnum<&AnalystCoverage::previousRating> },
+    { "priceTarget", &AnalystCoverage::priceTarget },
+    { .key = "previousPriceTarget", .member = &AnalystCoverage::previousPriceTarget, .fallbackKey = "previousTarget" },
+    { "currency", &AnalystCoverage::currency },
+    RecordFields::renamed("rationale", "notes", &AnalystCoverage::rationale, Read::TextForm),
 };
 } // namespace
 
 AnalystCoverage AnalystCoverage::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<A>(json, fields, "AnalystCoverage");
+    return RecordFields::readRecord<AnalystCoverage>(json, analystCoverageFields, "AnalystCoverage");
 }
 
 Json AnalystCoverage::toJson() const
 {
-    return RecordFields::recordJson<A>(*this, fields);
+    return RecordFields::recordJson<AnalystCoverage>(*this, analystCoverageFields);
 }

@@ -4,49 +4,48 @@
 
 namespace
 {
-using E = AnalystEstimate;
 using RecordFields::Read;
 
 // Each measure's estimate, actual figure, analyst count, high and low, then the surprises.
-constexpr RecordFields::Field<E> fields[] = {
-    { "id", &E::id },
-    { "createdAt", &E::createdAt, Read::Stamp },
-    { "updatedAt", &E::updatedAt, Read::Stamp },
-    { "ticker", &E::ticker },
-    { "reportDate", &E::reportDate, Read::Stamp },
-    { "fiscalPeriod", &E::fiscalPeriod },
-    { "fiscalYear", &E::fiscalYear, Read::Required },
-    { "revenueEstimated", &E::revenueEstimated, Read::Lenient },
-    { "revenueActual", &E::revenueActual, Read::Lenient },
-    { "revenueAnalystCount", &E::revenueAnalystCount },
-    { "revenueHigh", &E::revenueHigh, Read::Lenient },
-    { "revenueLow", &E::revenueLow, Read::Lenient },
-    { "epsEstimated", &E::epsEstimated, Read::Lenient },
-    { "epsActual", &E::epsActual, Read::Lenient },
-    { "epsAnalystCount", &E::epsAnalystCount },
-    { "epsHigh", &E::epsHigh, Read::Lenient },
-    { "epsLow", &E::epsLow, Read::Lenient },
-    { "ebitdaEstimated", &E::ebitdaEstimated, Read::Lenient },
-    { "ebitdaActual", &E::ebitdaActual, Read::Lenient },
-    { "ebitdaAnalystCount", &E::ebitdaAnalystCount },
-    { "ebitdaHigh", &E::ebitdaHigh, Read::Lenient },
-    { "ebitdaLow", &E::ebitdaLow, Read::Lenient },
-    { "netIncomeEstimated", &E::netIncomeEstimated, Read::Lenient },
-    { "netIncomeActual", &E::netIncomeActual, Read::Lenient },
-    { "netIncomeAnalystCount", &E::netIncomeAnalystCount },
-    { "netIncomeHigh", &E::netIncomeHigh, Read::Lenient },
-    { "netIncomeLow", &E::netIncomeLow, Read::Lenient },
-    { "revenueSurprisePercent", &E::revenueSurprisePercent, Read::Lenient },
-    { "epsSurprisePercent", &E::epsSurprisePercent, Read::Lenient },
+constexpr RecordFields::Field<AnalystEstimate> analystEstimateFields[] = {
+    { "id", &AnalystEstimate::id },
+    { "createdAt", &AnalystEstimate::createdAt, Read::Stamp },
+    { "updatedAt", &AnalystEstimate::updatedAt, Read::Stamp },
+    { "ticker", &AnalystEstimate::ticker },
+    { "reportDate", &AnalystEstimate::reportDate, Read::Stamp },
+    { "fiscalPeriod", &AnalystEstimate::fiscalPeriod },
+    { "fiscalYear", &AnalystEstimate::fiscalYear, Read::Required },
+    { "revenueEstimated", &AnalystEstimate::revenueEstimated, Read::Lenient },
+    { "revenueActual", &AnalystEstimate::revenueActual, Read::Lenient },
+    { "revenueAnalystCount", &AnalystEstimate::revenueAnalystCount },
+    { "revenueHigh", &AnalystEstimate::revenueHigh, Read::Lenient },
+    { "revenueLow", &AnalystEstimate::revenueLow, Read::Lenient },
+    { "epsEstimated", &AnalystEstimate::epsEstimated, Read::Lenient },
+    { "epsActual", &AnalystEstimate::epsActual, Read::Lenient },
+    { "epsAnalystCount", &AnalystEstimate::epsAnalystCount },
+    { "epsHigh", &AnalystEstimate::epsHigh, Read::Lenient },
+    { "epsLow", &AnalystEstimate::epsLow, Read::Lenient },
+    { "ebitdaEstimated", &AnalystEstimate::ebitdaEstimated, Read::Lenient },
+    { "ebitdaActual", &AnalystEstimate::ebitdaActual, Read::Lenient },
+    { "ebitdaAnalystCount", &AnalystEstimate::ebitdaAnalystCount },
+    { "ebitdaHigh", &AnalystEstimate::ebitdaHigh, Read::Lenient },
+    { "ebitdaLow", &AnalystEstimate::ebitdaLow, Read::Lenient },
+    { "netIncomeEstimated", &AnalystEstimate::netIncomeEstimated, Read::Lenient },
+    { "netIncomeActual", &AnalystEstimate::netIncomeActual, Read::Lenient },
+    { "netIncomeAnalystCount", &AnalystEstimate::netIncomeAnalystCount },
+    { "netIncomeHigh", &AnalystEstimate::netIncomeHigh, Read::Lenient },
+    { "netIncomeLow", &AnalystEstimate::netIncomeLow, Read::Lenient },
+    { "revenueSurprisePercent", &AnalystEstimate::revenueSurprisePercent, Read::Lenient },
+    { "epsSurprisePercent", &AnalystEstimate::epsSurprisePercent, Read::Lenient },
 };
 } // namespace
 
 AnalystEstimate AnalystEstimate::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<E>(json, fields, "AnalystEstimate");
+    return RecordFields::readRecord<AnalystEstimate>(json, analystEstimateFields, "AnalystEstimate");
 }
 
 Json AnalystEstimate::toJson() const
 {
-    return RecordFields::recordJson<E>(*this, fields);
+    return RecordFields::recordJson<AnalystEstimate>(*this, analystEstimateFields);
 }

@@ -4,42 +4,41 @@
 
 namespace
 {
-using C = CongressionalTrading;
 using RecordFields::Read;
 using RecordFields::Write;
 
-constexpr RecordFields::Field<C> fields[] = {
-    { "id", &C::id, Read::TextForm },
-    { "createdAt", &C::createdAt, Read::Stamp },
-    { "updatedAt", &C::updatedAt, Read::Stamp },
-    { "companyId", &C::companyId, Read::TextForm },
-    { "ticker", &C::ticker, Read::TextForm },
-    { "transactionDate", &C::transactionDate, Read::Stamp },
-    { "disclosureDate", &C::disclosureDate, Read::Stamp },
-    { "firstName", &C::firstName, Read::TextForm },
-    { "lastName", &C::lastName, Read::TextForm },
-    { "office", &C::office },
-    { "chamber", wireEnum<&C::chamber> },
-    { "party", wireEnum<&C::party> },
-    { "state", &C::state },
-    { "district", &C::district },
-    { "transactionType", wireEnum<&C::transactionType> },
-    { "amount", &C::amount, Read::Lenient, Write::Text },
-    { "amountRange", &C::amountRange },
-    { "assetType", &C::assetType },
-    { "assetDescription", &C::assetDescription },
-    { "isLateDisclosure", &C::isLateDisclosure },
-    { "ptrLink", &C::ptrLink },
-    { "comment", &C::comment },
+constexpr RecordFields::Field<CongressionalTrading> congressionalTradingFields[] = {
+    { "id", &CongressionalTrading::id, Read::TextForm },
+    { "createdAt", &CongressionalTrading::createdAt, Read::Stamp },
+    { "updatedAt", &CongressionalTrading::updatedAt, Read::Stamp },
+    { "companyId", &CongressionalTrading::companyId, Read::TextForm },
+    { "ticker", &CongressionalTrading::ticker, Read::TextForm },
+    { "transactionDate", &CongressionalTrading::transactionDate, Read::Stamp },
+    { "disclosureDate", &CongressionalTrading::disclosureDate, Read::Stamp },
+    { "firstName", &CongressionalTrading::firstName, Read::TextForm },
+    { "lastName", &CongressionalTrading::lastName, Read::TextForm },
+    { "office", &CongressionalTrading::office },
+    { "chamber", wireEnum<&CongressionalTrading::chamber> },
+    { "party", wireEnum<&CongressionalTrading::party> },
+    { "state", &CongressionalTrading::state },
+    { "district", &CongressionalTrading::district },
+    { "transactionType", wireEnum<&CongressionalTrading::transactionType> },
+    { "amount", &CongressionalTrading::amount, Read::Lenient, Write::Text },
+    { "amountRange", &CongressionalTrading::amountRange },
+    { "assetType", &CongressionalTrading::assetType },
+    { "assetDescription", &CongressionalTrading::assetDescription },
+    { "isLateDisclosure", &CongressionalTrading::isLateDisclosure },
+    { "ptrLink", &CongressionalTrading::ptrLink },
+    { "comment", &CongressionalTrading::comment },
 };
 } // namespace
 
 CongressionalTrading CongressionalTrading::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<C>(json, fields, "CongressionalTrading");
+    return RecordFields::readRecord<CongressionalTrading>(json, congressionalTradingFields, "CongressionalTrading");
 }
 
 Json CongressionalTrading::toJson() const
 {
-    return RecordFields::recordJson<C>(*this, fields);
+    return RecordFields::recordJson<CongressionalTrading>(*this, congressionalTradingFields);
 }

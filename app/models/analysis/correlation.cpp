@@ -6,49 +6,48 @@
 
 namespace
 {
-using C = Correlation;
 using RecordFields::Read;
 
 // Dates are ISO-8601 text (the time of reading when missing); the figures and flags read as 0 or false
-// when missing. Two fields are written under their second spelling; the id and the time stamps are
+// when missing. Two correlationFields are written under their second spelling; the id and the time stamps are
 // read by hand.
-constexpr RecordFields::Field<C> fields[] = {
-    { .key = "id", .member = &C::id, .writeOnly = true },
-    RecordFields::renamed("symbol", "ticker", &C::ticker, Read::Optional),
-    { "second_ticker", &C::secondTicker, Read::Optional },
-    { "target_date", &C::targetDate },
-    { "start_date", &C::startDate },
-    { "end_date", &C::endDate },
-    RecordFields::renamed("correlation_strategy", "strategy", &C::strategy, Read::Optional),
-    { "index", &C::index },
-    { "length", &C::length },
-    { "trend_real", &C::trendReal },
-    { "predictions_beta", &C::predictionsBeta },
-    { "bull_trend", &C::bullTrend },
-    { "bear_trend", &C::bearTrend },
-    { "bear_last_close_higher", &C::bearLastCloseHigher },
-    { "bull_last_close_higher", &C::bullLastCloseHigher },
-    { "points_bull", &C::pointsBull },
-    { "points_bear", &C::pointsBear },
-    { "beta", &C::beta },
-    { "ohlc_beta", &C::ohlcBeta },
-    { "ta_beta", &C::taBeta },
-    { "abs_beta", &C::absBeta },
-    { "abs_ohlc_beta", &C::absOhlcBeta },
-    { "abs_ta_beta", &C::absTaBeta },
-    { "trend_predicted", &C::trendPredicted },
-    { "prediction_growth_percent", &C::predictionGrowthPercent },
-    { "prediction_top_downside_percent", &C::predictionTopDownsidePercent },
-    { "prediction_top_upside_percent", &C::predictionTopUpsidePercent },
-    { "pred_trix", &C::predTrix },
-    { "prediction_bullish", &C::predictionBullish },
-    { "prediction_bearish", &C::predictionBearish },
-    { "prediction_bottom_in", &C::predictionBottomIn },
-    { "prediction_top_in", &C::predictionTopIn },
-    { "new_trend_bull", &C::newTrendBull },
-    { "new_trend_bear", &C::newTrendBear },
-    { .key = "created_at", .member = &C::createdAt, .writeOnly = true },
-    { .key = "updated_at", .member = &C::updatedAt, .writeOnly = true },
+constexpr RecordFields::Field<Correlation> correlationFields[] = {
+    { .key = "id", .member = &Correlation::id, .writeOnly = true },
+    RecordFields::renamed("symbol", "ticker", &Correlation::ticker, Read::Optional),
+    { "second_ticker", &Correlation::secondTicker, Read::Optional },
+    { "target_date", &Correlation::targetDate },
+    { "start_date", &Correlation::startDate },
+    { "end_date", &Correlation::endDate },
+    RecordFields::renamed("correlation_strategy", "strategy", &Correlation::strategy, Read::Optional),
+    { "index", &Correlation::index },
+    { "length", &Correlation::length },
+    { "trend_real", &Correlation::trendReal },
+    { "predictions_beta", &Correlation::predictionsBeta },
+    { "bull_trend", &Correlation::bullTrend },
+    { "bear_trend", &Correlation::bearTrend },
+    { "bear_last_close_higher", &Correlation::bearLastCloseHigher },
+    { "bull_last_close_higher", &Correlation::bullLastCloseHigher },
+    { "points_bull", &Correlation::pointsBull },
+    { "points_bear", &Correlation::pointsBear },
+    { "beta", &Correlation::beta },
+    { "ohlc_beta", &Correlation::ohlcBeta },
+    { "ta_beta", &Correlation::taBeta },
+    { "abs_beta", &Correlation::absBeta },
+    { "abs_ohlc_beta", &Correlation::absOhlcBeta },
+    { "abs_ta_beta", &Correlation::absTaBeta },
+    { "trend_predicted", &Correlation::trendPredicted },
+    { "prediction_growth_percent", &Correlation::predictionGrowthPercent },
+    { "prediction_top_downside_percent", &Correlation::predictionTopDownsidePercent },
+    { "prediction_top_upside_percent", &Correlation::predictionTopUpsidePercent },
+    { "pred_trix", &Correlation::predTrix },
+    { "prediction_bullish", &Correlation::predictionBullish },
+    { "prediction_bearish", &Correlation::predictionBearish },
+    { "prediction_bottom_in", &Correlation::predictionBottomIn },
+    { "prediction_top_in", &Correlation::predictionTopIn },
+    { "new_trend_bull", &Correlation::newTrendBull },
+    { "new_trend_bear", &Correlation::newTrendBear },
+    { .key = "created_at", .member = &Correlation::createdAt, .writeOnly = true },
+    { .key = "updated_at", .member = &Correlation::updatedAt, .writeOnly = true },
 };
 
 // A date text, or now when missing; another kind or an unreadable text throws.
@@ -69,7 +68,7 @@ QString composedId(const Json &json)
 
 Correlation Correlation::fromJson(const Json &json)
 {
-    Correlation correlation = RecordFields::readRecord<C>(json, fields, "Correlation");
+    Correlation correlation = RecordFields::readRecord<Correlation>(json, correlationFields, "Correlation");
     correlation.id = JsonField::optionalText(json, "id").value_or(composedId(json));
     correlation.createdAt = dateOrNow(json, "created_at");
     correlation.updatedAt = dateOrNow(json, "updated_at");
@@ -78,5 +77,5 @@ Correlation Correlation::fromJson(const Json &json)
 
 Json Correlation::toJson() const
 {
-    return RecordFields::recordJson<C>(*this, fields);
+    return RecordFields::recordJson<Correlation>(*this, correlationFields);
 }

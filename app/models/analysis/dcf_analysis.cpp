@@ -4,40 +4,39 @@
 
 namespace
 {
-using D = DCFAnalysis;
 using RecordFields::Read;
 using RecordFields::Write;
 
-constexpr RecordFields::Field<D> fields[] = {
-    { "id", &D::id },
-    { "createdAt", &D::createdAt, Read::Stamp },
-    { "updatedAt", &D::updatedAt, Read::Stamp },
-    { "companyId", &D::companyId },
-    { "ticker", &D::ticker },
-    { "date", &D::date, Read::Stamp },
-    { "dcfValue", &D::dcfValue },
-    { "stockPrice", &D::stockPrice },
-    { "upside", &D::upside },
-    { "upsidePercent", &D::upsidePercent },
-    { "recommendation", &D::recommendation },
-    { "enterpriseValue", &D::enterpriseValue, Read::Lenient, Write::Text },
-    { "equityValue", &D::equityValue, Read::Lenient, Write::Text },
-    { "sharesOutstanding", &D::sharesOutstanding, Read::Lenient, Write::Text },
-    { "freeCashFlow", &D::freeCashFlow, Read::Lenient, Write::Text },
-    { "wacc", &D::wacc },
-    { "terminalValue", &D::terminalValue, Read::Lenient, Write::Text },
-    { "growthRate", &D::growthRate },
-    { "discountRate", &D::discountRate },
-    { "assumptions", &D::assumptions },
+constexpr RecordFields::Field<DCFAnalysis> dCFAnalysisFields[] = {
+    { "id", &DCFAnalysis::id },
+    { "createdAt", &DCFAnalysis::createdAt, Read::Stamp },
+    { "updatedAt", &DCFAnalysis::updatedAt, Read::Stamp },
+    { "companyId", &DCFAnalysis::companyId },
+    { "ticker", &DCFAnalysis::ticker },
+    { "date", &DCFAnalysis::date, Read::Stamp },
+    { "dcfValue", &DCFAnalysis::dcfValue },
+    { "stockPrice", &DCFAnalysis::stockPrice },
+    { "upside", &DCFAnalysis::upside },
+    { "upsidePercent", &DCFAnalysis::upsidePercent },
+    { "recommendation", &DCFAnalysis::recommendation },
+    { "enterpriseValue", &DCFAnalysis::enterpriseValue, Read::Lenient, Write::Text },
+    { "equityValue", &DCFAnalysis::equityValue, Read::Lenient, Write::Text },
+    { "sharesOutstanding", &DCFAnalysis::sharesOutstanding, Read::Lenient, Write::Text },
+    { "freeCashFlow", &DCFAnalysis::freeCashFlow, Read::Lenient, Write::Text },
+    { "wacc", &DCFAnalysis::wacc },
+    { "terminalValue", &DCFAnalysis::terminalValue, Read::Lenient, Write::Text },
+    { "growthRate", &DCFAnalysis::growthRate },
+    { "discountRate", &DCFAnalysis::discountRate },
+    { "assumptions", &DCFAnalysis::assumptions },
 };
 } // namespace
 
 DCFAnalysis DCFAnalysis::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<D>(json, fields, "DCFAnalysis");
+    return RecordFields::readRecord<DCFAnalysis>(json, dCFAnalysisFields, "DCFAnalysis");
 }
 
 Json DCFAnalysis::toJson() const
 {
-    return RecordFields::recordJson<D>(*this, fields);
+    return RecordFields::recordJson<DCFAnalysis>(*this, dCFAnalysisFields);
 }

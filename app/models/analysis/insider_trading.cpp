@@ -4,39 +4,38 @@
 
 namespace
 {
-using I = InsiderTrading;
 using RecordFields::Read;
 using RecordFields::Write;
 
-constexpr RecordFields::Field<I> fields[] = {
-    { "id", &I::id, Read::TextForm },
-    { "createdAt", &I::createdAt, Read::Stamp },
-    { "updatedAt", &I::updatedAt, Read::Stamp },
-    { "companyId", &I::companyId, Read::TextForm },
-    { "ticker", &I::ticker, Read::TextForm },
-    { "transactionDate", &I::transactionDate, Read::Stamp },
-    { "reportedDate", &I::reportedDate, Read::Stamp },
-    { "insiderName", &I::insiderName, Read::TextForm },
-    { "insiderTitle", &I::insiderTitle },
-    { "transactionCode", wireEnum<&I::transactionCode> },
-    { "pricePerShare", &I::pricePerShare },
-    { "shares", &I::shares, Read::Count, Write::Text },
-    { "value", &I::value, Read::Lenient, Write::Text },
-    { "sharesOwned", &I::sharesOwned, Read::Count, Write::Text },
-    { "significance", wireEnum<&I::significance> },
-    { "form", &I::form },
-    { "relationship", &I::relationship },
-    { "isDirect", &I::isDirect },
-    { "notes", &I::notes },
+constexpr RecordFields::Field<InsiderTrading> insiderTradingFields[] = {
+    { "id", &InsiderTrading::id, Read::TextForm },
+    { "createdAt", &InsiderTrading::createdAt, Read::Stamp },
+    { "updatedAt", &InsiderTrading::updatedAt, Read::Stamp },
+    { "companyId", &InsiderTrading::companyId, Read::TextForm },
+    { "ticker", &InsiderTrading::ticker, Read::TextForm },
+    { "transactionDate", &InsiderTrading::transactionDate, Read::Stamp },
+    { "reportedDate", &InsiderTrading::reportedDate, Read::Stamp },
+    { "insiderName", &InsiderTrading::insiderName, Read::TextForm },
+    { "insiderTitle", &InsiderTrading::insiderTitle },
+    { "transactionCode", wireEnum<&InsiderTrading::transactionCode> },
+    { "pricePerShare", &InsiderTrading::pricePerShare },
+    { "shares", &InsiderTrading::shares, Read::Count, Write::Text },
+    { "value", &InsiderTrading::value, Read::Lenient, Write::Text },
+    { "sharesOwned", &InsiderTrading::sharesOwned, Read::Count, Write::Text },
+    { "significance", wireEnum<&InsiderTrading::significance> },
+    { "form", &InsiderTrading::form },
+    { "relationship", &InsiderTrading::relationship },
+    { "isDirect", &InsiderTrading::isDirect },
+    { "notes", &InsiderTrading::notes },
 };
 } // namespace
 
 InsiderTrading InsiderTrading::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<I>(json, fields, "InsiderTrading");
+    return RecordFields::readRecord<InsiderTrading>(json, insiderTradingFields, "InsiderTrading");
 }
 
 Json InsiderTrading::toJson() const
 {
-    return RecordFields::recordJson<I>(*this, fields);
+    return RecordFields::recordJson<InsiderTrading>(*this, insiderTradingFields);
 }

@@ -4,29 +4,28 @@
 
 namespace
 {
-using H = InstitutionalHoldingV2;
 using RecordFields::Read;
 
-constexpr RecordFields::Field<H> fields[] = {
-    { "id", &H::id },
-    { "createdAt", &H::createdAt, Read::Stamp },
-    { "updatedAt", &H::updatedAt, Read::Stamp },
-    { "ticker", &H::ticker },
-    { "institutionName", &H::institutionName },
-    { "institutionCik", &H::institutionCik },
-    { "institutionType", wireEnum<&H::institutionType>, Read::Required },
-    { "reportDate", &H::reportDate, Read::Stamp },
-    { "filingDate", &H::filingDate, Read::Stamp },
-    { "formType", &H::formType, Read::Optional },
-    { "shares", &H::shares, Read::Required },
-    { "value", &H::value, Read::Required },
-    { "percentOfPortfolio", &H::percentOfPortfolio },
-    { "percentOfShares", &H::percentOfShares },
-    { "previousShares", &H::previousShares },
-    { "changeInShares", &H::changeInShares },
-    { "changePercent", &H::changePercent },
-    { "putShares", &H::putShares },
-    { "callShares", &H::callShares },
+constexpr RecordFields::Field<InstitutionalHoldingV2> institutionalHoldingV2Fields[] = {
+    { "id", &InstitutionalHoldingV2::id },
+    { "createdAt", &InstitutionalHoldingV2::createdAt, Read::Stamp },
+    { "updatedAt", &InstitutionalHoldingV2::updatedAt, Read::Stamp },
+    { "ticker", &InstitutionalHoldingV2::ticker },
+    { "institutionName", &InstitutionalHoldingV2::institutionName },
+    { "institutionCik", &InstitutionalHoldingV2::institutionCik },
+    { "institutionType", wireEnum<&InstitutionalHoldingV2::institutionType>, Read::Required },
+    { "reportDate", &InstitutionalHoldingV2::reportDate, Read::Stamp },
+    { "filingDate", &InstitutionalHoldingV2::filingDate, Read::Stamp },
+    { "formType", &InstitutionalHoldingV2::formType, Read::Optional },
+    { "shares", &InstitutionalHoldingV2::shares, Read::Required },
+    { "value", &InstitutionalHoldingV2::value, Read::Required },
+    { "percentOfPortfolio", &InstitutionalHoldingV2::percentOfPortfolio },
+    { "percentOfShares", &InstitutionalHoldingV2::percentOfShares },
+    { "previousShares", &InstitutionalHoldingV2::previousShares },
+    { "changeInShares", &InstitutionalHoldingV2::changeInShares },
+    { "changePercent", &InstitutionalHoldingV2::changePercent },
+    { "putShares", &InstitutionalHoldingV2::putShares },
+    { "callShares", &InstitutionalHoldingV2::callShares },
 };
 } // namespace
 
@@ -37,10 +36,11 @@ InstitutionType InstitutionalHoldingV2::_parseInstitutionType(const QString &tex
 
 InstitutionalHoldingV2 InstitutionalHoldingV2::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<H>(json, fields, "InstitutionalHoldingV2");
+    return RecordFields::readRecord<InstitutionalHoldingV2>(
+        json, institutionalHoldingV2Fields, "InstitutionalHoldingV2");
 }
 
 Json InstitutionalHoldingV2::toJson() const
 {
-    return RecordFields::recordJson<H>(*this, fields);
+    return RecordFields::recordJson<InstitutionalHoldingV2>(*this, institutionalHoldingV2Fields);
 }

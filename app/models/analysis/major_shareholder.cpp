@@ -4,33 +4,32 @@
 
 namespace
 {
-using M = MajorShareholder;
 using RecordFields::Read;
 using RecordFields::Write;
 
-constexpr RecordFields::Field<M> fields[] = {
-    { "id", &M::id },
-    { "createdAt", &M::createdAt, Read::Stamp },
-    { "updatedAt", &M::updatedAt, Read::Stamp },
-    { "ticker", &M::ticker },
-    { "shareholderName", &M::shareholderName },
-    { "shareholderType", wireEnum<&M::shareholderType> },
-    { "shareholderCik", &M::shareholderCik },
-    { "reportDate", &M::reportDate, Read::Stamp },
-    { "shares", &M::shares, Read::Count, Write::Text },
-    { "percentOfShares", &M::percentOfShares, Read::Lenient },
-    { "value", &M::value, Read::Count, Write::Text },
-    { "previousShares", &M::previousShares, Read::Count, Write::Text },
-    { "changeInShares", &M::changeInShares, Read::Count, Write::Text },
+constexpr RecordFields::Field<MajorShareholder> majorShareholderFields[] = {
+    { "id", &MajorShareholder::id },
+    { "createdAt", &MajorShareholder::createdAt, Read::Stamp },
+    { "updatedAt", &MajorShareholder::updatedAt, Read::Stamp },
+    { "ticker", &MajorShareholder::ticker },
+    { "shareholderName", &MajorShareholder::shareholderName },
+    { "shareholderType", wireEnum<&MajorShareholder::shareholderType> },
+    { "shareholderCik", &MajorShareholder::shareholderCik },
+    { "reportDate", &MajorShareholder::reportDate, Read::Stamp },
+    { "shares", &MajorShareholder::shares, Read::Count, Write::Text },
+    { "percentOfShares", &MajorShareholder::percentOfShares, Read::Lenient },
+    { "value", &MajorShareholder::value, Read::Count, Write::Text },
+    { "previousShares", &MajorShareholder::previousShares, Read::Count, Write::Text },
+    { "changeInShares", &MajorShareholder::changeInShares, Read::Count, Write::Text },
 };
 } // namespace
 
 MajorShareholder MajorShareholder::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<M>(json, fields, "MajorShareholder");
+    return RecordFields::readRecord<MajorShareholder>(json, majorShareholderFields, "MajorShareholder");
 }
 
 Json MajorShareholder::toJson() const
 {
-    return RecordFields::recordJson<M>(*this, fields);
+    return RecordFields::recordJson<MajorShareholder>(*this, majorShareholderFields);
 }

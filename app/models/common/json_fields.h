@@ -19,6 +19,11 @@ namespace JsonField
 const Json &get(const Json &object, std::string_view key);
 // Throws TypeError unless the value is a JSON object (the reader's input).
 const Json &requireObject(const Json &value, std::string_view record);
+// The envelope's data as an object: the converter of replies that must carry one.
+inline Json dataObject(const Json &data)
+{
+    return requireObject(data, "data");
+}
 
 // The first key unless its value is null or absent, else the second: a field with two spellings.
 std::string_view presentKey(const Json &object, std::string_view key, std::string_view otherKey);

@@ -2,9 +2,9 @@
 
 namespace
 {
-using Field = FinancialFigures::Field<BalanceSheet>;
+using BalanceSheetField = FinancialFigures::Field<BalanceSheet>;
 
-constexpr Field kItems[] = {
+constexpr BalanceSheetField kBalanceSheetItems[] = {
     { "cashAndCashEquivalents", &BalanceSheet::cashAndCashEquivalents },
     { "shortTermInvestments", &BalanceSheet::shortTermInvestments },
     { "cashAndShortTermInvestments", &BalanceSheet::cashAndShortTermInvestments },
@@ -51,15 +51,15 @@ constexpr Field kItems[] = {
     { "preferredSharesOutstanding", &BalanceSheet::preferredSharesOutstanding },
     { "treasurySharesOutstanding", &BalanceSheet::treasurySharesOutstanding },
 };
-static_assert(FinancialFigures::listsEveryFigure<BalanceSheet>(kItems));
+static_assert(FinancialFigures::listsEveryFigure<BalanceSheet>(kBalanceSheetItems));
 } // namespace
 
 BalanceSheet BalanceSheet::fromJson(const Json &json)
 {
-    return FinancialFigures::readRecord<BalanceSheet>(json, kItems);
+    return FinancialFigures::readRecord<BalanceSheet>(json, kBalanceSheetItems);
 }
 
 Json BalanceSheet::toJson() const
 {
-    return FinancialFigures::recordJson<BalanceSheet>(*this, kItems);
+    return FinancialFigures::recordJson<BalanceSheet>(*this, kBalanceSheetItems);
 }

@@ -8,9 +8,9 @@
 namespace
 {
 using FinancialFigures::Reader;
-using Field = FinancialFigures::Field<CashFlowStatement>;
+using CashFlowStatementField = FinancialFigures::Field<CashFlowStatement>;
 
-constexpr Field kItems[] = {
+constexpr CashFlowStatementField kCashFlowStatementItems[] = {
     { "netIncome", &CashFlowStatement::netIncome },
     { "depreciationAmortization", &CashFlowStatement::depreciationAmortization },
     { "deferredIncomeTax", &CashFlowStatement::deferredIncomeTax },
@@ -45,17 +45,17 @@ constexpr Field kItems[] = {
     { "cashInterestPaid", &CashFlowStatement::cashInterestPaid },
     { "cashTaxesPaid", &CashFlowStatement::cashTaxesPaid },
 };
-static_assert(FinancialFigures::listsEveryFigure<CashFlowStatement>(kItems));
+static_assert(FinancialFigures::listsEveryFigure<CashFlowStatement>(kCashFlowStatementItems));
 } // namespace
 
 CashFlowStatement CashFlowStatement::fromJson(const Json &json)
 {
-    return FinancialFigures::readRecord<CashFlowStatement>(json, kItems);
+    return FinancialFigures::readRecord<CashFlowStatement>(json, kCashFlowStatementItems);
 }
 
 Json CashFlowStatement::toJson() const
 {
-    return FinancialFigures::recordJson<CashFlowStatement>(*this, kItems);
+    return FinancialFigures::recordJson<CashFlowStatement>(*this, kCashFlowStatementItems);
 }
 
 QString CashFlowStatement::formatValue(std::optional<double> value)

@@ -7,51 +7,50 @@
 
 namespace
 {
-using C = Company;
 using RecordFields::Read;
 
-// The server names three fields differently from what is written; a stored company (inside a trade, for
+// The server names three companyFields differently from what is written; a stored company (inside a trade, for
 // instance) carries the written names, so those are read when the server's are absent. The id is the
 // ticker, whatever the input says.
-constexpr RecordFields::Field<C> fields[] = {
-    { .key = "id", .member = &C::id, .writeOnly = true },
-    { "createdAt", &C::createdAt, Read::Stamp },
-    { "updatedAt", &C::updatedAt, Read::Stamp },
-    { "ticker", &C::ticker },
-    { "name", &C::name },
-    { "description", &C::description },
-    { "sector", &C::sector },
-    { "industry", &C::industry },
-    { "exchange", &C::exchange },
-    { "website", &C::website },
-    RecordFields::renamed("image", "logoUrl", &C::logoUrl),
-    { "country", &C::country },
-    { "currency", &C::currency },
-    RecordFields::renamed("ipoDate", "ipo", &C::ipo),
-    { "marketCap", &C::marketCap, Read::Lenient },
-    RecordFields::renamed("currentEmployeeCount", "employees", &C::employees),
-    { "phone", &C::phone },
-    { "address", &C::address },
-    { "city", &C::city },
-    { "state", &C::state },
-    { "zip", &C::zip },
-    { "ceo", &C::ceo },
-    { "isActive", &C::isActive },
-    { "isSP500", &C::isSP500 },
-    { "isNasdaq100", &C::isNasdaq100 },
-    { "isDow30", &C::isDow30 },
-    { "currentPrice", &C::currentPrice, Read::Lenient },
-    { "changePercent", &C::changePercent, Read::Lenient },
-    { "lastUpdated", &C::lastUpdated, Read::Lenient },
-    { "currentAsk", &C::currentAsk, Read::Lenient },
-    { "currentBid", &C::currentBid, Read::Lenient },
-    { "currentMid", &C::currentMid, Read::Lenient },
-    { "beta", &C::beta, Read::Lenient },
-    { "volume", &C::volume, Read::Lenient },
-    { "fiftyTwoWeekLow", &C::fiftyTwoWeekLow, Read::Lenient },
-    { "fiftyTwoWeekHigh", &C::fiftyTwoWeekHigh, Read::Lenient },
-    { "fiftyDayAverage", &C::fiftyDayAverage, Read::Lenient },
-    { "twoHundredDayAverage", &C::twoHundredDayAverage, Read::Lenient },
+constexpr RecordFields::Field<Company> companyFields[] = {
+    { .key = "id", .member = &Company::id, .writeOnly = true },
+    { "createdAt", &Company::createdAt, Read::Stamp },
+    { "updatedAt", &Company::updatedAt, Read::Stamp },
+    { "ticker", &Company::ticker },
+    { "name", &Company::name },
+    { "description", &Company::description },
+    { "sector", &Company::sector },
+    { "industry", &Company::industry },
+    { "exchange", &Company::exchange },
+    { "website", &Company::website },
+    RecordFields::renamed("image", "logoUrl", &Company::logoUrl),
+    { "country", &Company::country },
+    { "currency", &Company::currency },
+    RecordFields::renamed("ipoDate", "ipo", &Company::ipo),
+    { "marketCap", &Company::marketCap, Read::Lenient },
+    RecordFields::renamed("currentEmployeeCount", "employees", &Company::employees),
+    { "phone", &Company::phone },
+    { "address", &Company::address },
+    { "city", &Company::city },
+    { "state", &Company::state },
+    { "zip", &Company::zip },
+    { "ceo", &Company::ceo },
+    { "isActive", &Company::isActive },
+    { "isSP500", &Company::isSP500 },
+    { "isNasdaq100", &Company::isNasdaq100 },
+    { "isDow30", &Company::isDow30 },
+    { "currentPrice", &Company::currentPrice, Read::Lenient },
+    { "changePercent", &Company::changePercent, Read::Lenient },
+    { "lastUpdated", &Company::lastUpdated, Read::Lenient },
+    { "currentAsk", &Company::currentAsk, Read::Lenient },
+    { "currentBid", &Company::currentBid, Read::Lenient },
+    { "currentMid", &Company::currentMid, Read::Lenient },
+    { "beta", &Company::beta, Read::Lenient },
+    { "volume", &Company::volume, Read::Lenient },
+    { "fiftyTwoWeekLow", &Company::fiftyTwoWeekLow, Read::Lenient },
+    { "fiftyTwoWeekHigh", &Company::fiftyTwoWeekHigh, Read::Lenient },
+    { "fiftyDayAverage", &Company::fiftyDayAverage, Read::Lenient },
+    { "twoHundredDayAverage", &Company::twoHundredDayAverage, Read::Lenient },
 };
 } // namespace
 
@@ -66,14 +65,14 @@ Company Company::fromJson(const Json &json)
 {
     JsonField::requireObject(json, "Company");
     Company company({}, {}, {}, {}, {});
-    RecordFields::readAll<C>(json, fields, company);
+    RecordFields::readAll<Company>(json, companyFields, company);
     company.id = company.ticker;
     return company;
 }
 
 Json Company::toJson() const
 {
-    return RecordFields::recordJson<C>(*this, fields);
+    return RecordFields::recordJson<Company>(*this, companyFields);
 }
 
 std::optional<QString> Company::formattedMarketCap() const

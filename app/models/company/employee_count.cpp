@@ -4,20 +4,19 @@
 
 namespace
 {
-using N = EmployeeCount;
 using RecordFields::Read;
 
 // An object of segment names and integer counts, in the server's order.
-void readSegments(const Json &object, std::string_view key, N &record)
+void readSegments(const Json &object, std::string_view key, EmployeeCount &record)
 {
     const Json &value = JsonField::requireObject(JsonField::get(object, key), key);
-    N::SegmentBreakdown segments;
+    EmployeeCount::SegmentBreakdown segments;
     for (const auto &[segment, count] : value.items())
         segments.emplace_back(QString::fromStdString(segment), JsonField::integerValue(count, segment));
     record.segmentBreakdown = std::move(segments);
 }
 
-Json writeSegments(const N &record)
+Json writeSegments(const EmployeeCount &record)
 {
     if (!record.segmentBreakdown)
         return nullptr;
@@ -28,31 +27,31 @@ Json writeSegments(const N &record)
 }
 
 // Written without the optional figures that are absent.
-constexpr RecordFields::Field<N> fields[] = {
-    { "id", &N::id },
-    { "createdAt", &N::createdAt, Read::Stamp },
-    { "updatedAt", &N::updatedAt, Read::Stamp },
-    { "ticker", &N::ticker },
-    { "reportDate", &N::reportDate, Read::Stamp },
-    { "periodEnd", &N::periodEnd, Read::Stamp },
-    { "formType", &N::formType },
-    { "employeeCount", &N::employeeCount, Read::Required },
-    { "fullTimeEmployees", &N::fullTimeEmployees },
-    { "partTimeEmployees", &N::partTimeEmployees },
-    { "domesticEmployees", &N::domesticEmployees },
-    { "internationalEmployees", &N::internationalEmployees },
-    { "segmentBreakdown", RecordFields::Custom<N> { &readSegments, &writeSegments } },
-    { "previousYearCount", &N::previousYearCount },
-    { "changePercent", &N::changePercent },
+constexpr RecordFields::Field<EmployeeCount> employeeCountFields[] = {
+    { "id", &EmployeeCount::id },
+    { "createdAt", &EmployeeCount::createdAt, Read::Stamp },
+    { "updatedAt", &EmployeeCount::updatedAt, Read::Stamp },
+    { "ticker", &EmployeeCount::ticker },
+    { "reportDate", &EmployeeCount::reportDate, Read::Stamp },
+    { "periodEnd", &EmployeeCount::periodEnd, Read::Stamp },
+    { "formType", &EmployeeCount::formType },
+    { "employeeCount", &EmployeeCount::employeeCount, Read::Required },
+    { "fullTimeEmployees", &EmployeeCount::fullTimeEmployees },
+    { "partTimeEmployees", &EmployeeCount::partTimeEmployees },
+    { "domesticEmployees", &EmployeeCount::domesticEmployees },
+    { "internationalEmployees", &EmployeeCount::internationalEmployees },
+    { "segmentBreakdown", RecordFields::Custom<EmployeeCount> { &readSegments, &writeSegments } },
+    { "previousYearCount", &EmployeeCount::previousYearCount },
+    { "changePercent", &EmployeeCount::changePercent },
 };
 } // namespace
 
 EmployeeCount EmployeeCount::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<N>(json, fields, "EmployeeCount");
+    return RecordFields::readRecord<EmployeeCount>(json, employeeCountFields, "EmployeeCount");
 }
 
 Json EmployeeCount::toJson() const
 {
-    return RecordFields::recordJson<N>(*this, fields, RecordFields::Absent::Omit);
+    return RecordFields::recordJson<EmployeeCount>(*this, employeeCountFields, RecordFields::Absent::Omit);
 }

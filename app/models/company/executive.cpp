@@ -4,32 +4,31 @@
 
 namespace
 {
-using E = Executive;
 using RecordFields::Read;
 using RecordFields::Write;
 
-constexpr RecordFields::Field<E> fields[] = {
-    { "id", &E::id },
-    { "createdAt", &E::createdAt, Read::Stamp },
-    { "updatedAt", &E::updatedAt, Read::Stamp },
-    { "companyId", &E::companyId },
-    { "ticker", &E::ticker },
-    { "name", &E::name },
-    { "title", &E::title },
-    { "pay", &E::pay, Read::Count, Write::Text },
-    { "currencyPay", &E::currencyPay },
-    { "gender", &E::gender },
-    { "yearBorn", &E::yearBorn },
-    { "titleSince", &E::titleSince, Read::Lenient },
+constexpr RecordFields::Field<Executive> executiveFields[] = {
+    { "id", &Executive::id },
+    { "createdAt", &Executive::createdAt, Read::Stamp },
+    { "updatedAt", &Executive::updatedAt, Read::Stamp },
+    { "companyId", &Executive::companyId },
+    { "ticker", &Executive::ticker },
+    { "name", &Executive::name },
+    { "title", &Executive::title },
+    { "pay", &Executive::pay, Read::Count, Write::Text },
+    { "currencyPay", &Executive::currencyPay },
+    { "gender", &Executive::gender },
+    { "yearBorn", &Executive::yearBorn },
+    { "titleSince", &Executive::titleSince, Read::Lenient },
 };
 } // namespace
 
 Executive Executive::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<E>(json, fields, "Executive");
+    return RecordFields::readRecord<Executive>(json, executiveFields, "Executive");
 }
 
 Json Executive::toJson() const
 {
-    return RecordFields::recordJson<E>(*this, fields);
+    return RecordFields::recordJson<Executive>(*this, executiveFields);
 }

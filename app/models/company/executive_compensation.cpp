@@ -4,37 +4,37 @@
 
 namespace
 {
-using X = ExecutiveCompensation;
 using RecordFields::Read;
 
 // Written without the amounts that are absent.
-constexpr RecordFields::Field<X> fields[] = {
-    { "id", &X::id },
-    { "createdAt", &X::createdAt, Read::Stamp },
-    { "updatedAt", &X::updatedAt, Read::Stamp },
-    { "ticker", &X::ticker },
-    { "executiveName", &X::executiveName },
-    { "executiveTitle", &X::executiveTitle },
-    { "fiscalYear", &X::fiscalYear, Read::Required },
-    { "salary", &X::salary, Read::Count },
-    { "bonus", &X::bonus, Read::Count },
-    { "stockAwards", &X::stockAwards, Read::Count },
-    { "optionAwards", &X::optionAwards, Read::Count },
-    { "nonEquityIncentive", &X::nonEquityIncentive, Read::Count },
-    { "pensionValue", &X::pensionValue, Read::Count },
-    { "otherCompensation", &X::otherCompensation, Read::Count },
-    { "totalCompensation", &X::totalCompensation, Read::Count },
-    { "compensationCurrency", &X::compensationCurrency },
-    { "isNamedExecutive", &X::isNamedExecutive, Read::Required },
+constexpr RecordFields::Field<ExecutiveCompensation> executiveCompensationFields[] = {
+    { "id", &ExecutiveCompensation::id },
+    { "createdAt", &ExecutiveCompensation::createdAt, Read::Stamp },
+    { "updatedAt", &ExecutiveCompensation::updatedAt, Read::Stamp },
+    { "ticker", &ExecutiveCompensation::ticker },
+    { "executiveName", &ExecutiveCompensation::executiveName },
+    { "executiveTitle", &ExecutiveCompensation::executiveTitle },
+    { "fiscalYear", &ExecutiveCompensation::fiscalYear, Read::Required },
+    { "salary", &ExecutiveCompensation::salary, Read::Count },
+    { "bonus", &ExecutiveCompensation::bonus, Read::Count },
+    { "stockAwards", &ExecutiveCompensation::stockAwards, Read::Count },
+    { "optionAwards", &ExecutiveCompensation::optionAwards, Read::Count },
+    { "nonEquityIncentive", &ExecutiveCompensation::nonEquityIncentive, Read::Count },
+    { "pensionValue", &ExecutiveCompensation::pensionValue, Read::Count },
+    { "otherCompensation", &ExecutiveCompensation::otherCompensation, Read::Count },
+    { "totalCompensation", &ExecutiveCompensation::totalCompensation, Read::Count },
+    { "compensationCurrency", &ExecutiveCompensation::compensationCurrency },
+    { "isNamedExecutive", &ExecutiveCompensation::isNamedExecutive, Read::Required },
 };
 } // namespace
 
 ExecutiveCompensation ExecutiveCompensation::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<X>(json, fields, "ExecutiveCompensation");
+    return RecordFields::readRecord<ExecutiveCompensation>(json, executiveCompensationFields, "ExecutiveCompensation");
 }
 
 Json ExecutiveCompensation::toJson() const
 {
-    return RecordFields::recordJson<X>(*this, fields, RecordFields::Absent::Omit);
+    return RecordFields::recordJson<ExecutiveCompensation>(
+        *this, executiveCompensationFields, RecordFields::Absent::Omit);
 }

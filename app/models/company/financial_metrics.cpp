@@ -4,10 +4,10 @@ namespace
 {
 using FinancialFigures::Reader;
 using FinancialFigures::Writer;
-using Field = FinancialFigures::Field<FinancialMetrics>;
-using AverageField = FinancialFigures::AverageField<FinancialMetrics>;
+using FinancialMetricsField = FinancialFigures::Field<FinancialMetrics>;
+using FinancialMetricsAverageField = FinancialFigures::AverageField<FinancialMetrics>;
 
-constexpr Field kFigures[] = {
+constexpr FinancialMetricsField kFinancialMetricsFigures[] = {
     { "returnOnAssets", &FinancialMetrics::returnOnAssets },
     { "returnOnEquity", &FinancialMetrics::returnOnEquity },
     { "returnOnInvestedCapital", &FinancialMetrics::returnOnInvestedCapital },
@@ -62,12 +62,14 @@ constexpr Field kFigures[] = {
     { "stockBasedCompensationToRevenue", &FinancialMetrics::stockBasedCompensationToRevenue },
     { "intangiblesToTotalAssets", &FinancialMetrics::intangiblesToTotalAssets },
 };
-static_assert(FinancialFigures::listsEveryFigure<FinancialMetrics>(kFigures, sizeof(std::optional<int64_t>)));
+static_assert(
+    FinancialFigures::listsEveryFigure<FinancialMetrics>(kFinancialMetricsFigures, sizeof(std::optional<int64_t>)));
 // On the wire the Piotroski score follows the first 45 figures (after "netCurrentAssetValuePerShare").
 constexpr std::size_t kFiguresBeforeScore = 45;
-static_assert(std::string_view(kFigures[kFiguresBeforeScore - 1].key) == "netCurrentAssetValuePerShare");
+static_assert(
+    std::string_view(kFinancialMetricsFigures[kFiguresBeforeScore - 1].key) == "netCurrentAssetValuePerShare");
 
-constexpr AverageField kAverages[] = {
+constexpr FinancialMetricsAverageField kFinancialMetricsAverages[] = {
     { &FinancialMetrics::returnOnAssets, { "returnOnAssets", "roa" } },
     { &FinancialMetrics::returnOnEquity, { "returnOnEquity", "roe" } },
     { &FinancialMetrics::returnOnInvestedCapital, { "returnOnInvestedCapital", "roic" } },
@@ -78,7 +80,7 @@ constexpr AverageField kAverages[] = {
 
 FinancialMetrics FinancialMetrics::fromJson(const Json &json)
 {
-    auto metrics = FinancialFigures::readRecord<FinancialMetrics>(json, kFigures);
+    auto metrics = FinancialFigures::readRecord<FinancialMetrics>(json, kFinancialMetricsFigures);
     metrics.piotroskiFScore = JsonField::optionalInteger(json, "piotroskiFScore");
     return metrics;
 }
@@ -87,13 +89,14 @@ FinancialMetrics FinancialMetrics::fromAverageData(const Json &json)
 {
     FinancialMetrics metrics;
     metrics.makeAverageHead("average-metrics");
-    FinancialFigures::readAverages<FinancialMetrics>(FinancialFigures::averageSource(json), metrics, kAverages);
+    FinancialFigures::readAverages<FinancialMetrics>(
+        FinancialFigures::averageSource(json), metrics, kFinancialMetricsAverages);
     return metrics;
 }
 
 Json FinancialMetrics::toJson() const
 {
-    const std::span<const Field> figures(kFigures);
+    const std::span<const FinancialMetricsField> figures(kFinancialMetricsFigures);
     Json json = headJson();
     FinancialFigures::writeAll(json, *this, figures.first(kFiguresBeforeScore));
     json["piotroskiFScore"] = JsonValue::of(piotroskiFScore);

@@ -2,10 +2,10 @@
 
 namespace
 {
-using Field = FinancialFigures::Field<FinancialRatios>;
-using AverageField = FinancialFigures::AverageField<FinancialRatios>;
+using FinancialRatiosField = FinancialFigures::Field<FinancialRatios>;
+using FinancialRatiosAverageField = FinancialFigures::AverageField<FinancialRatios>;
 
-constexpr Field kFigures[] = {
+constexpr FinancialRatiosField kFinancialRatiosFigures[] = {
     { "currentRatio", &FinancialRatios::currentRatio },
     { "quickRatio", &FinancialRatios::quickRatio },
     { "cashRatio", &FinancialRatios::cashRatio },
@@ -65,9 +65,9 @@ constexpr Field kFigures[] = {
     { "volatility", &FinancialRatios::volatility },
     { "rsi", &FinancialRatios::rsi },
 };
-static_assert(FinancialFigures::listsEveryFigure<FinancialRatios>(kFigures));
+static_assert(FinancialFigures::listsEveryFigure<FinancialRatios>(kFinancialRatiosFigures));
 
-constexpr AverageField kAverages[] = {
+constexpr FinancialRatiosAverageField kFinancialRatiosAverages[] = {
     { &FinancialRatios::priceToEarnings, { "priceToEarnings", "peRatio", "pe" } },
     { &FinancialRatios::priceToBook, { "priceToBook", "pbRatio", "pb", "ptbRatio" } },
     { &FinancialRatios::priceToSales, { "priceToSales", "psRatio", "ps", "priceToSalesRatio" } },
@@ -92,18 +92,19 @@ constexpr AverageField kAverages[] = {
 
 FinancialRatios FinancialRatios::fromJson(const Json &json)
 {
-    return FinancialFigures::readRecord<FinancialRatios>(json, kFigures);
+    return FinancialFigures::readRecord<FinancialRatios>(json, kFinancialRatiosFigures);
 }
 
 FinancialRatios FinancialRatios::fromAverageData(const Json &json)
 {
     FinancialRatios ratios;
     ratios.makeAverageHead("average-ratios");
-    FinancialFigures::readAverages<FinancialRatios>(FinancialFigures::averageSource(json), ratios, kAverages);
+    FinancialFigures::readAverages<FinancialRatios>(
+        FinancialFigures::averageSource(json), ratios, kFinancialRatiosAverages);
     return ratios;
 }
 
 Json FinancialRatios::toJson() const
 {
-    return FinancialFigures::recordJson<FinancialRatios>(*this, kFigures);
+    return FinancialFigures::recordJson<FinancialRatios>(*this, kFinancialRatiosFigures);
 }

@@ -3,9 +3,9 @@
 namespace
 {
 using FinancialFigures::Reader;
-using Field = FinancialFigures::Field<IncomeStatement>;
+using IncomeStatementField = FinancialFigures::Field<IncomeStatement>;
 
-constexpr Field kItems[] = {
+constexpr IncomeStatementField kIncomeStatementItems[] = {
     { "totalRevenue", &IncomeStatement::totalRevenue },
     { "costOfRevenue", &IncomeStatement::costOfRevenue },
     { "grossProfit", &IncomeStatement::grossProfit },
@@ -45,15 +45,15 @@ constexpr Field kItems[] = {
     { "shareBasedCompensation", &IncomeStatement::shareBasedCompensation },
     { "revenueGrowthYoY", &IncomeStatement::revenueGrowthYoY, Reader::Double },
 };
-static_assert(FinancialFigures::listsEveryFigure<IncomeStatement>(kItems));
+static_assert(FinancialFigures::listsEveryFigure<IncomeStatement>(kIncomeStatementItems));
 } // namespace
 
 IncomeStatement IncomeStatement::fromJson(const Json &json)
 {
-    return FinancialFigures::readRecord<IncomeStatement>(json, kItems);
+    return FinancialFigures::readRecord<IncomeStatement>(json, kIncomeStatementItems);
 }
 
 Json IncomeStatement::toJson() const
 {
-    return FinancialFigures::recordJson<IncomeStatement>(*this, kItems);
+    return FinancialFigures::recordJson<IncomeStatement>(*this, kIncomeStatementItems);
 }

@@ -4,54 +4,53 @@
 
 namespace
 {
-using C = Candle;
 using RecordFields::Read;
 
-constexpr RecordFields::Field<C> fields[] = {
-    { "id", &C::id },
-    { "createdAt", &C::createdAt, Read::Stamp },
-    { "updatedAt", &C::updatedAt, Read::Stamp },
-    { "ticker", &C::ticker },
-    { "date", &C::date, Read::Stamp },
-    { "dataType", RecordFields::TextCoded<&C::dataType, &candleDataTypeFromString, &candleDataTypeJson>::entry },
-    { "open", &C::open, Read::Required },
-    { "high", &C::high, Read::Required },
-    { "low", &C::low, Read::Required },
-    { "close", &C::close, Read::Required },
-    { "adjClose", &C::adjClose },
-    { "volume", &C::volume, Read::Required },
-    { "unadjustedVolume", &C::unadjustedVolume },
-    { "avgVolume", &C::avgVolume },
-    { "change", &C::change },
-    { "changePercent", &C::changePercent },
-    { "changeOverTime", &C::changeOverTime },
-    { "vwap", &C::vwap },
-    { "label", &C::label },
-    { "marketCap", &C::marketCap },
-    { "enterpriseValue", &C::enterpriseValue },
-    { "beta", &C::beta },
-    { "volatility", &C::volatility },
-    { "rsi", &C::rsi },
-    { "ma20", &C::ma20 },
-    { "ma50", &C::ma50 },
-    { "ma200", &C::ma200 },
-    { "bbUpper", &C::bbUpper },
-    { "bbMiddle", &C::bbMiddle },
-    { "bbLower", &C::bbLower },
-    { "week52High", &C::week52High },
-    { "week52Low", &C::week52Low },
-    { "dividendYield", &C::dividendYield },
-    { "fcfYield", &C::fcfYield },
-    { "earningsYield", &C::earningsYield },
+constexpr RecordFields::Field<Candle> candleFields[] = {
+    { "id", &Candle::id },
+    { "createdAt", &Candle::createdAt, Read::Stamp },
+    { "updatedAt", &Candle::updatedAt, Read::Stamp },
+    { "ticker", &Candle::ticker },
+    { "date", &Candle::date, Read::Stamp },
+    { "dataType", RecordFields::TextCoded<&Candle::dataType, &candleDataTypeFromString, &candleDataTypeJson>::entry },
+    { "open", &Candle::open, Read::Required },
+    { "high", &Candle::high, Read::Required },
+    { "low", &Candle::low, Read::Required },
+    { "close", &Candle::close, Read::Required },
+    { "adjClose", &Candle::adjClose },
+    { "volume", &Candle::volume, Read::Required },
+    { "unadjustedVolume", &Candle::unadjustedVolume },
+    { "avgVolume", &Candle::avgVolume },
+    { "change", &Candle::change },
+    { "changePercent", &Candle::changePercent },
+    { "changeOverTime", &Candle::changeOverTime },
+    { "vwap", &Candle::vwap },
+    { "label", &Candle::label },
+    { "marketCap", &Candle::marketCap },
+    { "enterpriseValue", &Candle::enterpriseValue },
+    { "beta", &Candle::beta },
+    { "volatility", &Candle::volatility },
+    { "rsi", &Candle::rsi },
+    { "ma20", &Candle::ma20 },
+    { "ma50", &Candle::ma50 },
+    { "ma200", &Candle::ma200 },
+    { "bbUpper", &Candle::bbUpper },
+    { "bbMiddle", &Candle::bbMiddle },
+    { "bbLower", &Candle::bbLower },
+    { "week52High", &Candle::week52High },
+    { "week52Low", &Candle::week52Low },
+    { "dividendYield", &Candle::dividendYield },
+    { "fcfYield", &Candle::fcfYield },
+    { "earningsYield", &Candle::earningsYield },
 };
 } // namespace
 
 Candle Candle::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<C>(json, fields, "Candle");
+    return RecordFields::readRecord<Candle>(json, candleFields, "Candle");
 }
 
 Json Candle::toJson() const
 {
-    return RecordFields::recordJson<C>(*this, fields);
+    return RecordFields::recordJson<Candle>(*this, candleFields);
 }

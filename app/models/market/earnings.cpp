@@ -4,39 +4,38 @@
 
 namespace
 {
-using E = Earnings;
 using RecordFields::Read;
 using RecordFields::Write;
 
-constexpr RecordFields::Field<E> fields[] = {
-    { "id", &E::id },
-    { "createdAt", &E::createdAt, Read::Stamp },
-    { "updatedAt", &E::updatedAt, Read::Stamp },
-    { "companyId", &E::companyId },
-    { "ticker", &E::ticker },
-    { "date", &E::date, Read::Stamp },
-    { "period", &E::period },
-    { "actualEPS", &E::actualEPS },
-    { "estimatedEPS", &E::estimatedEPS },
-    { "actualRevenue", &E::actualRevenue, Read::Lenient, Write::Text },
-    { "estimatedRevenue", &E::estimatedRevenue, Read::Lenient, Write::Text },
-    { "fiscalYear", &E::fiscalYear },
-    { "fiscalQuarter", &E::fiscalQuarter },
-    { "reportDate", &E::reportDate, Read::Lenient },
-    { "reportTime", &E::reportTime },
-    { "epsSurprise", &E::epsSurprise },
-    { "epsSurprisePercent", &E::epsSurprisePercent },
-    { "revenueSurprise", &E::revenueSurprise, Read::Lenient, Write::Text },
-    { "revenueSurprisePercent", &E::revenueSurprisePercent },
+constexpr RecordFields::Field<Earnings> earningsFields[] = {
+    { "id", &Earnings::id },
+    { "createdAt", &Earnings::createdAt, Read::Stamp },
+    { "updatedAt", &Earnings::updatedAt, Read::Stamp },
+    { "companyId", &Earnings::companyId },
+    { "ticker", &Earnings::ticker },
+    { "date", &Earnings::date, Read::Stamp },
+    { "period", &Earnings::period },
+    { "actualEPS", &Earnings::actualEPS },
+    { "estimatedEPS", &Earnings::estimatedEPS },
+    { "actualRevenue", &Earnings::actualRevenue, Read::Lenient, Write::Text },
+    { "estimatedRevenue", &Earnings::estimatedRevenue, Read::Lenient, Write::Text },
+    { "fiscalYear", &Earnings::fiscalYear },
+    { "fiscalQuarter", &Earnings::fiscalQuarter },
+    { "reportDate", &Earnings::reportDate, Read::Lenient },
+    { "reportTime", &Earnings::reportTime },
+    { "epsSurprise", &Earnings::epsSurprise },
+    { "epsSurprisePercent", &Earnings::epsSurprisePercent },
+    { "revenueSurprise", &Earnings::revenueSurprise, Read::Lenient, Write::Text },
+    { "revenueSurprisePercent", &Earnings::revenueSurprisePercent },
 };
 } // namespace
 
 Earnings Earnings::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<E>(json, fields, "Earnings");
+    return RecordFields::readRecord<Earnings>(json, earningsFields, "Earnings");
 }
 
 Json Earnings::toJson() const
 {
-    return RecordFields::recordJson<E>(*this, fields);
+    return RecordFields::recordJson<Earnings>(*this, earningsFields);
 }

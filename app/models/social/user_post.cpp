@@ -4,15 +4,14 @@
 
 namespace
 {
-using P = UserPost;
 using RecordFields::Read;
 
-void readImageUrls(const Json &object, std::string_view key, P &post)
+void readImageUrls(const Json &object, std::string_view key, UserPost &post)
 {
     post.imageUrls = JsonField::textList(object, key);
 }
 
-Json writeImageUrls(const P &post)
+Json writeImageUrls(const UserPost &post)
 {
     Json urls = Json::array();
     for (const QString &url : post.imageUrls)
@@ -20,50 +19,50 @@ Json writeImageUrls(const P &post)
     return urls;
 }
 
-void readUser(const Json &object, std::string_view key, P &post)
+void readUser(const Json &object, std::string_view key, UserPost &post)
 {
     post.user = User::fromJson(JsonField::get(object, key));
 }
 
-Json writeUser(const P &post)
+Json writeUser(const UserPost &post)
 {
     return post.user ? post.user->toJson() : Json();
 }
 
-void readTrade(const Json &object, std::string_view key, P &post)
+void readTrade(const Json &object, std::string_view key, UserPost &post)
 {
     post.trade = Trade::fromJson(JsonField::get(object, key));
 }
 
-Json writeTrade(const P &post)
+Json writeTrade(const UserPost &post)
 {
     return post.trade ? post.trade->toJson() : Json();
 }
 
-constexpr RecordFields::Field<P> fields[] = {
-    { "id", &P::id },
-    { "createdAt", &P::createdAt, Read::Stamp },
-    { "updatedAt", &P::updatedAt, Read::Stamp },
-    { "userId", &P::userId },
-    { "content", &P::content },
-    { "imageUrls", RecordFields::Custom<P> { &readImageUrls, &writeImageUrls } },
-    { .key = "likesCount", .member = &P::likesCount, .fallbackKey = "likes" },
-    { .key = "commentsCount", .member = &P::commentsCount, .fallbackKey = "comments" },
-    { .key = "sharesCount", .member = &P::sharesCount, .fallbackKey = "shares" },
-    { .key = "viewsCount", .member = &P::viewsCount, .fallbackKey = "views" },
-    { "isLikedByUser", &P::isLikedByUser },
-    { "user", RecordFields::Custom<P> { &readUser, &writeUser } },
-    { "trade", RecordFields::Custom<P> { &readTrade, &writeTrade } },
-    { "sharedTradeId", &P::sharedTradeId, Read::Optional },
+constexpr RecordFields::Field<UserPost> userPostFields[] = {
+    { "id", &UserPost::id },
+    { "createdAt", &UserPost::createdAt, Read::Stamp },
+    { "updatedAt", &UserPost::updatedAt, Read::Stamp },
+    { "userId", &UserPost::userId },
+    { "content", &UserPost::content },
+    { "imageUrls", RecordFields::Custom<UserPost> { &readImageUrls, &writeImageUrls } },
+    { .key = "likesCount", .member = &UserPost::likesCount, .fallbackKey = "likes" },
+    { .key = "commentsCount", .member = &UserPost::commentsCount, .fallbackKey = "comments" },
+    { .key = "sharesCount", .member = &UserPost::sharesCount, .fallbackKey = "shares" },
+    { .key = "viewsCount", .member = &UserPost::viewsCount, .fallbackKey = "views" },
+    { "isLikedByUser", &UserPost::isLikedByUser },
+    { "user", RecordFields::Custom<UserPost> { &readUser, &writeUser } },
+    { "trade", RecordFields::Custom<UserPost> { &readTrade, &writeTrade } },
+    { "sharedTradeId", &UserPost::sharedTradeId, Read::Optional },
 };
 } // namespace
 
 UserPost UserPost::fromJson(const Json &json)
 {
-    return RecordFields::readRecord<P>(json, fields, "UserPost");
+    return RecordFields::readRecord<UserPost>(json, userPostFields, "UserPost");
 }
 
 Json UserPost::toJson() const
 {
-    return RecordFields::recordJson<P>(*this, fields, RecordFields::Absent::Omit);
+    return RecordFields::recordJson<UserPost>(*this, userPostFields, RecordFields::Absent::Omit);
 }

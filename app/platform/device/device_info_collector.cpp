@@ -9,11 +9,6 @@
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QString caughtText()
 {
     return QString::fromStdString(errorText(std::current_exception()));
@@ -81,14 +76,14 @@ QCoro::Task<Json> DeviceInfoCollector::collectDeviceInfo(Sources sources)
         const QString build = package.buildNumber.isEmpty() ? QStringLiteral("1") : package.buildNumber;
         info["appVersion"] = version.toStdString();
         info["buildNumber"] = build.toStdString();
-        log().i(QStringLiteral("=== PACKAGE INFO ==="));
-        log().i(QStringLiteral("App Name: ") + package.appName);
-        log().i(QStringLiteral("Package Name: ") + package.packageName);
-        log().i(QStringLiteral("Version: ") + package.version + QStringLiteral(" (used: ") + version + ')');
-        log().i(QStringLiteral("Build Number: ") + package.buildNumber + QStringLiteral(" (used: ") + build + ')');
-        log().i(QStringLiteral("Build Signature: ") + package.buildSignature);
+        appLog().i(QStringLiteral("=== PACKAGE INFO ==="));
+        appLog().i(QStringLiteral("App Name: ") + package.appName);
+        appLog().i(QStringLiteral("Package Name: ") + package.packageName);
+        appLog().i(QStringLiteral("Version: ") + package.version + QStringLiteral(" (used: ") + version + ')');
+        appLog().i(QStringLiteral("Build Number: ") + package.buildNumber + QStringLiteral(" (used: ") + build + ')');
+        appLog().i(QStringLiteral("Build Signature: ") + package.buildSignature);
     } catch (...) {
-        log().e(QStringLiteral("Error getting package info: ") + caughtText());
+        appLog().e(QStringLiteral("Error getting package info: ") + caughtText());
         info["appVersion"] = "0.0.0";
         info["buildNumber"] = "1";
     }
@@ -118,7 +113,7 @@ void DeviceInfoCollector::_collectSystemInfo(Json &info, const Sources &sources)
         info["isPhysicalDevice"] = true;
         info["supportsBiometric"] = facts.majorVersion > 9;
     } catch (...) {
-        log().e(QStringLiteral("Error collecting ") + systemName() + QStringLiteral(" info: ") + caughtText());
+        appLog().e(QStringLiteral("Error collecting ") + systemName() + QStringLiteral(" info: ") + caughtText());
         info["deviceType"] = deviceType().toStdString();
         info["platform"] = systemName().toStdString();
     }

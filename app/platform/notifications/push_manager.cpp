@@ -4,14 +4,6 @@
 #include "app/utils/environment.h"
 #include "app/utils/time_zone_database.h"
 
-namespace
-{
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-} // namespace
-
 PushManager &PushManager::instance()
 {
     static PushManager *manager = new PushManager; // lives for the process
@@ -25,15 +17,15 @@ void PushManager::init()
 
 QCoro::Task<void> PushManager::onPushReceived(PushMessage message)
 {
-    log().i(QStringLiteral("Got a message whilst in the foreground! (Orvantis App)"));
-    log().i(message.toString());
-    log().i(message.dataText());
+    appLog().i(QStringLiteral("Got a message whilst in the foreground! (Orvantis App)"));
+    appLog().i(message.toString());
+    appLog().i(message.dataText());
     co_await scheduleLocalPush(Clock::now().addMicroseconds(1'000'000), std::move(message));
 }
 
 QCoro::Task<void> PushManager::scheduleLocalPush(DateTime time, PushMessage message)
 {
-    log().i(QStringLiteral("Scheduling push for ") + time.toIso8601() + QStringLiteral(", ID: ")
+    appLog().i(QStringLiteral("Scheduling push for ") + time.toIso8601() + QStringLiteral(", ID: ")
         + QString::number(notificationId));
     LocalNotifications::Request request;
     request.id = notificationId;
@@ -48,11 +40,11 @@ QCoro::Task<void> PushManager::scheduleLocalPush(DateTime time, PushMessage mess
 
 QCoro::Task<void> firebaseMessagingBackgroundHandler(PushMessage message)
 {
-    log().i(QStringLiteral("onBackgroundMessage: ") + message.toString());
-    log().i(message.toString());
-    log().i(message.dataText());
+    appLog().i(QStringLiteral("onBackgroundMessage: ") + message.toString());
+    appLog().i(message.toString());
+    appLog().i(message.dataText());
     if (!TimeZoneDatabase::instance().isLoaded())
         co_await TimeZoneDatabase::instance().load();
-    log().i(QStringLiteral("start push manager"));
+    appLog().i(QStringLiteral("start push manager"));
     PushManager::instance().onPushReceived(std::move(message)); // not awaited
 }

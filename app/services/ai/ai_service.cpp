@@ -14,11 +14,6 @@
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QByteArray bearer(const QString &token)
 {
     return "Bearer " + token.toUtf8();
@@ -29,7 +24,7 @@ QByteArray bearer(const QString &token)
 {
     const std::exception_ptr failure = std::current_exception();
     const QString text = QString::fromStdString(errorText(failure));
-    log().e(prefix + text);
+    appLog().e(prefix + text);
     Environment::instance().captureException(failure);
     throw PlainException(QString(prefix + text).toStdString());
 }
@@ -53,7 +48,7 @@ QCoro::Task<QString> streamReply(std::shared_ptr<QNetworkAccessManager> network,
     const auto sink = [decoder, reply, malformed](const QByteArray &piece) {
         try {
             const QString text = decoder->decode(piece);
-            log().d(text);
+            appLog().d(text);
             reply->append(text);
             return true;
         } catch (const Utf8Error &error) {

@@ -10,11 +10,6 @@
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QString analysisPath(const QString &ticker, const char *below)
 {
     return QStringLiteral("/analysis/") + ApiUrl::segment(ticker) + QLatin1String(below);
@@ -53,26 +48,26 @@ AnalysisService::AnalysisService()
 QCoro::Task<std::vector<CongressionalTrading>> AnalysisService::getCongressionalTrading(
     QString ticker, std::optional<int> limit)
 {
-    log().d("Getting congressional trading for " + ticker);
+    appLog().d("Getting congressional trading for " + ticker);
     return recordList(
         m_api, analysisPath(ticker, "/congressional-trading"), limitQuery(limit), &CongressionalTrading::fromJson);
 }
 
 QCoro::Task<std::vector<InsiderTrading>> AnalysisService::getInsiderTrading(QString ticker, std::optional<int> limit)
 {
-    log().d("Getting insider trading for " + ticker);
+    appLog().d("Getting insider trading for " + ticker);
     return recordList(m_api, analysisPath(ticker, "/insider-trading"), limitQuery(limit), &InsiderTrading::fromJson);
 }
 
 QCoro::Task<std::vector<DCFAnalysis>> AnalysisService::getDCFAnalyses(QString ticker)
 {
-    log().d("Getting DCF analyses for " + ticker);
+    appLog().d("Getting DCF analyses for " + ticker);
     return recordList(m_api, analysisPath(ticker, "/dcf"), std::nullopt, &DCFAnalysis::fromJson);
 }
 
 QCoro::Task<std::optional<DCFAnalysis>> AnalysisService::getLatestDCF(QString ticker)
 {
-    log().d("Getting latest DCF for " + ticker);
+    appLog().d("Getting latest DCF for " + ticker);
     const Json data = co_await m_api.get(analysisPath(ticker, "/dcf/latest"), ApiData::asIs);
     if (data.is_null())
         co_return std::nullopt;
@@ -81,17 +76,17 @@ QCoro::Task<std::optional<DCFAnalysis>> AnalysisService::getLatestDCF(QString ti
 
 QCoro::Task<std::vector<AnalystCoverage>> AnalysisService::getAnalystCoverage(QString ticker, std::optional<int> limit)
 {
-    log().d("Getting analyst coverage for " + ticker);
+    appLog().d("Getting analyst coverage for " + ticker);
     return recordList(m_api, analysisPath(ticker, "/analyst-coverage"), limitQuery(limit), &AnalystCoverage::fromJson);
 }
 
 QCoro::Task<std::vector<AnalystEstimate>> AnalysisService::getAnalystEstimates(QString ticker, std::optional<int> limit)
 {
-    log().d("Getting analyst estimates for " + ticker);
+    appLog().d("Getting analyst estimates for " + ticker);
     const QString path = QStringLiteral("/financial/") + ApiUrl::segment(ticker) + QStringLiteral("/analyst-estimates");
     const Json data = co_await m_api.get(path, ApiData::asIs, limitQuery(limit));
     if (!data.is_array()) {
-        log().w("Analyst estimates for " + ticker + " are not a list (" + QString::fromLatin1(data.type_name())
+        appLog().w("Analyst estimates for " + ticker + " are not a list (" + QString::fromLatin1(data.type_name())
             + "); showing none");
         co_return std::vector<AnalystEstimate> {};
     }
@@ -100,13 +95,13 @@ QCoro::Task<std::vector<AnalystEstimate>> AnalysisService::getAnalystEstimates(Q
 
 QCoro::Task<std::vector<Json>> AnalysisService::getMajorShareholders(QString ticker)
 {
-    log().d("Getting major shareholders for " + ticker);
+    appLog().d("Getting major shareholders for " + ticker);
     return rawList(m_api, analysisPath(ticker, "/major-shareholders"));
 }
 
 QCoro::Task<std::vector<Json>> AnalysisService::getInstitutionalHoldings(QString ticker)
 {
-    log().d("Getting institutional holdings for " + ticker);
+    appLog().d("Getting institutional holdings for " + ticker);
     return rawList(m_api, analysisPath(ticker, "/institutional-holdings"));
 }
 

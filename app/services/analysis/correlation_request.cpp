@@ -18,11 +18,6 @@ namespace CorrelationRequest
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 // The value as JSON text for the development log, which writes nothing in a product build: there the
 // answer is not written out at all.
 QString text(const Json &value)
@@ -37,14 +32,14 @@ QString flagText(bool value)
 
 Correlation readElement(const Json &element)
 {
-    log().d("Parsing correlation JSON: " + text(element));
+    appLog().d("Parsing correlation JSON: " + text(element));
     for (const char *key : { "prediction_growth_percent", "prediction_bullish", "prediction_bearish", "beta" })
-        log().d(QStringLiteral("Raw %1: ").arg(QLatin1String(key))
+        appLog().d(QStringLiteral("Raw %1: ").arg(QLatin1String(key))
             + JsonField::textFormValue(element.is_object() ? JsonField::get(element, key) : Json()));
     Correlation correlation = Correlation::fromJson(element);
-    log().d("Parsed predictionGrowthPercent: " + NumberFormat::qShortest(correlation.predictionGrowthPercent));
-    log().d("Parsed predictionBullish: " + flagText(correlation.predictionBullish));
-    log().d("Parsed predictionBearish: " + flagText(correlation.predictionBearish));
+    appLog().d("Parsed predictionGrowthPercent: " + NumberFormat::qShortest(correlation.predictionGrowthPercent));
+    appLog().d("Parsed predictionBullish: " + flagText(correlation.predictionBullish));
+    appLog().d("Parsed predictionBearish: " + flagText(correlation.predictionBearish));
     return correlation;
 }
 
@@ -63,14 +58,14 @@ QCoro::Task<std::vector<Correlation>> exchange(QNetworkAccessManager &network,
     const HttpResponse response
         = co_await httpTransfer(network, "POST", url, std::move(headers), body(ticker, secondTicker, strategy), limit);
     const QString status = QString::number(response.statusCode);
-    log().d("Correlation API response status: " + status);
-    log().d("Correlation API response body: " + QString::fromUtf8(response.body));
+    appLog().d("Correlation API response status: " + status);
+    appLog().d("Correlation API response body: " + QString::fromUtf8(response.body));
     if (response.statusCode != 200) {
-        log().e("Correlation API failed with status " + status + ": " + QString::fromUtf8(response.body));
+        appLog().e("Correlation API failed with status " + status + ": " + QString::fromUtf8(response.body));
         throw PlainException("Failed to get correlation data: " + status.toStdString());
     }
     const Json answer = decodeJson(response);
-    log().d("Decoded JSON data: " + text(answer));
+    appLog().d("Decoded JSON data: " + text(answer));
     co_return read(answer, ticker, secondTicker);
 }
 } // namespace
@@ -91,13 +86,13 @@ std::vector<Correlation> read(const Json &answer, const QString &ticker, const Q
     JsonField::requireObject(answer, "correlation answer");
     const Json &betas = JsonField::get(answer, "betas");
     if (betas.is_null()) {
-        log().w("The correlation answer for " + ticker + " vs " + secondTicker + " has no betas");
+        appLog().w("The correlation answer for " + ticker + " vs " + secondTicker + " has no betas");
         return {};
     }
     JsonField::listValue(betas, "betas");
-    log().d("Found " + QString::number(betas.size()) + " betas in response");
+    appLog().d("Found " + QString::number(betas.size()) + " betas in response");
     if (betas.empty()) {
-        log().w("No correlations found for " + ticker + " vs " + secondTicker);
+        appLog().w("No correlations found for " + ticker + " vs " + secondTicker);
         return {};
     }
     std::vector<Correlation> correlations;
@@ -105,11 +100,11 @@ std::vector<Correlation> read(const Json &answer, const QString &ticker, const Q
         try {
             correlations.push_back(readElement(element));
         } catch (const std::exception &error) {
-            log().e("Failed to parse correlation: " + QString::fromStdString(errorText(error))
+            appLog().e("Failed to parse correlation: " + QString::fromStdString(errorText(error))
                 + ", json: " + text(element));
         }
     }
-    log().d("Successfully parsed " + QString::number(correlations.size()) + " correlations");
+    appLog().d("Successfully parsed " + QString::number(correlations.size()) + " correlations");
     std::stable_sort(correlations.begin(), correlations.end(), [](const Correlation &a, const Correlation &b) {
         return std::abs(a.beta) > std::abs(b.beta);
     });
@@ -127,7 +122,7 @@ QCoro::Task<std::vector<Correlation>> send(std::shared_ptr<QNetworkAccessManager
         co_return co_await exchange(*network, limit, secondTicker, strategy, ticker);
     } catch (...) {
         failure = QString::fromStdString(errorText(std::current_exception()));
-        log().e("Failed to get correlation data: " + failure);
+        appLog().e("Failed to get correlation data: " + failure);
         Environment::instance().captureException(std::current_exception());
     }
     throw PlainException("Failed to get correlation data: " + failure.toStdString());

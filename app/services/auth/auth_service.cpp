@@ -15,11 +15,6 @@
 
 namespace
 {
-Json dataObject(const Json &data)
-{
-    return JsonField::requireObject(data, "data");
-}
-
 // Turns the server's answer into the sign-in result. An answer without a token is no sign-in.
 Json _convertAuthResponse(const Json &data)
 {
@@ -38,10 +33,6 @@ Json _convertAuthResponse(const Json &data)
         { "user", user } };
 }
 
-void report() noexcept
-{
-    Environment::instance().captureException(std::current_exception());
-}
 } // namespace
 
 AuthService &AuthService::instance()
@@ -54,15 +45,15 @@ QCoro::Task<std::optional<Json>> AuthService::sendPhoneVerification(QString phon
 {
     try {
         Json body = { { "phoneNumber", phoneNumber.toStdString() } };
-        const Json data
-            = co_await ApiClient::instance().post(QStringLiteral("/auth/phone-login"), dataObject, std::move(body));
+        const Json data = co_await ApiClient::instance().post(
+            QStringLiteral("/auth/phone-login"), JsonField::dataObject, std::move(body));
         const Json &message = JsonField::get(data, "message");
         Json result
             = { { "success", true }, { "message", message.is_null() ? Json("Verification code sent") : message } };
         m_lastCodeRequest = CodeRequest { phoneNumber, Clock::now() };
         co_return result;
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return std::nullopt;
 }
@@ -82,7 +73,7 @@ QCoro::Task<std::optional<Json>> AuthService::verifyPhoneCode(QString code, QStr
         co_return co_await ApiClient::instance().post(
             QStringLiteral("/auth/phone-verification"), _convertAuthResponse, std::move(body));
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return std::nullopt;
 }
@@ -112,14 +103,14 @@ QCoro::Task<std::optional<QString>> AuthService::getIdToken()
 QCoro::Task<bool> AuthService::signOut()
 {
     try {
-        co_await ApiClient::instance().post(QStringLiteral("/auth/logout"), dataObject);
+        co_await ApiClient::instance().post(QStringLiteral("/auth/logout"), JsonField::dataObject);
         co_await FirebaseAuth::instance().signOut();
         co_await GoogleSignIn::instance().signOut();
         co_await SecureStorageTokenStorage().deleteToken();
         Environment::instance().prefs().remove(UserPreferenceKeys::userId);
         co_return true;
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return false;
 }

@@ -14,12 +14,6 @@ QString companyPath(const QString &ticker, const QString &below = {})
     return QStringLiteral("/companies/") + ApiUrl::segment(ticker) + below;
 }
 
-// Failures of these calls go to the crash reports only, without a stack trace or a log line.
-void report()
-{
-    Environment::instance().captureException(std::current_exception());
-}
-
 QString readPeer(const Json &data)
 {
     return JsonField::textValue(data, "peer");
@@ -35,7 +29,7 @@ QCoro::Task<std::vector<Record>> reportedList(
         const Json data = co_await api.get(companyPath(ticker, below), ApiData::list);
         co_return ApiData::readEach(data, read);
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return std::vector<Record> {};
 }
@@ -62,7 +56,7 @@ QCoro::Task<std::vector<Company>> CompanyService::getAllCompanies()
                 companies.push_back(Company::fromJson(element));
         co_return companies;
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return std::vector<Company> {};
 }
@@ -75,7 +69,7 @@ QCoro::Task<std::vector<Company>> CompanyService::searchCompanies(QString query)
         const Json data = co_await m_api.get(QStringLiteral("/companies/search"), ApiData::list, std::move(params));
         co_return ApiData::readEach(data, &Company::fromJson);
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return std::vector<Company> {};
 }
@@ -85,7 +79,7 @@ QCoro::Task<std::optional<Company>> CompanyService::getCompany(QString ticker)
     try {
         co_return co_await m_api.get(companyPath(ticker), &Company::fromJson);
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return std::nullopt;
 }
@@ -116,7 +110,7 @@ QCoro::Task<bool> CompanyService::tryToAddCompany(QString ticker)
         co_await m_api.post(QStringLiteral("/companies"), ApiData::object, std::move(body));
         co_return true;
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return false;
 }

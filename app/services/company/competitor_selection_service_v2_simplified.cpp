@@ -7,11 +7,6 @@
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QString textOf(const std::optional<QString> &value)
 {
     return value.value_or(QStringLiteral("null"));
@@ -38,22 +33,22 @@ CompetitorSelectionServiceV2Simplified::CompetitorSelectionServiceV2Simplified()
 QCoro::Task<std::vector<CompetitorData>> CompetitorSelectionServiceV2Simplified::getCompetitorsWithFinancialData(
     Company company, bool loadMetrics, bool loadRatios, bool loadIncomeStatements)
 {
-    log().d(QStringLiteral("=== COMPETITOR SELECTION (Simplified): Starting for ") + company.ticker
+    appLog().d(QStringLiteral("=== COMPETITOR SELECTION (Simplified): Starting for ") + company.ticker
         + QStringLiteral(" ==="));
-    log().d(QStringLiteral("Company sector: ") + textOf(company.sector) + QStringLiteral(", industry: ")
+    appLog().d(QStringLiteral("Company sector: ") + textOf(company.sector) + QStringLiteral(", industry: ")
         + textOf(company.industry));
-    log().d(QStringLiteral("Requested max competitors: ") + QString::number(maxCompetitors));
+    appLog().d(QStringLiteral("Requested max competitors: ") + QString::number(maxCompetitors));
 
     std::vector<CompetitorData> chosen;
     try {
         const auto competitors = co_await m_companyService.getTopCompetitors(company.ticker, examinedCompetitors);
-        log().d(QStringLiteral("Received ") + QString::number(competitors.size())
+        appLog().d(QStringLiteral("Received ") + QString::number(competitors.size())
             + QStringLiteral(" competitors from backend"));
 
         for (const Company &competitor : competitors) {
             if (chosen.size() >= maxCompetitors)
                 break;
-            log().d(QStringLiteral("Processing competitor: ") + competitor.ticker + QStringLiteral(" (")
+            appLog().d(QStringLiteral("Processing competitor: ") + competitor.ticker + QStringLiteral(" (")
                 + competitor.name + u')');
             try {
                 CompetitorData data { competitor, std::nullopt, std::nullopt, std::nullopt };
@@ -65,25 +60,27 @@ QCoro::Task<std::vector<CompetitorData>> CompetitorSelectionServiceV2Simplified:
                     data.incomeStatements = co_await m_financialService.getIncomeStatements(competitor.ticker, 5);
                 if (data.hasFinancialData()) {
                     chosen.push_back(std::move(data));
-                    log().d(QStringLiteral("✓ Added ") + competitor.ticker + QStringLiteral(" - Has financial data"));
+                    appLog().d(
+                        QStringLiteral("✓ Added ") + competitor.ticker + QStringLiteral(" - Has financial data"));
                 } else {
-                    log().d(QStringLiteral("✗ Skipped ") + competitor.ticker + QStringLiteral(" - No financial data"));
+                    appLog().d(
+                        QStringLiteral("✗ Skipped ") + competitor.ticker + QStringLiteral(" - No financial data"));
                 }
             } catch (const std::exception &error) {
-                log().w(QStringLiteral("Failed to load financial data for ") + competitor.ticker + QStringLiteral(": ")
-                    + errorOf(error));
+                appLog().w(QStringLiteral("Failed to load financial data for ") + competitor.ticker
+                    + QStringLiteral(": ") + errorOf(error));
             }
         }
 
-        log().d(QStringLiteral("=== COMPETITOR SELECTION COMPLETE: Found ") + QString::number(chosen.size())
+        appLog().d(QStringLiteral("=== COMPETITOR SELECTION COMPLETE: Found ") + QString::number(chosen.size())
             + QStringLiteral(" valid competitors ==="));
         for (size_t i = 0; i < chosen.size(); ++i) {
             const Company &entry = chosen[i].company;
-            log().d(QString::number(i + 1) + QStringLiteral(". ") + entry.ticker + QStringLiteral(" - ") + entry.name
+            appLog().d(QString::number(i + 1) + QStringLiteral(". ") + entry.ticker + QStringLiteral(" - ") + entry.name
                 + QStringLiteral(" - Market Cap: $") + marketCapInBillions(entry) + QStringLiteral(" B"));
         }
     } catch (const std::exception &error) {
-        log().e(QStringLiteral("Error in competitor selection: ") + errorOf(error));
+        appLog().e(QStringLiteral("Error in competitor selection: ") + errorOf(error));
         Environment::instance().captureException(error);
     }
     co_return chosen;

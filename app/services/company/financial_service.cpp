@@ -12,11 +12,6 @@
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QString dumpOf(const Json &json)
 {
     return QString::fromStdString(json.dump());
@@ -80,25 +75,25 @@ constexpr std::array<const char *, 3> kGroupKeys = { "market", "sector", "indust
 template <typename Record> Json averagesData(const Json &data)
 {
     const QString kind = QLatin1String(AverageTexts<Record>::kind);
-    log().d(QStringLiteral("[FinancialServiceV2] Raw average ") + kind + QStringLiteral(" data: ") + dumpOf(data));
-    log().d(QStringLiteral("[FinancialServiceV2] Data type: ") + QLatin1String(data.type_name()));
+    appLog().d(QStringLiteral("[FinancialServiceV2] Raw average ") + kind + QStringLiteral(" data: ") + dumpOf(data));
+    appLog().d(QStringLiteral("[FinancialServiceV2] Data type: ") + QLatin1String(data.type_name()));
     return JsonField::requireObject(data, "data");
 }
 
 template <typename Record> PeerAverages<Record> peerAverages(const Json &response)
 {
     using Texts = AverageTexts<Record>;
-    log().d(QStringLiteral("[FinancialServiceV2] Average ") + QLatin1String(Texts::kind) + QStringLiteral(" response: ")
-        + dumpOf(response));
+    appLog().d(QStringLiteral("[FinancialServiceV2] Average ") + QLatin1String(Texts::kind)
+        + QStringLiteral(" response: ") + dumpOf(response));
     QStringList keys;
     for (const auto &item : response.items())
         keys.append(QString::fromStdString(item.key()));
-    log().d(QStringLiteral("[FinancialServiceV2] Response keys: (") + keys.join(QStringLiteral(", ")) + u')');
+    appLog().d(QStringLiteral("[FinancialServiceV2] Response keys: (") + keys.join(QStringLiteral(", ")) + u')');
 
     std::array<std::optional<Record>, 3> groups;
     for (size_t i = 0; i < groups.size(); ++i) {
         const Json &group = JsonField::get(response, kGroupKeys[i]);
-        log().d(QLatin1String(Texts::groups[i]) + dumpOf(group));
+        appLog().d(QLatin1String(Texts::groups[i]) + dumpOf(group));
         if (!group.is_null())
             groups[i] = Record::fromAverageData(JsonField::requireObject(group, kGroupKeys[i]));
     }
@@ -170,21 +165,21 @@ QCoro::Task<std::vector<FinancialMetrics>> FinancialService::getEfficiencyMetric
 
 QCoro::Task<std::vector<BalanceSheet>> FinancialService::getBalanceSheets(QString ticker, FinancialQuery query)
 {
-    log().d(QStringLiteral("Getting balance sheets for ") + ticker);
+    appLog().d(QStringLiteral("Getting balance sheets for ") + ticker);
     return readList<BalanceSheet>(std::move(ticker), "balance-sheet", std::move(query));
 }
 
 QCoro::Task<std::vector<IncomeStatement>> FinancialService::getIncomeStatements(
     QString ticker, std::optional<int64_t> limit)
 {
-    log().d(QStringLiteral("Getting income statements for ") + ticker);
+    appLog().d(QStringLiteral("Getting income statements for ") + ticker);
     return readList<IncomeStatement>(std::move(ticker), "income-statement", { .limit = limit });
 }
 
 QCoro::Task<std::vector<CashFlowStatement>> FinancialService::getCashFlowStatements(
     QString ticker, int64_t limit, std::optional<QString> period)
 {
-    log().d(QStringLiteral("Getting cash flow statements for ") + ticker);
+    appLog().d(QStringLiteral("Getting cash flow statements for ") + ticker);
     return readList<CashFlowStatement>(std::move(ticker), "cash-flow", { limit, std::move(period) });
 }
 
@@ -193,14 +188,14 @@ QCoro::Task<PeerAverages<Record>> FinancialService::readAverages(
     QString ticker, const char *resource, FinancialQuery query)
 {
     const QString kind = QLatin1String(AverageTexts<Record>::kind);
-    log().d(QStringLiteral("[FinancialServiceV2] Getting average ") + kind + QStringLiteral(" for ") + ticker);
+    appLog().d(QStringLiteral("[FinancialServiceV2] Getting average ") + kind + QStringLiteral(" for ") + ticker);
     try {
         const QString path
             = QStringLiteral("/averages/company/") + ApiUrl::segment(ticker) + u'/' + QLatin1String(resource);
         const Json response = co_await m_client.get(path, &averagesData<Record>, queryOf(query));
         co_return peerAverages<Record>(response);
     } catch (const std::exception &error) {
-        log().e(QStringLiteral("Error loading company average ") + kind + QStringLiteral(" for ") + ticker
+        appLog().e(QStringLiteral("Error loading company average ") + kind + QStringLiteral(" for ") + ticker
             + QStringLiteral(": ") + QString::fromStdString(errorText(error)));
     }
     co_return PeerAverages<Record> {};

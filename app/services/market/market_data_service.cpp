@@ -12,10 +12,6 @@ QString marketPath(const QString &ticker, QLatin1String below)
     return QStringLiteral("/market/") + ApiUrl::segment(ticker) + below;
 }
 
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
 } // namespace
 
 MarketDataService::MarketDataService()
@@ -35,7 +31,7 @@ QString MarketDataService::dateText(const DateTime &date)
 QCoro::Task<std::vector<Candle>> MarketDataService::getCandles(
     QString ticker, std::optional<DateTime> startDate, std::optional<DateTime> endDate)
 {
-    log().d("MarketDataServiceV2: Fetching candles for " + ticker);
+    appLog().d("MarketDataServiceV2: Fetching candles for " + ticker);
     std::optional<Json> query;
     if (startDate || endDate) {
         query = Json::object();
@@ -46,9 +42,9 @@ QCoro::Task<std::vector<Candle>> MarketDataService::getCandles(
     }
     const Json data
         = co_await m_api.getInBackground(marketPath(ticker, QLatin1String("/candles")), ApiData::list, query);
-    log().d(QStringLiteral("MarketDataServiceV2: Received %1 candles for ").arg(data.size()) + ticker);
+    appLog().d(QStringLiteral("MarketDataServiceV2: Received %1 candles for ").arg(data.size()) + ticker);
     std::vector<Candle> candles = ApiData::readEach(data, &Candle::fromJson);
-    log().d(QStringLiteral("MarketDataServiceV2: Parsed %1 CandleV2 objects for ").arg(candles.size()) + ticker);
+    appLog().d(QStringLiteral("MarketDataServiceV2: Parsed %1 CandleV2 objects for ").arg(candles.size()) + ticker);
     co_return candles;
 }
 

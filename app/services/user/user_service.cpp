@@ -15,11 +15,6 @@ User userFrom(const Json &data)
     return User::fromJson(data);
 }
 
-Json dataObject(const Json &data)
-{
-    return JsonField::requireObject(data, "data");
-}
-
 // Called inside a catch handler: the failure as the service's exception.
 [[noreturn]] void rethrowAsServiceError(const char *fixedMessage)
 {
@@ -96,8 +91,8 @@ QCoro::Task<QStringList> UserService::addToWatchlist(QString ticker)
 {
     try {
         Json body = { { "ticker", ticker.toStdString() } };
-        const Json data
-            = co_await ApiClient::instance().post(QStringLiteral("/users/me/watchlist"), dataObject, std::move(body));
+        const Json data = co_await ApiClient::instance().post(
+            QStringLiteral("/users/me/watchlist"), JsonField::dataObject, std::move(body));
         co_return JsonField::textList(data, "watchlist");
     } catch (...) {
         rethrowAsServiceError("Could not add to watchlist");
@@ -108,7 +103,7 @@ QCoro::Task<QStringList> UserService::removeFromWatchlist(QString ticker)
 {
     try {
         const Json data = co_await ApiClient::instance().deleteResource(
-            QStringLiteral("/users/me/watchlist/") + ApiUrl::segment(ticker), dataObject);
+            QStringLiteral("/users/me/watchlist/") + ApiUrl::segment(ticker), JsonField::dataObject);
         co_return JsonField::textList(data, "watchlist");
     } catch (...) {
         rethrowAsServiceError("Could not remove from watchlist");
@@ -118,7 +113,8 @@ QCoro::Task<QStringList> UserService::removeFromWatchlist(QString ticker)
 QCoro::Task<QStringList> UserService::getUserStrategies()
 {
     try {
-        const Json data = co_await ApiClient::instance().get(QStringLiteral("/users/profile/strategies"), dataObject);
+        const Json data
+            = co_await ApiClient::instance().get(QStringLiteral("/users/profile/strategies"), JsonField::dataObject);
         co_return JsonField::textList(data, "strategies");
     } catch (...) {
         rethrowAsServiceError("Could not get user strategies");
@@ -132,7 +128,7 @@ QCoro::Task<QStringList> UserService::setUserStrategies(QStringList strategies)
         for (const QString &id : strategies)
             body["strategies"].push_back(id.toStdString());
         const Json data = co_await ApiClient::instance().put(
-            QStringLiteral("/users/profile/strategies"), dataObject, std::move(body));
+            QStringLiteral("/users/profile/strategies"), JsonField::dataObject, std::move(body));
         co_return JsonField::textList(data, "strategies");
     } catch (...) {
         rethrowAsServiceError("Could not update user strategies");
@@ -144,8 +140,9 @@ QCoro::Task<bool> UserService::updateDeviceToken(std::optional<QString> token, J
     try {
         // The body carries the push token, so only this line is logged.
         consoleLine(QStringLiteral("=== SENDING DEVICE DATA TO BACKEND ==="));
-        co_await ApiClient::instance().post(
-            QStringLiteral("/users/me/devices"), dataObject, registrationBody(token, deviceInfo, pushAllowed));
+        co_await ApiClient::instance().post(QStringLiteral("/users/me/devices"),
+            JsonField::dataObject,
+            registrationBody(token, deviceInfo, pushAllowed));
         co_return true;
     } catch (...) {
         rethrowAsServiceError("Could not update device info");

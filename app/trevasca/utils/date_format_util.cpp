@@ -1,5 +1,7 @@
 #include "app/trevasca/utils/date_format_util.h"
 
+#include "app/core/date_time.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -28,8 +30,6 @@ constexpr std::array<const char *, 7> dayNames {
 };
 constexpr std::array<const char *, 7> dayShortNames { "Mon", "Tue", "Wed", "Thur", "Fri", "Sat", "Sun" };
 
-constexpr int64_t microsPerDay = 86'400'000'000LL;
-
 QString digits(int64_t value, int width)
 {
     const QString text = QString::number(std::llabs(value)).rightJustified(width, u'0');
@@ -45,7 +45,7 @@ int hour12(int hour)
 int64_t daysIntoYear(const DateTime &time, int64_t year)
 {
     const DateTime newYear = time.isUtc() ? DateTime::utc(int(year)) : DateTime::local(int(year));
-    return time.differenceInMicroseconds(newYear) / microsPerDay;
+    return time.differenceInMicroseconds(newYear) / DateTime::microsecondsPerDay;
 }
 
 QString zoneOffset(const DateTime &time)

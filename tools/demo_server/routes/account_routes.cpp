@@ -14,11 +14,6 @@ using Request = DemoServer::Request;
 using Reply = DemoServer::Reply;
 using Accounts = std::shared_ptr<DemoAccounts>;
 
-Reply unauthorized()
-{
-    return Reply::error(401, "UNAUTHORIZED", "Authentication required");
-}
-
 // The text member of the request's JSON body, or nothing.
 std::optional<std::string> bodyText(const Request &request, const char *name)
 {
@@ -51,7 +46,7 @@ void userRoute(DemoServer &server,
     server.serialRoute(method, pattern, [accounts, handler = std::move(handler)](const Request &request) {
         const auto userId = accounts->userIdOf(request.header("Authorization"));
         Json *user = userId ? accounts->user(*userId) : nullptr;
-        return user ? handler(request, *user) : unauthorized();
+        return user ? handler(request, *user) : Reply::unauthorized();
     });
 }
 

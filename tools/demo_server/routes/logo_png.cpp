@@ -41,7 +41,7 @@ constexpr std::array<Glyph, 26> letters { {
     { 0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F }, // Z
 } };
 
-constexpr std::array<Glyph, 10> digits { {
+constexpr std::array<Glyph, 10> digitGlyphs { {
     { 0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E }, // 0
     { 0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E }, // 1
     { 0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F }, // 2
@@ -60,7 +60,7 @@ const Glyph *glyphOf(QChar c)
     if (u >= u'A' && u <= u'Z')
         return &letters[u - u'A'];
     if (u >= u'0' && u <= u'9')
-        return &digits[u - u'0'];
+        return &digitGlyphs[u - u'0'];
     return nullptr;
 }
 

@@ -410,11 +410,6 @@ Json sharedBy(Json trade, const std::string &userId, const std::string &displayN
     return trade;
 }
 
-Reply unauthorized()
-{
-    return Reply::error(401, "UNAUTHORIZED", "Authentication required");
-}
-
 // The whole feed of the run: seeded posts, the ones written since, likes and follows. Every handler
 // runs as a serial route, so nothing here is touched by two at once.
 class DemoSocial
@@ -588,7 +583,7 @@ void socialRoute(DemoServer &server,
 {
     server.serialRoute(method, pattern, [social, handler = std::move(handler)](const Request &request) {
         const auto viewer = social->caller(request);
-        return viewer ? handler(request, *viewer) : unauthorized();
+        return viewer ? handler(request, *viewer) : Reply::unauthorized();
     });
 }
 

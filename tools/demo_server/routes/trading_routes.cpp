@@ -14,15 +14,10 @@ namespace
 using Request = DemoServer::Request;
 using Reply = DemoServer::Reply;
 using Journal = std::shared_ptr<DemoJournal>;
-using Accounts = std::shared_ptr<const DemoAccounts>;
+using AccountsView = std::shared_ptr<const DemoAccounts>;
 
 const char *const closeReasons[]
     = { "MANUAL", "STOP_LOSS", "PROFIT_TARGET", "EXPIRATION", "ASSIGNMENT", "ROLLED", "OTHER" };
-
-Reply unauthorized()
-{
-    return Reply::error(401, "UNAUTHORIZED", "Authentication required");
-}
 
 // The journal's answers nest their payload under the envelope data's own "data".
 Reply nested(Json payload, int status = 200)
@@ -92,14 +87,14 @@ std::string idParam(const Request &request)
 }
 
 // Runs the handler for the signed-in caller's journal, or answers 401.
-template <typename Handler> DemoServer::Handler forCaller(const Accounts &accounts, Handler handler)
+template <typename Handler> DemoServer::Handler forCaller(const AccountsView &accounts, Handler handler)
 {
     return [accounts, handler = std::move(handler)](const Request &request) {
         const auto caller = accounts->userIdOf(request.header("Authorization"));
-        return caller ? handler(request, *caller, DemoRoutes::now()) : unauthorized();
+        return caller ? handler(request, *caller, DemoRoutes::now()) : Reply::unauthorized();
     };
 }
-void addStrategyFilterRoutes(DemoServer &server, const Accounts &accounts, const DemoJournal &journal)
+void addStrategyFilterRoutes(DemoServer &server, const AccountsView &accounts, const DemoJournal &journal)
 {
     const auto filters = std::make_shared<DemoStrategyFilters>(
         server.fixture(QStringLiteral("strategy_filter_defaults.json")), journal.strategyFilterSeeds());

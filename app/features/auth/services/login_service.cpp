@@ -26,11 +26,6 @@ QNetworkAccessManager &network()
     return *manager;
 }
 
-void report() noexcept
-{
-    Environment::instance().captureException(std::current_exception());
-}
-
 const QString storedPhoneKey = QStringLiteral("phone");
 const QString storedPhoneCountryKey = QStringLiteral("phone_country_code");
 const QString onboardingShownKey = QStringLiteral("onboarding_shown");
@@ -55,7 +50,7 @@ void LoginService::recordScreenOpen()
         if (!prefs.getBool(onboardingShownKey).value_or(false))
             prefs.setBool(onboardingShownKey, true);
     } catch (...) {
-        report(); // only before start-up has completed
+        reportCurrentException(); // only before start-up has completed
     }
 }
 
@@ -66,7 +61,7 @@ std::optional<LoginService::StoredPhone> LoginService::storedPhone() const
         if (const auto phone = prefs.getString(storedPhoneKey))
             return StoredPhone { prefs.getString(storedPhoneCountryKey).value_or(QStringLiteral("US")), *phone };
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     return std::nullopt;
 }
@@ -76,7 +71,7 @@ QString LoginService::lastLoginMethod() const
     try {
         return Environment::instance().prefs().getString(UserPreferenceKeys::lastLoginMethod).value_or(QString());
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     return {};
 }
@@ -91,7 +86,7 @@ QCoro::Task<std::optional<QString>> LoginService::detectCountry()
         if (response.statusCode == 200)
             co_return countryCodeOf(response.body);
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return std::nullopt;
 }
@@ -105,7 +100,7 @@ bool LoginService::checkExistingAuth() const
         const auto userId = Environment::instance().prefs().getString(UserPreferenceKeys::userId);
         return userId && !userId->isEmpty();
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     return false;
 }
@@ -123,7 +118,7 @@ QCoro::Task<Json> LoginService::authenticateWithPhoneNumber(QString phoneNumber,
             { "countryCode", countryCode.toStdString() },
             { "message", result->value("message", Json()) } };
     } catch (...) {
-        report();
+        reportCurrentException();
     }
     co_return failure;
 }

@@ -17,11 +17,6 @@ constexpr auto typingDelay = 1s;
 constexpr auto requestDelay = 2s;
 constexpr auto errorDisplay = 2s;
 
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QString authorName(const ChatUser &user)
 {
     return user.firstName.value_or(QString());
@@ -88,7 +83,7 @@ void ChatScreenCubit::initializeChat(const QString &firstQuestion)
     QObject::disconnect(m_pushes);
     m_pushes
         = connect(&PushMessaging::instance(), &PushMessaging::messageReceived, this, [](const PushMessage &message) {
-              log().d("Got a message: " + message.dataText());
+              appLog().d("Got a message: " + message.dataText());
           });
     try {
         m_service.trackScreenOpen();
@@ -119,7 +114,7 @@ void ChatScreenCubit::initializeChat(const QString &firstQuestion)
 void ChatScreenCubit::_initializationFailed(std::exception_ptr error)
 {
     const QString text = QString::fromStdString(errorText(error));
-    log().e("Failed to initialize chat: " + text);
+    appLog().e("Failed to initialize chat: " + text);
     Environment::instance().captureException(error);
     m_state.publish(ChatScreenState::error(QStringLiteral("Failed to initialize chat"), {}, text));
     Q_EMIT errorShown(QStringLiteral("Failed to initialize chat"));
@@ -194,7 +189,7 @@ void ChatScreenCubit::_sendFailed(std::exception_ptr error)
 {
     _hideAiTyping();
     const QString text = QString::fromStdString(errorText(error));
-    log().e("Failed to send message to AI: " + text);
+    appLog().e("Failed to send message to AI: " + text);
     Environment::instance().captureException(error);
     _showError(QStringLiteral("Failed to send message"), {}, text);
 }

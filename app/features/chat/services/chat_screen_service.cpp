@@ -15,11 +15,6 @@
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QString newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -100,7 +95,7 @@ QCoro::Task<ChatMessages> ChatScreenService::getChatHistory(QString userId) cons
     try {
         co_return co_await readHistory(m_ai, std::move(userId));
     } catch (...) {
-        log().e("Failed to get chat history: " + QString::fromStdString(errorText(std::current_exception())));
+        appLog().e("Failed to get chat history: " + QString::fromStdString(errorText(std::current_exception())));
     }
     co_return {};
 }
@@ -130,7 +125,7 @@ QCoro::Task<std::optional<QString>> ChatScreenService::sendMessageToAi(Json conv
     try {
         co_return co_await askForReply(m_ai, std::move(conversation));
     } catch (...) {
-        log().e("Failed to send message to AI: " + QString::fromStdString(errorText(std::current_exception())));
+        appLog().e("Failed to send message to AI: " + QString::fromStdString(errorText(std::current_exception())));
     }
     co_return std::nullopt;
 }

@@ -3,11 +3,11 @@
 #include "app/core/clock.h"
 #include "app/utils/environment.h"
 
-using Service = CompaniesListService;
+using CompaniesService = CompaniesListService;
 
 namespace
 {
-void report(std::exception_ptr error)
+void captureFailure(std::exception_ptr error)
 {
     Environment::instance().captureException(error);
 }
@@ -28,8 +28,8 @@ QCoro::Task<CompaniesListCubit::Loaded> CompaniesListCubit::load(std::optional<Q
     if (given)
         loaded.companies = *given;
     else
-        loaded.companies = co_await Service::getAllCompanies();
-    loaded.tickers = co_await Service::getUserWatchlistTickers();
+        loaded.companies = co_await CompaniesService::getAllCompanies();
+    loaded.tickers = co_await CompaniesService::getUserWatchlistTickers();
     co_return loaded;
 }
 
@@ -41,7 +41,7 @@ void CompaniesListCubit::initialize(bool isCorrelationMode, bool isSearchSetting
 void CompaniesListCubit::initialize(
     std::optional<QList<CompanyRef>> initialCompanies, bool isCorrelationMode, bool isSearchSettingsMode)
 {
-    Service::trackScreenOpen(isCorrelationMode, isSearchSettingsMode);
+    CompaniesService::trackScreenOpen(isCorrelationMode, isSearchSettingsMode);
     CompaniesListState loading;
     loading.kind = CompaniesListState::Kind::Loading;
     m_state.publish(loading);
@@ -53,8 +53,8 @@ void CompaniesListCubit::initialize(
             next.kind = CompaniesListState::Kind::Loaded;
             next.allCompanies = loaded.companies;
             next.filteredCompanies = loaded.companies;
-            next.popularCompanies = Service::getPopularCompanies(loaded.companies);
-            next.recentlyAddedCompanies = Service::getRecentlyAddedCompanies(loaded.companies);
+            next.popularCompanies = CompaniesService::getPopularCompanies(loaded.companies);
+            next.recentlyAddedCompanies = CompaniesService::getRecentlyAddedCompanies(loaded.companies);
             next.userWatchlistTickers = loaded.tickers;
             next.isCorrelationMode = isCorrelationMode;
             next.isSearchSettingsMode = isSearchSettingsMode;
@@ -62,7 +62,7 @@ void CompaniesListCubit::initialize(
             m_state.publish(next);
         },
         [this](std::exception_ptr error) {
-            report(error);
+            captureFailure(error);
             CompaniesListState failed;
             failed.kind = CompaniesListState::Kind::Error;
             failed.message = QStringLiteral("Failed to load companies. Please try again.");
@@ -85,9 +85,9 @@ void CompaniesListCubit::applySearch()
 {
     if (isClosed() || !(state() == m_searchTakenFrom))
         return;
-    Service::trackCompanySearch(m_pendingQuery);
+    CompaniesService::trackCompanySearch(m_pendingQuery);
     CompaniesListState next = m_searchTakenFrom.copyWith();
-    next.filteredCompanies = Service::filterCompanies(m_searchTakenFrom.allCompanies, m_pendingQuery);
+    next.filteredCompanies = CompaniesService::filterCompanies(m_searchTakenFrom.allCompanies, m_pendingQuery);
     next.searchQuery = m_pendingQuery;
     m_state.publish(next);
 }
@@ -106,7 +106,7 @@ void CompaniesListCubit::tryToAddCompany(const QString &ticker)
     m_state.publish(adding);
     launch(
         m_add,
-        Service::tryToAddCompany(requested),
+        CompaniesService::tryToAddCompany(requested),
         [this, requested](bool added) {
             CompaniesListState next = state().copyWith();
             next.isAddingCompany = false;
@@ -123,7 +123,7 @@ void CompaniesListCubit::tryToAddCompany(const QString &ticker)
             Q_EMIT companyAdded();
         },
         [this, requested](std::exception_ptr error) {
-            report(error);
+            captureFailure(error);
             CompaniesListState next = state().copyWith();
             next.isAddingCompany = false;
             m_state.publish(next);
@@ -142,20 +142,20 @@ void CompaniesListCubit::refreshCompanies()
     m_state.publish(refreshing);
     launch(
         m_refreshCompanies,
-        Service::getAllCompanies(),
+        CompaniesService::getAllCompanies(),
         [this](const QList<CompanyRef> &companies) {
             CompaniesListState next = state().copyWith();
             next.allCompanies = companies;
             next.filteredCompanies
-                = next.hasSearchQuery() ? Service::filterCompanies(companies, next.searchQuery) : companies;
-            next.popularCompanies = Service::getPopularCompanies(companies);
-            next.recentlyAddedCompanies = Service::getRecentlyAddedCompanies(companies);
+                = next.hasSearchQuery() ? CompaniesService::filterCompanies(companies, next.searchQuery) : companies;
+            next.popularCompanies = CompaniesService::getPopularCompanies(companies);
+            next.recentlyAddedCompanies = CompaniesService::getRecentlyAddedCompanies(companies);
             next.isRefreshing = false;
             next.lastRefreshTime = Clock::now();
             m_state.publish(next);
         },
         [this](std::exception_ptr error) {
-            report(error);
+            captureFailure(error);
             CompaniesListState next = state().copyWith();
             next.isRefreshing = false;
             m_state.publish(next);
@@ -166,7 +166,7 @@ void CompaniesListCubit::refreshWatchlist()
 {
     if (!state().isLoaded())
         return;
-    launch(m_refreshWatchlist, Service::getUserWatchlistTickers(), [this](const QStringList &tickers) {
+    launch(m_refreshWatchlist, CompaniesService::getUserWatchlistTickers(), [this](const QStringList &tickers) {
         CompaniesListState next = state().copyWith();
         next.userWatchlistTickers = tickers;
         m_state.publish(next);
@@ -204,10 +204,10 @@ void CompaniesListCubit::saveWatchlist(const QStringList &tickers)
     m_state.publish(saving);
     launch(
         m_save,
-        Service::saveWatchlist(tickers),
+        CompaniesService::saveWatchlist(tickers),
         [this] { finishSave(true); },
         [this](std::exception_ptr error) {
-            report(error);
+            captureFailure(error);
             finishSave(false);
         });
 }

@@ -14,14 +14,14 @@ namespace
 {
 const QString screenName = QStringLiteral("Companies List");
 
-void track(const QString &event, QVariantMap properties)
+void trackCompanies(const QString &event, QVariantMap properties)
 {
     properties.insert(QStringLiteral("screen"), screenName);
     Environment::instance().mixpanelTrack(event, properties);
 }
 
 // Logs and reports a failure that passes on to the caller.
-void reportFailure(const QString &what, std::exception_ptr error)
+void reportServiceFailure(const QString &what, std::exception_ptr error)
 {
     Environment &environment = Environment::instance();
     environment.appLog().e(what + QStringLiteral(": ") + QString::fromStdString(errorText(error)));
@@ -62,7 +62,7 @@ QCoro::Task<QList<CompanyRef>> CompaniesListService::getAllCompanies()
                 active.append(std::make_shared<const Company>(std::move(company)));
         }
     } catch (...) {
-        reportFailure(QStringLiteral("Failed to load companies"), std::current_exception());
+        reportServiceFailure(QStringLiteral("Failed to load companies"), std::current_exception());
         throw;
     }
     co_return active;
@@ -74,7 +74,7 @@ QCoro::Task<QStringList> CompaniesListService::getUserWatchlistTickers()
         const User user = co_await UserService::instance().getMe();
         co_return user.watchlist;
     } catch (...) {
-        reportFailure(QStringLiteral("Failed to load the watchlist"), std::current_exception());
+        reportServiceFailure(QStringLiteral("Failed to load the watchlist"), std::current_exception());
         throw;
     }
 }
@@ -87,7 +87,7 @@ QCoro::Task<bool> CompaniesListService::tryToAddCompany(QString ticker)
             trackCompanyAdded(ticker);
         co_return added;
     } catch (...) {
-        reportFailure(QStringLiteral("Failed to add company ") + ticker, std::current_exception());
+        reportServiceFailure(QStringLiteral("Failed to add company ") + ticker, std::current_exception());
         co_return false;
     }
 }
@@ -118,7 +118,7 @@ QCoro::Task<void> CompaniesListService::addToWatchlist(QString ticker)
     try {
         co_await UserService::instance().addToWatchlist(ticker);
     } catch (...) {
-        reportFailure(
+        reportServiceFailure(
             QStringLiteral("Failed to add ") + ticker + QStringLiteral(" to watchlist"), std::current_exception());
         throw;
     }
@@ -130,7 +130,7 @@ QCoro::Task<void> CompaniesListService::removeFromWatchlist(QString ticker)
     try {
         co_await UserService::instance().removeFromWatchlist(ticker);
     } catch (...) {
-        reportFailure(
+        reportServiceFailure(
             QStringLiteral("Failed to remove ") + ticker + QStringLiteral(" from watchlist"), std::current_exception());
         throw;
     }
@@ -195,7 +195,7 @@ void CompaniesListService::trackScreenOpen(bool isCorrelationMode, bool isSearch
     const QString mode = isCorrelationMode ? QStringLiteral("correlation")
         : isSearchSettingsMode             ? QStringLiteral("search_settings")
                                            : QStringLiteral("normal");
-    track(QStringLiteral("Screen Open"),
+    trackCompanies(QStringLiteral("Screen Open"),
         { { QStringLiteral("mode"), mode },
             { QStringLiteral("matomoName"), screenName },
             { QStringLiteral("matomoAction"), mode } });
@@ -203,7 +203,7 @@ void CompaniesListService::trackScreenOpen(bool isCorrelationMode, bool isSearch
 
 void CompaniesListService::trackCompanySearch(const QString &query)
 {
-    track(QStringLiteral("Company Search"),
+    trackCompanies(QStringLiteral("Company Search"),
         { { QStringLiteral("query"), query },
             { QStringLiteral("query_length"), int(query.size()) },
             { QStringLiteral("matomoName"), QStringLiteral("Company Search") },
@@ -212,7 +212,7 @@ void CompaniesListService::trackCompanySearch(const QString &query)
 
 void CompaniesListService::trackCompanyAdded(const QString &ticker)
 {
-    track(QStringLiteral("Company Added"),
+    trackCompanies(QStringLiteral("Company Added"),
         { { QStringLiteral("ticker"), ticker },
             { QStringLiteral("matomoName"), QStringLiteral("Company Added") },
             { QStringLiteral("matomoAction"), ticker } });
@@ -220,7 +220,7 @@ void CompaniesListService::trackCompanyAdded(const QString &ticker)
 
 void CompaniesListService::trackWatchlistAdd(const QString &ticker)
 {
-    track(QStringLiteral("Watchlist Add"),
+    trackCompanies(QStringLiteral("Watchlist Add"),
         { { QStringLiteral("ticker"), ticker },
             { QStringLiteral("matomoName"), QStringLiteral("Watchlist Add") },
             { QStringLiteral("matomoAction"), ticker } });
@@ -228,7 +228,7 @@ void CompaniesListService::trackWatchlistAdd(const QString &ticker)
 
 void CompaniesListService::trackWatchlistRemove(const QString &ticker)
 {
-    track(QStringLiteral("Watchlist Remove"),
+    trackCompanies(QStringLiteral("Watchlist Remove"),
         { { QStringLiteral("ticker"), ticker },
             { QStringLiteral("matomoName"), QStringLiteral("Watchlist Remove") },
             { QStringLiteral("matomoAction"), ticker } });
@@ -236,7 +236,7 @@ void CompaniesListService::trackWatchlistRemove(const QString &ticker)
 
 void CompaniesListService::trackWatchlistBulkUpdate(int additions, int removals)
 {
-    track(QStringLiteral("Watchlist Bulk Update"),
+    trackCompanies(QStringLiteral("Watchlist Bulk Update"),
         { { QStringLiteral("additions"), additions },
             { QStringLiteral("removals"), removals },
             { QStringLiteral("total_changes"), additions + removals },

@@ -21,16 +21,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
-QString textOf(const std::exception_ptr &error)
-{
-    return QString::fromStdString(errorText(error));
-}
-
 bool isRefusedSignIn(const std::exception_ptr &error)
 {
     try {
@@ -48,21 +38,22 @@ QCoro::Task<void> collectAndSendDeviceInfo(bool pushAllowed, std::optional<QStri
 {
     const bool allowed = token.has_value() || pushAllowed;
     try {
-        log().i(QStringLiteral("=== COLLECTING DEVICE INFO ==="));
-        log().i(QStringLiteral("Token: ") + (token ? QStringLiteral("Present") : QStringLiteral("None")));
-        log().i(QStringLiteral("Push Allowed: ") + (allowed ? QStringLiteral("true") : QStringLiteral("false")));
+        appLog().i(QStringLiteral("=== COLLECTING DEVICE INFO ==="));
+        appLog().i(QStringLiteral("Token: ") + (token ? QStringLiteral("Present") : QStringLiteral("None")));
+        appLog().i(QStringLiteral("Push Allowed: ") + (allowed ? QStringLiteral("true") : QStringLiteral("false")));
         const Json deviceInfo = co_await DeviceInfoCollector::collectDeviceInfo();
-        log().i(QStringLiteral("Collected device info: ") + QString::fromStdString(deviceInfo.dump()));
+        appLog().i(QStringLiteral("Collected device info: ") + QString::fromStdString(deviceInfo.dump()));
         co_await UserService::instance().updateDeviceToken(token, deviceInfo, allowed);
-        log().i(QStringLiteral("Device info uploaded successfully"));
+        appLog().i(QStringLiteral("Device info uploaded successfully"));
     } catch (...) {
-        log().e(QStringLiteral("Error uploading device info: ") + textOf(std::current_exception()));
+        appLog().e(QStringLiteral("Error uploading device info: ")
+            + QString::fromStdString(errorText(std::current_exception())));
     }
 }
 
 void updateTokenOnBackend(std::optional<QString> token, bool pushAllowed)
 {
-    log().i(
+    appLog().i(
         QStringLiteral(" :: updateTokenOnBackend ") + (pushAllowed ? QStringLiteral("true") : QStringLiteral("false")));
     if (token)
         collectAndSendDeviceInfo(pushAllowed, std::move(token)); // nobody waits for it
@@ -75,10 +66,10 @@ QCoro::Task<std::optional<bool>> requestPushPermission()
     if (!FirebaseCore::instance().isInitialized())
         co_return std::nullopt;
     const PushMessaging::NotificationSettings settings = co_await PushMessaging::instance().requestPermission({});
-    log().i(QStringLiteral(" :: notificationSettings: ") + settings.toString());
+    appLog().i(QStringLiteral(" :: notificationSettings: ") + settings.toString());
     const bool pushAllowed = settings.authorizationStatus == PushMessaging::AuthorizationStatus::Authorized;
     if (!pushAllowed) {
-        log().i(QStringLiteral("Push permission denied - sending device info without token"));
+        appLog().i(QStringLiteral("Push permission denied - sending device info without token"));
         co_await collectAndSendDeviceInfo(false, std::nullopt);
     }
     co_return pushAllowed;
@@ -87,22 +78,22 @@ QCoro::Task<std::optional<bool>> requestPushPermission()
 QCoro::Task<void> preparePushPresentation()
 {
     PushMessaging &messaging = PushMessaging::instance();
-    log().i(QStringLiteral("Get APNS Token:"));
+    appLog().i(QStringLiteral("Get APNS Token:"));
     co_await messaging.getAPNSToken(); // never logged
-    log().i(QStringLiteral("APNS token done"));
+    appLog().i(QStringLiteral("APNS token done"));
     co_await messaging.setForegroundNotificationPresentationOptions(true, true, true);
 }
 
 QCoro::Task<void> logInitialMessage()
 {
-    log().i(QStringLiteral(" :: Firebase getInitialMessage:"));
+    appLog().i(QStringLiteral(" :: Firebase getInitialMessage:"));
     const std::optional<PushMessage> initial = co_await PushMessaging::instance().getInitialMessage();
     if (!initial)
         co_return;
-    log().i(initial->toString());
-    log().i(initial->dataText());
+    appLog().i(initial->toString());
+    appLog().i(initial->dataText());
     if (initial->notification)
-        log().i(initial->notification->title.value_or(QString()) + QStringLiteral(": ")
+        appLog().i(initial->notification->title.value_or(QString()) + QStringLiteral(": ")
             + initial->notification->body.value_or(QString()));
 }
 
@@ -190,7 +181,7 @@ void ContainerCubit::_initializePushNotifications()
     // A push service that fails must not keep the user from being refreshed: an expired sign-in would
     // otherwise go unnoticed.
     try {
-        log().i(QStringLiteral("Initializing push notifications for logged-in user"));
+        appLog().i(QStringLiteral("Initializing push notifications for logged-in user"));
         PushManager::instance().init();
         PushMessaging &messaging = PushMessaging::instance();
         messaging.onBackgroundMessage(firebaseMessagingBackgroundHandler);
@@ -229,33 +220,36 @@ void ContainerCubit::_initializePushNotifications()
 void ContainerCubit::_listenForPushes()
 {
     PushMessaging &messaging = PushMessaging::instance();
-    log().i(QStringLiteral(" :: Try to get FCM token:"));
+    appLog().i(QStringLiteral(" :: Try to get FCM token:"));
     // The token arrives when it arrives; its registration runs on by itself.
     launch(
         m_token,
         messaging.getToken(),
         [](std::optional<QString> token) { updateTokenOnBackend(std::move(token), true); },
-        [](std::exception_ptr error) { log().e(QStringLiteral("Error getting FCM token: ") + textOf(error)); });
+        [](std::exception_ptr error) {
+            appLog().e(QStringLiteral("Error getting FCM token: ") + QString::fromStdString(errorText(error)));
+        });
 
-    log().i(QStringLiteral(" :: Firebase onTokenRefresh:"));
+    appLog().i(QStringLiteral(" :: Firebase onTokenRefresh:"));
     connect(&messaging, &PushMessaging::tokenRefreshed, this, [](const QString &token) {
         updateTokenOnBackend(token, true);
     });
     connect(&messaging, &PushMessaging::tokenRefreshFailed, this, [](const QString &error) {
-        log().e(QStringLiteral("Error getting FCM APN token: ") + error);
+        appLog().e(QStringLiteral("Error getting FCM APN token: ") + error);
     });
 
-    log().i(QStringLiteral(" :: Firebase onMessageOpenedApp:"));
+    appLog().i(QStringLiteral(" :: Firebase onMessageOpenedApp:"));
     connect(&messaging, &PushMessaging::messageOpenedApp, this, [](const PushMessage &message) {
-        log().i(message.toString());
-        log().i(message.dataText());
+        appLog().i(message.toString());
+        appLog().i(message.dataText());
     });
 }
 
 void ContainerCubit::_pushSetUpEnded(std::exception_ptr failure)
 {
     if (failure)
-        log().e(QStringLiteral("Error initializing push notifications: ") + textOf(failure));
+        appLog().e(
+            QStringLiteral("Error initializing push notifications: ") + QString::fromStdString(errorText(failure)));
     if (mounted())
         refreshUser();
 }
@@ -270,7 +264,7 @@ void ContainerCubit::refreshUser()
                 m_myUser->publish(std::move(user));
         },
         [this](std::exception_ptr failure) {
-            log().e(QStringLiteral("Error getting user data: ") + textOf(failure));
+            appLog().e(QStringLiteral("Error getting user data: ") + QString::fromStdString(errorText(failure)));
             if (!isRefusedSignIn(failure) || !mounted())
                 return;
             launch(m_refresh, UserStorageHelper::clearUserData(), [this] {

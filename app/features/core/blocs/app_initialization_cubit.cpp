@@ -6,14 +6,6 @@
 #include "app/utils/firebase_core.h"
 #include "app/utils/time_zone_database.h"
 
-namespace
-{
-QString textOf(std::exception_ptr error)
-{
-    return QString::fromStdString(errorText(error));
-}
-} // namespace
-
 AppInitializationCubit::Stages AppInitializationCubit::defaultStages()
 {
     return {
@@ -59,8 +51,8 @@ void AppInitializationCubit::_runStage(QCoro::Task<void> stage, std::function<vo
 void AppInitializationCubit::_fail(std::exception_ptr error)
 {
     reportFailure(error);
-    m_state.publish(
-        AppInitializationState::failed(QStringLiteral("Failed to initialize app: ") + textOf(error), error));
+    m_state.publish(AppInitializationState::failed(
+        QStringLiteral("Failed to initialize app: ") + QString::fromStdString(errorText(error)), error));
 }
 
 QCoro::Task<void> AppInitializationCubit::_initializeFirebase(Step firebase)
@@ -71,7 +63,8 @@ QCoro::Task<void> AppInitializationCubit::_initializeFirebase(Step firebase)
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         Environment::instance().appLog().e(
-            QStringLiteral("Firebase initialization error (might be already initialized): ") + textOf(error));
+            QStringLiteral("Firebase initialization error (might be already initialized): ")
+            + QString::fromStdString(errorText(error)));
         Environment::instance().captureException(error);
     }
 }
@@ -92,7 +85,8 @@ QCoro::Task<void> AppInitializationCubit::_initializeMixpanel(Step analytics)
         Environment::instance().appLog().i(QStringLiteral("Mixpanel initialization completed"));
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        Environment::instance().appLog().e(QStringLiteral("Mixpanel init error: ") + textOf(error));
+        Environment::instance().appLog().e(
+            QStringLiteral("Mixpanel init error: ") + QString::fromStdString(errorText(error)));
         Environment::instance().captureException(error);
     }
 }

@@ -10,21 +10,12 @@
 #include <cmath>
 
 using namespace std::chrono_literals;
-using Kind = CorrelationResultsState::Kind;
+using ResultsKind = CorrelationResultsState::Kind;
 
 namespace
 {
 constexpr auto returnAfterFailure = 3s;
 
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
-QString text(std::exception_ptr error)
-{
-    return QString::fromStdString(errorText(error));
-}
 } // namespace
 
 CorrelationResultsCubit::CorrelationResultsCubit(QObject *parent)
@@ -58,10 +49,11 @@ void CorrelationResultsCubit::initialize(const QString &ticker)
         CorrelationResultsState::loading(QStringLiteral("Loading data for ") + ticker + QStringLiteral("...")));
 
     const auto failed = [this](std::exception_ptr error) {
-        log().e(QStringLiteral("Failed to initialize correlation analysis: ") + text(error));
+        appLog().e(
+            QStringLiteral("Failed to initialize correlation analysis: ") + QString::fromStdString(errorText(error)));
         Environment::instance().captureException(error);
         m_state.publish(CorrelationResultsState::failure(
-            QStringLiteral("Failed to initialize: ") + text(error), std::nullopt, error));
+            QStringLiteral("Failed to initialize: ") + QString::fromStdString(errorText(error)), std::nullopt, error));
     };
     try {
         CorrelationResultsService::trackScreenOpen();
@@ -135,14 +127,14 @@ void CorrelationResultsCubit::_searchFrom(int index)
             m_service->getCorrelationData(instrument, before.correlationStrategy, before.ticker),
             [this, index, instrument](std::vector<Correlation> found) {
                 if (!found.empty()) {
-                    log().d(QStringLiteral("Got %1 correlations for %2").arg(found.size()).arg(instrument));
+                    appLog().d(QStringLiteral("Got %1 correlations for %2").arg(found.size()).arg(instrument));
                     for (const Correlation &match : found) {
-                        log().d(QStringLiteral("Correlation: %1 vs %2, dates: %3 to %4, prediction: %5%")
-                                    .arg(match.ticker,
-                                        match.secondTicker,
-                                        match.startDate.toIso8601(),
-                                        match.endDate.toIso8601(),
-                                        NumberFormat::qShortest(match.predictionGrowthPercent)));
+                        appLog().d(QStringLiteral("Correlation: %1 vs %2, dates: %3 to %4, prediction: %5%")
+                                       .arg(match.ticker,
+                                           match.secondTicker,
+                                           match.startDate.toIso8601(),
+                                           match.endDate.toIso8601(),
+                                           NumberFormat::qShortest(match.predictionGrowthPercent)));
                         m_search->matches.append(match);
                     }
                 }
@@ -177,11 +169,12 @@ void CorrelationResultsCubit::_processCorrelations(int index)
                 const int count = int(matches.size());
                 QList<HistogramBin> histogram;
                 if (!processed.moves.isEmpty()) {
-                    log().d(QStringLiteral("Calculating histogram data for %1 moves").arg(processed.moves.size()));
+                    appLog().d(QStringLiteral("Calculating histogram data for %1 moves").arg(processed.moves.size()));
                     try {
                         histogram = CorrelationResultsService::calculateHistogramData(processed.moves, count);
                     } catch (...) {
-                        log().e(QStringLiteral("Error calculating histogram data: ") + text(std::current_exception()));
+                        appLog().e(QStringLiteral("Error calculating histogram data: ")
+                            + QString::fromStdString(errorText(std::current_exception())));
                     }
                 }
                 const CorrelationStats stats = CorrelationResultsService::calculateCorrelationStats(
@@ -209,7 +202,7 @@ void CorrelationResultsCubit::_processCorrelations(int index)
                                         .bullishMove = stats.bullishMove,
                                         .bearishMove = stats.bearishMove,
                                         .isLoading = index + 1 < instruments })
-                                    .as(Kind::PartialUpdate, message));
+                                    .as(ResultsKind::PartialUpdate, message));
             } catch (...) {
                 _failSearch(std::current_exception());
                 return;
@@ -234,10 +227,10 @@ void CorrelationResultsCubit::_finishSearch()
 
 void CorrelationResultsCubit::_failSearch(std::exception_ptr error)
 {
-    log().e(QStringLiteral("Failed to complete correlation analysis: ") + text(error));
+    appLog().e(QStringLiteral("Failed to complete correlation analysis: ") + QString::fromStdString(errorText(error)));
     Environment::instance().captureException(error);
-    m_state.publish(
-        CorrelationResultsState::failure(QStringLiteral("Analysis failed: ") + text(error), std::nullopt, error));
+    m_state.publish(CorrelationResultsState::failure(
+        QStringLiteral("Analysis failed: ") + QString::fromStdString(errorText(error)), std::nullopt, error));
     CorrelationResultsState before = std::move(m_search->before);
     m_search.reset();
     launch(m_step, m_sleep(returnAfterFailure), [this, before] { m_state.publish(before); });
@@ -248,7 +241,7 @@ void CorrelationResultsCubit::updateCorrelationStrategy(const QString &strategy)
     const CorrelationResultsState current = state();
     if (!current.isLoaded())
         return;
-    CorrelationResultsState changed = current.as(Kind::StrategyChanged);
+    CorrelationResultsState changed = current.as(ResultsKind::StrategyChanged);
     changed.correlationStrategy = strategy;
     changed.isLoading = false;
     changed.currentLoadingTicker.reset();

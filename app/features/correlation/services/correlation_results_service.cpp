@@ -26,26 +26,11 @@ constexpr int mainChartDays = 180;
 constexpr qsizetype binsShownWhole = 15;
 constexpr qsizetype binsKept = 10;
 
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
-QString text(std::exception_ptr error)
-{
-    return QString::fromStdString(errorText(error));
-}
-
 // A bound or label number without the noise of adding widths (0.30000000000000004) or a negative zero.
 double tidy(double value)
 {
     const double clean = NumberFormat::withoutNoise(value);
     return clean == 0 ? 0.0 : clean;
-}
-
-QString percent(double value, int decimals)
-{
-    return NumberFormat::qFixed(value, decimals) + QLatin1Char('%');
 }
 
 double binWidth(double range)
@@ -107,9 +92,9 @@ QList<HistogramBin> folded(const QList<HistogramBin> &bins)
 
 void logBins(const QList<HistogramBin> &bins)
 {
-    log().d(QStringLiteral("Generated %1 histogram bins with distribution:").arg(bins.size()));
+    appLog().d(QStringLiteral("Generated %1 histogram bins with distribution:").arg(bins.size()));
     for (const HistogramBin &bin : bins)
-        log().d(
+        appLog().d(
             QStringLiteral("  %1: %2 (%3%)").arg(bin.lbl).arg(bin.count).arg(NumberFormat::qFixed(bin.percentage, 1)));
 }
 } // namespace
@@ -175,7 +160,8 @@ QCoro::Task<CandleEntities> CorrelationResultsService::getMainGraphData(QString 
             entities.push_back(candleEntity(candle));
         co_return CandleEntities(std::move(entities));
     } catch (...) {
-        log().e(QStringLiteral("Failed to get main graph data: ") + text(std::current_exception()));
+        appLog().e(QStringLiteral("Failed to get main graph data: ")
+            + QString::fromStdString(errorText(std::current_exception())));
     }
     co_return CandleEntities();
 }
@@ -191,7 +177,8 @@ QCoro::Task<CompanyRef> CorrelationResultsService::updateCompanyData(QString tic
         if (company)
             co_return std::make_shared<const Company>(std::move(*company));
     } catch (...) {
-        log().e(QStringLiteral("Failed to update company data: ") + text(std::current_exception()));
+        appLog().e(QStringLiteral("Failed to update company data: ")
+            + QString::fromStdString(errorText(std::current_exception())));
     }
     const DateTime now = Clock::now();
     co_return std::make_shared<const Company>(ticker, now, now, ticker, ticker);
@@ -201,16 +188,17 @@ QCoro::Task<std::vector<Correlation>> CorrelationResultsService::getCorrelationD
     QString secondTicker, QString strategy, QString ticker)
 {
     AnalysisService analysis = m_analysis;
-    log().d(
+    appLog().d(
         QStringLiteral("Getting correlation data for %1 vs %2 with strategy %3").arg(ticker, secondTicker, strategy));
     try {
         std::vector<Correlation> found = co_await analysis.getCorrelationData(secondTicker, strategy, ticker);
-        log().d(QStringLiteral("Received %1 correlations for %2 vs %3").arg(found.size()).arg(ticker, secondTicker));
+        appLog().d(QStringLiteral("Received %1 correlations for %2 vs %3").arg(found.size()).arg(ticker, secondTicker));
         if (!found.empty())
-            log().d(QString::fromStdString(found.front().toJson().dump()));
+            appLog().d(QString::fromStdString(found.front().toJson().dump()));
         co_return found;
     } catch (...) {
-        log().e(QStringLiteral("Failed to get correlation data: ") + text(std::current_exception()));
+        appLog().e(QStringLiteral("Failed to get correlation data: ")
+            + QString::fromStdString(errorText(std::current_exception())));
     }
     co_return std::vector<Correlation>();
 }
@@ -248,13 +236,13 @@ QCoro::Task<ProcessedCorrelations> CorrelationResultsService::processCorrelation
             entities.reserve(entry.candles.size());
             for (const Candle &candle : entry.candles)
                 entities.push_back(candleEntity(candle));
-            log().d(QStringLiteral("Got %1 candles for %2 from %3 to %4")
-                        .arg(entities.size())
-                        .arg(window.ticker, from.toIso8601(), to.toIso8601()));
+            appLog().d(QStringLiteral("Got %1 candles for %2 from %3 to %4")
+                           .arg(entities.size())
+                           .arg(window.ticker, from.toIso8601(), to.toIso8601()));
             processed.correlationCandles.insert(window.ticker, CandleEntities(std::move(entities)));
         } catch (...) {
-            log().e(
-                QStringLiteral("Failed to get candles for %1: %2").arg(window.ticker, text(std::current_exception())));
+            appLog().e(QStringLiteral("Failed to get candles for %1: %2")
+                           .arg(window.ticker, QString::fromStdString(errorText(std::current_exception()))));
         }
     }
 
@@ -284,7 +272,7 @@ CorrelationStats CorrelationResultsService::calculateCorrelationStats(
         for (const KLineEntity &candle : candles) {
             const double change = candle.change.value_or(0);
             if (!std::isfinite(change)) {
-                log().w(QStringLiteral("Left a predicted move that is not a finite number out of the mean"));
+                appLog().w(QStringLiteral("Left a predicted move that is not a finite number out of the mean"));
                 continue;
             }
             sum += change;
@@ -303,8 +291,8 @@ QList<HistogramBin> CorrelationResultsService::calculateHistogramData(const QLis
         if (std::isfinite(move))
             finite.push_back(move);
     if (finite.size() < size_t(moves.size()))
-        log().w(QStringLiteral("Left %1 predicted moves that are not finite numbers out of the histogram")
-                    .arg(size_t(moves.size()) - finite.size()));
+        appLog().w(QStringLiteral("Left %1 predicted moves that are not finite numbers out of the histogram")
+                       .arg(size_t(moves.size()) - finite.size()));
     if (finite.empty())
         return {};
     const double of = matches > 0 ? double(matches) : double(finite.size());
@@ -312,7 +300,9 @@ QList<HistogramBin> CorrelationResultsService::calculateHistogramData(const QLis
     const auto [lowest, highest] = std::minmax_element(finite.begin(), finite.end());
     const double lo = *lowest, hi = *highest;
     if (hi - lo < 0.1) {
-        const QList<HistogramBin> single { { lo - 0.05, hi + 0.05, int(finite.size()), 100.0, lo, percent(lo, 1) } };
+        const QList<HistogramBin> single {
+            { lo - 0.05, hi + 0.05, int(finite.size()), 100.0, lo, NumberFormat::qPercent(lo, 1) }
+        };
         logBins(single);
         return single;
     }
@@ -339,13 +329,13 @@ QList<HistogramBin> CorrelationResultsService::calculateHistogramData(const QLis
         const double start = startOf(index), end = startOf(index + 1);
         QString label;
         if (width < 1)
-            label = percent(start, 1) + QStringLiteral(" to ") + percent(end, 1);
+            label = NumberFormat::qPercent(start, 1) + QStringLiteral(" to ") + NumberFormat::qPercent(end, 1);
         else if (index == 0)
-            label = QStringLiteral("< ") + percent(end, 0);
+            label = QStringLiteral("< ") + NumberFormat::qPercent(end, 0);
         else if (end >= tidy(top))
-            label = QStringLiteral("> ") + percent(start, 0);
+            label = QStringLiteral("> ") + NumberFormat::qPercent(start, 0);
         else
-            label = percent(start, 0) + QStringLiteral(" to ") + percent(end, 0);
+            label = NumberFormat::qPercent(start, 0) + QStringLiteral(" to ") + NumberFormat::qPercent(end, 0);
         bins.append({ start, end, count, count / of * 100, (start + end) / 2, label });
     }
     if (bins.size() > binsShownWhole)

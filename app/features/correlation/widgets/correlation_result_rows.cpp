@@ -3,8 +3,6 @@
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
-#include <QDate>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -15,17 +13,9 @@ namespace
 {
 constexpr std::size_t mainChartSize = 170;
 constexpr std::size_t highlightedFromEnd = 70;
-constexpr int64_t dayMs = 24 * 60 * 60 * 1000;
 constexpr std::size_t historicalDays = 90;
 constexpr int scenarioDays = 30;
 constexpr std::size_t scenariosShown = 10;
-
-QString dayText(const DateTime &date)
-{
-    const DateTime::Fields day = date.toLocal().fields();
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(QDate(int(day.year), day.month, day.day), QStringLiteral("MMM dd, yyyy"));
-}
 
 QString yearOf(const DateTime &date)
 {
@@ -47,7 +37,7 @@ qint64 highlightFrom(const CandleEntities &candles, const DateTime &now)
 {
     if (candles.size() > highlightedFromEnd)
         return candles[candles.size() - highlightedFromEnd].time;
-    return now.millisecondsSinceEpoch() - 40 * dayMs;
+    return now.millisecondsSinceEpoch() - 40 * DateTime::millisecondsPerDay;
 }
 
 QString progressLine(const CorrelationResultsState &state)
@@ -193,9 +183,9 @@ CellTexts cellTexts(const QString &ticker, const Correlation &correlation)
         : direction == Direction::Down               ? QStringLiteral(" ↓")
                                                      : QString();
     const int64_t days
-        = std::abs(correlation.targetDate.differenceInMicroseconds(correlation.endDate)) / (dayMs * 1000);
+        = std::abs(correlation.targetDate.differenceInMicroseconds(correlation.endDate)) / DateTime::microsecondsPerDay;
     return { QStringLiteral("Historical correlation ") + ticker + QLatin1Char(':') + correlation.secondTicker,
-        dayText(correlation.startDate) + QStringLiteral(" - ") + dayText(correlation.endDate),
+        NumberFormat::qDay(correlation.startDate) + QStringLiteral(" - ") + NumberFormat::qDay(correlation.endDate),
         NumberFormat::qFixed(correlation.beta, 2),
         NumberFormat::qFixed(correlation.predictionGrowthPercent, 2) + QLatin1Char('%') + arrow,
         direction,

@@ -15,17 +15,12 @@
 #include <map>
 
 using namespace std::chrono_literals;
-using Kind = HomeSectionStatus::Kind;
+using SectionKind = HomeSectionStatus::Kind;
 
 namespace
 {
 constexpr int lightRows = 20;
 constexpr double valueWithoutFigure = 1'000'000;
-
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
 
 constexpr RowRole<HomeCards::Row> cardRoles[] = {
     { "ticker", [](const HomeCards::Row &row) -> QVariant { return row.ticker; } },
@@ -139,10 +134,6 @@ QCoro::Task<ListChanges> indicatorsOf(QCoro::Task<Json> answer)
     co_return ListChanges { std::move(changes), read.empty };
 }
 
-QString text(const std::exception_ptr &error)
-{
-    return QString::fromStdString(errorText(error));
-}
 } // namespace
 
 HomeCubit::HomeCubit(QObject *parent)
@@ -259,13 +250,13 @@ HomeStateV2::Changes HomeCubit::withStatus(
 
 void HomeCubit::loaded(HomeStateV2::Changes changes, const QString &section, bool empty)
 {
-    update(withStatus(std::move(changes), section, { empty ? Kind::Empty : Kind::Loaded, {} }));
+    update(withStatus(std::move(changes), section, { empty ? SectionKind::Empty : SectionKind::Loaded, {} }));
 }
 
 void HomeCubit::failed(const QString &section, std::exception_ptr error)
 {
     Environment::instance().captureException(error);
-    update(withStatus({}, section, { Kind::Failed, text(error) }));
+    update(withStatus({}, section, { SectionKind::Failed, QString::fromStdString(errorText(error)) }));
 }
 
 void HomeCubit::_afterWait(std::chrono::milliseconds wait, std::function<void()> next)
@@ -276,7 +267,7 @@ void HomeCubit::_afterWait(std::chrono::milliseconds wait, std::function<void()>
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
             Environment::instance().captureException(error);
-            update({ .isLoading = false, .errorMessage = text(error) });
+            update({ .isLoading = false, .errorMessage = QString::fromStdString(errorText(error)) });
         }
     });
 }
@@ -321,7 +312,7 @@ void HomeCubit::retry(const QString &section)
     const auto loader = loaders.find(section);
     if (loader == loaders.end() && !candleSections.contains(section))
         return;
-    update(withStatus({}, section, { Kind::Loading, {} }));
+    update(withStatus({}, section, { SectionKind::Loading, {} }));
     if (loader != loaders.end())
         loader->second();
     else
@@ -349,14 +340,14 @@ HomeCubit::Request &HomeCubit::candleRequest(const QString &ticker)
 
 void HomeCubit::_loadCandles(const QString &ticker)
 {
-    log().d(QStringLiteral("HomeCubitV2: Loading candles for ") + ticker);
+    appLog().d(QStringLiteral("HomeCubitV2: Loading candles for ") + ticker);
     launch(
         candleRequest(ticker),
         m_marketData.getCandles(ticker),
         [this, ticker](std::vector<Candle> answer) {
-            log().d(QStringLiteral("HomeCubitV2: Received %1 candles for ").arg(answer.size()) + ticker);
+            appLog().d(QStringLiteral("HomeCubitV2: Received %1 candles for ").arg(answer.size()) + ticker);
             if (answer.empty()) {
-                log().w(QStringLiteral("HomeCubitV2: No candles received for ") + ticker);
+                appLog().w(QStringLiteral("HomeCubitV2: No candles received for ") + ticker);
                 loaded({}, ticker, true);
                 return;
             }
@@ -373,10 +364,11 @@ void HomeCubit::_loadCandles(const QString &ticker)
             else if (ticker == QLatin1String("IWM"))
                 changes.candlesIWM = std::move(candles);
             loaded(std::move(changes), ticker, false);
-            log().d(QStringLiteral("HomeCubitV2: Updated state with %1 %2 candles").arg(count).arg(ticker));
+            appLog().d(QStringLiteral("HomeCubitV2: Updated state with %1 %2 candles").arg(count).arg(ticker));
         },
         [this, ticker](std::exception_ptr error) {
-            log().e(QStringLiteral("HomeCubitV2: Error loading candles for %1: %2").arg(ticker, text(error)));
+            appLog().e(QStringLiteral("HomeCubitV2: Error loading candles for %1: %2")
+                           .arg(ticker, QString::fromStdString(errorText(error))));
             failed(ticker, error);
         });
 }
@@ -387,7 +379,9 @@ void HomeCubit::_loadUserData()
         m_user,
         UserService::instance().getMe(),
         [this](User user) { update({ .userData = std::move(user) }); },
-        [](std::exception_ptr error) { log().e(QStringLiteral("Error loading user data: ") + text(error)); });
+        [](std::exception_ptr error) {
+            appLog().e(QStringLiteral("Error loading user data: ") + QString::fromStdString(errorText(error)));
+        });
 }
 
 void HomeCubit::_loadMarketMovers()

@@ -9,11 +9,6 @@ namespace
 {
 constexpr auto refreshInterval = 300s;
 
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
 QList<Candle> toList(std::vector<Candle> candles)
 {
     return QList<Candle>(std::make_move_iterator(candles.begin()), std::make_move_iterator(candles.end()));
@@ -63,7 +58,7 @@ std::optional<ListTileGraphState> ListTileGraphCubit::currentLoadedState() const
 void ListTileGraphCubit::fetchCandles()
 {
     if (m_symbol.isEmpty()) {
-        log().d(QStringLiteral("ListTileGraphCubitV2: Skipping fetchCandles - symbol is null or empty"));
+        appLog().d(QStringLiteral("ListTileGraphCubitV2: Skipping fetchCandles - symbol is null or empty"));
         return;
     }
     const std::optional<ListTileGraphState> loaded = currentLoadedState();
@@ -88,7 +83,7 @@ void ListTileGraphCubit::fetchCandles()
         },
         [this, symbol, previous](std::exception_ptr error) {
             const QString text = QString::fromStdString(errorText(error));
-            log().d(QStringLiteral("Error fetching candles for %1: %2").arg(symbol, text));
+            appLog().d(QStringLiteral("Error fetching candles for %1: %2").arg(symbol, text));
             Environment::instance().captureException(error);
             ListTileGraphService::trackGraphError(symbol, text);
             m_state.publish(ListTileGraphState::error(previous));
@@ -114,8 +109,8 @@ void ListTileGraphCubit::refreshCandles()
         },
         [this, symbol](std::exception_ptr error) {
             m_refreshing = false;
-            log().d(QStringLiteral("Error refreshing candles for %1: %2")
-                        .arg(symbol, QString::fromStdString(errorText(error))));
+            appLog().d(QStringLiteral("Error refreshing candles for %1: %2")
+                           .arg(symbol, QString::fromStdString(errorText(error))));
             Environment::instance().captureException(error);
         });
 }

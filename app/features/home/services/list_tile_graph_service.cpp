@@ -13,7 +13,7 @@ namespace
 {
 constexpr auto graphDays = std::chrono::hours(24 * 30);
 
-void track(const QString &event, QVariantMap properties)
+void trackGraph(const QString &event, QVariantMap properties)
 {
     properties.insert(QStringLiteral("widget"), QStringLiteral("list_tile_graph"));
     Environment::instance().mixpanelTrack(event, properties);
@@ -64,7 +64,7 @@ bool ListTileGraphService::shouldRefreshCandles(const DateTime &fetchedAt)
 
 void ListTileGraphService::trackCandlesFetched(const QString &symbol, int count)
 {
-    track(QStringLiteral("List Tile Candles Fetched"),
+    trackGraph(QStringLiteral("List Tile Candles Fetched"),
         { { QStringLiteral("symbol"), symbol },
             { QStringLiteral("candle_count"), count },
             { QStringLiteral("matomoName"), QStringLiteral("List Tile Graph") },
@@ -73,7 +73,7 @@ void ListTileGraphService::trackCandlesFetched(const QString &symbol, int count)
 
 void ListTileGraphService::trackGraphDisplayed(const QString &symbol)
 {
-    track(QStringLiteral("List Tile Graph Displayed"),
+    trackGraph(QStringLiteral("List Tile Graph Displayed"),
         { { QStringLiteral("symbol"), symbol },
             { QStringLiteral("matomoName"), QStringLiteral("List Tile Graph") },
             { QStringLiteral("matomoAction"), QStringLiteral("display") } });
@@ -81,7 +81,7 @@ void ListTileGraphService::trackGraphDisplayed(const QString &symbol)
 
 void ListTileGraphService::trackGraphError(const QString &symbol, const QString &error)
 {
-    track(QStringLiteral("List Tile Graph Error"),
+    trackGraph(QStringLiteral("List Tile Graph Error"),
         { { QStringLiteral("symbol"), symbol },
             { QStringLiteral("error"), error },
             { QStringLiteral("matomoName"), QStringLiteral("List Tile Graph Error") },

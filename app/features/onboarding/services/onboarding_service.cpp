@@ -1,6 +1,7 @@
 #include "app/features/onboarding/services/onboarding_service.h"
 
 #include "app/core/clock.h"
+#include "app/core/date_time.h"
 #include "app/services/user/user_storage_helper.h"
 #include "app/utils/environment.h"
 
@@ -12,14 +13,7 @@ const QString OnboardingService::lastPageKey = QStringLiteral("onboarding_last_p
 
 namespace
 {
-constexpr int64_t microsecondsPerDay = 86'400'000'000LL;
-
-PreferenceStore &prefs()
-{
-    return Environment::instance().prefs();
-}
-
-void track(const QString &event, QVariantMap properties)
+void trackOnboarding(const QString &event, QVariantMap properties)
 {
     Environment::instance().mixpanelTrack(event, properties);
 }
@@ -27,7 +21,7 @@ void track(const QString &event, QVariantMap properties)
 
 bool OnboardingService::isFirstTimeUser() const
 {
-    return !prefs().getBool(completedKey).value_or(false);
+    return !appPrefs().getBool(completedKey).value_or(false);
 }
 
 bool OnboardingService::shouldShowOnboarding() const
@@ -37,7 +31,7 @@ bool OnboardingService::shouldShowOnboarding() const
     const std::optional<User> user = UserStorageHelper::getLocalUserData();
     if (!user || !user->createdAt)
         return true;
-    const int64_t days = Clock::now().differenceInMicroseconds(*user->createdAt) / microsecondsPerDay;
+    const int64_t days = Clock::now().differenceInMicroseconds(*user->createdAt) / DateTime::microsecondsPerDay;
     if (days > maxAccountAgeDays) {
         markOnboardingCompleted();
         return false;
@@ -71,7 +65,7 @@ QList<OnboardingPage> OnboardingService::getOnboardingContent() const
 
 OnboardingProgress OnboardingService::getOnboardingProgress() const
 {
-    const PreferenceStore &store = prefs();
+    const PreferenceStore &store = appPrefs();
     return { store.getBool(completedKey).value_or(false),
         store.getString(completedDateKey),
         int(store.getInt(lastPageKey).value_or(0)) };
@@ -79,19 +73,19 @@ OnboardingProgress OnboardingService::getOnboardingProgress() const
 
 void OnboardingService::markOnboardingCompleted() const
 {
-    PreferenceStore &store = prefs();
+    PreferenceStore &store = appPrefs();
     store.setBool(completedKey, true);
     store.setString(completedDateKey, Clock::now().toLocal().toIso8601());
 }
 
 void OnboardingService::saveProgress(int page) const
 {
-    prefs().setInt(lastPageKey, page);
+    appPrefs().setInt(lastPageKey, page);
 }
 
 void OnboardingService::trackScreenOpen() const
 {
-    track(QStringLiteral("Screen Open"),
+    trackOnboarding(QStringLiteral("Screen Open"),
         { { QStringLiteral("screen"), QStringLiteral("Onboarding") },
             { QStringLiteral("matomoName"), QStringLiteral("Onboarding") },
             { QStringLiteral("matomoAction"), QString() },
@@ -100,7 +94,7 @@ void OnboardingService::trackScreenOpen() const
 
 void OnboardingService::trackPageView(int page, const QString &title) const
 {
-    track(QStringLiteral("Onboarding Page View"),
+    trackOnboarding(QStringLiteral("Onboarding Page View"),
         { { QStringLiteral("pageIndex"), page },
             { QStringLiteral("pageTitle"), title },
             { QStringLiteral("screen"), QString(QStringLiteral("Onboarding Page ") + QString::number(page)) } });
@@ -108,7 +102,7 @@ void OnboardingService::trackPageView(int page, const QString &title) const
 
 void OnboardingService::trackSkip(int page, int pageCount) const
 {
-    track(QStringLiteral("Onboarding Skip"), skipProperties(page, pageCount));
+    trackOnboarding(QStringLiteral("Onboarding Skip"), skipProperties(page, pageCount));
 }
 
 QVariantMap OnboardingService::skipProperties(int page, int pageCount)

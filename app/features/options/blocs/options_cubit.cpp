@@ -7,14 +7,6 @@
 #include "app/services/user/user_storage_helper.h"
 #include "app/utils/environment.h"
 
-namespace
-{
-QString textOf(std::exception_ptr error)
-{
-    return QString::fromStdString(errorText(error));
-}
-} // namespace
-
 OptionsState OptionsState::loading()
 {
     OptionsState state;
@@ -58,7 +50,8 @@ QCoro::Task<User> OptionsCubit::loadUserData()
         log.d(QStringLiteral("User data loaded: ") + user.id);
         co_return user;
     } catch (...) {
-        log.e(QStringLiteral("Error loading user data: ") + textOf(std::current_exception()));
+        log.e(
+            QStringLiteral("Error loading user data: ") + QString::fromStdString(errorText(std::current_exception())));
         throw;
     }
 }
@@ -71,8 +64,8 @@ QCoro::Task<bool> OptionsCubit::checkMarketStatus(QString userId)
         MarketService market;
         co_return co_await market.isMarketOpen();
     } catch (...) {
-        Environment::instance().appLog().e(
-            QStringLiteral("Error checking market status: ") + textOf(std::current_exception()));
+        Environment::instance().appLog().e(QStringLiteral("Error checking market status: ")
+            + QString::fromStdString(errorText(std::current_exception())));
     }
     co_return false;
 }
@@ -85,7 +78,7 @@ void OptionsCubit::initialize()
     m_state.publish(OptionsState::loading());
     const auto failed = [this](std::exception_ptr error) {
         Environment::instance().captureException(error);
-        m_state.publish(OptionsState::failed(textOf(error)));
+        m_state.publish(OptionsState::failed(QString::fromStdString(errorText(error))));
     };
     launch(
         m_load,
@@ -119,7 +112,8 @@ void OptionsCubit::refreshUserData()
         [](std::exception_ptr error) {
             Environment &environment = Environment::instance();
             environment.captureException(error);
-            environment.appLog().e(QStringLiteral("Error refreshing user data: ") + textOf(error));
+            environment.appLog().e(
+                QStringLiteral("Error refreshing user data: ") + QString::fromStdString(errorText(error)));
         });
 }
 

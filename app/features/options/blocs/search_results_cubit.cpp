@@ -20,7 +20,7 @@ void logLine(const QString &message)
     Environment::instance().appLog().d(logPrefix + message);
 }
 
-constexpr RowRole<SearchTradeRow> tradeRoles[] = {
+constexpr RowRole<SearchTradeRow> searchTradeRoles[] = {
     { "tradeId", [](const SearchTradeRow &row) -> QVariant { return row.trade->id; } },
     { "ticker", [](const SearchTradeRow &row) -> QVariant { return row.trade->ticker; } },
     { "strategyType",
@@ -57,7 +57,7 @@ const QString SearchResultsCubit::preferenceKey = QStringLiteral("shouldShowOnly
 
 SearchResultsCubit::SearchResultsCubit(QObject *parent)
     : StateHolder(parent)
-    , m_displayedTrades(tradeRoles, [](const SearchTradeRow &row) { return row.trade->id; })
+    , m_displayedTrades(searchTradeRoles, [](const SearchTradeRow &row) { return row.trade->id; })
     , m_companiesWithTrades(companyRoles, [](const SearchCompanyRow &row) { return row.company->ticker; })
 {
     // The process-wide services need the environment; fail here rather than at the first search.
@@ -440,7 +440,7 @@ void SearchResultsCubit::selectStrategy(const StrategyRef &strategy)
 
 namespace
 {
-QList<Trade> tradeValues(const QList<TradeRef> &trades)
+QList<Trade> tradeList(const QList<TradeRef> &trades)
 {
     QList<Trade> values;
     values.reserve(trades.size());
@@ -451,21 +451,21 @@ QList<Trade> tradeValues(const QList<TradeRef> &trades)
 
 QVariantList tradeVariants(const QList<TradeRef> &trades)
 {
-    return TradeVariants::toVariants(tradeValues(trades));
+    return TradeVariants::toVariants(tradeList(trades));
 }
 } // namespace
 
 void SearchResultsCubit::seedSelectedTrades()
 {
     if (!isClosed())
-        m_selectedTradesList.seed(TradesListState::loaded(tradeValues(state().selectedTrades()), std::nullopt, 0));
+        m_selectedTradesList.seed(TradesListState::loaded(tradeList(state().selectedTrades()), std::nullopt, 0));
 }
 
 void SearchResultsCubit::seedAllTrades(TradesListCubit *list) const
 {
     if (list && !isClosed())
         list->seed(TradesListState::loaded(
-            tradeValues(state().displayedTrades()), std::nullopt, 0, TradeSortCriteria::tradeRating, false));
+            tradeList(state().displayedTrades()), std::nullopt, 0, TradeSortCriteria::tradeRating, false));
 }
 
 QVariantMap SearchResultsCubit::companyStrategiesArguments(const QString &ticker) const

@@ -7,7 +7,7 @@
 
 namespace
 {
-QVariantList tradeValues(const QList<TradeRef> &trades)
+QVariantList variantsOf(const QList<TradeRef> &trades)
 {
     QVariantList values;
     values.reserve(trades.size());
@@ -126,7 +126,7 @@ QString SearchResultsState::totalTradesText() const
 
 QVariantList SearchResultsState::displayedTradeValues() const
 {
-    return tradeValues(displayedTrades());
+    return variantsOf(displayedTrades());
 }
 
 QVariantList SearchResultsState::strategiesWithTrades() const
@@ -152,7 +152,7 @@ QVariantList SearchResultsState::selectedCompanyStrategies() const
 
 QVariantList SearchResultsState::selectedCompanyTrades() const
 {
-    return tradeValues(tradesForSelectedCompany.value_or(QList<TradeRef>()));
+    return variantsOf(tradesForSelectedCompany.value_or(QList<TradeRef>()));
 }
 
 QVariant SearchResultsState::selectedStrategyItem() const

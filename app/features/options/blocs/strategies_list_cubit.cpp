@@ -10,7 +10,7 @@
 #include <QJSValue>
 #include <QVariantMap>
 
-using Service = StrategiesListService;
+using StrategiesService = StrategiesListService;
 using namespace std::chrono_literals;
 
 namespace
@@ -36,7 +36,7 @@ CompanyRef companyOf(const QVariant &value)
     }
 }
 
-void logAndReport(const QString &what, std::exception_ptr error)
+void logAndCapture(const QString &what, std::exception_ptr error)
 {
     Environment &environment = Environment::instance();
     environment.appLog().e(what + QString::fromStdString(errorText(error)));
@@ -54,11 +54,11 @@ QCoro::Task<Loaded> load(std::optional<QStringList> userStrategies, std::optiona
     if (userStrategies)
         loaded.ids = *userStrategies;
     else
-        loaded.ids = co_await Service::getUserStrategies();
+        loaded.ids = co_await StrategiesService::getUserStrategies();
     if (trades)
         loaded.trades = *trades;
     else
-        loaded.trades = co_await Service::getTradesForStrategies(loaded.ids);
+        loaded.trades = co_await StrategiesService::getTradesForStrategies(loaded.ids);
     co_return loaded;
 }
 
@@ -125,7 +125,7 @@ void StrategiesListCubit::initialize(StrategiesListArguments arguments)
     StrategiesListState loading;
     loading.kind = StrategiesListState::Kind::Loading;
     m_state.publish(loading);
-    Service::trackScreenOpen();
+    StrategiesService::trackScreenOpen();
     launch(
         m_load,
         load(arguments.userStrategies, arguments.trades),
@@ -145,7 +145,7 @@ void StrategiesListCubit::initialize(StrategiesListArguments arguments)
             publishLoaded(next);
         },
         [this](std::exception_ptr error) {
-            logAndReport(QStringLiteral("Failed to initialize strategies list: "), error);
+            logAndCapture(QStringLiteral("Failed to initialize strategies list: "), error);
             StrategiesListState failed;
             failed.kind = StrategiesListState::Kind::Error;
             failed.message = QStringLiteral("Failed to load strategies");
@@ -216,7 +216,7 @@ void StrategiesListCubit::onSaveTapped()
     const QStringList sent = saving.currentSelectedStrategies;
     launch(
         m_save,
-        Service::setUserStrategies(sent),
+        StrategiesService::setUserStrategies(sent),
         [this, sent] { saveSucceeded(sent); },
         [this](std::exception_ptr error) { saveFailed(error); });
 }
@@ -242,7 +242,7 @@ void StrategiesListCubit::saveSucceeded(const QStringList &sent)
 
 void StrategiesListCubit::saveFailed(std::exception_ptr error)
 {
-    logAndReport(QStringLiteral("Failed to save strategies: "), error);
+    logAndCapture(QStringLiteral("Failed to save strategies: "), error);
     if (!m_loaded)
         return;
     StrategiesListState loaded = *m_loaded;

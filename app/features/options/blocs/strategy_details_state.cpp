@@ -13,7 +13,7 @@ const QColor purple = QColor::fromRgb(0x9C, 0x27, 0xB0);
 const QColor red = QColor::fromRgb(0xF4, 0x43, 0x36);
 const QColor grey = QColor::fromRgb(0x9E, 0x9E, 0x9E);
 
-QVariantMap row(const QString &label, const QString &value)
+QVariantMap labelledRow(const QString &label, const QString &value)
 {
     return { { QStringLiteral("label"), label }, { QStringLiteral("value"), value } };
 }
@@ -23,7 +23,7 @@ QVariantMap chip(const QString &text, const QColor &color)
     return { { QStringLiteral("text"), text }, { QStringLiteral("color"), color } };
 }
 
-QString percent(double fraction)
+QString wholePercent(double fraction)
 {
     return QString::number(std::llround(fraction * 100)) + QStringLiteral("%");
 }
@@ -108,13 +108,13 @@ QVariantList StrategyDetailsState::detailRows() const
 {
     if (!strategy)
         return {};
-    QVariantList rows { row(QStringLiteral("Number of Legs"), QString::number(strategy->legsCount)),
-        row(QStringLiteral("Strategy Type"), strategy->strategyType()),
-        row(QStringLiteral("Risk Level"), strategy->riskLevel.toUpper()) };
+    QVariantList rows { labelledRow(QStringLiteral("Number of Legs"), QString::number(strategy->legsCount)),
+        labelledRow(QStringLiteral("Strategy Type"), strategy->strategyType()),
+        labelledRow(QStringLiteral("Risk Level"), strategy->riskLevel.toUpper()) };
     if (strategy->hasUnlimitedRisk)
-        rows.append(row(QStringLiteral("Risk"), QStringLiteral("Unlimited")));
+        rows.append(labelledRow(QStringLiteral("Risk"), QStringLiteral("Unlimited")));
     if (strategy->hasUnlimitedProfit)
-        rows.append(row(QStringLiteral("Profit Potential"), QStringLiteral("Unlimited")));
+        rows.append(labelledRow(QStringLiteral("Profit Potential"), QStringLiteral("Unlimited")));
     return rows;
 }
 
@@ -122,10 +122,10 @@ QVariantList StrategyDetailsState::parameterRows() const
 {
     if (!strategy)
         return {};
-    return { row(QStringLiteral("Days to Expiration"),
+    return { labelledRow(QStringLiteral("Days to Expiration"),
                  QString::number(strategy->minDte) + QStringLiteral(" - ") + QString::number(strategy->maxDte)),
-        row(QStringLiteral("Delta Range"),
-            percent(strategy->minDelta) + QStringLiteral(" - ") + percent(strategy->maxDelta)) };
+        labelledRow(QStringLiteral("Delta Range"),
+            wholePercent(strategy->minDelta) + QStringLiteral(" - ") + wholePercent(strategy->maxDelta)) };
 }
 
 QVariantList StrategyDetailsState::outlookChips() const

@@ -12,8 +12,8 @@
 
 #include <cmath>
 
-using Service = StrategyFilterOptionsService;
-using Kind = StrategyFilterOptionsState::Kind;
+using FilterService = StrategyFilterOptionsService;
+using FilterKind = StrategyFilterOptionsState::Kind;
 using namespace std::chrono_literals;
 
 namespace
@@ -108,10 +108,10 @@ void StrategyFilterOptionsCubit::init(const QString &strategyId)
         return;
     }
     StrategyFilterOptionsState loading;
-    loading.kind = Kind::Loading;
+    loading.kind = FilterKind::Loading;
     loading.message = QStringLiteral("Loading filter options...");
     publish(loading);
-    Service::trackScreenOpen(strategyId);
+    FilterService::trackScreenOpen(strategyId);
     m_definition = StrategyDefinition::getStrategyById(strategyId);
     Q_EMIT titleChanged();
     if (!m_definition) {
@@ -128,13 +128,13 @@ void StrategyFilterOptionsCubit::loadStrategyFilterOptions()
         return;
     }
     StrategyFilterOptionsState loading;
-    loading.kind = Kind::Loading;
+    loading.kind = FilterKind::Loading;
     loading.message = QStringLiteral("Loading filter options for ") + m_definition->name + QStringLiteral("...");
     publish(loading);
     const StrategyDefinition definition = *m_definition;
     launch(
         m_load,
-        Service::loadStrategyFilterOptions(definition.id),
+        FilterService::loadStrategyFilterOptions(definition.id),
         [this, definition](std::optional<StrategyFilterOption> set) {
             if (!set) {
                 const DateTime now = Clock::now();
@@ -144,7 +144,7 @@ void StrategyFilterOptionsCubit::loadStrategyFilterOptions()
                 QStringLiteral("Filter options loaded: ") + QString::fromStdString(set->toJson().dump()));
             m_reference = set;
             StrategyFilterOptionsState loaded;
-            loaded.kind = Kind::Loaded;
+            loaded.kind = FilterKind::Loaded;
             loaded.definition = definition;
             loaded.filterOptions = set;
             loaded.formData = set->getFormData();
@@ -175,12 +175,12 @@ void StrategyFilterOptionsCubit::updateValue(const QString &key, Json value)
     if (!state().isLoaded() || !m_definition)
         return;
     const StrategyFilterOption &current = *state().filterOptions;
-    Service::trackFilterOptionChange(m_definition->id, key, _getValueByKey(current, key), value);
+    FilterService::trackFilterOptionChange(m_definition->id, key, _getValueByKey(current, key), value);
     try {
         StrategyFilterOptionsState next = state();
         next.filterOptions = _updateFilterOptionValue(current, key, value);
         next.formData = next.filterOptions->getFormData();
-        next.validationErrors = Service::validateFilterOptions(*next.filterOptions);
+        next.validationErrors = FilterService::validateFilterOptions(*next.filterOptions);
         next.hasUnsavedChanges = _hasChanges(*next.filterOptions);
         publishLoaded(next);
     } catch (const std::exception &error) {
@@ -210,24 +210,24 @@ void StrategyFilterOptionsCubit::saveStrategyFilterOptions()
     if (!state().isLoaded() || state().isSaving)
         return;
     StrategyFilterOptionsState loaded = state();
-    loaded.kind = Kind::Loaded;
+    loaded.kind = FilterKind::Loaded;
     if (!loaded.isValid()) {
         failForAWhile(
             QStringLiteral("Please fix validation errors before saving"), QStringLiteral("VALIDATION_ERROR"), loaded);
         return;
     }
     StrategyFilterOptionsState saving = loaded;
-    saving.kind = Kind::Saving;
+    saving.kind = FilterKind::Saving;
     saving.isSaving = true;
     publishLoaded(saving);
     const StrategyFilterOption set = *loaded.filterOptions;
     launch(
         m_save,
-        Service::saveStrategyFilterOptions(set),
+        FilterService::saveStrategyFilterOptions(set),
         [this, loaded, set] {
             m_reference = set;
             StrategyFilterOptionsState saved;
-            saved.kind = Kind::Saved;
+            saved.kind = FilterKind::Saved;
             saved.message = QStringLiteral("Filter options saved successfully");
             publish(saved);
             StrategyFilterOptionsState back = loaded;
@@ -288,7 +288,7 @@ void StrategyFilterOptionsCubit::publishLoaded(StrategyFilterOptionsState next)
 void StrategyFilterOptionsCubit::fail(const QString &message, const QString &code, std::exception_ptr error)
 {
     StrategyFilterOptionsState failed;
-    failed.kind = Kind::Error;
+    failed.kind = FilterKind::Error;
     failed.message = message;
     failed.code = code;
     if (error) {
@@ -303,11 +303,11 @@ void StrategyFilterOptionsCubit::failForAWhile(
     const QString &message, const QString &code, StrategyFilterOptionsState back)
 {
     StrategyFilterOptionsState failed;
-    failed.kind = Kind::Error;
+    failed.kind = FilterKind::Error;
     failed.message = message;
     failed.code = code;
     publish(failed);
-    back.kind = Kind::Loaded;
+    back.kind = FilterKind::Loaded;
     back.isSaving = false;
     launch(m_return, m_sleep(2s), [this, back] { publishLoaded(back); });
 }

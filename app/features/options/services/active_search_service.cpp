@@ -6,7 +6,7 @@
 
 namespace
 {
-void track(const QString &event, QVariantMap properties, const QString &action)
+void trackSearch(const QString &event, QVariantMap properties, const QString &action)
 {
     properties.insert(QStringLiteral("widget"), QStringLiteral("active_search"));
     properties.insert(QStringLiteral("matomoName"), QStringLiteral("Active Search"));
@@ -17,7 +17,7 @@ void track(const QString &event, QVariantMap properties, const QString &action)
 
 void ActiveSearchService::trackSearchStarted(int companiesCount) const
 {
-    track(QStringLiteral("Active Search Started"),
+    trackSearch(QStringLiteral("Active Search Started"),
         { { QStringLiteral("companies_count"), companiesCount } },
         QStringLiteral("start"));
 }
@@ -25,7 +25,7 @@ void ActiveSearchService::trackSearchStarted(int companiesCount) const
 void ActiveSearchService::trackSearchCompleted(
     int companiesSearched, std::chrono::microseconds duration, int tradesFound) const
 {
-    track(QStringLiteral("Active Search Completed"),
+    trackSearch(QStringLiteral("Active Search Completed"),
         { { QStringLiteral("companies_searched"), companiesSearched },
             { QStringLiteral("trades_found"), tradesFound },
             { QStringLiteral("duration_seconds"),

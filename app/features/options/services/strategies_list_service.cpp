@@ -8,7 +8,7 @@
 
 namespace
 {
-void logError(const QString &what, std::exception_ptr error)
+void logListFailure(const QString &what, std::exception_ptr error)
 {
     Environment::instance().appLog().e(what + QString::fromStdString(errorText(error)));
 }
@@ -28,7 +28,7 @@ QCoro::Task<QStringList> StrategiesListService::getUserStrategies()
     } catch (...) {
         failure = std::current_exception();
     }
-    logError(QStringLiteral("Failed to get user strategies from API: "), failure);
+    logListFailure(QStringLiteral("Failed to get user strategies from API: "), failure);
     co_return QStringList();
 }
 
@@ -49,7 +49,7 @@ QCoro::Task<QList<Trade>> StrategiesListService::getTradesForStrategies(QStringL
     } catch (...) {
         failure = std::current_exception();
     }
-    logError(QStringLiteral("Failed to get trades for strategies: "), failure);
+    logListFailure(QStringLiteral("Failed to get trades for strategies: "), failure);
     co_return QList<Trade>();
 }
 

@@ -8,12 +8,12 @@
 
 namespace
 {
-void track(const QString &event, QVariantMap properties)
+void trackFilters(const QString &event, QVariantMap properties)
 {
     Environment::instance().mixpanelTrack(event, properties);
 }
 
-void logError(const QString &what, std::exception_ptr error)
+void logFilterFailure(const QString &what, std::exception_ptr error)
 {
     Environment::instance().appLog().e(what + QString::fromStdString(errorText(error)));
 }
@@ -61,7 +61,7 @@ QCoro::Task<std::optional<StrategyFilterOption>> StrategyFilterOptionsService::l
     } catch (...) {
         failure = std::current_exception();
     }
-    logError(QStringLiteral("Failed to load strategy filter options: "), failure);
+    logFilterFailure(QStringLiteral("Failed to load strategy filter options: "), failure);
     std::rethrow_exception(failure);
 }
 
@@ -71,7 +71,7 @@ QCoro::Task<void> StrategyFilterOptionsService::saveStrategyFilterOptions(Strate
     try {
         StrategyService service;
         co_await service.updateById(set.strategyId, set.toBackendJson());
-        track(QStringLiteral("Strategy Filter Options Saved"),
+        trackFilters(QStringLiteral("Strategy Filter Options Saved"),
             { { QStringLiteral("strategyId"), set.strategyId },
                 { QStringLiteral("hasMaxThreshold"), set.maxThresholdMa > 0 },
                 { QStringLiteral("hasMinThreshold"), set.minThresholdMa.value_or(0) > 0 },
@@ -81,7 +81,7 @@ QCoro::Task<void> StrategyFilterOptionsService::saveStrategyFilterOptions(Strate
     } catch (...) {
         failure = std::current_exception();
     }
-    logError(QStringLiteral("Failed to save strategy filter options: "), failure);
+    logFilterFailure(QStringLiteral("Failed to save strategy filter options: "), failure);
     std::rethrow_exception(failure);
 }
 
@@ -105,7 +105,7 @@ QMap<QString, QString> StrategyFilterOptionsService::validateFilterOptions(const
 
 void StrategyFilterOptionsService::trackScreenOpen(const QString &strategyId)
 {
-    track(QStringLiteral("Screen Open"),
+    trackFilters(QStringLiteral("Screen Open"),
         { { QStringLiteral("screen"), QStringLiteral("Strategy Filter Options") },
             { QStringLiteral("matomoName"), QStringLiteral("Strategy Filter Options") },
             { QStringLiteral("matomoAction"), strategyId },
@@ -115,7 +115,7 @@ void StrategyFilterOptionsService::trackScreenOpen(const QString &strategyId)
 void StrategyFilterOptionsService::trackFilterOptionChange(
     const QString &strategyId, const QString &key, const Json &oldValue, const Json &newValue)
 {
-    track(QStringLiteral("Strategy Filter Option Changed"),
+    trackFilters(QStringLiteral("Strategy Filter Option Changed"),
         { { QStringLiteral("strategyId"), strategyId },
             { QStringLiteral("optionKey"), key },
             { QStringLiteral("oldValue"), plain(oldValue) },

@@ -61,12 +61,6 @@ auto cached(StrategyFilterCache &cache, const QString &key, bool freshOnly, Deco
     }
 }
 
-void report(const QString &what, std::exception_ptr error)
-{
-    Environment &environment = Environment::instance();
-    environment.appLog().e(what + QString::fromStdString(errorText(error)));
-    environment.captureException(error, what);
-}
 } // namespace
 
 StrategyService::StrategyService()
@@ -96,7 +90,7 @@ QCoro::Task<StrategyFilterMap> StrategyService::getAll()
     } catch (...) {
         failure = std::current_exception();
     }
-    report(QStringLiteral("Error loading all strategy filter options: "), failure);
+    logAndReport(QStringLiteral("Error loading all strategy filter options: "), failure);
     if (auto old = cached(cache, allKey, false, decodeAll))
         co_return std::move(*old);
     std::rethrow_exception(failure);
@@ -117,7 +111,7 @@ QCoro::Task<StrategyFilterOption> StrategyService::loadStrategyFilterOptionsById
     } catch (...) {
         failure = std::current_exception();
     }
-    report(QStringLiteral("Error loading strategy filter option ") + id + QStringLiteral(": "), failure);
+    logAndReport(QStringLiteral("Error loading strategy filter option ") + id + QStringLiteral(": "), failure);
     if (auto old = cached(cache, key, false, decodeOne))
         co_return std::move(*old);
     std::rethrow_exception(failure);
@@ -136,7 +130,7 @@ QCoro::Task<StrategyFilterOption> StrategyService::updateById(QString id, Json b
     } catch (...) {
         failure = std::current_exception();
     }
-    report(QStringLiteral("Error updating strategy filter option ") + id + QStringLiteral(": "), failure);
+    logAndReport(QStringLiteral("Error updating strategy filter option ") + id + QStringLiteral(": "), failure);
     std::rethrow_exception(failure);
 }
 

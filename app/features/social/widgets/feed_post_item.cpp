@@ -13,11 +13,6 @@ namespace
 {
 constexpr int shownImageLimit = 4;
 
-QString dollars(double amount)
-{
-    return QStringLiteral("$") + NumberFormat::qFixed(amount, 2);
-}
-
 void describeTrade(const Trade &trade, FeedPostItem &item)
 {
     item.hasTrade = true;
@@ -33,13 +28,13 @@ void describeTrade(const Trade &trade, FeedPostItem &item)
     if (amount) {
         item.tradeProfitable = *amount > 0;
         const QString sign = item.tradeProfitable ? QStringLiteral("+") : QString();
-        item.tradeAmountText = sign + dollars(*amount);
+        item.tradeAmountText = sign + NumberFormat::qDollars(*amount);
         if (percent)
             item.tradePercentText = sign + NumberFormat::qFixed(*percent, 2) + QStringLiteral("%");
     }
-    item.tradeEntryText = dollars(trade.entryPrice);
+    item.tradeEntryText = NumberFormat::qDollars(trade.entryPrice);
     if (trade.exitPrice)
-        item.tradeExitText = dollars(*trade.exitPrice);
+        item.tradeExitText = NumberFormat::qDollars(*trade.exitPrice);
     if (const std::optional<int64_t> days = trade.daysToExpiration()) {
         item.tradeDteText = QString::number(*days);
         item.tradeDteSoon = *days < 6;

@@ -39,10 +39,6 @@ const QList<CategoryMembers> &categories()
     return list;
 }
 
-PreferenceStore &prefs()
-{
-    return Environment::instance().prefs();
-}
 } // namespace
 
 QList<ToolItem> ToolsListServiceV2::getTools() const
@@ -132,7 +128,7 @@ QList<ToolCategory> ToolsListServiceV2::getToolsByCategory() const
 
 QList<ToolUsage> ToolsListServiceV2::getToolUsageStats() const
 {
-    const PreferenceStore &store = prefs();
+    const PreferenceStore &store = appPrefs();
     QList<ToolUsage> stats;
     for (const ToolItem &tool : getTools())
         stats.append({ tool.id, store.getInt(usageKeyPrefix + tool.id).value_or(0) });
@@ -141,19 +137,19 @@ QList<ToolUsage> ToolsListServiceV2::getToolUsageStats() const
 
 QStringList ToolsListServiceV2::getRecentlyUsedTools() const
 {
-    return prefs().getStringList(recentToolsKey).value_or(QStringList {}).mid(0, recentToolsLimit);
+    return appPrefs().getStringList(recentToolsKey).value_or(QStringList {}).mid(0, recentToolsLimit);
 }
 
 void ToolsListServiceV2::incrementToolUsage(const QString &toolId) const
 {
-    PreferenceStore &store = prefs();
+    PreferenceStore &store = appPrefs();
     const QString key = usageKeyPrefix + toolId;
     store.setInt(key, store.getInt(key).value_or(0) + 1);
 }
 
 void ToolsListServiceV2::rememberRecentTool(const QString &toolId) const
 {
-    PreferenceStore &store = prefs();
+    PreferenceStore &store = appPrefs();
     QStringList recent = store.getStringList(recentToolsKey).value_or(QStringList {});
     recent.removeAll(toolId);
     recent.prepend(toolId);

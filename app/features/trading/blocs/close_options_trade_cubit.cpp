@@ -12,12 +12,6 @@
 
 namespace
 {
-QString dayText(const DateTime &time)
-{
-    const DateTime::Fields day = time.toLocal().fields();
-    return QDate(int(day.year), day.month, day.day).toString(Qt::ISODate);
-}
-
 QString amount(double value)
 {
     return NumberFormat::qFixed(value, 2);
@@ -90,7 +84,7 @@ QString CloseOptionsTradeState::commissionText() const
 
 QString CloseOptionsTradeState::exitDay() const
 {
-    return dayText(exitDate);
+    return NumberFormat::qIsoDay(exitDate);
 }
 
 QString CloseOptionsTradeState::grossText() const
@@ -178,7 +172,7 @@ void CloseOptionsTradeCubit::updateCommission(const QString &text)
 
 void CloseOptionsTradeCubit::updateCloseReason(int index)
 {
-    if (index < 0 || size_t(index) >= EnumNames<TradeCloseReason>::values.size())
+    if (index < 0 || size_t(index) >= EnumWireNames<TradeCloseReason>::values.size())
         return;
     CloseOptionsTradeState next = state();
     next.kind = CloseOptionsTradeState::Kind::Updated;
@@ -225,7 +219,7 @@ void CloseOptionsTradeCubit::closeTrade()
     const TradeCloseReason reason = form.closeReason;
     // The day picked in the form; today is now, so that a close never precedes an opening made today.
     const DateTime now = Clock::now();
-    const DateTime exitDate = dayText(form.exitDate) == dayText(now) ? now : form.exitDate;
+    const DateTime exitDate = NumberFormat::qIsoDay(form.exitDate) == NumberFormat::qIsoDay(now) ? now : form.exitDate;
     publishForm(CloseOptionsTradeState::Kind::Loading);
     m_trading->closeTrade(m_trade->id, exitPrice, commission, notes, reason, exitDate);
 }
@@ -264,7 +258,7 @@ QString CloseOptionsTradeCubit::entryPriceText() const
 
 QString CloseOptionsTradeCubit::entryDay() const
 {
-    return m_trade ? dayText(m_trade->entryDate) : QString();
+    return m_trade ? NumberFormat::qIsoDay(m_trade->entryDate) : QString();
 }
 
 QString CloseOptionsTradeCubit::daysInTradeText() const
@@ -276,18 +270,18 @@ QString CloseOptionsTradeCubit::firstExitDay() const
 {
     if (!m_trade)
         return lastExitDay();
-    return std::min(dayText(m_trade->entryDate), lastExitDay()); // ISO days order as text
+    return std::min(NumberFormat::qIsoDay(m_trade->entryDate), lastExitDay()); // ISO days order as text
 }
 
 QString CloseOptionsTradeCubit::lastExitDay() const
 {
-    return dayText(Clock::now());
+    return NumberFormat::qIsoDay(Clock::now());
 }
 
 QStringList CloseOptionsTradeCubit::reasonTexts() const
 {
     QStringList texts;
-    for (size_t reason = 0; reason < EnumNames<TradeCloseReason>::values.size(); ++reason)
+    for (size_t reason = 0; reason < EnumWireNames<TradeCloseReason>::values.size(); ++reason)
         texts.append(JournalTradeTexts::closeReasonText(TradeCloseReason(reason)));
     return texts;
 }

@@ -1,19 +1,15 @@
 #include "app/features/trading/blocs/earnings_cubit.h"
 
 #include "app/utils/environment.h"
+#include "app/utils/number_format.h"
 
-#include <QDate>
-#include <QLocale>
 #include <algorithm>
 
 QString EarningsState::nextEarningsText() const
 {
     if (!isLoaded() || !nextEarningsDate)
         return {};
-    const DateTime::Fields day = nextEarningsDate->toLocal().fields();
-    return QStringLiteral(" Next earnings date: ")
-        + QLocale(QLocale::English, QLocale::UnitedStates)
-              .toString(QDate(int(day.year), day.month, day.day), QStringLiteral("MMM dd, yyyy"));
+    return QStringLiteral(" Next earnings date: ") + NumberFormat::qDay(*nextEarningsDate);
 }
 
 void EarningsCubit::calculateEarnings(const Company &company)

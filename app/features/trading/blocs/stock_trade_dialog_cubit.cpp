@@ -9,20 +9,6 @@
 
 #include <QDate>
 
-namespace
-{
-QString dayText(const DateTime &time)
-{
-    const DateTime::Fields day = time.toLocal().fields();
-    return QDate(int(day.year), day.month, day.day).toString(Qt::ISODate);
-}
-
-QString dollars(double value)
-{
-    return QStringLiteral("$") + NumberFormat::qFixed(value, 2);
-}
-} // namespace
-
 StockTradeDialogState StockTradeDialogState::initial()
 {
     StockTradeDialogState state;
@@ -32,22 +18,22 @@ StockTradeDialogState StockTradeDialogState::initial()
 
 QString StockTradeDialogState::dateText() const
 {
-    return dayText(selectedDate);
+    return NumberFormat::qIsoDay(selectedDate);
 }
 
 QString StockTradeDialogState::totalValueText() const
 {
-    return dollars(totalValue());
+    return NumberFormat::qDollars(totalValue());
 }
 
 QString StockTradeDialogState::commissionText() const
 {
-    return commission > 0 ? QStringLiteral("-") + dollars(commission) : QString();
+    return commission > 0 ? QStringLiteral("-") + NumberFormat::qDollars(commission) : QString();
 }
 
 QString StockTradeDialogState::netValueText() const
 {
-    return dollars(TradeLog::netValue(isBuy(), totalValue(), commission));
+    return NumberFormat::qDollars(TradeLog::netValue(isBuy(), totalValue(), commission));
 }
 
 StockTradeDialogCubit::StockTradeDialogCubit(QObject *parent)
@@ -58,7 +44,7 @@ StockTradeDialogCubit::StockTradeDialogCubit(QObject *parent)
 
 QString StockTradeDialogCubit::lastDay() const
 {
-    return dayText(Clock::now());
+    return NumberFormat::qIsoDay(Clock::now());
 }
 
 void StockTradeDialogCubit::updateAction(const QString &action)

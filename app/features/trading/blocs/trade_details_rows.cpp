@@ -5,8 +5,6 @@
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -20,11 +18,6 @@ constexpr int64_t microsecondsPerDay = int64_t(86'400) * 1'000'000;
 QString sign(double value)
 {
     return value >= 0 ? QStringLiteral("+") : QString();
-}
-
-QString percent(double value, int decimals)
-{
-    return qFixed(value, decimals) + u'%';
 }
 
 DetailRow row(
@@ -52,13 +45,6 @@ template <typename Make> std::optional<QList<DetailRow>> kindRows(const char *wh
             QStringLiteral("Trade %1 fell back: ").arg(QLatin1String(what)) + QString::fromStdString(errorText(error)));
     }
     return std::nullopt;
-}
-
-QString dayText(const DateTime &date)
-{
-    const DateTime::Fields day = date.toLocal().fields();
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(QDate(int(day.year), day.month, day.day), QStringLiteral("MMM dd, yyyy"));
 }
 
 std::optional<DateTime> earliestExpiration(const Trade &trade)
@@ -201,7 +187,8 @@ QList<DetailRow> companyStats(const Company &company)
         const double spreadPercent = mid > 0 ? spread / mid * 100 : 0.0;
         rows.append(row(QStringLiteral("Bid/Ask Spread"),
             dollars(*company.currentBid) + QStringLiteral(" / ") + dollars(*company.currentAsk),
-            QStringLiteral("Spread: ") + dollars(spread) + QStringLiteral(" (") + percent(spreadPercent, 2) + u')'));
+            QStringLiteral("Spread: ") + dollars(spread) + QStringLiteral(" (")
+                + NumberFormat::qPercent(spreadPercent, 2) + u')'));
     }
     if (company.exchange)
         rows.append(row(QStringLiteral("Exchange"), *company.exchange, company.country));
@@ -272,10 +259,10 @@ QList<DetailRow> fallbackStats(const Trade &trade)
             RowTone::Loss));
     if (trade.probabilityOfProfit)
         rows.append(row(QStringLiteral("Win Rate"),
-            percent(*trade.probabilityOfProfit, 1),
+            NumberFormat::qPercent(*trade.probabilityOfProfit, 1),
             QStringLiteral("Probability of profit")));
     if (trade.expectedReturn)
-        rows.append(row(QStringLiteral("Expected Return"), percent(*trade.expectedReturn * 100, 2)));
+        rows.append(row(QStringLiteral("Expected Return"), NumberFormat::qPercent(*trade.expectedReturn * 100, 2)));
     const QList<double> breakEvens = trade.breakEvenPrices.value_or(QList<double>());
     if (!breakEvens.isEmpty()) {
         QStringList prices;
@@ -303,7 +290,7 @@ QList<DetailRow> fallbackDescription(const Trade &trade)
     }
     QList<DetailRow> rows {
         row(QStringLiteral("Strategy"), trade.strategyDescription(), QStringLiteral("Options strategy type")),
-        row(QStringLiteral("Entry Date"), dayText(trade.entryDate)),
+        row(QStringLiteral("Entry Date"), NumberFormat::qDay(trade.entryDate)),
         row(QStringLiteral("Expiration"), trade.getReadableExpirationDate())
     };
     if (const auto expiration = earliestExpiration(trade)) {
@@ -338,11 +325,11 @@ QList<DetailRow> fallbackPoints(const Trade &trade)
     // The ratio is a percentage already.
     if (trade.marginToPremiumRatio)
         rows.append(row(QStringLiteral("Return on Margin"),
-            percent(*trade.marginToPremiumRatio, 1),
+            NumberFormat::qPercent(*trade.marginToPremiumRatio, 1),
             QStringLiteral("Capital efficiency")));
     if (trade.impliedVolatilityAtEntry)
         rows.append(row(QStringLiteral("Implied Volatility"),
-            percent(*trade.impliedVolatilityAtEntry * 100, 1),
+            NumberFormat::qPercent(*trade.impliedVolatilityAtEntry * 100, 1),
             QStringLiteral("Market expectation of volatility")));
     return rows;
 }

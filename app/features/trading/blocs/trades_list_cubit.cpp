@@ -54,7 +54,7 @@ QList<Trade> sorted(QList<Trade> trades, TradeSortCriteria criteria, bool ascend
 
 template <typename E> std::optional<E> enumAt(int index)
 {
-    if (index < 0 || size_t(index) >= EnumNames<E>::values.size())
+    if (index < 0 || size_t(index) >= EnumWireNames<E>::values.size())
         return std::nullopt;
     return E(index);
 }

@@ -10,19 +10,19 @@ enum class TradeCellType { mobileCell, desktopRow, desktopCard };
 // The two forms of a trade log row.
 enum class TradeEntryCellType { mobileCell, desktopRow };
 
-template <> struct EnumNames<TradeSortCriteria> {
+template <> struct EnumWireNames<TradeSortCriteria> {
     static constexpr std::string_view type = "TradeSortCriteria";
     static constexpr std::array<std::string_view, 5> values = { "date", "profit", "ticker", "status", "tradeRating" };
 };
-template <> struct EnumNames<TradeStatusFilter> {
+template <> struct EnumWireNames<TradeStatusFilter> {
     static constexpr std::string_view type = "TradeStatusFilter";
     static constexpr std::array<std::string_view, 5> values = { "all", "active", "closed", "profitable", "losing" };
 };
-template <> struct EnumNames<TradeCellType> {
+template <> struct EnumWireNames<TradeCellType> {
     static constexpr std::string_view type = "TradeCellType";
     static constexpr std::array<std::string_view, 3> values = { "mobileCell", "desktopRow", "desktopCard" };
 };
-template <> struct EnumNames<TradeEntryCellType> {
+template <> struct EnumWireNames<TradeEntryCellType> {
     static constexpr std::string_view type = "TradeEntryCellType";
     static constexpr std::array<std::string_view, 2> values = { "mobileCell", "desktopRow" };
 };

@@ -1,6 +1,7 @@
 #include "app/features/trading/services/earnings_service.h"
 
 #include "app/core/clock.h"
+#include "app/core/date_time.h"
 #include "app/core/errors.h"
 #include "app/utils/environment.h"
 
@@ -46,8 +47,7 @@ int64_t EarningsService::calculateDaysUntilEarnings(const std::optional<DateTime
 {
     if (!date)
         return -1;
-    constexpr int64_t microsecondsPerDay = 86'400'000'000LL;
-    return date->differenceInMicroseconds(Clock::now()) / microsecondsPerDay;
+    return date->differenceInMicroseconds(Clock::now()) / DateTime::microsecondsPerDay;
 }
 
 QString EarningsService::getEarningsTime(const Earnings &earnings)

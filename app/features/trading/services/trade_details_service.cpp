@@ -12,13 +12,6 @@
 
 namespace
 {
-void report(const QString &what, std::exception_ptr error)
-{
-    Environment &environment = Environment::instance();
-    environment.appLog().e(what + QString::fromStdString(errorText(error)));
-    environment.captureException(error, what);
-}
-
 std::optional<double> numberIn(const Json &data, const char *key)
 {
     const auto it = data.find(key);
@@ -110,7 +103,7 @@ QCoro::Task<std::optional<SharedTrade>> TradeDetailsService::getSharedTrade(QStr
         TradingService trading;
         co_return co_await trading.getSharedTrade(sharedTradeId);
     } catch (...) {
-        report(QStringLiteral("Failed to get shared trade: "), std::current_exception());
+        logAndReport(QStringLiteral("Failed to get shared trade: "), std::current_exception());
     }
     co_return std::nullopt;
 }
@@ -138,7 +131,7 @@ std::optional<Trade> TradeDetailsService::convertSharedTradeToTrade(const Shared
         trade.maxLoss = numberIn(data, "maxLoss");
         return trade;
     } catch (...) {
-        report(QStringLiteral("Failed to convert shared trade to trade: "), std::current_exception());
+        logAndReport(QStringLiteral("Failed to convert shared trade to trade: "), std::current_exception());
     }
     return std::nullopt;
 }
@@ -149,7 +142,7 @@ QCoro::Task<StrategyFilterMap> TradeDetailsService::getStrategyFilterOptions()
         StrategyService strategies;
         co_return co_await strategies.getAll();
     } catch (...) {
-        report(QStringLiteral("Failed to get strategy filter options: "), std::current_exception());
+        logAndReport(QStringLiteral("Failed to get strategy filter options: "), std::current_exception());
     }
     co_return StrategyFilterMap {};
 }
@@ -159,7 +152,7 @@ QCoro::Task<std::optional<Company>> TradeDetailsService::getCompanyDetails(QStri
     try {
         co_return co_await CompanyService::instance().getCompany(ticker);
     } catch (...) {
-        report(QStringLiteral("Failed to get company details: "), std::current_exception());
+        logAndReport(QStringLiteral("Failed to get company details: "), std::current_exception());
     }
     co_return std::nullopt;
 }
@@ -174,7 +167,7 @@ QCoro::Task<std::vector<Trade>> TradeDetailsService::getSimilarTrades(Trade trad
             trades.erase(trades.begin() + 5, trades.end());
         co_return trades;
     } catch (...) {
-        report(QStringLiteral("Failed to get similar trades: "), std::current_exception());
+        logAndReport(QStringLiteral("Failed to get similar trades: "), std::current_exception());
     }
     co_return std::vector<Trade> {};
 }

@@ -12,14 +12,14 @@
 
 namespace
 {
-void reportFailure(const QString &what, std::exception_ptr error)
+void reportEntryFailure(const QString &what, std::exception_ptr error)
 {
     Environment &environment = Environment::instance();
     environment.appLog().e(what + QStringLiteral(": ") + QString::fromStdString(errorText(error)));
     environment.captureException(error);
 }
 
-void track(const QString &event, const QString &screen, const QString &name)
+void trackEntry(const QString &event, const QString &screen, const QString &name)
 {
     QVariantMap properties { { QStringLiteral("screen"), screen },
         { QStringLiteral("matomoName"), name },
@@ -51,7 +51,7 @@ QCoro::Task<Company> TradeEntryDetailsService::loadCompanyData(QString ticker)
     try {
         co_return co_await companyOf(ticker);
     } catch (...) {
-        reportFailure(QStringLiteral("Failed to load company data for ") + ticker, std::current_exception());
+        reportEntryFailure(QStringLiteral("Failed to load company data for ") + ticker, std::current_exception());
         throw;
     }
 }
@@ -62,7 +62,7 @@ QCoro::Task<void> TradeEntryDetailsService::deleteTrade(Trade trade)
     try {
         co_await deleteAndAnnounce(m_trading, id);
     } catch (...) {
-        reportFailure(QStringLiteral("Failed to delete trade ") + id, std::current_exception());
+        reportEntryFailure(QStringLiteral("Failed to delete trade ") + id, std::current_exception());
         throw;
     }
 }
@@ -74,25 +74,26 @@ std::optional<QString> TradeEntryDetailsService::currentUserId()
 
 void TradeEntryDetailsService::trackScreenOpen()
 {
-    track(QStringLiteral("Screen Open"), QStringLiteral("Trade Entry Details V2"), QStringLiteral("Trade Details V2"));
+    trackEntry(
+        QStringLiteral("Screen Open"), QStringLiteral("Trade Entry Details V2"), QStringLiteral("Trade Details V2"));
 }
 
 void TradeEntryDetailsService::trackDeleteAction()
 {
-    track(QStringLiteral("Trade: Delete Tapped"),
+    trackEntry(QStringLiteral("Trade: Delete Tapped"),
         QStringLiteral("Trade Details V2"),
         QStringLiteral("Trade: Delete Tapped"));
 }
 
 void TradeEntryDetailsService::trackDeleteComplete()
 {
-    track(
+    trackEntry(
         QStringLiteral("Trade: Delete Done"), QStringLiteral("Trade Details V2"), QStringLiteral("Trade: Delete Done"));
 }
 
 void TradeEntryDetailsService::trackCloseTradeAction()
 {
-    track(QStringLiteral("Trade: Close Tapped"),
+    trackEntry(QStringLiteral("Trade: Close Tapped"),
         QStringLiteral("Trade Details V2"),
         QStringLiteral("Trade: Close Tapped"));
 }

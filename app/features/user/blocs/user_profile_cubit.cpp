@@ -4,9 +4,7 @@
 #include "app/core/errors.h"
 #include "app/features/user/screens/user_profile_screen_arguments.h"
 #include "app/services/user/user_service.h"
-
-#include <QDate>
-#include <QLocale>
+#include "app/utils/number_format.h"
 
 namespace
 {
@@ -21,10 +19,7 @@ std::optional<QString> storedUserId()
 
 QString sinceText(const std::optional<DateTime> &createdAt)
 {
-    const DateTime::Fields day = createdAt.value_or(Clock::now()).toLocal().fields();
-    return QStringLiteral("Since ")
-        + QLocale(QLocale::English, QLocale::UnitedStates)
-              .toString(QDate(int(day.year), day.month, day.day), QStringLiteral("MMM dd, yyyy"));
+    return QStringLiteral("Since ") + NumberFormat::qDay(createdAt.value_or(Clock::now()));
 }
 
 QString countText(const std::optional<int64_t> &count)

@@ -10,11 +10,6 @@
 
 namespace
 {
-QString dollars(double amount)
-{
-    return u'$' + NumberFormat::qFixed(amount, 2);
-}
-
 double amountOrZero(const Json &json, std::string_view key)
 {
     return BaseModel::parseBigIntToDouble(JsonField::get(json, key)).value_or(0.0);
@@ -55,22 +50,22 @@ Json TradeLog::toJson() const
 
 QString TradeLog::formattedPrice() const
 {
-    return dollars(price);
+    return NumberFormat::qDollars(price);
 }
 
 QString TradeLog::formattedTotalValue() const
 {
-    return dollars(totalValue);
+    return NumberFormat::qDollars(totalValue);
 }
 
 std::optional<QString> TradeLog::formattedCommission() const
 {
-    return commission ? std::optional(dollars(*commission)) : std::nullopt;
+    return commission ? std::optional(NumberFormat::qDollars(*commission)) : std::nullopt;
 }
 
 QString TradeLog::formattedNetValue() const
 {
-    return dollars(netValue(isPurchase(), totalValue, commission.value_or(0.0)));
+    return NumberFormat::qDollars(netValue(isPurchase(), totalValue, commission.value_or(0.0)));
 }
 
 double TradeLog::netValue(bool purchase, double totalValue, double commission)

@@ -1,6 +1,7 @@
 #include "app/models/trading/option/option_chain_model.h"
 
 #include "app/core/clock.h"
+#include "app/core/date_time.h"
 #include "app/models/trading/option/option_chain_reading.h"
 #include "app/utils/environment.h"
 #include "app/utils/types.h"
@@ -11,8 +12,6 @@
 
 namespace
 {
-constexpr int64_t microsPerDay = 86'400'000'000;
-
 Company placeholderCompany()
 {
     const DateTime now = Clock::now();
@@ -95,7 +94,7 @@ int64_t OptionChain::daysToExpiration(int64_t expiration)
     if (expiration > maxMilliseconds / 1000 || expiration < -maxMilliseconds / 1000)
         throw std::out_of_range("Expiration out of range: " + std::to_string(expiration));
     const int64_t micros = expiration * 1'000'000 - Clock::now().microsecondsSinceEpoch();
-    return micros / microsPerDay;
+    return micros / DateTime::microsecondsPerDay;
 }
 
 std::span<const Option> OptionChain::optionsForExpirationAndSide(int64_t expiration, QStringView side) const

@@ -4,7 +4,7 @@
 
 QString dollars(double amount, int decimals)
 {
-    return QStringLiteral("$") + NumberFormat::qFixed(amount, decimals);
+    return NumberFormat::qDollars(amount, decimals);
 }
 
 DisplayRow checkRow(const QString &title, bool passed)

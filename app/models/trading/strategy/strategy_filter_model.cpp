@@ -4,24 +4,23 @@
 
 namespace
 {
-using F = StrategyFilter;
-using Field = RecordFields::Field<StrategyFilter>;
+using StrategyFilterField = RecordFields::Field<StrategyFilter>;
 
-constexpr std::array<Field, 3> leadingFields = { {
-    { "userId", &F::userId },
-    { "strategyType", &F::strategyType },
-    { "enabled", &F::enabled },
+constexpr std::array<StrategyFilterField, 3> leadingFields = { {
+    { "userId", &StrategyFilter::userId },
+    { "strategyType", &StrategyFilter::strategyType },
+    { "enabled", &StrategyFilter::enabled },
 } };
 
-constexpr std::array<Field, 8> trailingFields = { {
-    { "minPremium", &F::minPremium },
-    { "maxPremium", &F::maxPremium },
-    { "minStrike", &F::minStrike },
-    { "maxStrike", &F::maxStrike },
-    { "minDTE", &F::minDTE },
-    { "maxDTE", &F::maxDTE },
-    { "minVolume", &F::minVolume },
-    { "minOpenInterest", &F::minOpenInterest },
+constexpr std::array<StrategyFilterField, 8> trailingFields = { {
+    { "minPremium", &StrategyFilter::minPremium },
+    { "maxPremium", &StrategyFilter::maxPremium },
+    { "minStrike", &StrategyFilter::minStrike },
+    { "maxStrike", &StrategyFilter::maxStrike },
+    { "minDTE", &StrategyFilter::minDTE },
+    { "maxDTE", &StrategyFilter::maxDTE },
+    { "minVolume", &StrategyFilter::minVolume },
+    { "minOpenInterest", &StrategyFilter::minOpenInterest },
 } };
 } // namespace
 

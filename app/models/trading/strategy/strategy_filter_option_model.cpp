@@ -7,68 +7,68 @@
 
 namespace
 {
-using O = StrategyFilterOption;
-using Field = RecordFields::Field<StrategyFilterOption>;
+using StrategyFilterOptionField = RecordFields::Field<StrategyFilterOption>;
 using RecordFields::Absent;
 
-constexpr std::array<Field, 2> kindFields = { {
-    { .key = "strategyId", .member = &O::strategyId, .fallbackKey = "strategyType" },
-    { .key = "strategyType", .member = &O::strategyId, .writeOnly = true },
+constexpr std::array<StrategyFilterOptionField, 2> kindFields = { {
+    { .key = "strategyId", .member = &StrategyFilterOption::strategyId, .fallbackKey = "strategyType" },
+    { .key = "strategyType", .member = &StrategyFilterOption::strategyId, .writeOnly = true },
 } };
 
 // Filter values beyond the strategy parameters; the day bounds under both spellings, "minDTE" winning.
-constexpr std::array<Field, 11> searchFields = { {
-    { "minIv", &O::minIv },
-    { "maxIv", &O::maxIv },
-    { "minVolume", &O::minVolume },
-    { "minOpenInterest", &O::minOpenInterest },
-    { .key = "minDte", .member = &O::minDte, .writeOnly = true },
-    { .key = "maxDte", .member = &O::maxDte, .writeOnly = true },
-    { .key = "minDTE", .member = &O::minDte, .fallbackKey = "minDte" },
-    { .key = "maxDTE", .member = &O::maxDte, .fallbackKey = "maxDte" },
-    { "maxBidAskSpread", &O::maxBidAskSpread },
-    { "minPremium", &O::minPremium },
-    { "minRoi", &O::minRoi },
+constexpr std::array<StrategyFilterOptionField, 11> searchFields = { {
+    { "minIv", &StrategyFilterOption::minIv },
+    { "maxIv", &StrategyFilterOption::maxIv },
+    { "minVolume", &StrategyFilterOption::minVolume },
+    { "minOpenInterest", &StrategyFilterOption::minOpenInterest },
+    { .key = "minDte", .member = &StrategyFilterOption::minDte, .writeOnly = true },
+    { .key = "maxDte", .member = &StrategyFilterOption::maxDte, .writeOnly = true },
+    { .key = "minDTE", .member = &StrategyFilterOption::minDte, .fallbackKey = "minDte" },
+    { .key = "maxDTE", .member = &StrategyFilterOption::maxDte, .fallbackKey = "maxDte" },
+    { "maxBidAskSpread", &StrategyFilterOption::maxBidAskSpread },
+    { "minPremium", &StrategyFilterOption::minPremium },
+    { "minRoi", &StrategyFilterOption::minRoi },
 } };
 
 // Server records carry "enabled" only; reading it keeps a kind that the user switched off on the server
 // switched off when the set is saved back.
-constexpr std::array<Field, 2> stateFields = { {
-    { .key = "isActive", .member = &O::isActive, .fallbackKey = "enabled" },
-    { "metadata", &O::metadata },
+constexpr std::array<StrategyFilterOptionField, 2> stateFields = { {
+    { .key = "isActive", .member = &StrategyFilterOption::isActive, .fallbackKey = "enabled" },
+    { "metadata", &StrategyFilterOption::metadata },
 } };
 
-constexpr std::array<Field, 4> optionalFields = { {
-    { "minThresholdMa", &O::minThresholdMa },
-    { "profitTargetPercent", &O::profitTargetPercent },
-    { "hasExpirationOption", &O::hasExpirationOption },
-    { "maxSpreadWidth", &O::maxSpreadWidth },
+constexpr std::array<StrategyFilterOptionField, 4> strategyFilterOptionOptionalFields = { {
+    { "minThresholdMa", &StrategyFilterOption::minThresholdMa },
+    { "profitTargetPercent", &StrategyFilterOption::profitTargetPercent },
+    { "hasExpirationOption", &StrategyFilterOption::hasExpirationOption },
+    { "maxSpreadWidth", &StrategyFilterOption::maxSpreadWidth },
 } };
 
-constexpr std::array<Field, 4> descriptionFields = { {
-    { "userId", &O::userId },
-    { "isDefault", &O::isDefault },
-    { "name", &O::name },
-    { "description", &O::description },
+constexpr std::array<StrategyFilterOptionField, 4> descriptionFields = { {
+    { "userId", &StrategyFilterOption::userId },
+    { "isDefault", &StrategyFilterOption::isDefault },
+    { "name", &StrategyFilterOption::name },
+    { "description", &StrategyFilterOption::description },
 } };
 
 // The app's own form after the strategy parameters, in writing order.
-constexpr std::array<RecordFields::Fields<O>, 4> trailingOwnFields
-    = { searchFields, stateFields, optionalFields, descriptionFields };
+constexpr std::array<RecordFields::Fields<StrategyFilterOption>, 4> trailingOwnFields
+    = { searchFields, stateFields, strategyFilterOptionOptionalFields, descriptionFields };
 // The filter values that can be looked up by key besides the strategy parameters.
-constexpr std::array<RecordFields::Fields<O>, 2> valueFields = { searchFields, optionalFields };
+constexpr std::array<RecordFields::Fields<StrategyFilterOption>, 2> valueFields
+    = { searchFields, strategyFilterOptionOptionalFields };
 
-constexpr std::array<Field, 2> backendLeadingFields = { {
-    { "strategyType", &O::strategyId },
-    { "enabled", &O::isActive },
+constexpr std::array<StrategyFilterOptionField, 2> backendLeadingFields = { {
+    { "strategyType", &StrategyFilterOption::strategyId },
+    { "enabled", &StrategyFilterOption::isActive },
 } };
 
-constexpr std::array<Field, 5> backendTrailingFields = { {
-    { "minPremium", &O::minPremium },
-    { "minDTE", &O::minDte },
-    { "maxDTE", &O::maxDte },
-    { "minVolume", &O::minVolume },
-    { "minOpenInterest", &O::minOpenInterest },
+constexpr std::array<StrategyFilterOptionField, 5> backendTrailingFields = { {
+    { "minPremium", &StrategyFilterOption::minPremium },
+    { "minDTE", &StrategyFilterOption::minDte },
+    { "maxDTE", &StrategyFilterOption::maxDte },
+    { "minVolume", &StrategyFilterOption::minVolume },
+    { "minOpenInterest", &StrategyFilterOption::minOpenInterest },
 } };
 
 const StrategyParameters &parameters(const StrategyFilterOption &option)
@@ -90,8 +90,8 @@ Json valueForKey(const StrategyFilterOption &option, std::string_view key)
 {
     if (const auto *field = StrategyParameters::field(key))
         return RecordFields::valueOf(parameters(option), *field);
-    for (RecordFields::Fields<O> fields : valueFields) {
-        if (const Field *field = RecordFields::find<O>(fields, key))
+    for (RecordFields::Fields<StrategyFilterOption> fields : valueFields) {
+        if (const StrategyFilterOptionField *field = RecordFields::find<StrategyFilterOption>(fields, key))
             return RecordFields::valueOf(option, *field);
     }
     return Json();
@@ -112,7 +112,7 @@ StrategyFilterOption StrategyFilterOption::fromJson(const Json &json)
     RecordFields::readIdentity(json, option, "StrategyFilterOption");
     RecordFields::readAll(json, kindFields, option);
     RecordFields::readAll(json, StrategyParameters::fields(), parameters(option));
-    for (RecordFields::Fields<O> fields : trailingOwnFields)
+    for (RecordFields::Fields<StrategyFilterOption> fields : trailingOwnFields)
         RecordFields::readAll(json, fields, option);
     return option;
 }
@@ -133,7 +133,7 @@ Json StrategyFilterOption::toJson() const
     RecordFields::writeIdentity(out, *this);
     RecordFields::writeAll(out, kindFields, *this, Absent::Omit);
     RecordFields::writeAll(out, StrategyParameters::fields(), parameters(*this), Absent::Omit);
-    for (RecordFields::Fields<O> fields : trailingOwnFields)
+    for (RecordFields::Fields<StrategyFilterOption> fields : trailingOwnFields)
         RecordFields::writeAll(out, fields, *this, Absent::Omit);
     return out;
 }

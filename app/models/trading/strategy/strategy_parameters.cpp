@@ -6,32 +6,31 @@
 
 namespace
 {
-using P = StrategyParameters;
 
-constexpr std::array<P::Field, 23> parameterFields = { {
-    { "maxThresholdMa", &P::maxThresholdMa },
-    { "minPriceDiff", &P::minPriceDiff },
-    { "maxNetDebitPercentage", &P::maxNetDebitPercentage },
-    { "maxPriceMovePercentile", &P::maxPriceMovePercentile },
-    { "checkByDelta", &P::checkByDelta },
-    { "checkByPrice", &P::checkByPrice },
-    { "maxDeltaPut", &P::maxDeltaPut },
-    { "minDeltaPut", &P::minDeltaPut },
-    { "maxDeltaCall", &P::maxDeltaCall },
-    { "minDeltaCall", &P::minDeltaCall },
-    { "minNetCredit", &P::minNetCredit },
-    { "maxMargin", &P::maxMargin },
-    { "maxNetDebit", &P::maxNetDebit },
-    { "minDelta", &P::minDelta },
-    { "maxDelta", &P::maxDelta },
-    { "minSafetyPercentage", &P::minSafetyPercentage },
-    { "safePriceMoveMargin", &P::safePriceMoveMargin },
-    { "spreadToPriceRatio", &P::spreadToPriceRatio },
-    { "maxMarginMultiplier", &P::maxMarginMultiplier },
-    { "minMarginToReturnPercentage", &P::minMarginToReturnPercentage },
-    { "minSpreadToPriceRatio", &P::minSpreadToPriceRatio },
-    { "maxSpread", &P::maxSpread },
-    { "minSpread", &P::minSpread },
+constexpr std::array<StrategyParameters::Field, 23> parameterFields = { {
+    { "maxThresholdMa", &StrategyParameters::maxThresholdMa },
+    { "minPriceDiff", &StrategyParameters::minPriceDiff },
+    { "maxNetDebitPercentage", &StrategyParameters::maxNetDebitPercentage },
+    { "maxPriceMovePercentile", &StrategyParameters::maxPriceMovePercentile },
+    { "checkByDelta", &StrategyParameters::checkByDelta },
+    { "checkByPrice", &StrategyParameters::checkByPrice },
+    { "maxDeltaPut", &StrategyParameters::maxDeltaPut },
+    { "minDeltaPut", &StrategyParameters::minDeltaPut },
+    { "maxDeltaCall", &StrategyParameters::maxDeltaCall },
+    { "minDeltaCall", &StrategyParameters::minDeltaCall },
+    { "minNetCredit", &StrategyParameters::minNetCredit },
+    { "maxMargin", &StrategyParameters::maxMargin },
+    { "maxNetDebit", &StrategyParameters::maxNetDebit },
+    { "minDelta", &StrategyParameters::minDelta },
+    { "maxDelta", &StrategyParameters::maxDelta },
+    { "minSafetyPercentage", &StrategyParameters::minSafetyPercentage },
+    { "safePriceMoveMargin", &StrategyParameters::safePriceMoveMargin },
+    { "spreadToPriceRatio", &StrategyParameters::spreadToPriceRatio },
+    { "maxMarginMultiplier", &StrategyParameters::maxMarginMultiplier },
+    { "minMarginToReturnPercentage", &StrategyParameters::minMarginToReturnPercentage },
+    { "minSpreadToPriceRatio", &StrategyParameters::minSpreadToPriceRatio },
+    { "maxSpread", &StrategyParameters::maxSpread },
+    { "minSpread", &StrategyParameters::minSpread },
 } };
 
 constexpr std::array<std::string_view, 23> serverOrder = {

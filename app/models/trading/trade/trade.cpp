@@ -8,85 +8,84 @@
 
 namespace
 {
-using T = Trade;
-using Field = RecordFields::Field<Trade>;
+using TradeField = RecordFields::Field<Trade>;
 using RecordFields::Absent;
 
 // The optional fields in written order, in runs between the fields of other kinds (named in between).
-constexpr std::array<Field, 2> ownerFields = { {
-    { "userName", &T::userName },
-    { "userPhotoUrl", &T::userPhotoUrl },
+constexpr std::array<TradeField, 2> ownerFields = { {
+    { "userName", &Trade::userName },
+    { "userPhotoUrl", &Trade::userPhotoUrl },
 } };
-constexpr std::array<Field, 8> entryAndExitFields = { {
-    { "entryCommission", &T::entryCommission },
-    { "entryFees", &T::entryFees },
-    { "entryNotes", &T::entryNotes },
-    { "exitDate", &T::exitDate },
-    { "exitPrice", &T::exitPrice },
-    { "exitCommission", &T::exitCommission },
-    { "exitFees", &T::exitFees },
-    { "exitNotes", &T::exitNotes },
+constexpr std::array<TradeField, 8> entryAndExitFields = { {
+    { "entryCommission", &Trade::entryCommission },
+    { "entryFees", &Trade::entryFees },
+    { "entryNotes", &Trade::entryNotes },
+    { "exitDate", &Trade::exitDate },
+    { "exitPrice", &Trade::exitPrice },
+    { "exitCommission", &Trade::exitCommission },
+    { "exitFees", &Trade::exitFees },
+    { "exitNotes", &Trade::exitNotes },
 } };
 // closeReason
-constexpr std::array<Field, 7> resultFields = { {
-    { "realizedPnl", &T::realizedPnl },
-    { "realizedPnlPercent", &T::realizedPnlPercent },
-    { "unrealizedPnl", &T::unrealizedPnl },
-    { "unrealizedPnlPercent", &T::unrealizedPnlPercent },
-    { "maxProfit", &T::maxProfit },
-    { "maxLoss", &T::maxLoss },
-    { "breakEvenPrice", &T::breakEvenPrice },
+constexpr std::array<TradeField, 7> resultFields = { {
+    { "realizedPnl", &Trade::realizedPnl },
+    { "realizedPnlPercent", &Trade::realizedPnlPercent },
+    { "unrealizedPnl", &Trade::unrealizedPnl },
+    { "unrealizedPnlPercent", &Trade::unrealizedPnlPercent },
+    { "maxProfit", &Trade::maxProfit },
+    { "maxLoss", &Trade::maxLoss },
+    { "breakEvenPrice", &Trade::breakEvenPrice },
 } };
 // breakEvenPrices
-constexpr std::array<Field, 22> strategyFields = { {
-    { "probabilityOfProfit", &T::probabilityOfProfit },
-    { "expectedReturn", &T::expectedReturn },
-    { "delta", &T::delta },
-    { "gamma", &T::gamma },
-    { "theta", &T::theta },
-    { "vega", &T::vega },
-    { "rho", &T::rho },
-    { "quantity", &T::quantity },
-    { "positionSize", &T::positionSize },
-    { "portfolioPercent", &T::portfolioPercent },
-    { "strategyName", &T::strategyName },
-    { "strategyType", &T::strategyType },
-    { "strategyParams", &T::strategyParams },
-    { "underlyingPriceAtEntry", &T::underlyingPriceAtEntry },
-    { "impliedVolatilityAtEntry", &T::impliedVolatilityAtEntry },
-    { "historicalVolatilityAtEntry", &T::historicalVolatilityAtEntry },
-    { "underlyingPriceAtExit", &T::underlyingPriceAtExit },
-    { "impliedVolatilityAtExit", &T::impliedVolatilityAtExit },
-    { "daysInTrade", &T::daysInTrade },
-    { "winRate", &T::winRate },
-    { "sharpeRatio", &T::sharpeRatio },
-    { "returnOnCapital", &T::returnOnCapital },
+constexpr std::array<TradeField, 22> strategyFields = { {
+    { "probabilityOfProfit", &Trade::probabilityOfProfit },
+    { "expectedReturn", &Trade::expectedReturn },
+    { "delta", &Trade::delta },
+    { "gamma", &Trade::gamma },
+    { "theta", &Trade::theta },
+    { "vega", &Trade::vega },
+    { "rho", &Trade::rho },
+    { "quantity", &Trade::quantity },
+    { "positionSize", &Trade::positionSize },
+    { "portfolioPercent", &Trade::portfolioPercent },
+    { "strategyName", &Trade::strategyName },
+    { "strategyType", &Trade::strategyType },
+    { "strategyParams", &Trade::strategyParams },
+    { "underlyingPriceAtEntry", &Trade::underlyingPriceAtEntry },
+    { "impliedVolatilityAtEntry", &Trade::impliedVolatilityAtEntry },
+    { "historicalVolatilityAtEntry", &Trade::historicalVolatilityAtEntry },
+    { "underlyingPriceAtExit", &Trade::underlyingPriceAtExit },
+    { "impliedVolatilityAtExit", &Trade::impliedVolatilityAtExit },
+    { "daysInTrade", &Trade::daysInTrade },
+    { "winRate", &Trade::winRate },
+    { "sharpeRatio", &Trade::sharpeRatio },
+    { "returnOnCapital", &Trade::returnOnCapital },
 } };
 // tags
-constexpr std::array<Field, 5> socialFields = { {
-    { "category", &T::category },
-    { "likesCount", &T::likesCount },
-    { "commentsCount", &T::commentsCount },
-    { "sharesCount", &T::sharesCount },
-    { "isLikedByUser", &T::isLikedByUser },
+constexpr std::array<TradeField, 5> socialFields = { {
+    { "category", &Trade::category },
+    { "likesCount", &Trade::likesCount },
+    { "commentsCount", &Trade::commentsCount },
+    { "sharesCount", &Trade::sharesCount },
+    { "isLikedByUser", &Trade::isLikedByUser },
 } };
 // alerts
-constexpr std::array<Field, 2> brokerFields = { {
-    { "brokerName", &T::brokerName },
-    { "accountType", &T::accountType },
+constexpr std::array<TradeField, 2> brokerFields = { {
+    { "brokerName", &Trade::brokerName },
+    { "accountType", &Trade::accountType },
 } };
 // Read at the top level or, when null or absent there, under "customFields".
-constexpr std::array<Field, 10> engineFields = { {
-    { "tradeRating", &T::tradeRating },
-    { "isOK", &T::isOK },
-    { "expectedMoveUp", &T::expectedMoveUp },
-    { "expectedMoveDown", &T::expectedMoveDown },
-    { "targetPriceMovePercentileUp", &T::targetPriceMovePercentileUp },
-    { "targetPriceMovePercentileDown", &T::targetPriceMovePercentileDown },
-    { "marginRequirement", &T::marginRequirement },
-    { "marginToPremiumRatio", &T::marginToPremiumRatio },
-    { "profitToDebitRatio", &T::profitToDebitRatio },
-    { "premiumToUnderlyingRatio", &T::premiumToUnderlyingRatio },
+constexpr std::array<TradeField, 10> engineFields = { {
+    { "tradeRating", &Trade::tradeRating },
+    { "isOK", &Trade::isOK },
+    { "expectedMoveUp", &Trade::expectedMoveUp },
+    { "expectedMoveDown", &Trade::expectedMoveDown },
+    { "targetPriceMovePercentileUp", &Trade::targetPriceMovePercentileUp },
+    { "targetPriceMovePercentileDown", &Trade::targetPriceMovePercentileDown },
+    { "marginRequirement", &Trade::marginRequirement },
+    { "marginToPremiumRatio", &Trade::marginToPremiumRatio },
+    { "profitToDebitRatio", &Trade::profitToDebitRatio },
+    { "premiumToUnderlyingRatio", &Trade::premiumToUnderlyingRatio },
 } };
 constexpr std::array<RecordFields::Fields<Trade>, 6> plainRuns
     = { ownerFields, entryAndExitFields, resultFields, strategyFields, socialFields, brokerFields };
@@ -98,7 +97,7 @@ Json engineFigures(const Json &json)
     if (!customFields.is_null())
         JsonField::requireObject(customFields, "customFields");
     Json figures = Json::object();
-    for (const Field &field : engineFields) {
+    for (const TradeField &field : engineFields) {
         const Json &top = JsonField::get(json, field.key);
         const Json &value = top.is_null() ? JsonField::get(customFields, field.key) : top;
         if (!value.is_null())

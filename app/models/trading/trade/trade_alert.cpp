@@ -6,14 +6,13 @@
 
 namespace
 {
-using A = TradeAlertV2;
 
-constexpr std::array<RecordFields::Field<TradeAlertV2>, 5> optionalFields = { {
-    { "priceTarget", &A::priceTarget },
-    { "stopLoss", &A::stopLoss },
-    { "profitTarget", &A::profitTarget },
-    { "daysToExpirationAlert", &A::daysToExpirationAlert },
-    { "data", &A::data },
+constexpr std::array<RecordFields::Field<TradeAlertV2>, 5> tradeAlertV2OptionalFields = { {
+    { "priceTarget", &TradeAlertV2::priceTarget },
+    { "stopLoss", &TradeAlertV2::stopLoss },
+    { "profitTarget", &TradeAlertV2::profitTarget },
+    { "daysToExpirationAlert", &TradeAlertV2::daysToExpirationAlert },
+    { "data", &TradeAlertV2::data },
 } };
 } // namespace
 
@@ -26,7 +25,7 @@ TradeAlertV2 TradeAlertV2::fromJson(const Json &json)
         JsonField::dateTime(json, "triggeredAt"),
         JsonField::boolean(json, "isActive"),
         JsonField::boolean(json, "isAcknowledged"));
-    RecordFields::readAll(json, optionalFields, alert);
+    RecordFields::readAll(json, tradeAlertV2OptionalFields, alert);
     return alert;
 }
 
@@ -39,6 +38,6 @@ Json TradeAlertV2::toJson() const
     json["triggeredAt"] = JsonValue::of(triggeredAt);
     json["isActive"] = isActive;
     json["isAcknowledged"] = isAcknowledged;
-    RecordFields::writeAll(json, optionalFields, *this, RecordFields::Absent::Omit);
+    RecordFields::writeAll(json, tradeAlertV2OptionalFields, *this, RecordFields::Absent::Omit);
     return json;
 }

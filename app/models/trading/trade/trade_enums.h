@@ -27,30 +27,30 @@ enum class AlertType {
 };
 
 // The enumeration's own name and its values' names in declaration order.
-template <typename E> struct EnumNames;
+template <typename E> struct EnumWireNames;
 
-template <> struct EnumNames<TradeType> {
+template <> struct EnumWireNames<TradeType> {
     static constexpr std::string_view type = "TradeType";
     static constexpr std::array<std::string_view, 3> values = { "STOCK", "OPTION", "MULTI_LEG" };
 };
-template <> struct EnumNames<TradeStatus> {
+template <> struct EnumWireNames<TradeStatus> {
     static constexpr std::string_view type = "TradeStatus";
     static constexpr std::array<std::string_view, 5> values = { "OPEN", "CLOSED", "EXPIRED", "ASSIGNED", "CANCELLED" };
 };
-template <> struct EnumNames<TradePrivacy> {
+template <> struct EnumWireNames<TradePrivacy> {
     static constexpr std::string_view type = "TradePrivacy";
     static constexpr std::array<std::string_view, 3> values = { "PRIVATE", "PUBLIC", "FOLLOWERS" };
 };
-template <> struct EnumNames<LegAction> {
+template <> struct EnumWireNames<LegAction> {
     static constexpr std::string_view type = "LegAction";
     static constexpr std::array<std::string_view, 2> values = { "BUY", "SELL" };
 };
-template <> struct EnumNames<TradeCloseReason> {
+template <> struct EnumWireNames<TradeCloseReason> {
     static constexpr std::string_view type = "TradeCloseReason";
     static constexpr std::array<std::string_view, 7> values
         = { "MANUAL", "STOP_LOSS", "PROFIT_TARGET", "EXPIRATION", "ASSIGNMENT", "ROLLED", "OTHER" };
 };
-template <> struct EnumNames<AlertType> {
+template <> struct EnumWireNames<AlertType> {
     static constexpr std::string_view type = "AlertType";
     static constexpr std::array<std::string_view, 7> values = { "PRICE_TARGET",
         "STOP_LOSS",
@@ -64,21 +64,21 @@ template <> struct EnumNames<AlertType> {
 // The wire name ("MULTI_LEG").
 template <typename E> QString enumName(E value)
 {
-    const std::string_view name = EnumNames<E>::values[size_t(value)];
+    const std::string_view name = EnumWireNames<E>::values[size_t(value)];
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 // The text form: the enumeration's name, a point and the value's name ("TradeType.MULTI_LEG").
 template <typename E> QString enumText(E value)
 {
-    const std::string_view type = EnumNames<E>::type;
+    const std::string_view type = EnumWireNames<E>::type;
     return QString::fromLatin1(type.data(), qsizetype(type.size())) + u'.' + enumName(value);
 }
 
 // The first value whose name equals the text exactly (case-sensitive).
 template <typename E> std::optional<E> enumByName(std::string_view name)
 {
-    const auto &values = EnumNames<E>::values;
+    const auto &values = EnumWireNames<E>::values;
     for (size_t i = 0; i < values.size(); ++i) {
         if (values[i] == name)
             return E(i);
@@ -94,5 +94,5 @@ template <typename E> E enumValue(const Json &value, std::string_view key)
     if (const auto found = enumByName<E>(text.toStdString()))
         return *found;
     throw StateError("No element: \"" + std::string(key) + "\" = \"" + text.toStdString() + "\" is no "
-        + std::string(EnumNames<E>::type));
+        + std::string(EnumWireNames<E>::type));
 }

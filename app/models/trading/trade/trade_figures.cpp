@@ -1,6 +1,7 @@
 // The figures computed from a trade alone: leg lookups, expirations, costs, descriptions and the rating.
 #include "app/core/app_settings.h"
 #include "app/core/clock.h"
+#include "app/core/date_time.h"
 #include "app/models/trading/trade/rating_inputs.h"
 #include "app/models/trading/trade/trade.h"
 
@@ -9,11 +10,9 @@
 
 namespace
 {
-constexpr int64_t microsPerDay = 86'400'000'000;
-
 int64_t wholeDaysFromNow(const DateTime &time)
 {
-    return time.differenceInMicroseconds(Clock::now()) / microsPerDay;
+    return time.differenceInMicroseconds(Clock::now()) / DateTime::microsecondsPerDay;
 }
 
 double positiveOrZero(double value)
@@ -149,7 +148,7 @@ std::optional<int64_t> Trade::daysToExpiration() const
     }
     if (!nearest)
         return std::nullopt;
-    return nearest->differenceInMicroseconds(now) / microsPerDay;
+    return nearest->differenceInMicroseconds(now) / DateTime::microsecondsPerDay;
 }
 
 QString Trade::getReadableExpirationDate() const

@@ -6,22 +6,21 @@
 
 namespace
 {
-using L = TradeLegV2;
-using Field = RecordFields::Field<TradeLegV2>;
+using TradeLegV2Field = RecordFields::Field<TradeLegV2>;
 
 // The optional fields in written order; the option quote goes between the two runs.
-constexpr std::array<Field, 7> quoteFields = { {
-    { "optionType", &L::optionType },
-    { "strike", &L::strike },
-    { "expiration", &L::expiration },
-    { "premium", &L::premium },
-    { "fillPrice", &L::fillPrice },
-    { "fillTime", &L::fillTime },
-    { "optionId", &L::optionId },
+constexpr std::array<TradeLegV2Field, 7> quoteFields = { {
+    { "optionType", &TradeLegV2::optionType },
+    { "strike", &TradeLegV2::strike },
+    { "expiration", &TradeLegV2::expiration },
+    { "premium", &TradeLegV2::premium },
+    { "fillPrice", &TradeLegV2::fillPrice },
+    { "fillTime", &TradeLegV2::fillTime },
+    { "optionId", &TradeLegV2::optionId },
 } };
-constexpr std::array<Field, 2> orderFields = { {
-    { "orderId", &L::orderId },
-    { "executionId", &L::executionId },
+constexpr std::array<TradeLegV2Field, 2> orderFields = { {
+    { "orderId", &TradeLegV2::orderId },
+    { "executionId", &TradeLegV2::executionId },
 } };
 } // namespace
 

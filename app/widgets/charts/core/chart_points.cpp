@@ -143,6 +143,11 @@ std::vector<BarItem> readBarItems(const QVariantList &data)
     return items;
 }
 
+QVariantMap barMap(const QString &name, double value)
+{
+    return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
+}
+
 } // namespace ChartPoints
 
 std::vector<double> LineSeriesSet::distinctTimes() const

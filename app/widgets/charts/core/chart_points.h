@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -48,5 +49,8 @@ std::optional<QString> textOf(const QVariant &value);
 
 LineSeriesSet readLinePoints(const QVariantList &data);
 std::vector<BarItem> readBarItems(const QVariantList &data);
+
+// The map of one bar or slice: its "name" and "value".
+QVariantMap barMap(const QString &name, double value);
 
 } // namespace ChartPoints

@@ -6,7 +6,7 @@
 namespace
 {
 constexpr double leaderLength = 10;
-constexpr double labelGap = 6;
+constexpr double pieLabelGap = 6;
 constexpr double labelPadding = 4;
 constexpr double labelSpacing = 2;
 
@@ -92,8 +92,8 @@ ChartFrame SuitePieChartItem::buildFrame() const
         const bool onRight = side == &right;
         for (size_t k = 0; k < side->size(); ++k) {
             const Label &label = (*side)[k];
-            const double x = onRight ? std::max(label.elbow.x(), centre.x()) + labelGap
-                                     : std::min(label.elbow.x(), centre.x()) - labelGap;
+            const double x = onRight ? std::max(label.elbow.x(), centre.x()) + pieLabelGap
+                                     : std::min(label.elbow.x(), centre.x()) - pieLabelGap;
             const QPointF end(x, placed[k]);
             QPainterPath leader;
             leader.moveTo(label.edge);

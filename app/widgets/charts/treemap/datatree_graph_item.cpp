@@ -12,7 +12,6 @@
 
 namespace
 {
-const QString groupKey = QStringLiteral("group");
 // Group tile texts never shrink below this; a longer name is cut instead.
 constexpr double smallestText = 7;
 
@@ -22,11 +21,6 @@ QFont textFont(double pixelSize, bool bold)
     font.setPixelSize(std::max(1, static_cast<int>(std::round(pixelSize))));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
-}
-
-double valueOf(const QVariantMap &company)
-{
-    return company.value(QStringLiteral("value")).toDouble();
 }
 } // namespace
 
@@ -84,19 +78,20 @@ std::vector<DatatreeGraphItem::Tile> DatatreeGraphItem::tiles() const
     std::vector<Tile> result;
     for (qsizetype i = 0; i < m_companies.size(); ++i) {
         const QVariantMap company = m_companies[i].toMap();
-        const QString group = company.value(groupKey).toString();
+        const QString group = TreemapDataProcessor::groupOf(company);
         if (m_group) {
             if (group == *m_group)
-                result.push_back(
-                    { company.value(QStringLiteral("name")).toString(), valueOf(company), static_cast<int>(i) });
+                result.push_back({ company.value(QStringLiteral("name")).toString(),
+                    TreemapDataProcessor::valueOf(company),
+                    static_cast<int>(i) });
             continue;
         }
         const auto found
             = std::find_if(result.begin(), result.end(), [&](const Tile &tile) { return tile.name == group; });
         if (found == result.end())
-            result.push_back({ group, valueOf(company) });
+            result.push_back({ group, TreemapDataProcessor::valueOf(company) });
         else
-            found->weight += valueOf(company);
+            found->weight += TreemapDataProcessor::valueOf(company);
     }
     return result;
 }

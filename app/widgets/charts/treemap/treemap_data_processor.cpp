@@ -14,13 +14,19 @@ const QString averageKey = QStringLiteral("avg_secondary_value");
 const QString countKey = QStringLiteral("secondary_values_num");
 const QString changesKey = QStringLiteral("secondary_values");
 
-double valueOf(const QVariantMap &company)
+} // namespace
+
+double TreemapDataProcessor::valueOf(const QVariantMap &company)
 {
     bool isNumber = false;
     const double value = company.value(valueKey).toDouble(&isNumber);
     return isNumber && std::isfinite(value) ? value : 0.0;
 }
-} // namespace
+
+QString TreemapDataProcessor::groupOf(const QVariantMap &company)
+{
+    return company.value(groupKey).toString();
+}
 
 bool TreemapDataProcessor::isDrawable(const QVariantMap &company)
 {

@@ -25,6 +25,11 @@ public:
     // "+1.23%", "-0.50%", "0.00%".
     static QString formatChangePercentage(double fraction);
 
+    // The weight of a company: its "value", 0 when absent, malformed or not finite.
+    static double valueOf(const QVariantMap &company);
+    // The group of a company (its "group"), empty when it has none.
+    static QString groupOf(const QVariantMap &company);
+
     // The change of a company, when it has one that is a number.
     static std::optional<double> changeOf(const QVariantMap &company);
 };

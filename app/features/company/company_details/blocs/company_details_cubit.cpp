@@ -17,16 +17,6 @@ namespace
 {
 const std::size_t peerLimit = 5;
 
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
-
-QString textOf(std::exception_ptr error)
-{
-    return QString::fromStdString(errorText(error));
-}
-
 // The current company with the quote's figures: "price" as both price and mid, "changePercent" and
 // "volume", stamped now. Every other field stays, so a failing profile later leaves beta, bid and ask,
 // the 52-week range and the averages as they were. Throws TypeError when a figure is not a number.
@@ -48,7 +38,7 @@ QCoro::Task<std::vector<Record>> orEmpty(QCoro::Task<std::vector<Record>> reques
     try {
         co_return co_await std::move(request);
     } catch (...) {
-        log().e(QLatin1String(failureText) + textOf(std::current_exception()));
+        appLog().e(QLatin1String(failureText) + QString::fromStdString(errorText(std::current_exception())));
     }
     co_return std::vector<Record> {};
 }
@@ -125,7 +115,7 @@ QCoro::Task<std::optional<CompetitorFinancials>> competitorsOf(
         try {
             competitors.insert(peer, co_await financial.getMetricsAndRatios(peer, 1));
         } catch (...) {
-            log().w(QStringLiteral("Failed to load competitor data for ") + peer);
+            appLog().w(QStringLiteral("Failed to load competitor data for ") + peer);
         }
     }
     co_return competitors;
@@ -191,7 +181,7 @@ void CompanyDetailsCubit::loadFavorite(const QString &ticker)
             loadQuote(ticker);
         },
         [this, ticker](std::exception_ptr error) {
-            log().e(QStringLiteral("Error loading user profile: ") + textOf(error));
+            appLog().e(QStringLiteral("Error loading user profile: ") + QString::fromStdString(errorText(error)));
             Environment::instance().captureException(error);
             loadQuote(ticker);
         });
@@ -206,7 +196,8 @@ void CompanyDetailsCubit::loadQuote(const QString &ticker)
                 const QString price = CompanyDetailsState::priceText(refreshed.currentMid);
                 publish({ .company = std::make_shared<const Company>(std::move(refreshed)), .underlyingPrice = price });
             } catch (...) {
-                log().e(QStringLiteral("Error loading market quote: ") + textOf(std::current_exception()));
+                appLog().e(QStringLiteral("Error loading market quote: ")
+                    + QString::fromStdString(errorText(std::current_exception())));
             }
         }
         loadProfile(ticker);
@@ -223,7 +214,8 @@ void CompanyDetailsCubit::loadProfile(const QString &ticker)
             startLoaders();
         },
         [this](std::exception_ptr error) {
-            log().e(QStringLiteral("Error loading extended company data: ") + textOf(error));
+            appLog().e(
+                QStringLiteral("Error loading extended company data: ") + QString::fromStdString(errorText(error)));
             Environment::instance().captureException(error);
             startLoaders();
         });
@@ -250,7 +242,7 @@ void CompanyDetailsCubit::_loadCandles(const QString &ticker)
             publish({ .candles = QList<Candle>(candles.begin(), candles.end()), .isLoadingCandles = false });
         },
         [this](std::exception_ptr error) {
-            log().e(QStringLiteral("Error loading candles: ") + textOf(error));
+            appLog().e(QStringLiteral("Error loading candles: ") + QString::fromStdString(errorText(error)));
             publish({ .isLoadingCandles = false });
         });
 }
@@ -270,11 +262,11 @@ void CompanyDetailsCubit::_loadHistoricalData(const QString &ticker)
         historyOf(m_financialService, m_analysisService, CompanyService::instance(), ticker),
         [this](const QStringList &results) {
             for (const QString &line : results)
-                log().d(line);
+                appLog().d(line);
             publish({ .historicalData = CompanyHistoricalData {}, .isLoadingHistoricalData = false });
         },
         [this](std::exception_ptr error) {
-            log().e(QStringLiteral("Error loading historical data: ") + textOf(error));
+            appLog().e(QStringLiteral("Error loading historical data: ") + QString::fromStdString(errorText(error)));
             publish({ .isLoadingHistoricalData = false });
         });
 }
@@ -302,7 +294,7 @@ void CompanyDetailsCubit::_loadCompetitors(const Company &company)
                 .isLoadingCompetitors = false });
         },
         [this](std::exception_ptr error) {
-            log().e(QStringLiteral("Error loading competitors: ") + textOf(error));
+            appLog().e(QStringLiteral("Error loading competitors: ") + QString::fromStdString(errorText(error)));
             publish({ .isLoadingCompetitors = false });
         });
 }
@@ -358,7 +350,7 @@ void CompanyDetailsCubit::_toggleFavorite()
         },
         [this](std::exception_ptr error) {
             m_togglingFavorite = false;
-            log().e(QStringLiteral("Error toggling favorite: ") + textOf(error));
+            appLog().e(QStringLiteral("Error toggling favorite: ") + QString::fromStdString(errorText(error)));
             Environment::instance().captureException(error);
         });
 }

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int valueTicks = 5;
+constexpr int barValueTicks = 5;
 constexpr double axisLabelShift = -7.5;
 constexpr double valueLabelShift = 5;
 constexpr double valueLabelGap = 4;
@@ -40,7 +40,7 @@ std::pair<double, double> valueExtent(const std::vector<BarItem> &items)
         low = std::min(low, item.value.value_or(0));
         high = std::max(high, item.value.value_or(0));
     }
-    return ChartScale::niceDomain(low, high, valueTicks);
+    return ChartScale::niceDomain(low, high, barValueTicks);
 }
 
 QString valueTextOf(const BarPlotSpec &spec, double value)
@@ -96,7 +96,7 @@ BarPlotLayout::BarPlotLayout(const BarPlotSpec &spec)
     for (const BarItem &item : *spec.items)
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(BarPlotFrame::nameOf(item)));
     double valueWidth = 0;
-    for (double tick : ChartScale::linearTicks(m_valueMin, m_valueMax, valueTicks))
+    for (double tick : ChartScale::linearTicks(m_valueMin, m_valueMax, barValueTicks))
         valueWidth = std::max(valueWidth, metrics.horizontalAdvance(valueTextOf(spec, tick)));
     const double labelHeight = metrics.height() + 6;
     const double m = spec.margin;
@@ -188,7 +188,7 @@ ChartFrame build(const BarPlotSpec &spec, const BarPlotLayout &layout)
     // Value axis: labels and the dashed grid.
     QPen gridPen(ChartColors::grid, 1);
     gridPen.setDashPattern({ 5, 5 });
-    for (double tick : ChartScale::linearTicks(layout.valueMin(), layout.valueMax(), valueTicks)) {
+    for (double tick : ChartScale::linearTicks(layout.valueMin(), layout.valueMax(), barValueTicks)) {
         const double at = layout.valuePosition(tick);
         QPainterPath line;
         line.moveTo(t ? QPointF(at, plot.top()) : QPointF(plot.left(), at));

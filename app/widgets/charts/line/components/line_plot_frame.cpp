@@ -11,14 +11,14 @@ namespace LinePlotFrame
 {
 namespace
 {
-constexpr int valueTicks = 5;
-constexpr double labelGap = 7.5;
+constexpr int lineValueTicks = 5;
+constexpr double axisLabelGap = 7.5;
 constexpr double pointRadius = 3;
 constexpr double minTimeLabelSpacing = 70;
 
 std::pair<double, double> valueDomain(const LineSeriesSet &set)
 {
-    return ChartScale::niceDomain(set.yMin, set.yMax, valueTicks);
+    return ChartScale::niceDomain(set.yMin, set.yMax, lineValueTicks);
 }
 
 bool shown(const LinePlotSpec &spec, size_t series)
@@ -42,13 +42,13 @@ QPen dashedGridPen(bool dashed)
 void addValueAxis(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping &mapping)
 {
     const QRectF &plot = mapping.plot();
-    for (double tick : ChartScale::linearTicks(mapping.visibleYMin(), mapping.visibleYMax(), valueTicks)) {
+    for (double tick : ChartScale::linearTicks(mapping.visibleYMin(), mapping.visibleYMax(), lineValueTicks)) {
         const double y = mapping.py(tick);
         QPainterPath line;
         line.moveTo(plot.left(), y);
         line.lineTo(plot.right(), y);
         frame.addShape({ line, dashedGridPen(spec.dashedGrid), Qt::NoBrush, QStringLiteral("grid") });
-        const QRectF box(0, y - 8, plot.left() - labelGap, 16);
+        const QRectF box(0, y - 8, plot.left() - axisLabelGap, 16);
         frame.addText({ box,
             valueText(spec, tick),
             spec.labelFont,
@@ -168,17 +168,17 @@ double secondaryLabelWidth(const LinePlotSpec &spec)
     const auto [low, high] = valueDomain(*spec.secondary);
     const QFontMetricsF metrics(spec.labelFont);
     double width = 0;
-    for (double tick : ChartScale::linearTicks(low, high, valueTicks))
+    for (double tick : ChartScale::linearTicks(low, high, lineValueTicks))
         width = std::max(width, metrics.horizontalAdvance(valueText(spec, tick)));
-    return width + labelGap;
+    return width + axisLabelGap;
 }
 
 void addSecondary(ChartFrame &frame, const LinePlotSpec &spec, const PlotMapping &primary)
 {
     const PlotMapping mapping = secondaryMapping(spec, primary);
     const QRectF &plot = mapping.plot();
-    for (double tick : ChartScale::linearTicks(mapping.visibleYMin(), mapping.visibleYMax(), valueTicks)) {
-        const QRectF box(plot.right() + labelGap, mapping.py(tick) - 8, secondaryLabelWidth(spec), 16);
+    for (double tick : ChartScale::linearTicks(mapping.visibleYMin(), mapping.visibleYMax(), lineValueTicks)) {
+        const QRectF box(plot.right() + axisLabelGap, mapping.py(tick) - 8, secondaryLabelWidth(spec), 16);
         frame.addText({ box,
             valueText(spec, tick),
             spec.labelFont,
@@ -214,9 +214,9 @@ PlotMapping mapping(const LinePlotSpec &spec)
     const auto [yMin, yMax] = valueDomain(set);
     const QFontMetricsF metrics(spec.labelFont);
     double labelWidth = 0;
-    for (double tick : ChartScale::linearTicks(yMin, yMax, valueTicks))
+    for (double tick : ChartScale::linearTicks(yMin, yMax, lineValueTicks))
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(valueText(spec, tick)));
-    const double left = spec.margin + labelWidth + labelGap + 4;
+    const double left = spec.margin + labelWidth + axisLabelGap + 4;
     const double bottom = spec.margin + metrics.height() + 8;
     const double top = spec.margin + 8;
     const double right = spec.margin + 16 + secondaryLabelWidth(spec);

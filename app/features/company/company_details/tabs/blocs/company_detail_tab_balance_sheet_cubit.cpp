@@ -37,7 +37,7 @@ QCoro::Task<std::vector<BalanceSheet>> fetchHistory(QString ticker)
     co_return co_await service.getHistoricalAnnual(std::move(ticker));
 }
 
-QCoro::Task<std::vector<CompetitorData>> fetchCompetitors(Company company)
+QCoro::Task<std::vector<CompetitorData>> fetchBalanceSheetCompetitors(Company company)
 {
     CompetitorSelectionServiceV2Simplified service;
     co_return co_await service.getCompetitorsWithFinancialData(std::move(company), false, true);
@@ -85,10 +85,6 @@ QString yesNo(const std::optional<FinancialRatios> &part)
     return part ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString textOf(std::exception_ptr error)
-{
-    return QString::fromStdString(errorText(error));
-}
 } // namespace
 
 CompanyDetailTabBalanceSheetCubit::CompanyDetailTabBalanceSheetCubit(QObject *parent)
@@ -174,8 +170,8 @@ void CompanyDetailTabBalanceSheetCubit::loadComprehensiveMetrics(Company company
         },
         [store](std::exception_ptr error) {
             // The tab still loads, without the latest figures: what did arrive is dropped too.
-            Environment::instance().appLog().e(
-                QStringLiteral("Error loading financial metrics and ratios: ") + textOf(error));
+            Environment::instance().appLog().e(QStringLiteral("Error loading financial metrics and ratios: ")
+                + QString::fromStdString(errorText(error)));
             Environment::instance().captureException(error);
             store(std::nullopt);
         });
@@ -189,7 +185,7 @@ void CompanyDetailTabBalanceSheetCubit::loadCompetitorData(Company company, Anal
     m_state.publish(state().copyWith({ .isLoadingCompetitors = true }));
     launch(
         m_load,
-        fetchCompetitors(std::move(company)),
+        fetchBalanceSheetCompetitors(std::move(company)),
         [this, analysis](std::vector<CompetitorData> records) {
             std::vector<CompanyRef> competitors;
             std::map<QString, std::vector<FinancialRatios>> ratios;
@@ -214,9 +210,11 @@ void CompanyDetailTabBalanceSheetCubit::loadCompetitorData(Company company, Anal
             finish(analysis);
         },
         [this, analysis](std::exception_ptr error) {
-            Environment::instance().appLog().e(QStringLiteral("Error loading competitor data: ") + textOf(error));
+            Environment::instance().appLog().e(
+                QStringLiteral("Error loading competitor data: ") + QString::fromStdString(errorText(error)));
             Environment::instance().captureException(error);
-            m_state.publish(state().copyWith({ .isLoadingCompetitors = false, .competitorsError = textOf(error) }));
+            m_state.publish(state().copyWith(
+                { .isLoadingCompetitors = false, .competitorsError = QString::fromStdString(errorText(error)) }));
             finish(analysis);
         });
 }
@@ -238,7 +236,8 @@ void CompanyDetailTabBalanceSheetCubit::finish(const Analysis &analysis)
 void CompanyDetailTabBalanceSheetCubit::fail(std::exception_ptr error)
 {
     Environment::instance().captureException(error);
-    m_state.publish(state().copyWith({ .isProcessing = false, .errorMessage = textOf(error) }));
+    m_state.publish(
+        state().copyWith({ .isProcessing = false, .errorMessage = QString::fromStdString(errorText(error)) }));
 }
 
 void CompanyDetailTabBalanceSheetCubit::toggleShowMore(const QString &key)

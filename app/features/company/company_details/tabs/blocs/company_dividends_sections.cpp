@@ -3,6 +3,7 @@
 #include "app/features/company/company_details/tabs/blocs/company_tab_texts.h"
 #include "app/utils/number_format.h"
 #include "app/widgets/charts/core/chart_colors.h"
+#include "app/widgets/charts/core/chart_points.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -19,11 +20,6 @@ using CompanyTabTexts::richText;
 using CompanyTabTexts::Style;
 
 const QString notAvailable = QStringLiteral("N/A");
-
-QVariantMap point(const QString &name, double value)
-{
-    return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
-}
 
 QString dividendYieldText(bool open)
 {
@@ -289,7 +285,7 @@ DividendStabilitySection stability(const CompanyDividendsAlternativeState &state
         if (!income.date)
             continue;
         const auto add = [&](const char *name, double value) {
-            QVariantMap entry = point(QString::fromUtf8(name), value);
+            QVariantMap entry = ChartPoints::barMap(QString::fromUtf8(name), value);
             entry.insert(QStringLiteral("date"), chartDate(*income.date));
             points.push_back({ *income.date, std::move(entry) });
         };
@@ -331,16 +327,16 @@ DividendYieldSection yield(const CompanyDividendsAlternativeState &state, const 
 
     DividendYieldSection section;
     section.status = int(ScreenStatus::Content);
-    section.chartData.append(point(ticker, company));
+    section.chartData.append(ChartPoints::barMap(ticker, company));
     if (sector) {
-        section.chartData.append(
-            point(QStringLiteral("Industry Average, %"), percent(figureOf(state.industryAvgFinancialRatios))));
-        section.chartData.append(point(QStringLiteral("Sector Average, %"), percent(sector)));
+        section.chartData.append(ChartPoints::barMap(
+            QStringLiteral("Industry Average, %"), percent(figureOf(state.industryAvgFinancialRatios))));
+        section.chartData.append(ChartPoints::barMap(QStringLiteral("Sector Average, %"), percent(sector)));
         if (const auto verdict = CompanyTabTexts::sectorVerdict(company, percent(sector)))
             section.summary = CompanyTabTexts::summary(yieldVerdictSentence(*verdict));
     }
     section.chartData.append(
-        point(QStringLiteral("Market Average, %"), percent(figureOf(state.marketAvgFinancialRatios))));
+        ChartPoints::barMap(QStringLiteral("Market Average, %"), percent(figureOf(state.marketAvgFinancialRatios))));
     return section;
 }
 
@@ -357,8 +353,8 @@ DividendPayoutSection payout(const CompanyDividendsAlternativeState &state)
     section.status = int(ScreenStatus::Content);
     // A share outside 0 to 100 would draw a negative slice.
     if (value >= 0.0 && value <= 100.0)
-        section.chartData = { point(QStringLiteral("Earnings Payout"), value),
-            point(QStringLiteral("Earnings Retained"), NumberFormat::withoutNoise(100.0 - value)) };
+        section.chartData = { ChartPoints::barMap(QStringLiteral("Earnings Payout"), value),
+            ChartPoints::barMap(QStringLiteral("Earnings Retained"), NumberFormat::withoutNoise(100.0 - value)) };
     else
         section.payoutText = QStringLiteral("Earnings Payout: ") + NumberFormat::qFixed(value, 2) + u'%';
     section.isOpen = state.isOpen(CompanyDividendsAlternativeState::earningsPayoutKey);

@@ -15,7 +15,7 @@ namespace
 {
 // The services below are made in the task's own frame: they call the server again after a resume, when
 // the holder may be gone.
-QCoro::Task<std::vector<CompetitorData>> fetchCompetitors(Company company)
+QCoro::Task<std::vector<CompetitorData>> fetchGrowthCompetitors(Company company)
 {
     CompetitorSelectionServiceV2Simplified service;
     co_return co_await service.getCompetitorsWithFinancialData(std::move(company), false, false, true);
@@ -266,7 +266,7 @@ void CompanyGrowthCubitV2::loadCompetitors(const Company &company)
     publish({ .isLoadingCompetitors = true });
     launch(
         m_competitors,
-        fetchCompetitors(company),
+        fetchGrowthCompetitors(company),
         [this](std::vector<CompetitorData> chosen) {
             QList<Company> competitors;
             QList<CompetitorStatements> statements;

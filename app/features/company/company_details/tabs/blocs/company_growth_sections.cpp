@@ -53,7 +53,7 @@ QString semiBold(const QString &text)
 }
 
 // "—" for a price that is not known.
-QString dollars(std::optional<double> amount)
+QString compactDollarsOrDash(std::optional<double> amount)
 {
     return amount ? QStringLiteral("$") + NumberFormat::qCompact(*amount) : QStringLiteral("\u2014");
 }
@@ -68,9 +68,9 @@ QVariantMap priceTargetCell(const AnalystCoverage &entry, std::optional<double> 
     QString analyst = semiBold(entry.analystName);
     if (!entry.analystFirm.isEmpty())
         analyst += QStringLiteral(" from ") + entry.analystFirm.toHtmlEscaped();
-    const QString target = QStringLiteral("Price target: ") + semiBold(dollars(entry.priceTarget))
+    const QString target = QStringLiteral("Price target: ") + semiBold(compactDollarsOrDash(entry.priceTarget))
         + QStringLiteral(" (Date: ") + date + QStringLiteral(")");
-    const QString price = QStringLiteral("Price on Date: ") + semiBold(dollars(priceOnDate));
+    const QString price = QStringLiteral("Price on Date: ") + semiBold(compactDollarsOrDash(priceOnDate));
     return { { QStringLiteral("analystLine"), analyst },
         { QStringLiteral("targetLine"), target },
         { QStringLiteral("priceLine"), price } };

@@ -30,7 +30,7 @@ constexpr Period periods[] = {
 };
 constexpr double wideReturnsFrom = 600;
 
-InfoSection withStatus(ScreenStatus status, QString message = {})
+InfoSection infoSection(ScreenStatus status, QString message = {})
 {
     InfoSection section;
     section.status = int(status);
@@ -42,11 +42,6 @@ InfoSection withStatus(ScreenStatus status, QString message = {})
 bool shown(const std::optional<double> &value)
 {
     return value && *value != 0.0;
-}
-
-QString dollars(double value)
-{
-    return u'$' + NumberFormat::qFixed(value, 2);
 }
 
 int64_t clampedToInt64(const BigInt &amount)
@@ -99,7 +94,7 @@ InfoSection profile(const Company &company, const CompanyInfoState &state)
             employees ? std::optional(QString::fromStdString(NumberFormat::grouped(*employees))) : std::nullopt },
         { "🌐 Website:", company.website },
     };
-    InfoSection section = withStatus(ScreenStatus::Content);
+    InfoSection section = infoSection(ScreenStatus::Content);
     const bool hasWebsite = company.website.has_value();
     for (const Row &row : rows) {
         if (!row.value)
@@ -116,7 +111,7 @@ InfoSection profile(const Company &company, const CompanyInfoState &state)
 
 InfoSection marketData(const Company &company, double windowWidth)
 {
-    InfoSection section = withStatus(ScreenStatus::Content);
+    InfoSection section = infoSection(ScreenStatus::Content);
     section.columns = marketColumns(windowWidth);
     const auto tile = [&](const char *title, const QString &value, QColor colour = {}, bool titleStyle = false) {
         section.rows.append(QVariantMap { { QStringLiteral("title"), QString::fromUtf8(title) },
@@ -125,11 +120,11 @@ InfoSection marketData(const Company &company, double windowWidth)
             { QStringLiteral("titleStyle"), titleStyle } });
     };
     if (shown(company.currentMid))
-        tile("Last Price", dollars(*company.currentMid));
+        tile("Last Price", NumberFormat::qDollars(*company.currentMid));
     if (shown(company.fiftyTwoWeekLow))
-        tile("52w Low", dollars(*company.fiftyTwoWeekLow), ChartColors::red);
+        tile("52w Low", NumberFormat::qDollars(*company.fiftyTwoWeekLow), ChartColors::red);
     if (shown(company.fiftyTwoWeekHigh))
-        tile("52w High", dollars(*company.fiftyTwoWeekHigh), ChartColors::green);
+        tile("52w High", NumberFormat::qDollars(*company.fiftyTwoWeekHigh), ChartColors::green);
     if (shown(company.beta))
         tile("Beta", NumberFormat::qFixed(*company.beta, 2), {}, true);
     tile("Market Cap", company.formattedMarketCap().value_or(QStringLiteral("-")));
@@ -141,12 +136,12 @@ InfoSection marketData(const Company &company, double windowWidth)
 InfoSection healthScores(const CompanyInfoState &state)
 {
     if (state.isLoadingQualityScores)
-        return withStatus(ScreenStatus::Loading);
+        return infoSection(ScreenStatus::Loading);
     // A failed load reads as no scores: its error text is not shown.
     if (state.qualityScores.isEmpty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No financial health scores available"));
+        return infoSection(ScreenStatus::Empty, QStringLiteral("No financial health scores available"));
     const FinancialMetrics &latest = state.qualityScores.front();
-    InfoSection section = withStatus(ScreenStatus::Content);
+    InfoSection section = infoSection(ScreenStatus::Content);
     section.headers = { QString(), QStringLiteral("Score"), QStringLiteral("Status"), QStringLiteral("Description") };
     const auto row = [&](const char *label,
                          const QString &score,
@@ -172,15 +167,15 @@ InfoSection healthScores(const CompanyInfoState &state)
 InfoSection shareholderReturns(const CompanyInfoState &state, const QString &ticker, double windowWidth)
 {
     if (state.isLoadingShareholderReturns)
-        return withStatus(ScreenStatus::Loading);
+        return infoSection(ScreenStatus::Loading);
     if (state.shareholderReturnsError)
-        return withStatus(ScreenStatus::Error,
+        return infoSection(ScreenStatus::Error,
             QStringLiteral("Error loading shareholder returns: ") + *state.shareholderReturnsError);
     const ShareholderReturnsTable &table = state.shareholderReturns;
     if (table.companyReturns.isEmpty() && table.spyReturns.isEmpty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No shareholder returns data available"));
+        return infoSection(ScreenStatus::Empty, QStringLiteral("No shareholder returns data available"));
 
-    InfoSection section = withStatus(ScreenStatus::Content);
+    InfoSection section = infoSection(ScreenStatus::Content);
     section.headers.append(QString());
     const QStringList shownPeriods = returnPeriods(windowWidth);
     for (const Period &period : periods)
@@ -208,10 +203,10 @@ InfoSection shareholderReturns(const CompanyInfoState &state, const QString &tic
 InfoSection executives(const CompanyInfoState &state)
 {
     if (state.isLoadingExecutives)
-        return withStatus(ScreenStatus::Loading);
+        return infoSection(ScreenStatus::Loading);
     if (state.executives.isEmpty())
-        return withStatus(ScreenStatus::Empty);
-    InfoSection section = withStatus(ScreenStatus::Content);
+        return infoSection(ScreenStatus::Empty);
+    InfoSection section = infoSection(ScreenStatus::Content);
     for (const Executive &executive : state.executives.first(std::min<qsizetype>(5, state.executives.size())))
         section.rows.append(
             QVariantMap { { QStringLiteral("name"), executive.name }, { QStringLiteral("title"), executive.title } });
@@ -221,10 +216,10 @@ InfoSection executives(const CompanyInfoState &state)
 InfoSection employees(const CompanyInfoState &state)
 {
     if (state.isLoadingEmployeeCount)
-        return withStatus(ScreenStatus::Loading);
+        return infoSection(ScreenStatus::Loading);
     if (state.employeeCount.isEmpty())
-        return withStatus(ScreenStatus::Empty);
-    InfoSection section = withStatus(ScreenStatus::Content);
+        return infoSection(ScreenStatus::Empty);
+    InfoSection section = infoSection(ScreenStatus::Content);
     section.text = QStringLiteral("Historical employee numbers can reveal a lot about how a company has grown, its "
                                   "stability, and how efficiently it operates.");
     // The state keeps the latest period first; the chart runs in time order.
@@ -240,8 +235,8 @@ InfoSection employees(const CompanyInfoState &state)
 InfoSection compensation(const CompanyInfoState &state)
 {
     if (state.executiveCompensation.isEmpty())
-        return withStatus(ScreenStatus::Empty);
-    InfoSection section = withStatus(ScreenStatus::Content);
+        return infoSection(ScreenStatus::Empty);
+    InfoSection section = infoSection(ScreenStatus::Content);
     section.text = currency(state.totalExecutiveCompensation().value_or(0));
     const QList<ExecutiveCompensation> &records = state.executiveCompensation;
     for (const ExecutiveCompensation &record : records.first(std::min<qsizetype>(5, records.size())))

@@ -14,16 +14,12 @@ using CompanyTabTexts::guarded;
 namespace
 {
 // The service lives in the coroutine: it reads itself between its requests.
-QCoro::Task<std::vector<CompetitorData>> fetchCompetitors(Company company)
+QCoro::Task<std::vector<CompetitorData>> fetchRiskCompetitors(Company company)
 {
     CompetitorSelectionServiceV2Simplified service;
     co_return co_await service.getCompetitorsWithFinancialData(std::move(company), true, false);
 }
 
-const AppLog &log()
-{
-    return Environment::instance().appLog();
-}
 } // namespace
 
 CompanyRiskQualityCubitV2::CompanyRiskQualityCubitV2(QObject *parent)
@@ -52,7 +48,7 @@ void CompanyRiskQualityCubitV2::loadRiskQualityData(const Company &company)
         return;
     m_inputs.ticker = ticker;
     m_inputs.beta = company.beta;
-    log().d(QStringLiteral("Loading risk & quality data for ticker: ") + ticker);
+    appLog().d(QStringLiteral("Loading risk & quality data for ticker: ") + ticker);
     publish({ .hasLoadedData = true });
     loadFinancialMetrics(ticker);
     loadFinancialRatios(ticker);
@@ -118,7 +114,7 @@ CompanyRiskQualityCubitV2::Sections CompanyRiskQualityCubitV2::buildSections(con
 QString CompanyRiskQualityCubitV2::failureOf(const char *logLine, std::exception_ptr error)
 {
     const QString text = QString::fromStdString(errorText(error));
-    log().e(QLatin1String(logLine) + text);
+    appLog().e(QLatin1String(logLine) + text);
     Environment::instance().captureException(error);
     return text;
 }
@@ -126,12 +122,12 @@ QString CompanyRiskQualityCubitV2::failureOf(const char *logLine, std::exception
 void CompanyRiskQualityCubitV2::loadFinancialMetrics(const QString &ticker)
 {
     publish({ .isLoadingMetrics = true });
-    log().d(QStringLiteral("Loading financial metrics for ticker: ") + ticker);
+    appLog().d(QStringLiteral("Loading financial metrics for ticker: ") + ticker);
     launch(
         m_metrics,
         m_financialService.getFinancialMetrics(ticker, FinancialQuery { .limit = historyLimit }),
         [this](std::vector<FinancialMetrics> metrics) {
-            log().d(QStringLiteral("Loaded %1 financial metrics").arg(metrics.size()));
+            appLog().d(QStringLiteral("Loaded %1 financial metrics").arg(metrics.size()));
             publish({ .financialMetrics = QList<FinancialMetrics>(metrics.begin(), metrics.end()),
                 .isLoadingMetrics = false });
         },
@@ -144,12 +140,12 @@ void CompanyRiskQualityCubitV2::loadFinancialMetrics(const QString &ticker)
 void CompanyRiskQualityCubitV2::loadFinancialRatios(const QString &ticker)
 {
     publish({ .isLoadingRatios = true });
-    log().d(QStringLiteral("Loading financial ratios for ticker: ") + ticker);
+    appLog().d(QStringLiteral("Loading financial ratios for ticker: ") + ticker);
     launch(
         m_ratios,
         m_financialService.getFinancialRatios(ticker, FinancialQuery { .limit = historyLimit }),
         [this](std::vector<FinancialRatios> ratios) {
-            log().d(QStringLiteral("Loaded %1 financial ratios").arg(ratios.size()));
+            appLog().d(QStringLiteral("Loaded %1 financial ratios").arg(ratios.size()));
             publish({ .financialRatios = newestFirst(std::move(ratios)), .isLoadingRatios = false });
         },
         [this](std::exception_ptr error) {
@@ -160,7 +156,7 @@ void CompanyRiskQualityCubitV2::loadFinancialRatios(const QString &ticker)
 void CompanyRiskQualityCubitV2::loadVolatilityData(const QString &ticker)
 {
     publish({ .isLoadingVolatility = true });
-    log().d(QStringLiteral("Loading volatility data for ticker: ") + ticker);
+    appLog().d(QStringLiteral("Loading volatility data for ticker: ") + ticker);
     const DateTime now = Clock::now();
     launch(
         m_volatility,
@@ -182,7 +178,7 @@ void CompanyRiskQualityCubitV2::loadVolatilityData(const QString &ticker)
 
 void CompanyRiskQualityCubitV2::loadAverageMetrics(const QString &ticker)
 {
-    log().d(QStringLiteral("Loading average metrics for ticker: ") + ticker);
+    appLog().d(QStringLiteral("Loading average metrics for ticker: ") + ticker);
     launch(
         m_averages,
         m_financialService.getCompanyAverageMetrics(ticker, QStringLiteral("annual")),
@@ -193,7 +189,7 @@ void CompanyRiskQualityCubitV2::loadAverageMetrics(const QString &ticker)
             const auto present = [](const std::optional<FinancialMetrics> &average) {
                 return average ? QStringLiteral("true") : QStringLiteral("false");
             };
-            log().d(QStringLiteral("Loaded average metrics - Market: ") + present(m_inputs.marketAverage)
+            appLog().d(QStringLiteral("Loaded average metrics - Market: ") + present(m_inputs.marketAverage)
                 + QStringLiteral(", Sector: ") + present(m_inputs.sectorAverage) + QStringLiteral(", Industry: ")
                 + present(m_inputs.industryAverage));
             republish();
@@ -204,12 +200,12 @@ void CompanyRiskQualityCubitV2::loadAverageMetrics(const QString &ticker)
 void CompanyRiskQualityCubitV2::loadCompetitors(const Company &company)
 {
     publish({ .isLoadingCompetitors = true });
-    log().d(QStringLiteral("Loading competitors for: ") + company.ticker);
+    appLog().d(QStringLiteral("Loading competitors for: ") + company.ticker);
     launch(
         m_competitors,
-        fetchCompetitors(company),
+        fetchRiskCompetitors(company),
         [this](std::vector<CompetitorData> found) {
-            log().d(QStringLiteral("Found %1 competitors with valid financial data").arg(found.size()));
+            appLog().d(QStringLiteral("Found %1 competitors with valid financial data").arg(found.size()));
             QList<CompanyRef> competitors;
             QMap<QString, FinancialMetrics> metrics;
             QStringList tickers;
@@ -219,8 +215,8 @@ void CompanyRiskQualityCubitV2::loadCompetitors(const Company &company)
                 tickers.append(data.company.ticker);
                 competitors.append(std::make_shared<const Company>(std::move(data.company)));
             }
-            log().d(QStringLiteral("Loaded %1 competitors with metrics").arg(competitors.size()));
-            log().d(QStringLiteral("Competitors: ") + tickers.join(QStringLiteral(", ")));
+            appLog().d(QStringLiteral("Loaded %1 competitors with metrics").arg(competitors.size()));
+            appLog().d(QStringLiteral("Competitors: ") + tickers.join(QStringLiteral(", ")));
             publish({ .competitors = std::move(competitors),
                 .competitorMetrics = std::move(metrics),
                 .isLoadingCompetitors = false });

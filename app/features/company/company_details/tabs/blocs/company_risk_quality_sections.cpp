@@ -4,6 +4,7 @@
 #include "app/features/company/company_details/tabs/blocs/company_tab_texts.h"
 #include "app/utils/number_format.h"
 #include "app/widgets/charts/core/chart_colors.h"
+#include "app/widgets/charts/core/chart_points.h"
 #include "app/widgets/feedback/screen_status.h"
 
 #include <QDateTime>
@@ -12,7 +13,7 @@ namespace RiskQualitySections
 {
 namespace
 {
-RiskQualitySection withStatus(ScreenStatus status, QString message = {})
+RiskQualitySection riskSection(ScreenStatus status, QString message = {})
 {
     RiskQualitySection section;
     section.status = int(status);
@@ -23,11 +24,6 @@ RiskQualitySection withStatus(ScreenStatus status, QString message = {})
 QString fixedOrNone(std::optional<double> value)
 {
     return value ? NumberFormat::qFixed(*value, 2) : QStringLiteral("N/A");
-}
-
-QVariantMap bar(const QString &name, double value)
-{
-    return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
 }
 
 std::optional<double> fScore(const FinancialMetrics &metrics)
@@ -43,9 +39,9 @@ struct Bars {
     void add(const QString &name, const FinancialMetrics &metrics)
     {
         if (metrics.altmanZScore)
-            z.append(bar(name, *metrics.altmanZScore));
+            z.append(ChartPoints::barMap(name, *metrics.altmanZScore));
         if (const std::optional<double> score = fScore(metrics))
-            f.append(bar(name, *score));
+            f.append(ChartPoints::barMap(name, *score));
     }
     QVariantMap comparison(const char *title, const char *zText, const char *fText) const
     {
@@ -60,7 +56,8 @@ struct Bars {
 
 Bars companyBars(const QString &ticker, const FinancialMetrics &latest)
 {
-    return { { bar(ticker, latest.altmanZScore.value_or(0)) }, { bar(ticker, fScore(latest).value_or(0)) } };
+    return { { ChartPoints::barMap(ticker, latest.altmanZScore.value_or(0)) },
+        { ChartPoints::barMap(ticker, fScore(latest).value_or(0)) } };
 }
 
 QVariantMap scoreRow(
@@ -85,9 +82,9 @@ QVariantMap figureRow(const QString &label, const QString &value, const QColor &
 RiskQualitySection qualityScores(const CompanyRiskQualityState &state, const RiskQualityInputs &inputs)
 {
     if (state.financialMetrics.isEmpty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No quality score data available"));
+        return riskSection(ScreenStatus::Empty, QStringLiteral("No quality score data available"));
     const FinancialMetrics &latest = state.financialMetrics.front();
-    RiskQualitySection section = withStatus(ScreenStatus::Content);
+    RiskQualitySection section = riskSection(ScreenStatus::Content);
     section.text = QStringLiteral("Financial quality scores help assess the overall financial health and quality of "
                                   "a company's earnings and balance sheet.");
     section.rows = { scoreRow("Altman Z-Score",
@@ -137,8 +134,8 @@ RiskQualitySection qualityScores(const CompanyRiskQualityState &state, const Ris
 RiskQualitySection riskMetrics(const CompanyRiskQualityState &state, const RiskQualityInputs &inputs)
 {
     if (state.financialRatios.isEmpty() && state.financialMetrics.isEmpty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No risk metrics data available"));
-    RiskQualitySection section = withStatus(ScreenStatus::Content);
+        return riskSection(ScreenStatus::Empty, QStringLiteral("No risk metrics data available"));
+    RiskQualitySection section = riskSection(ScreenStatus::Content);
     section.text = QStringLiteral("Risk metrics help identify potential financial risks and vulnerabilities in the "
                                   "company's operations and capital structure.");
     const auto row = [&](const char *label, std::optional<double> value, const char *description, bool amount) {
@@ -181,8 +178,8 @@ RiskQualitySection riskMetrics(const CompanyRiskQualityState &state, const RiskQ
 RiskQualitySection volatility(const CompanyRiskQualityState &state, const RiskQualityInputs &inputs)
 {
     if (state.historicalVolatility.isEmpty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No volatility data available"));
-    RiskQualitySection section = withStatus(ScreenStatus::Content);
+        return riskSection(ScreenStatus::Empty, QStringLiteral("No volatility data available"));
+    RiskQualitySection section = riskSection(ScreenStatus::Content);
     section.text = QStringLiteral("Stock price volatility and beta coefficient measure the risk and sensitivity of the "
                                   "stock relative to market movements.");
     const RiskVerdict beta = betaVerdict(inputs.beta);
@@ -206,8 +203,9 @@ RiskQualitySection volatility(const CompanyRiskQualityState &state, const RiskQu
 RiskQualitySection history(const CompanyRiskQualityState &state)
 {
     if (state.financialMetrics.size() < 2)
-        return withStatus(ScreenStatus::Empty, QStringLiteral("Insufficient historical data for quality score trends"));
-    RiskQualitySection section = withStatus(ScreenStatus::Content);
+        return riskSection(
+            ScreenStatus::Empty, QStringLiteral("Insufficient historical data for quality score trends"));
+    RiskQualitySection section = riskSection(ScreenStatus::Content);
     section.text
         = QStringLiteral("Historical trend analysis shows the financial health trajectory over recent periods.");
     for (qsizetype i = 0; i < std::min<qsizetype>(4, state.financialMetrics.size()); ++i) {

@@ -8,7 +8,7 @@ using CompanyTabTexts::guarded;
 
 namespace
 {
-constexpr RowRole<TradeRow> tradeRoles[] = {
+constexpr RowRole<TradeRow> tradeRowRoles[] = {
     { "name", [](const TradeRow &r) -> QVariant { return r.name; } },
     { "detail", [](const TradeRow &r) -> QVariant { return r.detail; } },
     { "action", [](const TradeRow &r) -> QVariant { return r.action; } },
@@ -49,11 +49,11 @@ template <typename T, typename Key> void sortDescending(QList<T> &items, Key key
 CompanyTradesCubitV2::CompanyTradesCubitV2(QObject *parent)
     : StateHolder(parent)
     , m_sections(buildSections(m_state.get()))
-    , m_insiderRows(tradeRoles, tradeKey)
-    , m_congressionalRows(tradeRoles, tradeKey)
+    , m_insiderRows(tradeRowRoles, tradeKey)
+    , m_congressionalRows(tradeRowRoles, tradeKey)
     , m_shareholderRows(holderRoles, holderKey)
     , m_institutionRows(holderRoles, holderKey)
-    , m_sheetRows(tradeRoles, tradeKey)
+    , m_sheetRows(tradeRowRoles, tradeKey)
 {
 }
 

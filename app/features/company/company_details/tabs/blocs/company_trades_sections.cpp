@@ -35,7 +35,7 @@ QString groupedDigits(const std::string &digits)
     return QString::fromStdString(grouped);
 }
 
-template <typename Section> Section withStatus(ScreenStatus status, QString message = {})
+template <typename Section> Section tradesSection(ScreenStatus status, QString message = {})
 {
     Section section;
     section.status = int(status);
@@ -99,7 +99,7 @@ QColor sentimentColor(const QString &sentiment)
 TradesSummarySection summary(const CompanyTradesState &state)
 {
     if (state.isLoadingInsiderTrading)
-        return withStatus<TradesSummarySection>(ScreenStatus::Loading);
+        return tradesSection<TradesSummarySection>(ScreenStatus::Loading);
     TradesSummarySection section;
     section.status = int(ScreenStatus::Content);
     section.verdict = state.insiderSentiment();
@@ -121,9 +121,9 @@ TradesSummarySection summary(const CompanyTradesState &state)
 TradesActivitySection insiderActivity(const CompanyTradesState &state)
 {
     if (state.isLoadingInsiderTrading)
-        return withStatus<TradesActivitySection>(ScreenStatus::Loading);
+        return tradesSection<TradesActivitySection>(ScreenStatus::Loading);
     if (state.insiderTrading.isEmpty())
-        return withStatus<TradesActivitySection>(
+        return tradesSection<TradesActivitySection>(
             ScreenStatus::Empty, QStringLiteral("No insider trading data available"));
     TradesActivitySection section;
     section.status = int(ScreenStatus::Content);
@@ -138,10 +138,10 @@ TradesActivitySection insiderActivity(const CompanyTradesState &state)
 TradesActivitySection congressionalActivity(const CompanyTradesState &state)
 {
     if (state.isLoadingCongressionalTrading)
-        return withStatus<TradesActivitySection>(ScreenStatus::Loading);
+        return tradesSection<TradesActivitySection>(ScreenStatus::Loading);
     const QList<CongressionalTrading> recent = state.recentCongressionalTrades();
     if (recent.isEmpty())
-        return withStatus<TradesActivitySection>(
+        return tradesSection<TradesActivitySection>(
             ScreenStatus::Empty, QStringLiteral("No recent congressional trading activity"));
     TradesActivitySection section;
     section.status = int(ScreenStatus::Content);
@@ -156,22 +156,22 @@ TradesActivitySection congressionalActivity(const CompanyTradesState &state)
 TradesHoldersSection majorShareholders(const CompanyTradesState &state)
 {
     if (state.isLoadingMajorShareholders)
-        return withStatus<TradesHoldersSection>(ScreenStatus::Loading);
+        return tradesSection<TradesHoldersSection>(ScreenStatus::Loading);
     if (state.majorShareholders.isEmpty())
-        return withStatus<TradesHoldersSection>(
+        return tradesSection<TradesHoldersSection>(
             ScreenStatus::Empty, QStringLiteral("No major shareholders data available"));
-    return withStatus<TradesHoldersSection>(ScreenStatus::Content);
+    return tradesSection<TradesHoldersSection>(ScreenStatus::Content);
 }
 
 TradesHoldersSection institutionalHoldings(const CompanyTradesState &state)
 {
     if (state.isLoadingInstitutionalHoldings)
-        return withStatus<TradesHoldersSection>(ScreenStatus::Loading);
+        return tradesSection<TradesHoldersSection>(ScreenStatus::Loading);
     const std::optional<double> ownership = state.institutionalOwnershipPercentage();
     if (!ownership)
-        return withStatus<TradesHoldersSection>(
+        return tradesSection<TradesHoldersSection>(
             ScreenStatus::Empty, QStringLiteral("No institutional holdings data available"));
-    TradesHoldersSection section = withStatus<TradesHoldersSection>(ScreenStatus::Content);
+    TradesHoldersSection section = tradesSection<TradesHoldersSection>(ScreenStatus::Content);
     section.ownership = percentText(*ownership);
     if (const std::optional<double> change = state.institutionalOwnershipChange()) {
         section.change = changeText(*change);
@@ -343,8 +343,7 @@ QString congressionalAmount(const CongressionalTrading &trade)
 
 QString dayText(const DateTime &moment)
 {
-    const DateTime::Fields day = moment.toLocal().fields();
-    return english.toString(QDate(int(day.year), day.month, day.day), QStringLiteral("MMM dd, yyyy"));
+    return NumberFormat::qDay(moment);
 }
 
 } // namespace TradesSections

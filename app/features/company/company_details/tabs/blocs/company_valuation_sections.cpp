@@ -2,6 +2,7 @@
 
 #include "app/features/company/company_details/tabs/blocs/company_tab_texts.h"
 #include "app/utils/number_format.h"
+#include "app/widgets/charts/core/chart_points.h"
 #include "app/widgets/feedback/screen_status.h"
 
 #include <QDateTime>
@@ -37,19 +38,14 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-QVariantMap bar(const QString &name, double value)
-{
-    return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
-}
-
-QVariantMap withStatus(ScreenStatus status, QString message = {})
+QVariantMap statusMap(ScreenStatus status, QString message = {})
 {
     return { { QStringLiteral("status"), int(status) }, { QStringLiteral("message"), std::move(message) } };
 }
 
-QVariantMap content()
+QVariantMap contentMap()
 {
-    return withStatus(ScreenStatus::Content);
+    return statusMap(ScreenStatus::Content);
 }
 
 QString priceToEarningsText(bool open)
@@ -325,7 +321,7 @@ Card fourBarCard(const CardRule &rule, double company, const CompanyValuationSta
     Card card { text(rule.title), {}, 200 };
     const auto add = [&](const QString &name, double value) {
         if (value != 0.0)
-            card.bars.append(bar(name, value));
+            card.bars.append(ChartPoints::barMap(name, value));
     };
     add(ticker, company);
     for (const AverageBar &average : rule.averages)
@@ -335,12 +331,12 @@ Card fourBarCard(const CardRule &rule, double company, const CompanyValuationSta
 
 Card competitorCard(const CardRule &rule, double company, const CompanyValuationState &state, const QString &ticker)
 {
-    Card card { text(rule.title), { bar(ticker, company) }, 250 };
+    Card card { text(rule.title), { ChartPoints::barMap(ticker, company) }, 250 };
     for (const AverageBar &average : rule.averages) {
         if (!average.label)
             continue;
         if (const auto value = figureOf(rule, averageOf(average.group, state)))
-            card.bars.append(bar(text(average.label), *value));
+            card.bars.append(ChartPoints::barMap(text(average.label), *value));
     }
 
     std::vector<std::pair<QString, double>> kept;
@@ -356,11 +352,11 @@ Card competitorCard(const CardRule &rule, double company, const CompanyValuation
     });
     constexpr size_t shownCompetitors = 5;
     for (size_t i = 0; i < std::min(kept.size(), shownCompetitors); ++i)
-        card.bars.append(bar(kept[i].first, kept[i].second));
+        card.bars.append(ChartPoints::barMap(kept[i].first, kept[i].second));
 
     if (card.bars.size() == 1 && rule.marketFallback)
         if (const auto market = figureOf(rule, averageOf(Average::Market, state)))
-            card.bars.append(bar(QStringLiteral("Market Avg"), *market));
+            card.bars.append(ChartPoints::barMap(QStringLiteral("Market Avg"), *market));
     return card;
 }
 } // namespace
@@ -421,10 +417,10 @@ QString cell(std::optional<double> value)
 QVariantMap overview(Multiple multiple, const CompanyValuationState &state, const QString &ticker)
 {
     if (state.isLoadingKeyMetrics)
-        return withStatus(ScreenStatus::Loading);
+        return statusMap(ScreenStatus::Loading);
     const FinancialRatios *latest = state.latestRatios();
     if (!latest)
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No valuation data available"));
+        return statusMap(ScreenStatus::Empty, QStringLiteral("No valuation data available"));
 
     const auto averageValue = [&](const std::optional<FinancialRatios> &average) {
         return valueOf(multiple, average ? &*average : nullptr);
@@ -441,9 +437,9 @@ QVariantMap overview(Multiple multiple, const CompanyValuationState &state, cons
         { QStringLiteral("Sector"), sector } } };
     for (const auto &[name, value] : bars)
         if (value)
-            chartData.append(bar(name, *value));
+            chartData.append(ChartPoints::barMap(name, *value));
 
-    QVariantMap section = content();
+    QVariantMap section = contentMap();
     section.insert(QStringLiteral("chartData"), chartData);
     section.insert(QStringLiteral("columns"),
         QStringList { QStringLiteral("Company"),
@@ -464,9 +460,9 @@ QVariantMap overview(Multiple multiple, const CompanyValuationState &state, cons
 QVariantMap history(Multiple multiple, const CompanyValuationState &state)
 {
     if (state.isLoadingKeyMetrics)
-        return withStatus(ScreenStatus::Loading);
+        return statusMap(ScreenStatus::Loading);
     if (state.financialRatios.size() < 2)
-        return withStatus(ScreenStatus::Empty, QStringLiteral("Insufficient historical data"));
+        return statusMap(ScreenStatus::Empty, QStringLiteral("Insufficient historical data"));
 
     QVariantList points;
     for (auto record = state.financialRatios.rbegin(); record != state.financialRatios.rend(); ++record) {
@@ -479,8 +475,8 @@ QVariantMap history(Multiple multiple, const CompanyValuationState &state)
             { QStringLiteral("name"), code(multiple) } });
     }
     if (points.isEmpty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No historical data available"));
-    QVariantMap section = content();
+        return statusMap(ScreenStatus::Empty, QStringLiteral("No historical data available"));
+    QVariantMap section = contentMap();
     section.insert(QStringLiteral("lead"),
         QString(QStringLiteral("Change of the ") + label(multiple) + QStringLiteral(" over time:")));
     section.insert(QStringLiteral("chartData"), points);
@@ -490,17 +486,17 @@ QVariantMap history(Multiple multiple, const CompanyValuationState &state)
 QVariantMap competitors(Multiple multiple, const CompanyValuationState &state, const QString &ticker)
 {
     if (state.isLoadingCompetitors)
-        return withStatus(ScreenStatus::Loading);
+        return statusMap(ScreenStatus::Loading);
     QVariantList bars;
     if (const auto company = valueOf(multiple, state.latestRatios()); company && *company > 0.0)
-        bars.append(bar(ticker, *company));
+        bars.append(ChartPoints::barMap(ticker, *company));
     forEachCompetitor(state, [&](const QString &competitor, const FinancialRatios &latest) {
         if (const auto value = valueOf(multiple, &latest); value && *value > 0.0)
-            bars.append(bar(competitor, *value));
+            bars.append(ChartPoints::barMap(competitor, *value));
     });
     if (bars.isEmpty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No competitor comparison data available"));
-    QVariantMap section = content();
+        return statusMap(ScreenStatus::Empty, QStringLiteral("No competitor comparison data available"));
+    QVariantMap section = contentMap();
     section.insert(QStringLiteral("lead"),
         QString(QStringLiteral("Compare the ") + label(multiple)
             + QStringLiteral(" ratio to other companies from the same industry. See if the current value is optimal "
@@ -600,7 +596,7 @@ QVariantMap cardSection(CardSection section, const CompanyValuationState &state,
 {
     const bool loading = state.isLoadingKeyMetrics || (section == CardSection::Yield && state.isLoadingCompetitors);
     if (loading) {
-        QVariantMap skeleton = withStatus(ScreenStatus::Loading);
+        QVariantMap skeleton = statusMap(ScreenStatus::Loading);
         skeleton.insert(QStringLiteral("skeletonRows"), section == CardSection::EnterpriseValue ? 3 : 2);
         skeleton.insert(QStringLiteral("skeletonColumns"), 2);
         return skeleton;
@@ -610,7 +606,7 @@ QVariantMap cardSection(CardSection section, const CompanyValuationState &state,
         built.append(QVariantMap { { QStringLiteral("title"), card.title },
             { QStringLiteral("bars"), card.bars },
             { QStringLiteral("chartHeight"), card.chartHeight } });
-    QVariantMap result = content();
+    QVariantMap result = contentMap();
     const QString key = showMoreKey(section);
     const bool open = state.isOpen(key);
     result.insert(QStringLiteral("cards"), built);
@@ -653,19 +649,19 @@ QString verdictText(FairValueVerdict verdict)
 QVariantMap fairValue(const CompanyValuationState &state, std::optional<double> price)
 {
     if (state.isLoadingDcf)
-        return withStatus(ScreenStatus::Loading);
+        return statusMap(ScreenStatus::Loading);
     if (state.dcf.empty())
-        return withStatus(ScreenStatus::Empty, QStringLiteral("No DCF analysis available"));
+        return statusMap(ScreenStatus::Empty, QStringLiteral("No DCF analysis available"));
 
     const double fairPrice = state.dcf.front().dcfValue;
     QVariantList bars;
     if (fairPrice > 0.0)
-        bars.append(bar(QStringLiteral("Fair Price (DCF)"), fairPrice));
+        bars.append(ChartPoints::barMap(QStringLiteral("Fair Price (DCF)"), fairPrice));
     if (price && *price > 0.0)
-        bars.append(bar(QStringLiteral("Stock Price"), *price));
+        bars.append(ChartPoints::barMap(QStringLiteral("Stock Price"), *price));
     const std::optional<FairValueVerdict> verdict = fairValueVerdict(price, fairPrice);
 
-    QVariantMap section = content();
+    QVariantMap section = contentMap();
     section.insert(QStringLiteral("chartData"), bars);
     section.insert(QStringLiteral("verdict"), verdict ? verdictText(*verdict) : QString());
     section.insert(QStringLiteral("explanation"),

@@ -1,6 +1,7 @@
 #include "app/features/company/company_details/tabs/services/company_detail_tab_balance_sheet_service.h"
 
 #include "app/utils/number_format.h"
+#include "app/widgets/charts/core/chart_points.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -28,11 +29,6 @@ QString number(double value)
 QString asRead(const std::optional<double> &amount)
 {
     return amount ? number(*amount) : QStringLiteral("null");
-}
-
-QVariantMap bar(const QString &name, double value)
-{
-    return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
 }
 
 QVariantMap slice(const QString &label, double value)
@@ -69,11 +65,11 @@ QVariantMap CompanyDetailTabBalanceSheetService::prepareFinancialPositionData(co
 {
     return {
         { QStringLiteral("shortTerm"),
-            QVariantList { bar(QStringLiteral("Assets"), orZero(latest.totalCurrentAssets)),
-                bar(QStringLiteral("Liabilities"), orZero(latest.totalCurrentLiabilities)) } },
+            QVariantList { ChartPoints::barMap(QStringLiteral("Assets"), orZero(latest.totalCurrentAssets)),
+                ChartPoints::barMap(QStringLiteral("Liabilities"), orZero(latest.totalCurrentLiabilities)) } },
         { QStringLiteral("longTerm"),
-            QVariantList { bar(QStringLiteral("Assets"), orZero(latest.totalNonCurrentAssets)),
-                bar(QStringLiteral("Liabilities"), orZero(latest.totalNonCurrentLiabilities)) } },
+            QVariantList { ChartPoints::barMap(QStringLiteral("Assets"), orZero(latest.totalNonCurrentAssets)),
+                ChartPoints::barMap(QStringLiteral("Liabilities"), orZero(latest.totalNonCurrentLiabilities)) } },
     };
 }
 

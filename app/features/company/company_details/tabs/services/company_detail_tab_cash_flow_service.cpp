@@ -2,6 +2,7 @@
 
 #include "app/core/clock.h"
 #include "app/utils/number_format.h"
+#include "app/widgets/charts/core/chart_points.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -11,21 +12,16 @@
 
 namespace
 {
-using Amount = std::optional<double>;
+using CashAmount = std::optional<double>;
 
-double orZero(Amount amount)
+double amountOrZero(CashAmount amount)
 {
     return amount.value_or(0.0);
 }
 
-QString money(Amount amount)
+QString money(CashAmount amount)
 {
     return CashFlowStatement::formatValue(amount);
-}
-
-QVariantMap bar(const QString &name, double value)
-{
-    return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
 }
 
 QVariantMap slice(const QString &name, const QString &group, double value)
@@ -61,7 +57,7 @@ void sortByDate(QVariantList &points)
 struct Flow {
     const char *name;
     const char *group;
-    Amount CashFlowStatement::*amount;
+    CashAmount CashFlowStatement::*amount;
 };
 
 constexpr Flow sources[] = {
@@ -100,20 +96,24 @@ QVariantMap CompanyDetailTabCashFlowService::prepareCashFlowActivitiesData(const
 {
     return {
         { QStringLiteral("operating"),
-            QVariantList { bar(QStringLiteral("Net Income"), orZero(s.netIncome)),
-                bar(QStringLiteral("D&A"), orZero(s.depreciationAmortization)),
-                bar(QStringLiteral("Working Capital"), orZero(s.changeInWorkingCapital)),
-                bar(QStringLiteral("Other"), orZero(s.otherOperatingActivities) + orZero(s.stockBasedCompensation)) } },
+            QVariantList { ChartPoints::barMap(QStringLiteral("Net Income"), amountOrZero(s.netIncome)),
+                ChartPoints::barMap(QStringLiteral("D&A"), amountOrZero(s.depreciationAmortization)),
+                ChartPoints::barMap(QStringLiteral("Working Capital"), amountOrZero(s.changeInWorkingCapital)),
+                ChartPoints::barMap(QStringLiteral("Other"),
+                    amountOrZero(s.otherOperatingActivities) + amountOrZero(s.stockBasedCompensation)) } },
         { QStringLiteral("investing"),
-            QVariantList { bar(QStringLiteral("CapEx"), orZero(s.capitalExpenditures)),
-                bar(QStringLiteral("Investments"), orZero(s.purchaseOfInvestments) + orZero(s.saleOfInvestments)),
-                bar(QStringLiteral("Acquisitions"), orZero(s.acquisitions)),
-                bar(QStringLiteral("Other"), orZero(s.otherInvestingActivities)) } },
+            QVariantList { ChartPoints::barMap(QStringLiteral("CapEx"), amountOrZero(s.capitalExpenditures)),
+                ChartPoints::barMap(QStringLiteral("Investments"),
+                    amountOrZero(s.purchaseOfInvestments) + amountOrZero(s.saleOfInvestments)),
+                ChartPoints::barMap(QStringLiteral("Acquisitions"), amountOrZero(s.acquisitions)),
+                ChartPoints::barMap(QStringLiteral("Other"), amountOrZero(s.otherInvestingActivities)) } },
         { QStringLiteral("financing"),
-            QVariantList { bar(QStringLiteral("Debt"), orZero(s.debtIssuance) + orZero(s.debtRepayment)),
-                bar(QStringLiteral("Equity"), orZero(s.shareIssuance) + orZero(s.shareRepurchases)),
-                bar(QStringLiteral("Dividends"), orZero(s.dividendsPaid)),
-                bar(QStringLiteral("Other"), orZero(s.otherFinancingActivities)) } },
+            QVariantList { ChartPoints::barMap(
+                               QStringLiteral("Debt"), amountOrZero(s.debtIssuance) + amountOrZero(s.debtRepayment)),
+                ChartPoints::barMap(
+                    QStringLiteral("Equity"), amountOrZero(s.shareIssuance) + amountOrZero(s.shareRepurchases)),
+                ChartPoints::barMap(QStringLiteral("Dividends"), amountOrZero(s.dividendsPaid)),
+                ChartPoints::barMap(QStringLiteral("Other"), amountOrZero(s.otherFinancingActivities)) } },
     };
 }
 
@@ -122,7 +122,7 @@ QVariantMap CompanyDetailTabCashFlowService::generateCashFlowAnalysisSummary(con
     QVariantMap summary;
     if (s.netCashFromOperating) {
         const double operating = *s.netCashFromOperating;
-        const double income = orZero(s.netIncome);
+        const double income = amountOrZero(s.netIncome);
         QString text;
         if (operating > 0) {
             text = QStringLiteral("Positive operating cash flow indicates healthy business operations. ");
@@ -143,7 +143,7 @@ QVariantMap CompanyDetailTabCashFlowService::generateCashFlowAnalysisSummary(con
             text = QStringLiteral("Positive investing cash flow may indicate asset sales or investment liquidation.");
         } else {
             text = QStringLiteral("Negative investing cash flow suggests investment in growth. ");
-            if (orZero(s.capitalExpenditures) < 0)
+            if (amountOrZero(s.capitalExpenditures) < 0)
                 text += QStringLiteral("Capital expenditures indicate investment in infrastructure and assets.");
         }
         summary.insert(QStringLiteral("investing"), text);
@@ -154,7 +154,7 @@ QVariantMap CompanyDetailTabCashFlowService::generateCashFlowAnalysisSummary(con
             text = QStringLiteral("Positive financing cash flow indicates capital raising through debt or equity.");
         } else {
             text = QStringLiteral("Negative financing cash flow indicates cash returns to investors. ");
-            if (orZero(s.dividendsPaid) < 0 || orZero(s.shareRepurchases) < 0)
+            if (amountOrZero(s.dividendsPaid) < 0 || amountOrZero(s.shareRepurchases) < 0)
                 text += QStringLiteral("Company is returning cash through dividends or share buybacks.");
         }
         summary.insert(QStringLiteral("financing"), text);
@@ -170,9 +170,9 @@ QVariantList CompanyDetailTabCashFlowService::prepareFreeCashFlowTrendsData(
     for (qsizetype p = 0; p < years.size(); ++p) {
         const CashFlowStatement &s = years[p];
         const QDateTime date = yearStart(statementYear(s, p));
-        points.append(linePoint(date, QStringLiteral("Operating CF"), orZero(s.netCashFromOperating)));
-        points.append(linePoint(date, QStringLiteral("Free Cash Flow"), orZero(s.freeCashFlow)));
-        points.append(linePoint(date, QStringLiteral("CapEx"), std::abs(orZero(s.capitalExpenditures))));
+        points.append(linePoint(date, QStringLiteral("Operating CF"), amountOrZero(s.netCashFromOperating)));
+        points.append(linePoint(date, QStringLiteral("Free Cash Flow"), amountOrZero(s.freeCashFlow)));
+        points.append(linePoint(date, QStringLiteral("CapEx"), std::abs(amountOrZero(s.capitalExpenditures))));
     }
     sortByDate(points);
     return points;
@@ -182,7 +182,7 @@ QVariantList CompanyDetailTabCashFlowService::prepareCashSourcesData(const CashF
 {
     QVariantList entries;
     for (const Flow &flow : sources) {
-        if (const double amount = orZero(s.*flow.amount); amount > 0)
+        if (const double amount = amountOrZero(s.*flow.amount); amount > 0)
             entries.append(slice(QLatin1String(flow.name), QLatin1String(flow.group), amount));
     }
     return entries;
@@ -192,7 +192,7 @@ QVariantList CompanyDetailTabCashFlowService::prepareCashUsesData(const CashFlow
 {
     QVariantList entries;
     for (const Flow &flow : uses) {
-        if (const double amount = orZero(s.*flow.amount); amount < 0)
+        if (const double amount = amountOrZero(s.*flow.amount); amount < 0)
             entries.append(slice(QLatin1String(flow.name), QLatin1String(flow.group), -amount));
     }
     return entries;
@@ -205,13 +205,13 @@ QVariantList CompanyDetailTabCashFlowService::prepareCashFlowQualityData(const Q
     for (qsizetype p = 0; p < years.size(); ++p) {
         const CashFlowStatement &s = years[p];
         const QDateTime date = yearStart(statementYear(s, p));
-        const double operating = orZero(s.netCashFromOperating);
+        const double operating = amountOrZero(s.netCashFromOperating);
         // Without net income there is no ratio to draw (not the operating cash flow over 1).
         if (s.netIncome) {
             const double income = *s.netIncome;
             points.append(linePoint(date, QStringLiteral("CF/NI Ratio"), income == 0 ? 0.0 : operating / income * 100));
         }
-        const double free = orZero(s.freeCashFlow);
+        const double free = amountOrZero(s.freeCashFlow);
         points.append(linePoint(date, QStringLiteral("FCF Conversion"), operating == 0 ? 0.0 : free / operating * 100));
     }
     sortByDate(points);
@@ -252,14 +252,14 @@ QString CompanyDetailTabCashFlowService::generateCashSourcesUsesAIQuestion(
     QString text = QStringLiteral("How is ") + company.ticker
         + QStringLiteral(" sourcing and using its cash?\n\nMajor cash sources:\n");
     for (const Flow &flow : std::span(sources).first(questionFlows)) {
-        if (orZero(s.*flow.amount) > 0)
+        if (amountOrZero(s.*flow.amount) > 0)
             text += QStringLiteral("  ") + QLatin1String(flow.name) + QStringLiteral(": ") + money(s.*flow.amount)
                 + u'\n';
     }
     text += QStringLiteral("\nMajor cash uses:\n");
     for (const Flow &flow : std::span(uses).first(questionFlows)) {
         // Uses read as magnitudes here, without brackets.
-        if (const double amount = orZero(s.*flow.amount); amount < 0)
+        if (const double amount = amountOrZero(s.*flow.amount); amount < 0)
             text += QStringLiteral("  ") + QLatin1String(flow.name) + QStringLiteral(": ") + money(-amount) + u'\n';
     }
     return text + QStringLiteral("\nWhat does this tell us about their capital allocation priorities?");
@@ -276,7 +276,7 @@ QString CompanyDetailTabCashFlowService::generateCashFlowQualityAIQuestion(
         QString ratio = QStringLiteral("N/A");
         if (s.netIncome) {
             const double income = *s.netIncome;
-            ratio = NumberFormat::qFixed(income == 0 ? 0.0 : orZero(s.netCashFromOperating) / income, 2) + u'x';
+            ratio = NumberFormat::qFixed(income == 0 ? 0.0 : amountOrZero(s.netCashFromOperating) / income, 2) + u'x';
         }
         text += QString::number(statementYear(s, p)) + QStringLiteral(": Operating CF/Net Income = ") + ratio + u'\n';
     }

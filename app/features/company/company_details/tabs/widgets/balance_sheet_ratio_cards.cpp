@@ -3,6 +3,7 @@
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 #include "app/widgets/charts/core/chart_colors.h"
+#include "app/widgets/charts/core/chart_points.h"
 
 #include <cmath>
 #include <functional>
@@ -30,7 +31,7 @@ struct Verdict {
     const char *text;
 };
 
-struct CardRule {
+struct RatioCardRule {
     const char *title;
     const char *match; // a competitor's ratio is looked up by this part of the card's title
     Ratio ratio;
@@ -42,7 +43,7 @@ struct CardRule {
 struct SectionRule {
     const char *intro;
     const char *logName;
-    std::vector<CardRule> cards;
+    std::vector<RatioCardRule> cards;
 };
 
 const SectionRule &rulesOf(Section section)
@@ -200,15 +201,10 @@ const FinancialRatios *first(const std::optional<std::vector<FinancialRatios>> &
     return list && !list->empty() ? &list->front() : nullptr;
 }
 
-QVariantMap bar(const QString &name, double value)
-{
-    return { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
-}
-
 // The ratio of the first rule of the section whose match is part of the title.
 Ratio competitorRatio(const SectionRule &rules, const QString &title)
 {
-    for (const CardRule &rule : rules.cards) {
+    for (const RatioCardRule &rule : rules.cards) {
         if (title.contains(QLatin1String(rule.match)))
             return rule.ratio;
     }
@@ -216,7 +212,7 @@ Ratio competitorRatio(const SectionRule &rules, const QString &title)
 }
 
 QVariantList barsOf(const SectionRule &rules,
-    const CardRule &rule,
+    const RatioCardRule &rule,
     std::optional<double> value,
     double market,
     double industry,
@@ -230,9 +226,9 @@ QVariantList barsOf(const SectionRule &rules,
     QVariantList bars;
     // An absent company ratio gets no bar: it is no data, not 0.
     if (value)
-        bars.append(bar(inputs.ticker, *value));
+        bars.append(ChartPoints::barMap(inputs.ticker, *value));
     if (industry > 0)
-        bars.append(bar(QStringLiteral("Industry Avg"), industry));
+        bars.append(ChartPoints::barMap(QStringLiteral("Industry Avg"), industry));
     const Ratio lookup = competitorRatio(rules, title);
     const size_t considered = std::min<size_t>(inputs.competitors.size(), 5);
     for (size_t index = 0; index < considered; ++index) {
@@ -251,12 +247,12 @@ QVariantList barsOf(const SectionRule &rules,
         log.d(QStringLiteral("Competitor ") + ticker + QStringLiteral(" - ") + title + QStringLiteral(" value: ")
             + NumberFormat::qShortest(*ratio));
         if (*ratio > 0) {
-            bars.append(bar(ticker, *ratio));
+            bars.append(ChartPoints::barMap(ticker, *ratio));
             log.d(QStringLiteral("Added competitor ") + ticker + QStringLiteral(" to chart data"));
         }
     }
     if (bars.size() < 3 && market > 0)
-        bars.append(bar(QStringLiteral("Market Avg"), market));
+        bars.append(ChartPoints::barMap(QStringLiteral("Market Avg"), market));
     log.d(QStringLiteral("=== BAR CHART DATA for ") + title + QStringLiteral(" ==="));
     log.d(QStringLiteral("Data count: ") + QString::number(bars.size()));
     for (qsizetype index = 0; index < bars.size(); ++index) {
@@ -269,7 +265,7 @@ QVariantList barsOf(const SectionRule &rules,
     return bars;
 }
 
-std::optional<QString> verdictOf(const CardRule &rule, std::optional<double> value, std::optional<double> industry)
+std::optional<QString> verdictOf(const RatioCardRule &rule, std::optional<double> value, std::optional<double> industry)
 {
     if (!value || rule.verdicts.empty())
         return std::nullopt;
@@ -290,7 +286,8 @@ QString twoDecimals(double value)
     return NumberFormat::qFixed(value, 2);
 }
 
-Row row(const QString &label, const QString &description, std::optional<double> value, bool isCurrency, QColor color)
+Row ratioRow(
+    const QString &label, const QString &description, std::optional<double> value, bool isCurrency, QColor color)
 {
     return { label,
         !value           ? QStringLiteral("N/A")
@@ -311,12 +308,12 @@ QVariantMap cardMap(const Card &card)
         { QStringLiteral("verdict"), card.verdict.value_or(QString()) } };
 }
 
-QVariantMap rowMap(const Row &row)
+QVariantMap rowMap(const Row &ratioRow)
 {
-    return { { QStringLiteral("label"), row.label },
-        { QStringLiteral("valueText"), row.valueText },
-        { QStringLiteral("valueColor"), row.valueColor },
-        { QStringLiteral("description"), row.description } };
+    return { { QStringLiteral("label"), ratioRow.label },
+        { QStringLiteral("valueText"), ratioRow.valueText },
+        { QStringLiteral("valueColor"), ratioRow.valueColor },
+        { QStringLiteral("description"), ratioRow.description } };
 }
 } // namespace
 
@@ -331,7 +328,7 @@ std::vector<Card> cards(Section section, const BalanceSheetRatioInputs &inputs)
     const SectionRule &rules = rulesOf(section);
     const FinancialRatios *company = first(inputs.latestRatios);
     std::vector<Card> cards;
-    for (const CardRule &rule : rules.cards) {
+    for (const RatioCardRule &rule : rules.cards) {
         const std::optional<double> value = company ? company->*rule.ratio : std::nullopt;
         const std::optional<double> industry = ratioOf(inputs.industryAverageRatios, rule.ratio);
         const double market = ratioOf(inputs.marketAverageRatios, rule.ratio).value_or(0);
@@ -355,7 +352,7 @@ std::vector<Row> rows(Section section, const BalanceSheetRatioInputs &inputs)
         = [&](std::optional<double> FinancialMetrics::*field) { return metrics ? (*metrics).*field : std::nullopt; };
     if (section == Section::Liquidity) {
         const std::optional<double> workingCapital = metric(&FinancialMetrics::workingCapital);
-        return { row(QStringLiteral("Working Capital"),
+        return { ratioRow(QStringLiteral("Working Capital"),
             QStringLiteral("Current assets minus current liabilities. Positive values indicate financial health."),
             workingCapital,
             true,
@@ -365,7 +362,7 @@ std::vector<Row> rows(Section section, const BalanceSheetRatioInputs &inputs)
     const std::optional<double> debtToCapital = company ? company->debtToCapital : std::nullopt;
     const double d = debtToCapital.value_or(0);
     return {
-        row(QStringLiteral("Long-term Debt to Capitalization"),
+        ratioRow(QStringLiteral("Long-term Debt to Capitalization"),
             QStringLiteral("Long-term debt as a percentage of total capitalization."),
             debtToCapital,
             false,
@@ -373,7 +370,7 @@ std::vector<Row> rows(Section section, const BalanceSheetRatioInputs &inputs)
                 : d <= 1.0 ? ChartColors::orange
                            : ChartColors::red),
         // The theme's primary colour is the view's: an invalid colour asks for it.
-        row(QStringLiteral("Tangible Book Value"),
+        ratioRow(QStringLiteral("Tangible Book Value"),
             QStringLiteral("Book value minus intangible assets. Real asset value backing each share."),
             metric(&FinancialMetrics::tangibleBookValue),
             true,
@@ -394,8 +391,8 @@ QVariantMap section(Section section, const BalanceSheetRatioInputs &inputs)
     if (hasRatios) {
         for (const Card &card : cards(section, inputs))
             cardMaps.append(cardMap(card));
-        for (const Row &row : rows(section, inputs))
-            rowMaps.append(rowMap(row));
+        for (const Row &ratioRow : rows(section, inputs))
+            rowMaps.append(rowMap(ratioRow));
     }
     return { { QStringLiteral("intro"), QString::fromUtf8(rulesOf(section).intro) },
         { QStringLiteral("hasRatios"), hasRatios },

@@ -4,7 +4,7 @@ namespace
 {
 using State = CompanyDetailTabBalanceSheetState;
 
-QString twoDigits(int value)
+QString zeroPadded(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
@@ -152,6 +152,6 @@ QString BalanceSheetTabSections::reportDate(const CompanyDetailTabBalanceSheetSt
     if (!latest || !latest->date)
         return QString();
     const DateTime::Fields fields = latest->date->fields();
-    return QString::number(fields.year) + QLatin1Char('-') + twoDigits(fields.month) + QLatin1Char('-')
-        + twoDigits(fields.day);
+    return QString::number(fields.year) + QLatin1Char('-') + zeroPadded(fields.month) + QLatin1Char('-')
+        + zeroPadded(fields.day);
 }

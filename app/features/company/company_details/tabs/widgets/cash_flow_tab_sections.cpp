@@ -2,7 +2,7 @@
 
 namespace
 {
-using State = CompanyDetailTabCashFlowState;
+using CashFlowState = CompanyDetailTabCashFlowState;
 
 // Room for the bar chart: 44 per entry and 50 for the axes.
 int barBoxHeight(qsizetype entries)
@@ -10,7 +10,7 @@ int barBoxHeight(qsizetype entries)
     return 44 * int(entries) + 50;
 }
 
-QVariantMap activityColumn(const State &state, const QString &key, const QString &title)
+QVariantMap activityColumn(const CashFlowState &state, const QString &key, const QString &title)
 {
     const QVariantList bars = state.cashFlowActivitiesData.value(key).toList();
     const QVariant summary = state.cashFlowAnalysisSummary.value(key);
@@ -31,7 +31,7 @@ QVariantMap withDetails(QVariantMap section, const QString &key, bool open)
     return section;
 }
 
-QVariantMap activities(const State &state)
+QVariantMap activities(const CashFlowState &state)
 {
     return withDetails(
         { { QStringLiteral("columns"),
@@ -47,7 +47,7 @@ QVariantMap lines(const QVariantList &points, const QString &caption)
     return { { QStringLiteral("chartData"), points }, { QStringLiteral("caption"), caption } };
 }
 
-QVariantMap sourcesAndUses(const State &state)
+QVariantMap sourcesAndUses(const CashFlowState &state)
 {
     QVariantList columns;
     if (state.canShowCashSources())
@@ -70,14 +70,14 @@ CashFlowTabSections::CashFlowTabSections()
             QStringLiteral("Cash Flow Activities"),
             QStringLiteral("Cash Flow Activities"),
             true,
-            &State::canShowCashFlowActivities,
+            &CashFlowState::canShowCashFlowActivities,
             activities },
         { QStringLiteral("fcf"),
             QStringLiteral("Free Cash Flow Trends"),
             QStringLiteral("Free Cash Flow Trends"),
             true,
-            &State::canShowFreeCashFlowTrends,
-            [](const State &state) {
+            &CashFlowState::canShowFreeCashFlowTrends,
+            [](const CashFlowState &state) {
                 return withDetails(
                     lines(state.freeCashFlowTrendsData,
                         QStringLiteral("Operating cash flow, capital expenditures, and resulting free cash flow")),
@@ -88,14 +88,14 @@ CashFlowTabSections::CashFlowTabSections()
             QStringLiteral("Cash Sources and Uses"),
             QStringLiteral("Cash Sources and Uses"),
             true,
-            [](const State &state) { return state.canShowCashSources() || state.canShowCashUses(); },
+            [](const CashFlowState &state) { return state.canShowCashSources() || state.canShowCashUses(); },
             sourcesAndUses },
         { QStringLiteral("quality"),
             QStringLiteral("Cash Flow Quality"),
             QStringLiteral("Cash Flow Quality"),
             true,
-            &State::canShowCashFlowQuality,
-            [](const State &state) {
+            &CashFlowState::canShowCashFlowQuality,
+            [](const CashFlowState &state) {
                 return withDetails(lines(state.cashFlowQualityData,
                                        QStringLiteral("Cash flow to net income ratio and free cash flow conversion")),
                     QStringLiteral("quality"),
