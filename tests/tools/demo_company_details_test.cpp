@@ -10,7 +10,7 @@
 
 namespace
 {
-DemoServer::Reply fetch(DemoFixture &demo, const QString &address)
+DemoServer::Reply demoFetch(DemoFixture &demo, const QString &address)
 {
     const QString path = QUrl(address).path().mid(qsizetype(strlen(DemoServer::apiPrefix)));
     return demo.server.dispatch({ "GET", path, {}, {}, {}, {} });
@@ -52,11 +52,11 @@ TEST(DemoCompanyDetails, AppleHasAWholeDetailsScreen)
     EXPECT_TRUE(
         apple.logoUrl->startsWith(qEnvironmentVariable("ORVANTIS_API_BASE_URL") + QStringLiteral("/logos/AAPL.png")))
         << apple.logoUrl->toStdString();
-    const DemoServer::Reply logo = fetch(demo, *apple.logoUrl);
+    const DemoServer::Reply logo = demoFetch(demo, *apple.logoUrl);
     EXPECT_EQ(logo.contentType, "image/png");
     const QImage picture = QImage::fromData(logo.file, "PNG");
     ASSERT_EQ(picture.size(), QSize(128, 128));
     EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
     EXPECT_EQ(picture.pixelColor(64, 20).alpha(), 255);
-    EXPECT_EQ(fetch(demo, QStringLiteral("http://x/api/v2/logos/NOPE.png")).status, 404);
+    EXPECT_EQ(demoFetch(demo, QStringLiteral("http://x/api/v2/logos/NOPE.png")).status, 404);
 }

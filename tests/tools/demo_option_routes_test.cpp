@@ -10,7 +10,7 @@
 
 namespace
 {
-OptionChain readChain(const Json &data)
+OptionChain demoOptionRoutesReadChain(const Json &data)
 {
     return OptionChain::fromJson(data);
 }
@@ -21,8 +21,8 @@ TEST(DemoOptionRoutes, ChainsOfListedCompanies)
 {
     DemoFixture demo;
     const Json greeks = { { "includeGreeks", "true" } };
-    const OptionChain chain
-        = awaitTask(ApiClient::instance().get(QStringLiteral("/options/chains/AAPL"), readChain, greeks));
+    const OptionChain chain = awaitTask(
+        ApiClient::instance().get(QStringLiteral("/options/chains/AAPL"), demoOptionRoutesReadChain, greeks));
     ASSERT_EQ(chain.expirations().size(), 21u); // the placeholder and twenty expirations
     const OptionChainExpiration &nearest = chain.expirations()[1];
     const int64_t days = OptionChain::daysToExpiration(nearest.expiration);
@@ -37,7 +37,7 @@ TEST(DemoOptionRoutes, ChainsOfListedCompanies)
     EXPECT_EQ(nearest.side(QStringLiteral("call"))->strikes().size(), 200u);
 
     try {
-        awaitTask(ApiClient::instance().get(QStringLiteral("/options/chains/NOPE"), readChain, greeks));
+        awaitTask(ApiClient::instance().get(QStringLiteral("/options/chains/NOPE"), demoOptionRoutesReadChain, greeks));
         FAIL() << "expected an ApiException";
     } catch (const ApiException &error) {
         EXPECT_EQ(error.toString(), "ApiException: [NOT_FOUND] Unknown ticker: NOPE (HTTP 404)");

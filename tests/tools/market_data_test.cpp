@@ -15,7 +15,7 @@ using namespace MarketData;
 namespace
 {
 // Tuesday 2026-03-10, 15:00 UTC (10:00 in New York).
-constexpr int64_t now = 1'773'154'800;
+constexpr int64_t marketDataNow = 1'773'154'800;
 
 int64_t day(int y, int m, int d)
 {
@@ -30,7 +30,7 @@ TEST(MarketDataCalendar, CivilDaysAndWeekdays)
     EXPECT_EQ(isoDate(day(2024, 2, 29)), "2024-02-29");
     EXPECT_EQ(weekday(day(2024, 3, 5)), 2); // a Tuesday
     EXPECT_EQ(lastTradingDayOnOrBefore(day(2024, 3, 10)), day(2024, 3, 8));
-    EXPECT_EQ(isoDate(now / 86'400), "2026-03-10");
+    EXPECT_EQ(isoDate(marketDataNow / 86'400), "2026-03-10");
 }
 
 TEST(MarketDataHistory, ADayKeepsItsBarWhateverTheLastDay)
@@ -67,30 +67,30 @@ TEST(MarketDataHistory, BarsAreConsistentAndStayNearTheirTrend)
 
 TEST(MarketDataPayloads, CompaniesReadAsCompanies)
 {
-    const Json list = companyList(now, 5000);
+    const Json list = companyList(marketDataNow, 5000);
     ASSERT_GE(list.size(), 30u);
     for (const Json &item : list) {
         const Company company = Company::fromJson(item);
         EXPECT_TRUE(company.marketCap && *company.marketCap > 0) << company.ticker.toStdString();
         EXPECT_TRUE(company.logoUrl && company.employees && company.currentPrice && company.twoHundredDayAverage);
     }
-    EXPECT_EQ(companyList(now, 3).size(), 3u);
-    EXPECT_EQ(company("AAPL", now), list[0]);
-    EXPECT_FALSE(company("NOPE", now));
+    EXPECT_EQ(companyList(marketDataNow, 3).size(), 3u);
+    EXPECT_EQ(company("AAPL", marketDataNow), list[0]);
+    EXPECT_FALSE(company("NOPE", marketDataNow));
 
-    const Json found = searchCompanies("micro", now);
+    const Json found = searchCompanies("micro", marketDataNow);
     std::vector<std::string> tickers;
     for (const Json &item : found)
         tickers.push_back(item["ticker"]);
     EXPECT_EQ(tickers, (std::vector<std::string> { "MSFT", "AMD" }));
-    EXPECT_EQ(searchCompanies("nvd", now).size(), 1u);
+    EXPECT_EQ(searchCompanies("nvd", marketDataNow).size(), 1u);
 }
 
 TEST(MarketDataPayloads, PeersAndCompetitorsComeFromTheSector)
 {
     const Json peerList = *peers("KO");
     EXPECT_EQ(peerList, Json::array({ "PG", "PEP", "WMT", "COST", "CL" }));
-    const Json rivals = *competitors("KO", 10, now);
+    const Json rivals = *competitors("KO", 10, marketDataNow);
     ASSERT_EQ(rivals.size(), 10u);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(rivals[i]["sector"], "Consumer Defensive");
@@ -99,7 +99,7 @@ TEST(MarketDataPayloads, PeersAndCompetitorsComeFromTheSector)
 
 TEST(MarketDataPayloads, PeopleRecordsReadAsBothRecordKinds)
 {
-    const Json officers = *executives("AMD", now);
+    const Json officers = *executives("AMD", marketDataNow);
     for (const Json &item : officers) {
         EXPECT_NO_THROW(Executive::fromJson(item));
         const auto compensation = ExecutiveCompensation::fromJson(item);
@@ -115,7 +115,7 @@ TEST(MarketDataPayloads, PeopleRecordsReadAsBothRecordKinds)
         EXPECT_EQ(sum, compensation.totalCompensation);
     }
     EXPECT_EQ(officers[0]["name"], "Lisa Su");
-    const Json counts = *employeeCounts("AMD", now);
+    const Json counts = *employeeCounts("AMD", marketDataNow);
     ASSERT_EQ(counts.size(), 5u);
     EXPECT_EQ(EmployeeCount::fromJson(counts[0]).employeeCount, 26000);
     EXPECT_EQ(counts[0]["previousYearCount"], counts[1]["employeeCount"]);
@@ -123,12 +123,12 @@ TEST(MarketDataPayloads, PeopleRecordsReadAsBothRecordKinds)
 
 TEST(MarketDataPayloads, EarningsListTheComingReportThenEightReported)
 {
-    const Json list = *earnings("MSFT", now);
+    const Json list = *earnings("MSFT", marketDataNow);
     ASSERT_EQ(list.size(), 9u);
     const Earnings next = Earnings::fromJson(list[0]);
     EXPECT_FALSE(next.actualEPS);
     EXPECT_TRUE(next.estimatedEPS);
-    EXPECT_GE(next.date.microsecondsSinceEpoch() / 1'000'000, now - 86'400);
+    EXPECT_GE(next.date.microsecondsSinceEpoch() / 1'000'000, marketDataNow - 86'400);
     for (size_t i = 1; i < list.size(); ++i) {
         const Earnings report = Earnings::fromJson(list[i]);
         EXPECT_TRUE(report.actualEPS && report.actualRevenue && report.epsSurprisePercent);
@@ -156,45 +156,45 @@ TEST(MarketDataPayloads, CandlesCoverTheRangeAndReadAsCandles)
 
 TEST(MarketDataPayloads, QuoteMatchesTheLastCandle)
 {
-    const Json q = *quote("TSLA", now);
+    const Json q = *quote("TSLA", marketDataNow);
     const Json last = candles("TSLA", day(2026, 3, 10), day(2026, 3, 10))->back();
     EXPECT_EQ(q["price"], last["close"]);
     EXPECT_EQ(q["volume"], last["volume"]);
     EXPECT_TRUE(q["changePercent"].is_number());
-    EXPECT_FALSE(quote("NOPE", now));
+    EXPECT_FALSE(quote("NOPE", marketDataNow));
 }
 
 TEST(MarketDataPayloads, OverviewLists)
 {
-    const Json b = breadth(now);
+    const Json b = breadth(marketDataNow);
     EXPECT_EQ(b["advances"].get<int64_t>() + b["declines"].get<int64_t>() + b["unchanged"].get<int64_t>(),
         int64_t(listings().size()));
     EXPECT_TRUE(b["ratio"].is_number_float());
 
-    const Json m = movers(now, 20);
+    const Json m = movers(marketDataNow, 20);
     for (const char *key : { "gainers", "losers", "mostActive" })
         ASSERT_TRUE(m[key].is_array()) << key;
     for (size_t i = 1; i < m["gainers"].size(); ++i)
         EXPECT_GE(m["gainers"][i - 1]["changePercent"], m["gainers"][i]["changePercent"]);
     for (const Json &row : m["losers"])
         EXPECT_LT(row["changePercent"].get<double>(), 0);
-    EXPECT_LE(movers(now, 3)["mostActive"].size(), 3u);
+    EXPECT_LE(movers(marketDataNow, 3)["mostActive"].size(), 3u);
 
-    const Json indicators = technicalIndicators(now, 20);
+    const Json indicators = technicalIndicators(marketDataNow, 20);
     EXPECT_EQ(indicators.size(), 10u);
     EXPECT_FALSE(indicators["overbought"].empty());
     EXPECT_GE(indicators["overbought"][0]["rsi"], indicators["oversold"][0]["rsi"]);
 
-    const Json sectorList = sectors(now);
+    const Json sectorList = sectors(marketDataNow);
     ASSERT_GE(sectorList.size(), 8u);
     for (const Json &sector : sectorList)
         for (const Json &row : sector["companies"])
             EXPECT_TRUE(row["value"].is_number() && row["secondary_value"].is_number() && row["name"].is_string());
 
-    const Json funds = indices(now);
-    EXPECT_EQ(funds["SPY"]["price"], quote("SPY", now)->at("price"));
+    const Json funds = indices(marketDataNow);
+    EXPECT_EQ(funds["SPY"]["price"], quote("SPY", marketDataNow)->at("price"));
 
-    const Json returns = *shareholderReturns("AAPL", now);
+    const Json returns = *shareholderReturns("AAPL", marketDataNow);
     ASSERT_EQ(returns["returns"].size(), 7u);
     EXPECT_EQ(returns["marketReturns"][4]["period"], "1 Year");
     EXPECT_TRUE(returns["marketReturns"][4]["totalReturn"].is_number());

@@ -10,11 +10,11 @@ using namespace Trevasca;
 
 namespace
 {
-constexpr int64_t day = 86'400'000;
+constexpr int64_t dataUtilDay = 86'400'000;
 
 KLineEntity candle(int i, double close, double high, double low, double vol = 1000)
 {
-    return KLineEntity::fromCustom(1'700'000'000'000 + i * day, close, high, low, close, vol);
+    return KLineEntity::fromCustom(1'700'000'000'000 + i * dataUtilDay, close, high, low, close, vol);
 }
 
 std::vector<KLineEntity> flat(int count, double price)

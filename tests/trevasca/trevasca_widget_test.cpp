@@ -9,9 +9,9 @@ using namespace Trevasca;
 
 namespace
 {
-constexpr int64_t day = 86'400'000;
+constexpr int64_t trevascaWidgetDay = 86'400'000;
 // Tuesday 5 March 2024, 14:30 in New York.
-constexpr int64_t march5 = 1709667000000;
+constexpr int64_t trevascaWidgetMarch5 = 1709667000000;
 
 // `count` daily candles, the last on 5 March 2024, prices on a gentle walk.
 KLineSeries series(int count)
@@ -19,8 +19,12 @@ KLineSeries series(int count)
     std::vector<KLineEntity> list;
     for (int i = 0; i < count; ++i) {
         const double close = 100 + (i % 7) * 0.5 + i * 0.1;
-        list.push_back(KLineEntity::fromCustom(
-            march5 - (count - 1 - i) * day, close - 0.3, close + 1, close - 1, close, 1000.0 + i));
+        list.push_back(KLineEntity::fromCustom(trevascaWidgetMarch5 - (count - 1 - i) * trevascaWidgetDay,
+            close - 0.3,
+            close + 1,
+            close - 1,
+            close,
+            1000.0 + i));
     }
     return KLineSeries(std::move(list));
 }
@@ -174,7 +178,7 @@ TEST_F(TrevascaWidgetTest, InfoWindowValuesAndColours)
         KLineEntity record;
         QStringList values;
     };
-    const int64_t time = march5;
+    const int64_t time = trevascaWidgetMarch5;
     const std::vector<Case> cases {
         { "derived fall",
             KLineEntity::fromCustom(time, 100, 101, 94, 95, 1),

@@ -19,7 +19,7 @@ CompanyRef company(const char *ticker, const char *name = "")
         QString::fromLatin1(ticker), now, now, QString::fromLatin1(ticker), QString::fromLatin1(name));
 }
 
-QStringList tickersOf(const QList<CompanyRef> &companies)
+QStringList companiesListServiceTickersOf(const QList<CompanyRef> &companies)
 {
     QStringList tickers;
     for (const CompanyRef &c : companies)
@@ -49,11 +49,13 @@ TEST(CompaniesListService, TheFilterRanksTickerMatchesBeforeNameMatches)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.query);
-        EXPECT_EQ(
-            tickersOf(CompaniesListService::filterCompanies(companies, QString::fromLatin1(c.query))), c.expected);
+        EXPECT_EQ(companiesListServiceTickersOf(
+                      CompaniesListService::filterCompanies(companies, QString::fromLatin1(c.query))),
+            c.expected);
     }
     // An exact ticker beats one that only starts with the query, whatever the input order.
-    EXPECT_EQ(tickersOf(CompaniesListService::filterCompanies({ company("AAPL"), company("AA") }, "aa")),
+    EXPECT_EQ(
+        companiesListServiceTickersOf(CompaniesListService::filterCompanies({ company("AAPL"), company("AA") }, "aa")),
         QStringList({ "AA", "AAPL" }));
     const QList<CompanyRef> all = CompaniesListService::filterCompanies(companies, QString());
     EXPECT_EQ(all, companies);
@@ -62,7 +64,7 @@ TEST(CompaniesListService, TheFilterRanksTickerMatchesBeforeNameMatches)
 TEST(CompaniesListService, PopularAndRecentlyAddedCompanies)
 {
     PinnedClock clock { now };
-    EXPECT_EQ(tickersOf(CompaniesListService::getPopularCompanies(
+    EXPECT_EQ(companiesListServiceTickersOf(CompaniesListService::getPopularCompanies(
                   { company("NKE"), company("ZZZ"), company("MSFT"), company("aapl"), company("AAPL") })),
         QStringList({ "AAPL", "MSFT", "NKE" }));
 
@@ -73,7 +75,7 @@ TEST(CompaniesListService, PopularAndRecentlyAddedCompanies)
         return std::make_shared<const Company>(Company::fromJson(json));
     };
     // A company without a creation date was created when it was read: now.
-    EXPECT_EQ(tickersOf(CompaniesListService::getRecentlyAddedCompanies(
+    EXPECT_EQ(companiesListServiceTickersOf(CompaniesListService::getRecentlyAddedCompanies(
                   { created("OLD", 31), created("NEW", 1), created("UNDATED", std::nullopt), created("MID", 10) })),
         QStringList({ "UNDATED", "NEW", "MID" }));
 }
@@ -115,7 +117,8 @@ TEST(CompaniesListService, OnlyActiveCompaniesAreListedAndAFailedSaveStopsWhereI
         Reply::data(Json::array({ { { "ticker", "A" }, { "name", "A" } },
             { { "ticker", "GONE" }, { "name", "Gone" }, { "isActive", false } },
             { { "ticker", "B" }, { "name", "B" } } })));
-    EXPECT_EQ(tickersOf(awaitTask(CompaniesListService::getAllCompanies())), QStringList({ "A", "B" }));
+    EXPECT_EQ(
+        companiesListServiceTickersOf(awaitTask(CompaniesListService::getAllCompanies())), QStringList({ "A", "B" }));
     EXPECT_EQ(api.server.requests().last().query, "limit=5000");
 
     api.server.on("GET", "/users/profile", Reply::data({ { "id", "u1" }, { "watchlist", { "TSLA" } } }));

@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 
 namespace
 {
-CompanyRef company(const QString &ticker)
+CompanyRef companiesListWidgetCompany(const QString &ticker)
 {
     const DateTime created = DateTime::local(2026, 3, 2);
     return std::make_shared<const Company>(ticker, created, created, ticker, ticker);
@@ -20,11 +20,11 @@ QList<CompanyRef> companies(const QStringList &tickers)
 {
     QList<CompanyRef> list;
     for (const QString &ticker : tickers)
-        list.append(company(ticker));
+        list.append(companiesListWidgetCompany(ticker));
     return list;
 }
 
-QStringList tickersOf(const QList<CompanyRef> &list)
+QStringList companiesListWidgetTickersOf(const QList<CompanyRef> &list)
 {
     QStringList tickers;
     for (const CompanyRef &c : list)
@@ -75,7 +75,7 @@ TEST(CompaniesSorter, FinishedThenSelectedThenTheQueryThenCodeUnits)
         SCOPED_TRACE(c.name);
         QList<CompanyRef> list = companies(tickers);
         CompaniesSorter::sortCompanies(list, c.finished, c.query, c.selected);
-        EXPECT_EQ(tickersOf(list), c.expected);
+        EXPECT_EQ(companiesListWidgetTickersOf(list), c.expected);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using Kind = CorrelationCellState::Kind;
+using CorrelationCellKind = CorrelationCellState::Kind;
 using Trevasca::KLineEntity;
 
 namespace
@@ -88,7 +88,7 @@ TEST(CorrelationCellCubit, WaitsThenShowsTheWindowWithItsIndicatorsLeavingTheGiv
     ManualWaits waits;
     const CandleEntities given = hourly(120);
     CorrelationCellCubit cubit(given, startingAt(60), waits.sleeper());
-    EXPECT_EQ(cubit.state(), CorrelationCellState::of(Kind::Calculating, given));
+    EXPECT_EQ(cubit.state(), CorrelationCellState::of(CorrelationCellKind::Calculating, given));
     EXPECT_EQ(waits.requested(), std::vector<std::chrono::milliseconds> { 500ms });
 
     waits.release();
@@ -107,11 +107,11 @@ TEST(CorrelationCellCubit, WithoutCandlesItIsCalculatedAndEmptyAndClosedItPublis
     CorrelationCellCubit empty(CandleEntities(), startingAt(0), waits.sleeper());
     waits.release();
     awaitIdle(empty);
-    EXPECT_EQ(empty.state(), CorrelationCellState::of(Kind::Calculated, {}));
+    EXPECT_EQ(empty.state(), CorrelationCellState::of(CorrelationCellKind::Calculated, {}));
 
     CorrelationCellCubit closed(hourly(10), startingAt(0), waits.sleeper());
     closed.close();
     waits.release();
     awaitIdle(closed);
-    EXPECT_EQ(closed.state().kind, Kind::Calculating);
+    EXPECT_EQ(closed.state().kind, CorrelationCellKind::Calculating);
 }

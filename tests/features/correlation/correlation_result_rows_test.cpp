@@ -10,14 +10,14 @@ using Trevasca::KLineEntity;
 namespace
 {
 constexpr int64_t dayMs = 24 * 60 * 60 * 1000;
-const DateTime now = DateTime::utc(2026, 1, 13, 19);
+const DateTime correlationResultRowsNow = DateTime::utc(2026, 1, 13, 19);
 
-CandleEntities daily(int count)
+CandleEntities correlationResultRowsDaily(int count)
 {
     std::vector<KLineEntity> candles;
     for (int i = 0; i < count; ++i)
-        candles.push_back(
-            KLineEntity::fromCustom(now.millisecondsSinceEpoch() - (count - i) * dayMs, 50, 51, 49, 50 + i, 100));
+        candles.push_back(KLineEntity::fromCustom(
+            correlationResultRowsNow.millisecondsSinceEpoch() - (count - i) * dayMs, 50, 51, 49, 50 + i, 100));
     return CandleEntities(std::move(candles));
 }
 
@@ -47,13 +47,14 @@ QStringList labelsOf(const QList<PredictionRow> &rows)
 
 TEST(CorrelationResultRows, MainChartHighlightProgressAndShares)
 {
-    const CandleEntities many = daily(200);
+    const CandleEntities many = correlationResultRowsDaily(200);
     EXPECT_EQ(mainChartCandles(many).size(), 170u);
     EXPECT_EQ(mainChartCandles(many)[0], many[30]);
-    const CandleEntities some = daily(124);
+    const CandleEntities some = correlationResultRowsDaily(124);
     EXPECT_EQ(mainChartCandles(some), some);
-    EXPECT_EQ(highlightFrom(some, now), some[54].time); // the 55th candle
-    EXPECT_EQ(highlightFrom(daily(60), now), now.millisecondsSinceEpoch() - 40 * dayMs);
+    EXPECT_EQ(highlightFrom(some, correlationResultRowsNow), some[54].time); // the 55th candle
+    EXPECT_EQ(highlightFrom(correlationResultRowsDaily(60), correlationResultRowsNow),
+        correlationResultRowsNow.millisecondsSinceEpoch() - 40 * dayMs);
 
     CorrelationResultsState state = CorrelationResultsState::loaded(
         QStringLiteral("AAPL"), nullptr, {}, QStringList { "AAPL", "TLT" } + QStringList(9, "X"));
@@ -74,7 +75,7 @@ TEST(CorrelationResultRows, PredictionRowsTakeNinetyDaysAndTheTenLargestScenario
         match("SPY", 2018, 2.5, true, false),
         match("QQQ", 2017, -2.5, false, true),
         match("QQQ", 2016, 0.0, false, false) };
-    const auto rows = predictionRows(QStringLiteral("AAPL"), daily(200), matches);
+    const auto rows = predictionRows(QStringLiteral("AAPL"), correlationResultRowsDaily(200), matches);
     ASSERT_EQ(rows.size(), 90 + 3 * 31);
     EXPECT_EQ(rows.first(), (PredictionRow { -89, 100, "historical", "AAPL Price" }));
     EXPECT_EQ(rows[89].dayOffset, 0);
@@ -93,11 +94,13 @@ TEST(CorrelationResultRows, PredictionRowsTakeNinetyDaysAndTheTenLargestScenario
     for (int g = 0; g < 12; ++g)
         for (int k = 0; k <= (g == 11 ? 0 : 1); ++k)
             twelve.append(match("SPY", 2019, g * 5.0, true, false));
-    const QStringList scenarios = labelsOf(predictionRows(QStringLiteral("AAPL"), daily(10), twelve)).mid(1);
+    const QStringList scenarios
+        = labelsOf(predictionRows(QStringLiteral("AAPL"), correlationResultRowsDaily(10), twelve)).mid(1);
     EXPECT_EQ(scenarios.size(), 10);
     EXPECT_FALSE(scenarios.contains("Scenario: 55.0% (1 cases)"));
 
-    const auto flat = predictionRows(QStringLiteral("AAPL"), daily(5), { match("SPY", 2019, 0.0, false, false) });
+    const auto flat = predictionRows(
+        QStringLiteral("AAPL"), correlationResultRowsDaily(5), { match("SPY", 2019, 0.0, false, false) });
     EXPECT_EQ(flat.last().type, "prediction_bearish"); // an average of 0 is drawn red
     EXPECT_TRUE(predictionRows(QStringLiteral("AAPL"), {}, twelve).isEmpty());
 }

@@ -13,7 +13,7 @@
 
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
-using Kind = CorrelationResultsState::Kind;
+using CorrelationResultsKind = CorrelationResultsState::Kind;
 
 namespace
 {
@@ -84,7 +84,7 @@ struct StateLog {
         QObject::connect(
             &cubit, &StateHolder::stateChanged, &context, [this, &cubit] { states.append(cubit.state()); });
     }
-    QList<CorrelationResultsState> ofKind(Kind kind) const
+    QList<CorrelationResultsState> ofKind(CorrelationResultsKind kind) const
     {
         QList<CorrelationResultsState> found;
         for (const auto &state : states)
@@ -151,7 +151,7 @@ TEST(CorrelationResultsCubit, SearchesEveryInstrumentInOrderWithAResultAfterEach
     StateLog log(*cubit);
 
     cubit->initialize(QStringLiteral("AAPL"));
-    EXPECT_EQ(cubit->state().kind, Kind::Loading);
+    EXPECT_EQ(cubit->state().kind, CorrelationResultsKind::Loading);
     EXPECT_EQ(cubit->state().message, "Loading data for AAPL...");
     awaitCondition([&] { return cubit->state().isLoaded(); });
     const CorrelationResultsState ready = cubit->state();
@@ -177,17 +177,17 @@ TEST(CorrelationResultsCubit, SearchesEveryInstrumentInOrderWithAResultAfterEach
     for (int k = 0; k < 10; ++k) {
         const CorrelationResultsState &asking = log.states[1 + 2 * k];
         const CorrelationResultsState &partial = log.states[2 + 2 * k];
-        EXPECT_EQ(asking.kind, Kind::Loaded) << k;
+        EXPECT_EQ(asking.kind, CorrelationResultsKind::Loaded) << k;
         EXPECT_EQ(asking.currentLoadingTicker, defaults[k]) << k;
         EXPECT_EQ(asking.currentLoadingIndex, k + 1) << k;
-        EXPECT_EQ(partial.kind, Kind::PartialUpdate) << k;
+        EXPECT_EQ(partial.kind, CorrelationResultsKind::PartialUpdate) << k;
         EXPECT_EQ(partial.message, QStringLiteral("Processed %1 of 11 tickers").arg(k + 2)) << k;
         EXPECT_EQ(partial.correlations.size(), k + 1) << k;
         EXPECT_EQ(partial.currentLoadingTicker, defaults[k]) << k;
         EXPECT_EQ(partial.isLoading, k < 9) << k;
     }
     const CorrelationResultsState &done = cubit->state();
-    EXPECT_EQ(done.kind, Kind::Loaded);
+    EXPECT_EQ(done.kind, CorrelationResultsKind::Loaded);
     EXPECT_FALSE(done.isLoading);
     EXPECT_FALSE(done.currentLoadingTicker);
     EXPECT_FALSE(done.currentLoadingIndex);
@@ -243,12 +243,12 @@ TEST(CorrelationResultsCubit, TheSearchedTickerIsSkippedWhereItStands)
         awaitIdle(*cubit);
 
         EXPECT_EQ(server.askedInstruments(), c.asked) << c.ticker.toStdString();
-        const auto partials = log.ofKind(Kind::PartialUpdate);
+        const auto partials = log.ofKind(CorrelationResultsKind::PartialUpdate);
         ASSERT_FALSE(partials.isEmpty());
         EXPECT_EQ(partials.last().message, c.lastMessage) << c.ticker.toStdString();
         EXPECT_EQ(partials.last().isLoading, c.lastStillLoading) << c.ticker.toStdString();
         EXPECT_FALSE(cubit->state().isLoading) << c.ticker.toStdString();
-        EXPECT_EQ(cubit->state().kind, Kind::Loaded);
+        EXPECT_EQ(cubit->state().kind, CorrelationResultsKind::Loaded);
     }
 }
 
@@ -262,7 +262,7 @@ TEST(CorrelationResultsCubit, NoMatchesAnywhereEndsStartedAndEmpty)
     cubit->startCorrelationAnalysis();
     awaitIdle(*cubit);
 
-    EXPECT_EQ(log.ofKind(Kind::PartialUpdate).size(), 10);
+    EXPECT_EQ(log.ofKind(CorrelationResultsKind::PartialUpdate).size(), 10);
     const CorrelationResultsState &done = cubit->state();
     EXPECT_TRUE(done.startTapped);
     EXPECT_FALSE(done.isLoading);
@@ -309,7 +309,7 @@ TEST(CorrelationResultsCubit, AStrategyBeforeASearchChangesOnlyItAfterOneClearsT
 
     cubit->updateCorrelationStrategy(QStringLiteral("close_default"));
     ASSERT_EQ(log.states.size(), 1);
-    EXPECT_EQ(cubit->state().kind, Kind::StrategyChanged);
+    EXPECT_EQ(cubit->state().kind, CorrelationResultsKind::StrategyChanged);
     EXPECT_EQ(cubit->state().correlationStrategy, "close_default");
 
     cubit->startCorrelationAnalysis();
@@ -318,10 +318,10 @@ TEST(CorrelationResultsCubit, AStrategyBeforeASearchChangesOnlyItAfterOneClearsT
     log.states.clear();
     cubit->updateCorrelationStrategy(QStringLiteral("all_spearman"));
     ASSERT_EQ(log.states.size(), 2);
-    EXPECT_EQ(log.states[0].kind, Kind::StrategyChanged);
+    EXPECT_EQ(log.states[0].kind, CorrelationResultsKind::StrategyChanged);
     EXPECT_EQ(log.states[0].correlations.size(), 10);
     const CorrelationResultsState &cleared = log.states[1];
-    EXPECT_EQ(cleared.kind, Kind::Loaded);
+    EXPECT_EQ(cleared.kind, CorrelationResultsKind::Loaded);
     EXPECT_EQ(cleared.correlationStrategy, "all_spearman");
     EXPECT_FALSE(cleared.startTapped);
     EXPECT_TRUE(cleared.correlations.isEmpty());

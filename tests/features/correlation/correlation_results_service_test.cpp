@@ -15,7 +15,8 @@ using Trevasca::KLineEntity;
 
 namespace
 {
-Correlation match(const QString &second, const char *start, const char *target, double growth, bool bull, bool bear)
+Correlation correlationResultsMatch(
+    const QString &second, const char *start, const char *target, double growth, bool bull, bool bear)
 {
     Correlation c;
     c.ticker = QStringLiteral("AAPL");
@@ -121,13 +122,13 @@ TEST(CorrelationHistogram, MovesThatAreNotFiniteOrFarOffStayBounded)
 
 TEST(CorrelationResultsService, StatisticsColoursAndCandles)
 {
-    const KLineEntity up
-        = CorrelationResultsService::predictionCandle(match("MSFT", "2019-01-02", "2019-05-01", 3, true, false));
+    const KLineEntity up = CorrelationResultsService::predictionCandle(
+        correlationResultsMatch("MSFT", "2019-01-02", "2019-05-01", 3, true, false));
     EXPECT_EQ(up,
         KLineEntity::fromCustom(
             DateTime::utc(2019, 5, 1).millisecondsSinceEpoch(), 100, 103, 100, 103, 0, 0.0, 3.0, 0.03));
-    const KLineEntity down
-        = CorrelationResultsService::predictionCandle(match("MSFT", "2019-01-02", "2019-05-01", -2, false, true));
+    const KLineEntity down = CorrelationResultsService::predictionCandle(
+        correlationResultsMatch("MSFT", "2019-01-02", "2019-05-01", -2, false, true));
     EXPECT_EQ(down.low, 98);
     EXPECT_EQ(down.high, 98);
 
@@ -165,9 +166,9 @@ TEST(CorrelationResultsService, ProcessingAsksOncePerTickerAndRange)
     api.server.on("GET", "/market/MSFT/candles", Reply::data(Json::array({ candleJson("MSFT", "2015-03-02") })));
     api.server.on("GET", "/market/GLD/candles", Reply::error(500, "SERVER_ERROR", "Down"));
     const QList<Correlation> matches {
-        match("MSFT", "2019-02-01", "2019-06-01", 4, true, false),
-        match("GLD", "2020-01-02", "2020-05-01", -1, false, true),
-        match("MSFT", "2015-03-01", "2015-07-01", 0.5, false, false),
+        correlationResultsMatch("MSFT", "2019-02-01", "2019-06-01", 4, true, false),
+        correlationResultsMatch("GLD", "2020-01-02", "2020-05-01", -1, false, true),
+        correlationResultsMatch("MSFT", "2015-03-01", "2015-07-01", 0.5, false, false),
     };
     CorrelationResultsService service;
 

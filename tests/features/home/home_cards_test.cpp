@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using Card = HomeCards::Card;
-using Kind = HomeSectionStatus::Kind;
+using HomeCardsKind = HomeSectionStatus::Kind;
 
 namespace
 {
@@ -15,10 +15,10 @@ HomeStateV2 withStatuses(std::initializer_list<std::pair<const char *, HomeSecti
     return HomeStateV2().copyWith({ .sectionStatus = map });
 }
 
-const HomeSectionStatus loading { Kind::Loading, {} };
-const HomeSectionStatus loaded { Kind::Loaded, {} };
-const HomeSectionStatus empty { Kind::Empty, {} };
-const HomeSectionStatus down { Kind::Failed, QStringLiteral("ApiException: [SERVER_ERROR] Down (HTTP 500)") };
+const HomeSectionStatus loading { HomeCardsKind::Loading, {} };
+const HomeSectionStatus homeCardsLoaded { HomeCardsKind::Loaded, {} };
+const HomeSectionStatus empty { HomeCardsKind::Empty, {} };
+const HomeSectionStatus down { HomeCardsKind::Failed, QStringLiteral("ApiException: [SERVER_ERROR] Down (HTTP 500)") };
 
 struct PhaseCase {
     const char *name;
@@ -39,19 +39,22 @@ TEST_P(HomePhase, PlaceholderOnlyWhileALoaderRuns)
 }
 
 const QStringList funds { QStringLiteral("SPY"), QStringLiteral("QQQ"), QStringLiteral("IWM") };
-const QVariantMap rows { { "phase", "rows" } };
+const QVariantMap homeCardsRows { { "phase", "rows" } };
 const QVariantMap placeholder { { "phase", "loading" } };
 
 INSTANTIATE_TEST_SUITE_P(Table,
     HomePhase,
     testing::Values(
         // Data wins over whatever the statuses say (a retry running, an earlier failure).
-        PhaseCase { "DataShowsDespiteAFailure", withStatuses({ { "SPY", down } }), funds, true, rows },
-        PhaseCase { "DataShowsWhileARetryRuns", withStatuses({ { "SPY", loading } }), funds, true, rows },
+        PhaseCase { "DataShowsDespiteAFailure", withStatuses({ { "SPY", down } }), funds, true, homeCardsRows },
+        PhaseCase { "DataShowsWhileARetryRuns", withStatuses({ { "SPY", loading } }), funds, true, homeCardsRows },
         // A section not yet asked for counts as loading.
         PhaseCase { "NothingAskedYet", HomeStateV2(), funds, false, placeholder },
-        PhaseCase {
-            "OneFundStillOnItsWay", withStatuses({ { "SPY", loaded }, { "IWM", loaded } }), funds, false, placeholder },
+        PhaseCase { "OneFundStillOnItsWay",
+            withStatuses({ { "SPY", homeCardsLoaded }, { "IWM", homeCardsLoaded } }),
+            funds,
+            false,
+            placeholder },
         // A failure is told even while another section still loads, naming the first failed one.
         PhaseCase { "AFailureBeatsLoading",
             withStatuses({ { "SPY", loading }, { "QQQ", down }, { "IWM", down } }),
@@ -60,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(Table,
             { { "phase", "failed" }, { "section", "QQQ" }, { "error", down.error } } },
         // Answered without rows: empty, retried through the first section.
         PhaseCase { "AnsweredEmpty",
-            withStatuses({ { "SPY", loaded }, { "QQQ", empty }, { "IWM", loaded } }),
+            withStatuses({ { "SPY", homeCardsLoaded }, { "QQQ", empty }, { "IWM", homeCardsLoaded } }),
             funds,
             false,
             { { "phase", "empty" }, { "section", "SPY" } } },
         PhaseCase { "LoadedListWithoutUsableRows",
-            withStatuses({ { "indicators", loaded } }),
+            withStatuses({ { "indicators", homeCardsLoaded } }),
             { QStringLiteral("indicators") },
             false,
             { { "phase", "empty" }, { "section", "indicators" } } }),
@@ -133,7 +136,7 @@ TEST(HomeCardView, ACardFollowsItsOwnSectionAndShownList)
 {
     // Movers failed, indicators answered: only the gainers card tells the failure, and a card whose
     // shown list is empty (the losers while the gainers have rows) is empty, not loading.
-    HomeStateV2 state = withStatuses({ { "movers", down }, { "indicators", loaded } })
+    HomeStateV2 state = withStatuses({ { "movers", down }, { "indicators", homeCardsLoaded } })
                             .copyWith({ .dataOversold = listOf(stocks({ "A" })),
                                 .dataVolumeHigh = listOf(stocks({ "", "" })),
                                 .selectedPriceExtreme = QStringLiteral("Overbought") });

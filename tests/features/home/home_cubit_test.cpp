@@ -16,12 +16,12 @@
 
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
-using Card = HomeCards::Card;
-using Kind = HomeSectionStatus::Kind;
+using HomeCard = HomeCards::Card;
+using HomeKind = HomeSectionStatus::Kind;
 
 namespace
 {
-Json stocks(std::initializer_list<const char *> tickers)
+Json homeStocks(std::initializer_list<const char *> tickers)
 {
     Json list = Json::array();
     for (const char *ticker : tickers)
@@ -51,9 +51,9 @@ struct HomeHolder {
         server().on("GET", "/users/profile", Reply::data({ { "id", "u1" }, { "email", "ann@example.com" } }));
         server().on("GET",
             "/market/movers",
-            Reply::data({ { "gainers", stocks({ "NVDA", "AMD" }) },
-                { "losers", stocks({ "INTC" }) },
-                { "mostActive", stocks({ "TSLA" }) } }));
+            Reply::data({ { "gainers", homeStocks({ "NVDA", "AMD" }) },
+                { "losers", homeStocks({ "INTC" }) },
+                { "mostActive", homeStocks({ "TSLA" }) } }));
         server().on("GET",
             "/market/sectors",
             Reply::data(Json::array({ sector("Tech", 10), sector("Energy", 10), sector("Health", 10) })));
@@ -68,8 +68,8 @@ struct HomeHolder {
                  "nearSMA50Below",
                  "nearSMA200Above",
                  "nearSMA200Below" })
-            indicators[key] = stocks({ "MSFT" });
-        indicators["oversold"] = stocks({ "A", "B", "C", "D", "E", "F", "G" });
+            indicators[key] = homeStocks({ "MSFT" });
+        indicators["oversold"] = homeStocks({ "A", "B", "C", "D", "E", "F", "G" });
         server().on("GET", "/market/indicators", Reply::data(indicators));
         server().on("GET",
             "/market/breadth",
@@ -98,7 +98,7 @@ struct HomeHolder {
         paths.sort();
         return paths;
     }
-    QStringList tickers(Card card)
+    QStringList tickers(HomeCard card)
     {
         QStringList result;
         for (const HomeCards::Row &row : cubit.cardRows(card).rows())
@@ -156,7 +156,7 @@ TEST(HomeCubit, LoadsInFourWavesThenRecordsTheScreenOpening)
     EXPECT_EQ(state.aggregateData[10]["group"], "Energy");
     EXPECT_EQ(state.aggregateData[10]["value"], 10.0);
     for (const char *section : { "indices", "SPY", "QQQ", "IWM", "movers", "sectors", "indicators", "breadth" })
-        EXPECT_EQ(state.statusOf(QLatin1String(section)).kind, Kind::Loaded) << section;
+        EXPECT_EQ(state.statusOf(QLatin1String(section)).kind, HomeKind::Loaded) << section;
 }
 
 TEST(HomeCubit, ClosingMidSequenceEndsItQuietly)
@@ -182,25 +182,25 @@ TEST(HomeCubit, CardsShowTheChosenListUpToTheirRowCount)
     home.finishLoading();
 
     // The first state: oversold, gainers, new highs (its "52W" is no choice), high volume, 50-day below.
-    EXPECT_EQ(home.tickers(Card::PriceExtremes), (QStringList { "A", "B", "C", "D", "E" }));
-    EXPECT_EQ(home.cubit.cardRows(Card::PriceExtremes).rows()[0].key, "A_5");
-    const ListModelBase &model = home.cubit.cardRows(Card::PriceExtremes);
+    EXPECT_EQ(home.tickers(HomeCard::PriceExtremes), (QStringList { "A", "B", "C", "D", "E" }));
+    EXPECT_EQ(home.cubit.cardRows(HomeCard::PriceExtremes).rows()[0].key, "A_5");
+    const ListModelBase &model = home.cubit.cardRows(HomeCard::PriceExtremes);
     EXPECT_EQ(
         model.data(model.index(0), Qt::UserRole + 2).toMap(), (QVariantMap { { "ticker", "A" }, { "price", 100 } }));
-    EXPECT_EQ(home.tickers(Card::GainersLosers), (QStringList { "NVDA", "AMD" }));
-    EXPECT_EQ(HomeCards::selectedIndex(home.cubit.state(), Card::WeekExtremes), 0);
-    EXPECT_EQ(HomeCards::selectedIndex(home.cubit.state(), Card::MovingAverages), 1);
-    EXPECT_EQ(HomeCards::sectionKey(home.cubit.state(), Card::MovingAverages), "movingAverages50");
+    EXPECT_EQ(home.tickers(HomeCard::GainersLosers), (QStringList { "NVDA", "AMD" }));
+    EXPECT_EQ(HomeCards::selectedIndex(home.cubit.state(), HomeCard::WeekExtremes), 0);
+    EXPECT_EQ(HomeCards::selectedIndex(home.cubit.state(), HomeCard::MovingAverages), 1);
+    EXPECT_EQ(HomeCards::sectionKey(home.cubit.state(), HomeCard::MovingAverages), "movingAverages50");
 
     home.cubit.toggleShowMore(QStringLiteral("overboughtOversold"));
-    EXPECT_EQ(home.tickers(Card::PriceExtremes).size(), 7);
-    EXPECT_EQ(home.cubit.cardRows(Card::PriceExtremes).rows()[0].key, "A_15");
+    EXPECT_EQ(home.tickers(HomeCard::PriceExtremes).size(), 7);
+    EXPECT_EQ(home.cubit.cardRows(HomeCard::PriceExtremes).rows()[0].key, "A_15");
     home.cubit.selectGainers(1);
     EXPECT_EQ(home.cubit.state().selectedGainers, "Losers");
-    EXPECT_EQ(home.tickers(Card::GainersLosers), QStringList { "INTC" });
+    EXPECT_EQ(home.tickers(HomeCard::GainersLosers), QStringList { "INTC" });
     home.cubit.selectMADays(200);
     EXPECT_EQ(home.cubit.state().selectedDaysMA, "200");
-    EXPECT_EQ(HomeCards::sectionKey(home.cubit.state(), Card::MovingAverages), "movingAverages200");
+    EXPECT_EQ(HomeCards::sectionKey(home.cubit.state(), HomeCard::MovingAverages), "movingAverages200");
 }
 
 // The chart, the returns table and the sector map are made again only when what they show changes: a
@@ -326,19 +326,19 @@ TEST(HomeCubit, SectionsSayWhenTheyCameBackEmptyOrFailedAndRetry)
     home.cubit.loadInitialData();
     home.finishLoading();
     const HomeStateV2 &state = home.cubit.state();
-    EXPECT_EQ(state.statusOf(QStringLiteral("QQQ")).kind, Kind::Empty);
+    EXPECT_EQ(state.statusOf(QStringLiteral("QQQ")).kind, HomeKind::Empty);
     EXPECT_TRUE(state.candlesQQQ.isEmpty());
     EXPECT_TRUE(console.lines().contains(QStringLiteral("[W] HomeCubitV2: No candles received for QQQ")));
-    EXPECT_EQ(state.statusOf(QStringLiteral("SPY")).kind, Kind::Failed);
+    EXPECT_EQ(state.statusOf(QStringLiteral("SPY")).kind, HomeKind::Failed);
     EXPECT_TRUE(state.statusOf(QStringLiteral("SPY")).error.startsWith(QStringLiteral("ApiException: ")));
-    EXPECT_EQ(state.statusOf(QStringLiteral("movers")).kind, Kind::Failed);
+    EXPECT_EQ(state.statusOf(QStringLiteral("movers")).kind, HomeKind::Failed);
     EXPECT_FALSE(state.errorMessage.has_value());
     EXPECT_EQ(CrashReporter::instance().reports().size(), 2u);
 
     home.cubit.retry(QStringLiteral("SPY"));
-    EXPECT_EQ(home.cubit.state().statusOf(QStringLiteral("SPY")).kind, Kind::Loading);
+    EXPECT_EQ(home.cubit.state().statusOf(QStringLiteral("SPY")).kind, HomeKind::Loading);
     awaitIdle(home.cubit);
-    EXPECT_EQ(home.cubit.state().statusOf(QStringLiteral("SPY")).kind, Kind::Loaded);
+    EXPECT_EQ(home.cubit.state().statusOf(QStringLiteral("SPY")).kind, HomeKind::Loaded);
     EXPECT_EQ(home.cubit.state().candlesSPY.size(), 1);
 }
 

@@ -25,7 +25,7 @@ DateTime later(const DateTime &start, std::chrono::seconds by)
     return start.addMicroseconds(std::chrono::microseconds(by).count());
 }
 
-Reply candles(double lastClose)
+Reply listTileGraphCandles(double lastClose)
 {
     return Reply::data(
         Json::array({ candleJson("AAPL", "2026-01-12", 10), candleJson("AAPL", "2026-01-13", lastClose) }));
@@ -56,7 +56,7 @@ TEST(ListTileGraphCubit, LoadsTheSymbolsMonthAndRefreshesOnlyStaleData)
     ApiTestContext api;
     PinnedClock clock(januaryAfternoon);
     TrackedEvents tracked;
-    api.server.on("GET", "/market/AAPL/candles", { candles(12), candles(13) });
+    api.server.on("GET", "/market/AAPL/candles", { listTileGraphCandles(12), listTileGraphCandles(13) });
     CandleCache cache;
     ListTileGraphCubit cubit(QStringLiteral("AAPL"), cache);
 
@@ -115,7 +115,7 @@ TEST(ListTileGraphCubit, AFailedFirstLoadIsAnErrorWithoutPreviousCandles)
 TEST(ListTileGraphCubit, RowsWithoutATickerAskNothingAndRowsOfOneTickerShareARequest)
 {
     ApiTestContext api;
-    api.server.on("GET", "/market/AAPL/candles", candles(12).after(30ms));
+    api.server.on("GET", "/market/AAPL/candles", listTileGraphCandles(12).after(30ms));
     CandleCache cache;
     ListTileGraphCubit empty(QString(), cache);
     std::vector<std::unique_ptr<ListTileGraphCubit>> rows;
@@ -131,7 +131,7 @@ TEST(ListTileGraphCubit, RowsWithoutATickerAskNothingAndRowsOfOneTickerShareAReq
 TEST(ListTileGraphCubit, ARowGoneMidRequestPublishesNothing)
 {
     ApiTestContext api;
-    api.server.on("GET", "/market/AAPL/candles", candles(12).after(50ms));
+    api.server.on("GET", "/market/AAPL/candles", listTileGraphCandles(12).after(50ms));
     CandleCache cache;
     auto cubit = std::make_unique<ListTileGraphCubit>(QStringLiteral("AAPL"), cache);
     awaitCondition([&] { return cubit->state().kind == ListTileGraphState::Kind::Loading; });

@@ -9,18 +9,18 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using Kind = OnboardingStateV2::Kind;
+using OnboardingKind = OnboardingStateV2::Kind;
 
 namespace
 {
-const DateTime now = DateTime::local(2025, 3, 10, 12, 0);
+const DateTime onboardingNow = DateTime::local(2025, 3, 10, 12, 0);
 const QString pageView = QStringLiteral("Mixpanel track: Onboarding Page View");
 
 class OnboardingCubitTest : public testing::Test
 {
 protected:
     TestEnvironment env;
-    PinnedClock clock { now };
+    PinnedClock clock { onboardingNow };
     OnboardingCubitV2 cubit;
     std::vector<OnboardingStateV2> states;
 
@@ -29,9 +29,9 @@ protected:
         QObject::connect(&cubit, &StateHolder::stateChanged, [this] { states.push_back(cubit.state()); });
     }
 
-    std::vector<Kind> kinds() const
+    std::vector<OnboardingKind> kinds() const
     {
-        std::vector<Kind> result;
+        std::vector<OnboardingKind> result;
         for (const OnboardingStateV2 &state : states)
             result.push_back(state.kind);
         return result;
@@ -44,7 +44,7 @@ TEST_F(OnboardingCubitTest, ANewcomerSeesTheFivePagesFromTheFirst)
     ConsoleCapture console;
     cubit.initialize();
 
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::Loaded }));
+    EXPECT_EQ(kinds(), (std::vector { OnboardingKind::Loading, OnboardingKind::Loaded }));
     EXPECT_EQ(states[0].message, QStringLiteral("Preparing your journey..."));
     const OnboardingStateV2 &loaded = cubit.state();
     EXPECT_EQ(loaded.pages.size(), 5);
@@ -57,12 +57,12 @@ TEST_F(OnboardingCubitTest, ANewcomerSeesTheFivePagesFromTheFirst)
 
 TEST_F(OnboardingCubitTest, AnAccountEightDaysOldCompletesWithoutPages)
 {
-    UserStorageHelper::writeUser(User(QStringLiteral("u1"), now.addDays(-8), now.addDays(-8)));
+    UserStorageHelper::writeUser(User(QStringLiteral("u1"), onboardingNow.addDays(-8), onboardingNow.addDays(-8)));
     ConsoleCapture console;
     cubit.initialize();
 
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::Completed }));
-    EXPECT_EQ(cubit.state(), OnboardingStateV2::completed(now, 0, false));
+    EXPECT_EQ(kinds(), (std::vector { OnboardingKind::Loading, OnboardingKind::Completed }));
+    EXPECT_EQ(cubit.state(), OnboardingStateV2::completed(onboardingNow, 0, false));
     EXPECT_EQ(env.prefs().getBool(QStringLiteral("onboarding_completed")), true);
     EXPECT_EQ(
         env.prefs().getString(QStringLiteral("onboarding_completed_date")), QStringLiteral("2025-03-10T12:00:00.000"));
@@ -125,13 +125,13 @@ TEST_F(OnboardingCubitTest, SkippingCompletesWithTheNumberOfPages)
     cubit.initialize();
     ConsoleCapture console;
     cubit.skipOnboarding();
-    EXPECT_EQ(cubit.state(), OnboardingStateV2::completed(now, 5, true));
+    EXPECT_EQ(cubit.state(), OnboardingStateV2::completed(onboardingNow, 5, true));
     EXPECT_EQ(console.lines(), QStringList { "Mixpanel track: Onboarding Skip" });
     EXPECT_EQ(env.prefs().getBool(QStringLiteral("onboarding_completed")), true);
 
     cubit.skipOnboarding(); // over already
     cubit.updatePage(2);
-    EXPECT_EQ(cubit.state(), OnboardingStateV2::completed(now, 5, true));
+    EXPECT_EQ(cubit.state(), OnboardingStateV2::completed(onboardingNow, 5, true));
 }
 
 TEST(OnboardingCubit, AStoreThatIsNotReadyEndsInTheErrorState)

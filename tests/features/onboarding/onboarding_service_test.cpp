@@ -10,7 +10,7 @@
 
 namespace
 {
-const DateTime now = DateTime::local(2025, 3, 10, 12, 0);
+const DateTime onboardingServiceNow = DateTime::local(2025, 3, 10, 12, 0);
 
 void storeAccountCreated(DateTime createdAt)
 {
@@ -21,7 +21,7 @@ class OnboardingServiceTest : public testing::Test
 {
 protected:
     TestEnvironment env;
-    PinnedClock clock { now };
+    PinnedClock clock { onboardingServiceNow };
     OnboardingService service;
 };
 } // namespace
@@ -35,13 +35,13 @@ TEST_F(OnboardingServiceTest, ShownToNewcomersUntilTheAccountIsMoreThanSevenWhol
         { 7 * 24 * hour + 23 * hour, true }, { -48 * hour, true }, { 8 * 24 * hour, false }
     };
     for (const auto &[age, shown] : ages) {
-        storeAccountCreated(now.addMicroseconds(-age));
+        storeAccountCreated(onboardingServiceNow.addMicroseconds(-age));
         EXPECT_EQ(service.shouldShowOnboarding(), shown) << age / hour << " hours";
     }
     // The old account completed it for good.
     EXPECT_EQ(service.getOnboardingProgress().isCompleted, true);
     EXPECT_EQ(service.getOnboardingProgress().completedDate, QStringLiteral("2025-03-10T12:00:00.000"));
-    storeAccountCreated(now);
+    storeAccountCreated(onboardingServiceNow);
     EXPECT_FALSE(service.shouldShowOnboarding());
     EXPECT_FALSE(service.isFirstTimeUser());
 }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using FeedPostTexts::Segment;
-using Kind = FeedPostTexts::SegmentKind;
+using FeedPostCellKind = FeedPostTexts::SegmentKind;
 
 TEST(FeedPostTexts, SplitsTheTextIntoItsHighlightedParts)
 {
@@ -18,19 +18,24 @@ TEST(FeedPostTexts, SplitsTheTextIntoItsHighlightedParts)
     };
     const Case cases[] = {
         { "Buy $AAPL now  #stocks @ann",
-            { { Kind::Plain, "Buy " },
-                { Kind::Ticker, "$AAPL" },
-                { Kind::Plain, " now  " },
-                { Kind::Hashtag, "#stocks" },
-                { Kind::Plain, " " },
-                { Kind::Mention, "@ann" } } },
-        { "$aapl and $ABCDEF and $AB1", { { Kind::Plain, "$aapl and $ABCDEF and $AB1" } } },
-        { "$ABC.", { { Kind::Ticker, "$ABC" }, { Kind::Plain, "." } } },
+            { { FeedPostCellKind::Plain, "Buy " },
+                { FeedPostCellKind::Ticker, "$AAPL" },
+                { FeedPostCellKind::Plain, " now  " },
+                { FeedPostCellKind::Hashtag, "#stocks" },
+                { FeedPostCellKind::Plain, " " },
+                { FeedPostCellKind::Mention, "@ann" } } },
+        { "$aapl and $ABCDEF and $AB1", { { FeedPostCellKind::Plain, "$aapl and $ABCDEF and $AB1" } } },
+        { "$ABC.", { { FeedPostCellKind::Ticker, "$ABC" }, { FeedPostCellKind::Plain, "." } } },
         // The earliest match wins: an address holding "#" and "@" stays whole.
         { "see https://www.example.com/a#b@c ok",
-            { { Kind::Plain, "see " }, { Kind::Url, "https://www.example.com/a#b@c" }, { Kind::Plain, " ok" } } },
-        { "ann@mail.com", { { Kind::Plain, "ann" }, { Kind::Mention, "@mail" }, { Kind::Plain, ".com" } } },
-        { "@élan #über", { { Kind::Plain, "@élan #über" } } },
+            { { FeedPostCellKind::Plain, "see " },
+                { FeedPostCellKind::Url, "https://www.example.com/a#b@c" },
+                { FeedPostCellKind::Plain, " ok" } } },
+        { "ann@mail.com",
+            { { FeedPostCellKind::Plain, "ann" },
+                { FeedPostCellKind::Mention, "@mail" },
+                { FeedPostCellKind::Plain, ".com" } } },
+        { "@élan #über", { { FeedPostCellKind::Plain, "@élan #über" } } },
         { "", {} },
     };
     for (const Case &c : cases)

@@ -13,7 +13,7 @@
 
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
-using Kind = SocialState::Kind;
+using SocialKind = SocialState::Kind;
 
 namespace
 {
@@ -40,9 +40,9 @@ class SocialCubitTest : public ::testing::Test
 protected:
     void SetUp() override { api.setToken(QStringLiteral("t-1")); }
 
-    std::vector<Kind> kinds() const
+    std::vector<SocialKind> kinds() const
     {
-        std::vector<Kind> result;
+        std::vector<SocialKind> result;
         for (const SocialState &state : recorder.states())
             result.push_back(state.kind);
         return result;
@@ -82,7 +82,7 @@ TEST_F(SocialCubitTest, TheFeedPagesUntilAShortPage)
     cubit.loadMoreFeed();
     awaitIdle(cubit);
 
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::FeedLoaded, Kind::FeedLoaded }));
+    EXPECT_EQ(kinds(), (std::vector { SocialKind::Loading, SocialKind::FeedLoaded, SocialKind::FeedLoaded }));
     const SocialState &first = recorder.states()[1];
     EXPECT_TRUE(first.hasMore);
     EXPECT_EQ(first.offset, 20);
@@ -147,7 +147,7 @@ TEST_F(SocialCubitTest, AnUnreadablePostMovesNeitherTheOffsetNorTheEndOfAPagedLi
 TEST_F(SocialCubitTest, AnEmptyFirstPageHasNoMore)
 {
     loadFirstPage(Json::array());
-    EXPECT_EQ(cubit.state().kind, Kind::FeedLoaded);
+    EXPECT_EQ(cubit.state().kind, SocialKind::FeedLoaded);
     EXPECT_FALSE(cubit.state().hasMore);
     EXPECT_EQ(cubit.state().offset, 0);
 }
@@ -178,7 +178,7 @@ TEST_F(SocialCubitTest, ARefreshDropsTheNextPageUnderWay)
     cubit.loadFeed();
     awaitIdle(cubit);
 
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::FeedLoaded }));
+    EXPECT_EQ(kinds(), (std::vector { SocialKind::Loading, SocialKind::FeedLoaded }));
     EXPECT_EQ(cubit.state().posts.first()->id, QStringLiteral("c0"));
     EXPECT_EQ(cubit.state().offset, 20);
     // The dropped page does not block the next one.
@@ -201,7 +201,7 @@ TEST_F(SocialCubitTest, ALikeReplacesOnlyThatPost)
     cubit.toggleLike(QStringLiteral("B"));
     awaitIdle(cubit);
 
-    ASSERT_EQ(kinds(), (std::vector { Kind::PostLiked, Kind::FeedLoaded }));
+    ASSERT_EQ(kinds(), (std::vector { SocialKind::PostLiked, SocialKind::FeedLoaded }));
     const PostRef answer = recorder.states()[0].post;
     EXPECT_EQ(answer->likesCount, 8);
     const SocialState &after = cubit.state();
@@ -254,7 +254,7 @@ TEST_F(SocialCubitTest, AFailedActionShowsTheErrorOnceForEqualFailures)
     cubit.createPost(QStringLiteral("Two"));
     awaitIdle(cubit);
 
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::Error }));
+    EXPECT_EQ(kinds(), (std::vector { SocialKind::Loading, SocialKind::Error }));
     EXPECT_EQ(cubit.state().message, QStringLiteral("ApiException: [SERVER_ERROR] Down (HTTP 500)"));
     EXPECT_EQ(errors.size(), 1);
 }
@@ -309,7 +309,10 @@ TEST_F(SocialCubitTest, AFollowKeepsTheListOnShowWithTheUserChanged)
     EXPECT_FALSE(cubit.isFollowRunning(QStringLiteral("u1")));
     EXPECT_EQ(running.size(), 4); // each request started and ended
     EXPECT_EQ(kinds(),
-        (std::vector { Kind::UserFollowed, Kind::UserSearchResults, Kind::UserUnfollowed, Kind::UserSearchResults }));
+        (std::vector { SocialKind::UserFollowed,
+            SocialKind::UserSearchResults,
+            SocialKind::UserUnfollowed,
+            SocialKind::UserSearchResults }));
     const SocialState &held = cubit.state();
     EXPECT_EQ(held.users[0].isFollowing, true);
     EXPECT_EQ(held.users[0].followersCount, 1);
@@ -371,7 +374,7 @@ TEST_F(SocialCubitTest, PostingAndDeletingReportTheirResult)
     const auto posted = api.server.requests("POST", "/social/posts");
     ASSERT_EQ(posted.size(), 1);
     EXPECT_EQ(posted[0].json(), (Json { { "content", "Hello $SPY" } }));
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::PostCreated, Kind::PostDeleted }));
+    EXPECT_EQ(kinds(), (std::vector { SocialKind::Loading, SocialKind::PostCreated, SocialKind::PostDeleted }));
     EXPECT_EQ(recorder.states()[1].post->id, QStringLiteral("n1"));
     EXPECT_EQ(cubit.state().postId, QStringLiteral("n1"));
     EXPECT_EQ(created.size(), 1);
@@ -383,11 +386,11 @@ TEST_F(SocialCubitTest, AUserWithoutPostsIsKnownByTheStatusCode)
     struct Case {
         const char *name;
         Reply reply;
-        Kind kind;
+        SocialKind kind;
     };
     const Case cases[] = {
-        { "404", Reply::error(404, "GONE", "No such user"), Kind::UserPostsLoaded },
-        { "404 in a message only", Reply::error(500, "NOT_FOUND_404", "Lookup 404 failed"), Kind::Error },
+        { "404", Reply::error(404, "GONE", "No such user"), SocialKind::UserPostsLoaded },
+        { "404 in a message only", Reply::error(500, "NOT_FOUND_404", "Lookup 404 failed"), SocialKind::Error },
     };
     for (const Case &c : cases) {
         api.server.on("GET", "/social/users/u2/posts", c.reply);
@@ -409,7 +412,7 @@ TEST_F(SocialCubitTest, AProfileLoadsTheUserThenThePosts)
 
     cubit.loadUserProfile(QStringLiteral("u2"));
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, Kind::UserPostsLoaded);
+    EXPECT_EQ(cubit.state().kind, SocialKind::UserPostsLoaded);
     EXPECT_EQ(cubit.state().user->username, QStringLiteral("ann"));
     EXPECT_EQ(cubit.state().posts.size(), 3);
 
@@ -420,7 +423,7 @@ TEST_F(SocialCubitTest, AProfileLoadsTheUserThenThePosts)
 
     cubit.loadUserProfile(QStringLiteral("nobody"));
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, Kind::Error);
+    EXPECT_EQ(cubit.state().kind, SocialKind::Error);
     EXPECT_TRUE(api.server.requests("GET", "/social/users/nobody/posts").isEmpty());
 }
 

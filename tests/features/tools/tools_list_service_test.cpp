@@ -7,7 +7,7 @@
 
 namespace
 {
-QStringList idsOf(const QList<ToolItem> &tools)
+QStringList toolsListIdsOf(const QList<ToolItem> &tools)
 {
     QStringList ids;
     for (const ToolItem &tool : tools)
@@ -28,7 +28,7 @@ ToolItem catalogueTool(const QString &id)
 TEST(ToolsListService, CatalogueOffersSixOfEightToolsInOrder)
 {
     const ToolsListServiceV2 service;
-    EXPECT_EQ(idsOf(service.getTools()),
+    EXPECT_EQ(toolsListIdsOf(service.getTools()),
         QStringList({ "trade_log",
             "company_fundamentals",
             "options_finder",
@@ -37,7 +37,7 @@ TEST(ToolsListService, CatalogueOffersSixOfEightToolsInOrder)
             "profile",
             "backtest",
             "portfolio" }));
-    EXPECT_EQ(idsOf(service.getToolsForUser()),
+    EXPECT_EQ(toolsListIdsOf(service.getToolsForUser()),
         QStringList({ "trade_log", "company_fundamentals", "options_finder", "correlations", "feed", "profile" }));
 
     const ToolItem backtest = catalogueTool(QStringLiteral("backtest"));
@@ -60,7 +60,7 @@ TEST(ToolsListService, CategoriesHoldOnlyOfferedToolsAndKeepTheirOrder)
     };
     for (qsizetype i = 0; i < categories.size(); ++i) {
         EXPECT_EQ(categories[i].name, expected[i].first);
-        EXPECT_EQ(idsOf(categories[i].tools), expected[i].second) << categories[i].name.toStdString();
+        EXPECT_EQ(toolsListIdsOf(categories[i].tools), expected[i].second) << categories[i].name.toStdString();
     }
 }
 

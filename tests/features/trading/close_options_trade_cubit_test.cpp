@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using Reply = TestServer::Reply;
-using Kind = CloseOptionsTradeState::Kind;
+using CloseOptionsTradeKind = CloseOptionsTradeState::Kind;
 
 namespace
 {
@@ -111,7 +111,7 @@ TEST_F(CloseOptionsTradeCubitTest, TheFormStartsAtTheEntryPriceWithItsEstimate)
 {
     // A spread starts at its net entry price, where the gross is 0; the commission is preset.
     open(tradeWithLegs({ { "BUY", 3.10 }, { "SELL", 1.05 } }));
-    EXPECT_EQ(cubit.state().kind, Kind::Updated);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Updated);
     EXPECT_EQ(cubit.state().exitPriceText(), "2.05");
     EXPECT_EQ(cubit.state().commissionText(), "0.65");
     EXPECT_EQ(cubit.state().closeReason, TradeCloseReason::MANUAL);
@@ -150,7 +150,7 @@ TEST_F(CloseOptionsTradeCubitTest, NoValidExitPriceSendsNothing)
     open(tradeWithLegs({ { "BUY", 2.0 } }));
     cubit.updateExitPrice(QString());
     cubit.closeTrade();
-    EXPECT_EQ(cubit.state().kind, Kind::Error);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Error);
     EXPECT_EQ(cubit.state().message, "Please enter a valid exit price");
     EXPECT_TRUE(api.server.requests().isEmpty());
 }
@@ -170,16 +170,16 @@ TEST_F(CloseOptionsTradeCubitTest, ARefusedCloseIsAnErrorThatKeepsTheFormAndASec
     cubit.updateNotes(QStringLiteral("target hit"));
 
     cubit.closeTrade();
-    EXPECT_EQ(cubit.state().kind, Kind::Loading);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Loading);
     awaitIdle(trading);
-    EXPECT_EQ(cubit.state().kind, Kind::Error);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Error);
     EXPECT_EQ(cubit.state().message, "ApiException: [VALIDATION_ERROR] Only an open trade can be closed (HTTP 400)");
     EXPECT_EQ(cubit.state().exitPriceText(), "3.00");
     EXPECT_EQ(closedSpy.count(), 0);
 
     cubit.closeTrade();
     awaitIdle(trading);
-    EXPECT_EQ(cubit.state().kind, Kind::Success);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Success);
     ASSERT_EQ(closedSpy.count(), 1);
     const Json body = api.server.requests("POST", "/trades/t1/close").last().json();
     EXPECT_EQ(body["exitPrice"], 3.0);
@@ -211,7 +211,7 @@ TEST_F(CloseOptionsTradeCubitTest, AnotherTradesCloseIsNotThisOnesSuccess)
     cubit.closeTrade();
     trading.closeTrade(QStringLiteral("t2"), 1.0, 0.0, std::nullopt, TradeCloseReason::MANUAL);
     awaitCondition([&] { return trading.state().trade && trading.state().trade->id == "t2"; });
-    EXPECT_EQ(cubit.state().kind, Kind::Loading);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Loading);
     awaitIdle(trading);
-    EXPECT_EQ(cubit.state().kind, Kind::Success);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Success);
 }

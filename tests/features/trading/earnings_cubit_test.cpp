@@ -23,7 +23,7 @@ Json report(
     return json;
 }
 
-Company apple()
+Company earningsApple()
 {
     return Company(QStringLiteral("c1"), DateTime(), DateTime(), QStringLiteral("AAPL"), QStringLiteral("Apple"));
 }
@@ -45,7 +45,7 @@ protected:
     const EarningsState &load(const Json &reports)
     {
         api.server.on("GET", "/market/AAPL/earnings", TestServer::Reply::data(reports));
-        cubit.calculateEarnings(QVariant::fromValue(apple()));
+        cubit.calculateEarnings(QVariant::fromValue(earningsApple()));
         awaitIdle(cubit);
         return cubit.state();
     }
@@ -78,7 +78,7 @@ TEST_F(EarningsCubitTest, AFailedRequestCountsAsNoData)
 {
     api.server.on("GET", "/market/AAPL/earnings", TestServer::Reply::error(500, "INTERNAL", "down"));
     ConsoleCapture console;
-    cubit.calculateEarnings(apple());
+    cubit.calculateEarnings(earningsApple());
     awaitIdle(cubit);
     EXPECT_EQ(cubit.state().kind, EarningsState::Kind::Empty);
     EXPECT_EQ(cubit.state().message, "No earnings data available");
@@ -150,7 +150,7 @@ TEST(EarningsCubitLifetime, DestroyedMidRequestPublishesNothing)
     EarningsCubit *cubit = box.make();
     int published = 0;
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
-    cubit->calculateEarnings(apple());
+    cubit->calculateEarnings(earningsApple());
     box.destroy();
     processEvents(std::chrono::milliseconds(400));
     EXPECT_EQ(published, 1); // Loading only

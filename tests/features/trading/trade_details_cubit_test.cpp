@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using Reply = TestServer::Reply;
-using Kind = TradeDetailsState::Kind;
+using TradeKind = TradeDetailsState::Kind;
 using JournalReplies::nested;
 
 namespace
@@ -31,7 +31,7 @@ Trade plainTrade()
     return trade;
 }
 
-QStringList titles(const QList<DetailRow> &rows)
+QStringList tradeTitles(const QList<DetailRow> &rows)
 {
     QStringList result;
     for (const DetailRow &row : rows)
@@ -45,7 +45,7 @@ protected:
     PinnedClock clock { StrategyFixtures::now() };
     ApiTestContext api;
     TradeDetailsCubit cubit;
-    std::vector<Kind> kinds;
+    std::vector<TradeKind> kinds;
     QAbstractItemModelTester tester { cubit.statsRows(), QAbstractItemModelTester::FailureReportingMode::Fatal };
 
     TradeDetailsCubitTest()
@@ -69,7 +69,7 @@ TEST_F(TradeDetailsCubitTest, ATradeOrAMapHoldingOneLoadsThatTrade)
         kinds.clear();
         cubit.open(arguments, { { QStringLiteral("sharedTradeId"), QStringLiteral("ignored") } });
         awaitIdle(cubit);
-        EXPECT_EQ(kinds, (std::vector { Kind::Loading, Kind::Loaded }));
+        EXPECT_EQ(kinds, (std::vector { TradeKind::Loading, TradeKind::Loaded }));
     }
     EXPECT_TRUE(api.server.requests("GET", "/trading/shared-trades/ignored").isEmpty());
 
@@ -79,8 +79,8 @@ TEST_F(TradeDetailsCubitTest, ATradeOrAMapHoldingOneLoadsThatTrade)
     EXPECT_EQ(state.openTradeTitle, "Open AAPL Trade");
     EXPECT_FALSE(state.showsCompanyHeading);
     EXPECT_TRUE(state.company().isValid()); // the loaded one, for the earnings line
-    EXPECT_EQ(titles(cubit.rowsOf(cubit.companyRows())), QStringList({ "Current Price=$190.50", "Beta=1.25" }));
-    const QStringList stats = titles(cubit.rowsOf(cubit.statsRows()));
+    EXPECT_EQ(tradeTitles(cubit.rowsOf(cubit.companyRows())), QStringList({ "Current Price=$190.50", "Beta=1.25" }));
+    const QStringList stats = tradeTitles(cubit.rowsOf(cubit.statsRows()));
     EXPECT_TRUE(stats.contains("Win Rate=68.0%")) << stats.join(" | ").toStdString();
     EXPECT_TRUE(stats.contains("Max Profit=Unlimited"));
     EXPECT_FALSE(cubit.rowsOf(cubit.descriptionRows()).isEmpty());
@@ -104,7 +104,7 @@ TEST_F(TradeDetailsCubitTest, AnythingElseAsksForTheRoutesSharedTrade)
     cubit.open(QVariantMap { { QStringLiteral("trade"), QStringLiteral("not a trade") } },
         { { QStringLiteral("sharedTradeId"), QStringLiteral("gone") } });
     awaitIdle(cubit);
-    EXPECT_EQ(kinds, (std::vector { Kind::Loading, Kind::Error }));
+    EXPECT_EQ(kinds, (std::vector { TradeKind::Loading, TradeKind::Error }));
     EXPECT_EQ(cubit.state().message, "Trade not found");
     EXPECT_EQ(cubit.state().code, "TRADE_NOT_FOUND");
     EXPECT_EQ(notFound.size(), 1);

@@ -16,7 +16,7 @@ protected:
     PinnedClock clock { now() };
 };
 
-QStringList titles(const QList<DetailRow> &rows)
+QStringList tradeRowsTitles(const QList<DetailRow> &rows)
 {
     QStringList result;
     for (const DetailRow &row : rows)
@@ -33,7 +33,7 @@ const DetailRow *find(const QList<DetailRow> &rows, const QString &title)
 }
 
 // A trade of no kind (neither type nor name), with legs priced at entry.
-Trade plainTrade()
+Trade tradeRowsPlainTrade()
 {
     TradeLegV2 sold = leg(LegAction::SELL, "PUT", 95, expirationIn(20));
     sold.premium = 1.5;
@@ -122,7 +122,7 @@ TEST_F(TradeDetailsRowsTest, AShortPutCandidateShowsItsKindsRows)
     const auto strategy = TradeDetailsStrategy::of(candidate, std::nullopt);
     ASSERT_TRUE(strategy);
     const QList<DetailRow> stats = TradeDetailsRows::tradeStats(candidate, strategy);
-    EXPECT_EQ(titles(stats),
+    EXPECT_EQ(tradeRowsTitles(stats),
         QStringList({ "Credit",
             "💰 Potential Profit",
             "📉 Potential Loss",
@@ -135,9 +135,9 @@ TEST_F(TradeDetailsRowsTest, AShortPutCandidateShowsItsKindsRows)
     EXPECT_EQ(find(stats, "Credit")->value, "$200.00");
 
     const QList<DetailRow> checks = TradeDetailsRows::tradeDescription(candidate, strategy);
-    EXPECT_EQ(titles(checks),
+    EXPECT_EQ(tradeRowsTitles(checks),
         QStringList({ "Margin to Return", "Premium is high enough", "Margin Requirement is low enough" }));
-    EXPECT_EQ(titles(TradeDetailsRows::tradePointsDescription(candidate, strategy)).first(), "Total points");
+    EXPECT_EQ(tradeRowsTitles(TradeDetailsRows::tradePointsDescription(candidate, strategy)).first(), "Total points");
 }
 
 // The condor is described with quotes made from its legs' premiums and a priced company: its statistics
@@ -155,7 +155,7 @@ TEST_F(TradeDetailsRowsTest, AJournalIronCondorShowsTheCondorsOwnRows)
     EXPECT_EQ(atEntry->strategy->optionChain().optionsForExpirationAndSide(expirationIn(31), u"put").size(), 2u);
 
     const QList<DetailRow> stats = TradeDetailsRows::tradeStats(condor, atEntry);
-    EXPECT_TRUE(find(stats, "💰 Potential Profit")) << titles(stats).join(" | ").toStdString();
+    EXPECT_TRUE(find(stats, "💰 Potential Profit")) << tradeRowsTitles(stats).join(" | ").toStdString();
     EXPECT_FALSE(find(stats, "Max Profit"));
     EXPECT_EQ(TradeDetailsRows::tradePointsDescription(condor, atEntry).first().title, "Total points");
     // 511.30 lies above the strikes' middle (510): the kind takes no position on such a condor.
@@ -165,7 +165,7 @@ TEST_F(TradeDetailsRowsTest, AJournalIronCondorShowsTheCondorsOwnRows)
     const auto now = TradeDetailsStrategy::of(condor, company(509.0));
     EXPECT_EQ(now->strategy->optionChain().company.currentMid, 509.0);
     const QList<DetailRow> checks = TradeDetailsRows::tradeDescription(condor, now);
-    EXPECT_EQ(titles(checks),
+    EXPECT_EQ(tradeRowsTitles(checks),
         QStringList({ "Expected move is outside of the breakeven",
             "Margin to Return",
             "Margin is low enough",
@@ -179,11 +179,11 @@ TEST_F(TradeDetailsRowsTest, AJournalIronCondorShowsTheCondorsOwnRows)
 
 TEST_F(TradeDetailsRowsTest, NoKindMeansNoStrategyAndAnUnknownKindAPlainOne)
 {
-    EXPECT_FALSE(TradeDetailsStrategy::of(plainTrade(), std::nullopt));
-    Trade empty = plainTrade();
+    EXPECT_FALSE(TradeDetailsStrategy::of(tradeRowsPlainTrade(), std::nullopt));
+    Trade empty = tradeRowsPlainTrade();
     empty.strategyType = QString();
     EXPECT_FALSE(TradeDetailsStrategy::of(empty, std::nullopt));
-    Trade named = plainTrade();
+    Trade named = tradeRowsPlainTrade();
     named.strategyName = QStringLiteral("My Own Spread");
     const auto plain = TradeDetailsStrategy::of(named, std::nullopt);
     ASSERT_TRUE(plain);
@@ -193,7 +193,7 @@ TEST_F(TradeDetailsRowsTest, NoKindMeansNoStrategyAndAnUnknownKindAPlainOne)
 // The fixed rows read dollars per contract and percentages as they are stored.
 TEST_F(TradeDetailsRowsTest, FallbackStatsOfATradeOfNoKind)
 {
-    Trade trade = plainTrade();
+    Trade trade = tradeRowsPlainTrade();
     trade.probabilityOfProfit = 68;
     trade.maxProfit = -1;
     trade.maxLoss = -3.5;
@@ -222,7 +222,7 @@ TEST_F(TradeDetailsRowsTest, FallbackStatsOfATradeOfNoKind)
 
 TEST_F(TradeDetailsRowsTest, CreditChecksOfACreditVerticalType)
 {
-    Trade trade = plainTrade(); // credit $100 per contract
+    Trade trade = tradeRowsPlainTrade(); // credit $100 per contract
     trade.strategyType = QStringLiteral("CREDIT_VERTICAL_PUT");
     const struct {
         std::optional<double> margin;
@@ -238,7 +238,7 @@ TEST_F(TradeDetailsRowsTest, CreditChecksOfACreditVerticalType)
         trade.marginRequirement = c.margin;
         const QList<DetailRow> rows
             = TradeDetailsRows::tradeDescription(trade, TradeDetailsStrategy::of(trade, std::nullopt));
-        ASSERT_EQ(titles(rows),
+        ASSERT_EQ(tradeRowsTitles(rows),
             QStringList({ "Credit is high enough", "Margin is low enough", "Margin to Return is high enough" }));
         EXPECT_EQ(rows[0].value, "✅");
         EXPECT_EQ(rows[1].value, QString::fromUtf8(c.marginOk)) << c.margin.value_or(-1);
@@ -248,7 +248,7 @@ TEST_F(TradeDetailsRowsTest, CreditChecksOfACreditVerticalType)
 
 TEST_F(TradeDetailsRowsTest, FallbackDescriptionAndPoints)
 {
-    Trade trade = plainTrade();
+    Trade trade = tradeRowsPlainTrade();
     trade.legs[1].expiration = DateTime::fromMilliseconds(expirationIn(12) * 1000, false);
     EXPECT_EQ(TradeDetailsRows::fallbackDescription(trade),
         (QList<DetailRow> { { "Strategy", "Vertical Spread", QStringLiteral("Options strategy type") },
@@ -258,8 +258,8 @@ TEST_F(TradeDetailsRowsTest, FallbackDescriptionAndPoints)
     // A shared trade has no legs: no expiration and no days.
     Trade shared = trade;
     shared.legs.clear();
-    EXPECT_EQ(
-        titles(TradeDetailsRows::fallbackDescription(shared)), QStringList({ "Strategy", "Entry Date", "Expiration" }));
+    EXPECT_EQ(tradeRowsTitles(TradeDetailsRows::fallbackDescription(shared)),
+        QStringList({ "Strategy", "Entry Date", "Expiration" }));
     EXPECT_EQ(TradeDetailsRows::fallbackDescription(shared)[2].value, "N/A");
 
     trade.tradeRating = 6.25;
@@ -332,7 +332,7 @@ TEST_F(TradeDetailsRowsTest, StrategyPictureByKindElseByDescription)
         { std::nullopt, std::nullopt, "default" }, // "Vertical Spread" names no picture
     };
     for (const auto &c : cases) {
-        Trade trade = plainTrade();
+        Trade trade = tradeRowsPlainTrade();
         trade.strategyType = c.type;
         trade.strategyName = c.name;
         EXPECT_EQ(TradeDetailsRows::strategyImage(trade), QStringLiteral("assets/strategies/%1.png").arg(c.picture));
@@ -346,7 +346,7 @@ TEST_F(TradeDetailsRowsTest, StrategyPictureByKindElseByDescription)
 // Only a trade kept on the server has a page to link to.
 TEST_F(TradeDetailsRowsTest, ShareTextLinksOnlyAServerTrade)
 {
-    Trade candidate = plainTrade();
+    Trade candidate = tradeRowsPlainTrade();
     candidate.strategyName = QStringLiteral("Short Naked Put");
     EXPECT_EQ(TradeDetailsRows::shareText(candidate), "Check out this Short Naked Put trade on $ACME");
     Trade journal = candidate;

@@ -7,7 +7,7 @@
 
 namespace
 {
-TradeLog entry(Json fields)
+TradeLog tradeLogRowEntry(Json fields)
 {
     Json json = { { "id", "e1" },
         { "userId", "u1" },
@@ -28,7 +28,7 @@ TEST(TradeLogRow, ShowsTheActionTheFiguresAndTheirAbsence)
     ScopedTimeZone zone("America/New_York");
     PinnedClock clock(DateTime::local(2024, 3, 20, 21, 0));
 
-    const TradeLogRow buy = TradeLogRow::of(entry({ { "action", "BUY" } }));
+    const TradeLogRow buy = TradeLogRow::of(tradeLogRowEntry({ { "action", "BUY" } }));
     EXPECT_EQ(buy.action, "Buy");
     EXPECT_TRUE(buy.isBuy);
     EXPECT_EQ(buy.commission, "");
@@ -37,8 +37,8 @@ TEST(TradeLogRow, ShowsTheActionTheFiguresAndTheirAbsence)
     EXPECT_EQ(buy.net, "$50.00");
     EXPECT_EQ(TradeLogRow::of(entry({ { "action", "buy" }, { "commission", 1.5 } })).net, "$51.50");
 
-    const TradeLogRow sell
-        = TradeLogRow::of(entry({ { "action", "sell_to_close" }, { "commission", 1.5 }, { "notes", "trim" } }));
+    const TradeLogRow sell = TradeLogRow::of(
+        tradeLogRowEntry({ { "action", "sell_to_close" }, { "commission", 1.5 }, { "notes", "trim" } }));
     EXPECT_EQ(sell.action, "Sell to Close");
     EXPECT_FALSE(sell.isBuy);
     EXPECT_EQ(sell.commission, "$1.50");
@@ -61,7 +61,7 @@ TEST(TradeLogRow, TheDayAndTodayAreLocal)
         { "2024-03-20T01:00:00.000Z", "2024-03-19", false },
     };
     for (const Case &c : cases) {
-        const TradeLogRow row = TradeLogRow::of(entry({ { "executedAt", c.executedAt } }));
+        const TradeLogRow row = TradeLogRow::of(tradeLogRowEntry({ { "executedAt", c.executedAt } }));
         EXPECT_EQ(row.executedOn, c.day) << c.executedAt;
         EXPECT_EQ(row.isToday, c.today) << c.executedAt;
     }

@@ -28,7 +28,7 @@ TradeLegV2 legOf(LegAction action,
     return result;
 }
 
-QStringList texts(const TradeStrikesModel &model)
+QStringList tradeStrikesTexts(const TradeStrikesModel &model)
 {
     QStringList result;
     for (const TradeStrikesRow &row : model.rows())
@@ -64,7 +64,7 @@ TEST_F(TradeStrikesTest, LinesAndCodesFollowLegOrderWithCallsMarked)
 
     show(legs, {});
     EXPECT_EQ(model.layout(), "default");
-    EXPECT_EQ(texts(model), QStringList({ "Sell 1 x $150.00 Put", "Buy 2 x $152.50 Call" }));
+    EXPECT_EQ(tradeStrikesTexts(model), QStringList({ "Sell 1 x $150.00 Put", "Buy 2 x $152.50 Call" }));
     EXPECT_FALSE(model.rows()[0].isCall);
     EXPECT_TRUE(model.rows()[1].isCall);
 
@@ -72,7 +72,7 @@ TEST_F(TradeStrikesTest, LinesAndCodesFollowLegOrderWithCallsMarked)
     for (const Layout layout : { Layout { true, true, false }, Layout { false, true, true } }) {
         show(legs, layout);
         EXPECT_EQ(model.layout(), "minimal");
-        EXPECT_EQ(texts(model), QStringList({ "-1x $150P", "+2x $153C" }));
+        EXPECT_EQ(tradeStrikesTexts(model), QStringList({ "-1x $150P", "+2x $153C" }));
         EXPECT_EQ(model.emptyText(), "");
     }
 }
@@ -103,9 +103,9 @@ TEST_F(TradeStrikesTest, StrikesThatAreNotPlainNumbers)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     show({ legOf(LegAction::BUY, "CALL", nan), legOf(LegAction::SELL, "other", 1e21) }, {});
-    EXPECT_EQ(texts(model), QStringList({ "Buy 1 x $NaN Call", "Sell 1 x $1e+21 Put" }));
+    EXPECT_EQ(tradeStrikesTexts(model), QStringList({ "Buy 1 x $NaN Call", "Sell 1 x $1e+21 Put" }));
     show({ legOf(LegAction::BUY, "CALL", nan), legOf(LegAction::SELL, "other", 1e21) }, { true });
-    EXPECT_EQ(texts(model), QStringList({ "+1x $NaNC", "-1x $1e+21P" }));
+    EXPECT_EQ(tradeStrikesTexts(model), QStringList({ "+1x $NaNC", "-1x $1e+21P" }));
 }
 
 TEST_F(TradeStrikesTest, GridGroupsByExpirationDayInLegOrder)

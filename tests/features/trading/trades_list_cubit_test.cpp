@@ -24,7 +24,7 @@ struct TradeSpec {
     std::optional<double> rating = std::nullopt;
 };
 
-Trade tradeOf(const TradeSpec &spec)
+Trade tradesListTradeOf(const TradeSpec &spec)
 {
     Trade trade = StrategyFixtures::trade();
     trade.id = spec.id;
@@ -38,7 +38,7 @@ Trade tradeOf(const TradeSpec &spec)
     return trade;
 }
 
-QStringList idsOf(const QList<Trade> &trades)
+QStringList tradesListIdsOf(const QList<Trade> &trades)
 {
     QStringList ids;
     for (const Trade &trade : trades)
@@ -46,7 +46,7 @@ QStringList idsOf(const QList<Trade> &trades)
     return ids;
 }
 
-Json tradeJson(const char *id)
+Json listedTradeJson(const char *id)
 {
     return Json { { "id", id },
         { "createdAt", "2024-03-01T12:00:00.000Z" },
@@ -72,11 +72,11 @@ protected:
     {
         QList<Trade> trades;
         for (const TradeSpec &spec : specs)
-            trades.append(tradeOf(spec));
+            trades.append(tradesListTradeOf(spec));
         cubit.seed(TradesListState::loaded(trades, std::nullopt, 0, TradeSortCriteria::date, false));
     }
 
-    QStringList shown() const { return idsOf(cubit.state().trades); }
+    QStringList shown() const { return tradesListIdsOf(cubit.state().trades); }
 };
 } // namespace
 
@@ -143,8 +143,9 @@ TEST_F(TradesListCubitTest, SortKeysAndDirections)
 
 TEST_F(TradesListCubitTest, LoadTradesAsksForTheCompanysTickerAndCountsThem)
 {
-    api.server.on(
-        "GET", "/trades", Reply::data(Json { { "data", Json::array({ tradeJson("t1"), tradeJson("t2") }) } }));
+    api.server.on("GET",
+        "/trades",
+        Reply::data(Json { { "data", Json::array({ listedTradeJson("t1"), listedTradeJson("t2") }) } }));
     std::vector<TradesListState::Kind> kinds;
     QObject::connect(&cubit, &StateHolder::stateChanged, [&] { kinds.push_back(cubit.state().kind); });
     cubit.loadTrades(
@@ -174,7 +175,8 @@ TEST_F(TradesListCubitTest, LoadTradesAsksForTheCompanysTickerAndCountsThem)
 TEST_F(TradesListCubitTest, OpeningTheScreenSeedsTheGivenTradesAndTracksIt)
 {
     ConsoleCapture console;
-    const QVariantMap arguments { { "trades", QVariantList { QVariant::fromValue(tradeOf({ "x" })), QVariant(3) } },
+    const QVariantMap arguments { { "trades",
+                                      QVariantList { QVariant::fromValue(tradesListTradeOf({ "x" })), QVariant(3) } },
         { "strategy", QVariant::fromValue(StrategyItem::withId(QStringLiteral("LONG_CALL"))) } };
     cubit.open(arguments);
     EXPECT_EQ(cubit.title(), "Long Call Trades");
@@ -243,7 +245,7 @@ TEST(TradesListCubitLifetime, DestroyedMidLoadPublishesNothingMore)
     ApiTestContext api;
     api.server.on("GET",
         "/trades",
-        Reply::data(Json { { "data", Json::array({ tradeJson("t1") }) } }).after(std::chrono::milliseconds(200)));
+        Reply::data(Json { { "data", Json::array({ listedTradeJson("t1") }) } }).after(std::chrono::milliseconds(200)));
     PoisonedBox<TradesListCubit> box;
     TradesListCubit *cubit = box.make();
     int published = 0;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using Reply = TestServer::Reply;
-using Kind = TradingStateV2::Kind;
+using TradingKind = TradingStateV2::Kind;
 
 namespace
 {
@@ -34,9 +34,9 @@ protected:
         QObject::connect(&cubit, &StateHolder::stateChanged, [this] { states.push_back(cubit.state()); });
     }
 
-    std::vector<Kind> kinds() const
+    std::vector<TradingKind> kinds() const
     {
-        std::vector<Kind> result;
+        std::vector<TradingKind> result;
         for (const TradingStateV2 &state : states)
             result.push_back(state.kind);
         return result;
@@ -51,13 +51,14 @@ TEST_F(TradingCubitTest, ARefusedCloseEndsInTheErrorStateAndTheNextCloseStillRun
         { Reply::error(400, "TRADE_CLOSED", "Trade is already closed"), nested(tradeJson("t1", "CLOSED")) });
     cubit.closeTrade(QStringLiteral("t1"), 2.1, 0.65, std::nullopt, TradeCloseReason::PROFIT_TARGET);
     awaitIdle(cubit);
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::Error }));
+    EXPECT_EQ(kinds(), (std::vector { TradingKind::Loading, TradingKind::Error }));
     EXPECT_EQ(cubit.state().message, "ApiException: [TRADE_CLOSED] Trade is already closed (HTTP 400)");
 
     // From QML: the reason by name, notes given.
     cubit.closeTrade(QStringLiteral("t1"), 2.1, 0.65, QVariant(QStringLiteral("done")), QStringLiteral("ROLLED"));
     awaitIdle(cubit);
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::Error, Kind::Loading, Kind::TradeClosed }));
+    EXPECT_EQ(kinds(),
+        (std::vector { TradingKind::Loading, TradingKind::Error, TradingKind::Loading, TradingKind::TradeClosed }));
     ASSERT_TRUE(cubit.state().trade);
     EXPECT_EQ(cubit.state().trade->status, TradeStatus::CLOSED);
     const Json body = api.server.requests("POST", "/trades/t1/close").last().json();
@@ -75,7 +76,10 @@ TEST_F(TradingCubitTest, EachRecordPublishesLoadingAndItsOwnResult)
     cubit.addTradeLogEntry(buy("MSFT"));
     awaitIdle(cubit);
     EXPECT_EQ(kinds(),
-        (std::vector { Kind::Loading, Kind::TradeLogEntryCreated, Kind::Loading, Kind::TradeLogEntryCreated }));
+        (std::vector { TradingKind::Loading,
+            TradingKind::TradeLogEntryCreated,
+            TradingKind::Loading,
+            TradingKind::TradeLogEntryCreated }));
     EXPECT_EQ(states[1].entry->id, "a");
     EXPECT_EQ(states[3].entry->id, "b");
 }
@@ -91,7 +95,7 @@ TEST_F(TradingCubitTest, TheLogItsStatisticsAndThenTheJournalsTrades)
     api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t1"), closed })));
     cubit.loadTradeLog();
     awaitIdle(cubit);
-    EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::TradeLogLoaded }));
+    EXPECT_EQ(kinds(), (std::vector { TradingKind::Loading, TradingKind::TradeLogLoaded }));
     ASSERT_EQ(cubit.state().entries.size(), 2u);
     EXPECT_EQ(cubit.state().entries[1].id, "b");
     EXPECT_EQ(cubit.state().stats, stats);
@@ -117,7 +121,7 @@ TEST_F(TradingCubitTest, TheLogItsStatisticsAndThenTheJournalsTrades)
     api.server.on("GET", "/trades", nested(Json::array()));
     cubit.loadTradeLog();
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, Kind::TradeLogLoaded);
+    EXPECT_EQ(cubit.state().kind, TradingKind::TradeLogLoaded);
     EXPECT_TRUE(cubit.state().entries.empty());
     EXPECT_EQ(cubit.state().tradeCount(), 0);
     EXPECT_EQ(cubit.tradeRows()->count(), 0);
@@ -148,7 +152,7 @@ TEST_F(TradingCubitTest, AJournalThatCannotBeReadIsAnErrorNotAnEmptyOne)
         api.server.on("GET", "/trading/trade-log/stats", c.stats);
         cubit.loadTradeLog();
         awaitIdle(cubit);
-        EXPECT_EQ(kinds(), (std::vector { Kind::Loading, Kind::Error }));
+        EXPECT_EQ(kinds(), (std::vector { TradingKind::Loading, TradingKind::Error }));
         EXPECT_EQ(cubit.state().message, c.message);
     }
 }

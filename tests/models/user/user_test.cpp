@@ -12,7 +12,7 @@
 
 namespace
 {
-const DateTime pinnedNow = DateTime::local(2024, 5, 6, 7, 8, 9, 10);
+const DateTime userPinnedNow = DateTime::local(2024, 5, 6, 7, 8, 9, 10);
 
 Json fullUserJson()
 {
@@ -30,11 +30,11 @@ Json fullUserJson()
 
 TEST(User, MinimalJsonTakesEveryDefault)
 {
-    PinnedClock clock(pinnedNow);
+    PinnedClock clock(userPinnedNow);
     const User user = User::fromJson(Json { { "id", "u1" }, { "unknownKey", 5 } });
     EXPECT_EQ(user.id, QStringLiteral("u1"));
-    EXPECT_EQ(user.createdAt, pinnedNow);
-    EXPECT_EQ(user.updatedAt, pinnedNow);
+    EXPECT_EQ(user.createdAt, userPinnedNow);
+    EXPECT_EQ(user.updatedAt, userPinnedNow);
     EXPECT_FALSE(user.email || user.phoneNumber || user.displayName || user.username || user.website);
     EXPECT_FALSE(user.isEmailVerified || user.isPhoneVerified);
     EXPECT_TRUE(user.watchlist.isEmpty());
@@ -50,12 +50,12 @@ TEST(User, MinimalJsonTakesEveryDefault)
 
 TEST(User, NullsReadAsDefaults)
 {
-    PinnedClock clock(pinnedNow);
+    PinnedClock clock(userPinnedNow);
     const User user = User::fromJson(Json::parse(
         R"({"id": "u1", "createdAt": null, "updatedAt": "not a date", "watchlist": null, "strategyFilters": null,
             "isEmailVerified": null, "followersCount": null, "isFollowing": null, "email": null})"));
-    EXPECT_EQ(user.createdAt, pinnedNow);
-    EXPECT_EQ(user.updatedAt, pinnedNow);
+    EXPECT_EQ(user.createdAt, userPinnedNow);
+    EXPECT_EQ(user.updatedAt, userPinnedNow);
     EXPECT_TRUE(user.watchlist.isEmpty());
     EXPECT_EQ(user.strategyFilters, Json::object());
     EXPECT_FALSE(user.isEmailVerified);
@@ -110,11 +110,11 @@ TEST(User, StrategiesAreTheEnabledFiltersInOrder)
 TEST(User, CopyWithReplacesOnlyTheGivenFieldsAndTouchesUpdatedAt)
 {
     const User user = User::fromJson(fullUserJson());
-    PinnedClock clock(pinnedNow);
+    PinnedClock clock(userPinnedNow);
     const User followed = user.copyWith({ .followersCount = 4, .isFollowing = true });
     EXPECT_EQ(followed.followersCount, 4);
     EXPECT_EQ(followed.isFollowing, true);
-    EXPECT_EQ(followed.updatedAt, pinnedNow);
+    EXPECT_EQ(followed.updatedAt, userPinnedNow);
     EXPECT_EQ(followed.createdAt, user.createdAt);
     EXPECT_EQ(followed.id, user.id);
     EXPECT_EQ(followed.displayName, user.displayName);
@@ -123,7 +123,7 @@ TEST(User, CopyWithReplacesOnlyTheGivenFieldsAndTouchesUpdatedAt)
 
     const User unchanged = user.copyWith({});
     EXPECT_EQ(unchanged.followersCount, user.followersCount);
-    EXPECT_EQ(unchanged.updatedAt, pinnedNow);
+    EXPECT_EQ(unchanged.updatedAt, userPinnedNow);
     EXPECT_EQ(user.copyWith({ .strategyFilters = Json::object() }).strategies(), QStringList());
 }
 
@@ -181,10 +181,10 @@ TEST(UserFollow, ReadsWritesAndComparesByTheIds)
     const UserFollow follow = UserFollow::fromJson(json);
     EXPECT_EQ(follow.toJson().dump(), json.dump());
 
-    PinnedClock clock(pinnedNow);
+    PinnedClock clock(userPinnedNow);
     const UserFollow later
         = UserFollow::fromJson(Json { { "id", "f1" }, { "followerId", "u1" }, { "followingId", "u2" } });
-    EXPECT_EQ(later.createdAt, pinnedNow);
+    EXPECT_EQ(later.createdAt, userPinnedNow);
     EXPECT_EQ(later, follow);
     EXPECT_EQ(qHash(later), qHash(follow));
     EXPECT_NE(UserFollow::fromJson(Json { { "id", "f2" }, { "followerId", "u1" }, { "followingId", "u2" } }), follow);

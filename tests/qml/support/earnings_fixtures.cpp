@@ -21,7 +21,7 @@ Json metricsList()
         { "daysSalesOutstanding", 42.1 } } });
 }
 
-Json averages()
+Json earningsFixturesAverages()
 {
     const auto group = [](double roe, double roa, double roic) {
         return Json { { "annual",
@@ -64,7 +64,7 @@ void EarningsFixtures::start(int metricsWait, int averagesWait, int ratiosWait)
         Reply::data(metricsList()).after(milliseconds(metricsWait)));
     server.on("GET",
         QStringLiteral("/averages/company/ACME/key-metrics"),
-        Reply::data(averages()).after(milliseconds(averagesWait)));
+        Reply::data(earningsFixturesAverages()).after(milliseconds(averagesWait)));
     server.on(
         "GET", QStringLiteral("/financial/ACME/ratios"), Reply::data(ratiosList()).after(milliseconds(ratiosWait)));
 }

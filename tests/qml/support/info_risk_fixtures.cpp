@@ -12,7 +12,7 @@ namespace
 {
 const char *const schemes[] = { "http", "https", "mailto" };
 
-Json metricsList(int count)
+Json infoRiskFixturesMetricsList(int count)
 {
     Json list = Json::array();
     for (int i = 0; i < count; ++i)
@@ -48,8 +48,9 @@ void InfoRiskFixtures::startRisk(int wait, int metricsRecords, bool failing)
     m_context.reset(); // the previous test's context puts back what it replaced first
     m_context = std::make_unique<ApiTestContext>();
     TestServer &server = m_context->server;
-    server.on(
-        "GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(metricsList(metricsRecords)).after(after));
+    server.on("GET",
+        QStringLiteral("/financial/ACME/key-metrics"),
+        Reply::data(infoRiskFixturesMetricsList(metricsRecords)).after(after));
     server.on("GET",
         QStringLiteral("/financial/ACME/ratios"),
         failing
@@ -76,7 +77,7 @@ void InfoRiskFixtures::startInfo()
     server.on("GET",
         QStringLiteral("/financial/ACME/shareholder-returns"),
         Reply::data({ { "returns", Json::array({ { { "period", "1 Year" }, { "totalReturn", 8.5 } } }) } }));
-    server.on("GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(metricsList(1)));
+    server.on("GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(infoRiskFixturesMetricsList(1)));
 }
 
 CompanyValue InfoRiskFixtures::company(const QString &website) const

@@ -11,7 +11,7 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-Reply nested(Json payload)
+Reply journalData(Json payload)
 {
     return Reply::data(Json { { "data", std::move(payload) } });
 }
@@ -125,10 +125,10 @@ void JournalFixtures::start()
     m_context->environment.prefs().setString(UserPreferenceKeys::userId, QStringLiteral("u1"));
     TestServer &server = m_context->server;
     serveLog();
-    server.on("GET", QStringLiteral("/trading/trade-log/stats"), nested({ { "totalTrades", 2 } }));
+    server.on("GET", QStringLiteral("/trading/trade-log/stats"), journalData({ { "totalTrades", 2 } }));
     Json created = logEntry("n1", "NVDA", "buy", Clock::now());
-    server.on("POST", QStringLiteral("/trading/trade-log"), nested(created));
-    server.on("POST", QStringLiteral("/trades/t-1/close"), nested(closedTrade()));
+    server.on("POST", QStringLiteral("/trading/trade-log"), journalData(created));
+    server.on("POST", QStringLiteral("/trades/t-1/close"), journalData(closedTrade()));
     server.on("DELETE", QStringLiteral("/trades/t-1"), Reply::data({ { "success", true } }));
     server.on("GET", QStringLiteral("/trades"), nested(journalTrades()));
     server.on("GET",
@@ -142,7 +142,7 @@ void JournalFixtures::serveLog()
     today["commission"] = 1.5;
     today["notes"] = "Added on the dip";
     const Json yesterday = logEntry("e2", "MSFT", "sell_to_close", Clock::now().addDays(-1));
-    m_context->server.on("GET", QStringLiteral("/trading/trade-log"), nested(Json::array({ today, yesterday })));
+    m_context->server.on("GET", QStringLiteral("/trading/trade-log"), journalData(Json::array({ today, yesterday })));
 }
 
 void JournalFixtures::failLog()
@@ -156,7 +156,7 @@ void JournalFixtures::refuseCloseOnce()
     m_context->server.on("POST",
         QStringLiteral("/trades/t-1/close"),
         { Reply::error(400, "VALIDATION_ERROR", "exitPrice and exitCommission must be amounts"),
-            nested(closedTrade()) });
+            journalData(closedTrade()) });
 }
 
 int JournalFixtures::requestCount(const QString &method, const QString &path) const

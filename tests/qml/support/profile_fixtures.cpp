@@ -12,7 +12,7 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-Json jsonOf(const QVariant &value)
+Json profileFixturesJsonOf(const QVariant &value)
 {
     const QVariant plain
         = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
@@ -40,7 +40,7 @@ void ProfileFixtures::start()
 
 void ProfileFixtures::serve(const QString &method, const QString &path, const QVariant &data, int delayMs)
 {
-    Reply reply = Reply::data(jsonOf(data));
+    Reply reply = Reply::data(profileFixturesJsonOf(data));
     reply.after(std::chrono::milliseconds(delayMs));
     m_context->server.on(method.toLatin1(), path, reply);
 }
@@ -74,7 +74,7 @@ QString ProfileFixtures::lastQuery(const QString &method, const QString &path) c
 
 void ProfileFixtures::signIn(const QVariant &user, MyUserCubit *cubit)
 {
-    const User signedIn = User::fromJson(jsonOf(user));
+    const User signedIn = User::fromJson(profileFixturesJsonOf(user));
     UserStorageHelper::writeUser(signedIn);
     if (cubit)
         cubit->publish(signedIn);

@@ -13,7 +13,7 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-Json candleJson(const char *ticker, const char *date, const Json &volume)
+Json marketCandleJson(const char *ticker, const char *date, const Json &volume)
 {
     return Json { { "id", std::string(ticker) + "-" + date },
         { "ticker", ticker },
@@ -42,8 +42,10 @@ TEST(MarketService, CandlesAskForOneYearOfDays)
     ApiTestContext api;
     api.server.on("GET",
         "/market/AAPL/candles",
-        Reply::data(Json::array({ candleJson("AAPL", "2024-03-04", 1200), candleJson("AAPL", "2024-03-05", "1300") })));
-    api.server.on("GET", "/market/SPY/candles", Reply::data(Json::array({ candleJson("SPY", "2024-03-05", 99) })));
+        Reply::data(Json::array(
+            { marketCandleJson("AAPL", "2024-03-04", 1200), marketCandleJson("AAPL", "2024-03-05", "1300") })));
+    api.server.on(
+        "GET", "/market/SPY/candles", Reply::data(Json::array({ marketCandleJson("SPY", "2024-03-05", 99) })));
     MarketService market;
 
     const auto candles = awaitTask(market.getCandles(QStringLiteral("AAPL")));
@@ -62,7 +64,8 @@ TEST(MarketService, OneUnreadableCandleEmptiesTheList)
     ApiTestContext api;
     api.server.on("GET",
         "/market/AAPL/candles",
-        Reply::data(Json::array({ candleJson("AAPL", "2024-03-04", 1200), candleJson("AAPL", "2024-03-05", 1200.0) })));
+        Reply::data(Json::array(
+            { marketCandleJson("AAPL", "2024-03-04", 1200), marketCandleJson("AAPL", "2024-03-05", 1200.0) })));
     CrashReporter::instance().clearReports();
     ConsoleCapture console;
     EXPECT_TRUE(awaitTask(MarketService().getCandles(QStringLiteral("AAPL"))).empty());

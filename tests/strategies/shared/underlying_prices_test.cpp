@@ -11,7 +11,7 @@
 namespace
 {
 
-Company company(std::optional<double> mid, std::optional<double> price)
+Company companyQuoted(std::optional<double> mid, std::optional<double> price)
 {
     const DateTime created = DateTime::utc(2026, 1, 1);
     Company result(QStringLiteral("ACME"), created, created, QStringLiteral("ACME"), QStringLiteral("Acme"));
@@ -24,13 +24,13 @@ Company company(std::optional<double> mid, std::optional<double> price)
 
 TEST(UnderlyingPrices, QuotedMidHasNoFallbackWhileTheReferenceFallsBackToTheLastPrice)
 {
-    const auto both = UnderlyingPrices::of(company(101.0, 99.0));
+    const auto both = UnderlyingPrices::of(companyQuoted(101.0, 99.0));
     EXPECT_EQ(both.quotedMid, 101.0);
     EXPECT_EQ(both.reference, 101.0);
-    const auto lastOnly = UnderlyingPrices::of(company({}, 99.0));
+    const auto lastOnly = UnderlyingPrices::of(companyQuoted({}, 99.0));
     EXPECT_EQ(lastOnly.quotedMid, 0.0);
     EXPECT_EQ(lastOnly.reference, 99.0);
-    const auto none = UnderlyingPrices::of(company({}, {}));
+    const auto none = UnderlyingPrices::of(companyQuoted({}, {}));
     EXPECT_EQ(none.quotedMid, 0.0);
     EXPECT_EQ(none.reference, 0.0);
 }

@@ -41,9 +41,9 @@ Range expectedRange(const Prices &prices,
     const double n = std::clamp(std::trunc(filterOptions.maxPriceMovePercentile), 1.0, 99.0);
     double sum = 0;
     int count = 0;
-    for (const Option *leg : { &first, &second }) {
-        if (std::isfinite(leg->iv) && leg->iv > 0) {
-            sum += leg->iv;
+    for (const Option *verticalReferenceLeg : { &first, &second }) {
+        if (std::isfinite(verticalReferenceLeg->iv) && verticalReferenceLeg->iv > 0) {
+            sum += verticalReferenceLeg->iv;
             ++count;
         }
     }
@@ -70,7 +70,7 @@ std::vector<Option> partners(const Strategy &strategy, const Option &anchor, con
     return result;
 }
 
-TradeLegV2 leg(const Strategy &strategy, LegAction action, const Option &option)
+TradeLegV2 verticalReferenceLeg(const Strategy &strategy, LegAction action, const Option &option)
 {
     TradeLegV2 result(QStringLiteral("leg"), action, 1);
     result.optionType = isCall(strategy) ? QStringLiteral("CALL") : QStringLiteral("PUT");
@@ -109,7 +109,7 @@ Trade rated(const Trade &trade)
     return trade.copyWith(trade.getBestTradeRating()["points"].get<double>());
 }
 
-bool sameInstant(const std::optional<DateTime> &a, const std::optional<DateTime> &b)
+bool verticalReferenceSameInstant(const std::optional<DateTime> &a, const std::optional<DateTime> &b)
 {
     if (!a || !b)
         return !a && !b;
@@ -119,10 +119,12 @@ bool sameInstant(const std::optional<DateTime> &a, const std::optional<DateTime>
 bool duplicates(const Trade &a, const Trade &b)
 {
     return a.strategyType == b.strategyType && a.shortPutStrike() == b.shortPutStrike()
-        && sameInstant(a.shortPutExpiration(), b.shortPutExpiration()) && a.shortCallStrike() == b.shortCallStrike()
-        && sameInstant(a.shortCallExpiration(), b.shortCallExpiration()) && a.longPutStrike() == b.longPutStrike()
-        && sameInstant(a.longPutExpiration(), b.longPutExpiration()) && a.longCallStrike() == b.longCallStrike()
-        && a.entryPrice == b.entryPrice;
+        && verticalReferenceSameInstant(a.shortPutExpiration(), b.shortPutExpiration())
+        && a.shortCallStrike() == b.shortCallStrike()
+        && verticalReferenceSameInstant(a.shortCallExpiration(), b.shortCallExpiration())
+        && a.longPutStrike() == b.longPutStrike()
+        && verticalReferenceSameInstant(a.longPutExpiration(), b.longPutExpiration())
+        && a.longCallStrike() == b.longCallStrike() && a.entryPrice == b.entryPrice;
 }
 
 } // namespace
@@ -174,7 +176,8 @@ std::vector<Trade> creditCandidates(
             = CompanyTechnicalIndicators::priceJumpPercentileFor(strategy.optionChain().company, int(days), breakEven)
             * 100;
         Trade trade = candidate(strategy,
-            { leg(strategy, LegAction::SELL, shortOption), leg(strategy, LegAction::BUY, longOption) },
+            { verticalReferenceLeg(strategy, LegAction::SELL, shortOption),
+                verticalReferenceLeg(strategy, LegAction::BUY, longOption) },
             credit,
             100 - credit / width * 100);
         trade.maxProfit = credit;
@@ -243,7 +246,8 @@ std::vector<Trade> debitCandidates(
             = CompanyTechnicalIndicators::priceJumpPercentileFor(strategy.optionChain().company, int(days), breakEven)
             * 100;
         Trade trade = candidate(strategy,
-            { leg(strategy, LegAction::BUY, longOption), leg(strategy, LegAction::SELL, shortOption) },
+            { verticalReferenceLeg(strategy, LegAction::BUY, longOption),
+                verticalReferenceLeg(strategy, LegAction::SELL, shortOption) },
             b,
             nearest ? std::abs(nearest->delta) * 100 : 0.0);
         trade.maxProfit = width - paid;
@@ -297,8 +301,8 @@ Json comparable(const Trade &trade)
 {
     Json json = trade.toJson();
     json.erase("id");
-    for (Json &leg : json["legs"])
-        leg.erase("id");
+    for (Json &verticalReferenceLeg : json["legs"])
+        verticalReferenceLeg.erase("id");
     return json;
 }
 
@@ -354,15 +358,20 @@ std::string fingerprint(const std::vector<Trade> &trades)
         for (const double breakEven : trade.breakEvenPrices.value_or(QList<double>()))
             put(out, breakEven);
         out += trade.isOK ? (*trade.isOK ? "ok " : "not-ok ") : "- ";
-        for (const TradeLegV2 &leg : trade.legs) {
-            out += std::to_string(int(leg.action)) + ' ';
-            put(out, leg.optionType);
-            put(out, leg.strike);
-            put(out, leg.premium);
-            out += leg.expiration ? std::to_string(leg.expiration->microsecondsSinceEpoch()) : "-";
+        for (const TradeLegV2 &verticalReferenceLeg : trade.legs) {
+            out += std::to_string(int(verticalReferenceLeg.action)) + ' ';
+            put(out, verticalReferenceLeg.optionType);
+            put(out, verticalReferenceLeg.strike);
+            put(out, verticalReferenceLeg.premium);
+            out += verticalReferenceLeg.expiration
+                ? std::to_string(verticalReferenceLeg.expiration->microsecondsSinceEpoch())
+                : "-";
             out += ' ';
-            put(out, leg.option ? std::optional<QString>(leg.option->optionId) : std::nullopt);
-            put(out, leg.option ? std::optional<double>(leg.option->ask) : std::nullopt);
+            put(out,
+                verticalReferenceLeg.option ? std::optional<QString>(verticalReferenceLeg.option->optionId)
+                                            : std::nullopt);
+            put(out,
+                verticalReferenceLeg.option ? std::optional<double>(verticalReferenceLeg.option->ask) : std::nullopt);
         }
         out += '\n';
     }

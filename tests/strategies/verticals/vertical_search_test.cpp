@@ -51,7 +51,7 @@ VerticalReference::Generator referenceOf(const Kind &kind)
     return kind.credit ? VerticalReference::creditCandidates : VerticalReference::debitCandidates;
 }
 
-double cents(double value)
+double verticalSearchCents(double value)
 {
     return std::round(value * 100) / 100;
 }
@@ -64,7 +64,7 @@ OptionChain randomChain(uint64_t seed)
 {
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double price = cents(80 + 40 * unit(random));
+    const double price = verticalSearchCents(80 + 40 * unit(random));
     Company underlying = seed % 7 == 0 ? company(std::nullopt, price) : company(price);
     if (seed % 3 == 0)
         underlying.beta = 0.5 + 1.5 * unit(random);
@@ -85,8 +85,8 @@ OptionChain randomChain(uint64_t seed)
                 const double intrinsic = std::max(0.0, isCall ? price - strike : strike - price);
                 const double value = intrinsic + 4 * std::exp(-moneyness * moneyness / 2) * std::sqrt(days / 40.0);
                 const double halfSpread = 0.02 + 0.2 * unit(random);
-                double bid = std::max(0.0, cents(value - halfSpread));
-                double ask = cents(value + halfSpread);
+                double bid = std::max(0.0, verticalSearchCents(value - halfSpread));
+                double ask = verticalSearchCents(value + halfSpread);
                 if (random() % 15 == 0)
                     std::swap(bid, ask); // crossed
                 if (random() % 20 == 0)
@@ -102,7 +102,7 @@ OptionChain randomChain(uint64_t seed)
                 if (random() % 10 == 0) {
                     Option twin = options.back();
                     if (random() % 2 == 0)
-                        twin.ask = cents(twin.ask + 0.05);
+                        twin.ask = verticalSearchCents(twin.ask + 0.05);
                     options.push_back(twin);
                 }
             }

@@ -36,7 +36,7 @@ std::vector<int64_t> timesOf(std::span<const Candle> candles)
     return times;
 }
 
-QVariant listOf(const std::vector<Candle> &candles)
+QVariant candlesGraphListOf(const std::vector<Candle> &candles)
 {
     return QVariant::fromValue(CandleList(candles));
 }
@@ -67,7 +67,7 @@ TEST_F(CandlesGraphTest, ShowsASortedCopyAndLeavesTheCallersListAlone)
 TEST_F(CandlesGraphTest, OneViewedEventPerListOfNewContent)
 {
     const std::vector<Candle> spy = newestFirst("SPY", 250);
-    cubit.show(listOf(spy));
+    cubit.show(candlesGraphListOf(spy));
     const QList<QVariantMap> viewed = events.named("Candles Graph Viewed");
     ASSERT_EQ(viewed.size(), 1);
     const QVariantMap expected { { "symbol", "SPY" },
@@ -81,7 +81,7 @@ TEST_F(CandlesGraphTest, OneViewedEventPerListOfNewContent)
     const CandleList shown = cubit.state().candles;
 
     // The home screen builds a new list of the same candles at every state: nothing changes.
-    cubit.show(listOf(newestFirst("SPY", 250)));
+    cubit.show(candlesGraphListOf(newestFirst("SPY", 250)));
     EXPECT_EQ(events.named("Candles Graph Viewed").size(), 1);
     EXPECT_EQ(cubit.state().candles, shown);
 
@@ -97,7 +97,7 @@ TEST_F(CandlesGraphTest, OneViewedEventPerListOfNewContent)
         { "later span", newestFirst("QQQ", 249, 3), "QQQ" },
     };
     for (const Case &c : cases) {
-        cubit.show(listOf(c.candles));
+        cubit.show(candlesGraphListOf(c.candles));
         const QList<QVariantMap> now = events.named("Candles Graph Viewed");
         EXPECT_EQ(now.last()["symbol"], c.symbol) << c.name;
         EXPECT_EQ(now.last()["candle_count"], int(c.candles.size())) << c.name;
@@ -115,8 +115,8 @@ TEST_F(CandlesGraphTest, AnEmptyListLoadsWithoutAnEvent)
     EXPECT_TRUE(events.all().isEmpty());
 
     // After candles, an empty list empties the chart.
-    cubit.show(listOf(newestFirst("SPY", 3)));
-    cubit.show(listOf({}));
+    cubit.show(candlesGraphListOf(newestFirst("SPY", 3)));
+    cubit.show(candlesGraphListOf({}));
     EXPECT_EQ(cubit.state().candles.count(), 0);
     EXPECT_EQ(events.all().size(), 1);
 }
@@ -158,7 +158,7 @@ TEST(CandleChartAdapterTest, ConvertsEachBarAndTheViewComputesIndicators)
     EXPECT_FALSE(records[0].amount || records[0].change || records[0].ratio || records[29].maValues || records[29].rsi);
 
     const CandleChartAdapter adapter;
-    const Trevasca::KLineSeries series = adapter.chartSeries(listOf(candles));
+    const Trevasca::KLineSeries series = adapter.chartSeries(candlesGraphListOf(candles));
     ASSERT_EQ(series.count(), 30);
     EXPECT_TRUE(series.records()[29].maValues.has_value());
     EXPECT_TRUE(series.records()[29].rsi.has_value());

@@ -33,7 +33,7 @@ struct Reports {
     }
 };
 
-QVariantList values(const std::vector<double> &list)
+QVariantList chartMathsValues(const std::vector<double> &list)
 {
     QVariantList data;
     for (double v : list)
@@ -41,7 +41,7 @@ QVariantList values(const std::vector<double> &list)
     return data;
 }
 
-std::vector<BarItem> bars(std::initializer_list<double> list)
+std::vector<BarItem> chartMathsBars(std::initializer_list<double> list)
 {
     std::vector<BarItem> items;
     for (double v : list)
@@ -364,17 +364,17 @@ TEST(BasicLineChart, RedWhenTheFirstValueIsAboveTheLastElseGreen)
         { { 4 }, ChartColors::green },
     };
     for (const auto &[list, color] : cases)
-        EXPECT_EQ(BasicLineChartItem::lineColorOf(BasicLineChartItem::spotsOf(values(list))), color);
+        EXPECT_EQ(BasicLineChartItem::lineColorOf(BasicLineChartItem::spotsOf(chartMathsValues(list))), color);
     EXPECT_EQ(BasicLineChartItem::lineColorOf({}), ChartColors::grey);
     // An absent value counts as 0: 0 then 3 is rising.
-    const QVariantList absent { QVariantMap {}, values({ 3 })[0] };
+    const QVariantList absent { QVariantMap {}, chartMathsValues({ 3 })[0] };
     EXPECT_EQ(BasicLineChartItem::spotsOf(absent)[0], QPointF(0, 0));
     EXPECT_EQ(BasicLineChartItem::lineColorOf(BasicLineChartItem::spotsOf(absent)), ChartColors::green);
 }
 
 TEST(BasicBarChart, TitlesEveryThirdOfTheLargestFromNineTenthsOfTheSmallest)
 {
-    const auto items = bars({ 30, 60, 90 });
+    const auto items = chartMathsBars({ 30, 60, 90 });
     EXPECT_EQ(BarChartDataBuilder::calculateMaxValue(items), 90);
     EXPECT_EQ(BarChartDataBuilder::calculateMinValue(items), 30);
     const auto [low, high] = BasicBarChartItem::axisRangeOf(items);

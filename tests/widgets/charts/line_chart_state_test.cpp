@@ -39,7 +39,7 @@ QVariantList palette()
     return colors;
 }
 
-QStringList namesOf(const QVariantList &data)
+QStringList lineChartStateNamesOf(const QVariantList &data)
 {
     QStringList names;
     for (const QVariant &p : data)
@@ -113,7 +113,8 @@ TEST(ChartDataProcessor, HiddenSeriesKeepTheirColourPositions)
     const QVariantList two { palette()[0], palette()[1] };
     EXPECT_EQ(ChartDataProcessor::filterColorsByHiddenLabels(two, labels, { QStringLiteral("C") }).size(), 2);
 
-    EXPECT_EQ(namesOf(ChartDataProcessor::filterDataByHiddenLabels(data, { QStringLiteral("A"), QStringLiteral("C") })),
+    EXPECT_EQ(lineChartStateNamesOf(
+                  ChartDataProcessor::filterDataByHiddenLabels(data, { QStringLiteral("A"), QStringLiteral("C") })),
         (QStringList { QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("B") }));
 }
 
@@ -126,7 +127,7 @@ TEST(CustomLineGraphCubit, NeverHidesTheLastVisibleSeries)
 
     cubit.toggleHide(QStringLiteral("B"));
     EXPECT_EQ(cubit.state().hiddenLabels, QStringList { QStringLiteral("B") });
-    EXPECT_EQ(namesOf(cubit.state().data).count(QStringLiteral("B")), 0);
+    EXPECT_EQ(lineChartStateNamesOf(cubit.state().data).count(QStringLiteral("B")), 0);
 
     cubit.toggleHide(QStringLiteral("A"));
     QSignalSpy changes(&cubit, &StateHolder::stateChanged);
@@ -138,7 +139,7 @@ TEST(CustomLineGraphCubit, NeverHidesTheLastVisibleSeries)
     EXPECT_EQ(cubit.state().hiddenLabels, QStringList { QStringLiteral("A") });
     EXPECT_EQ(cubit.state().labels, (QStringList { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }));
     // Points keep the order of the full list.
-    EXPECT_EQ(namesOf(cubit.state().data),
+    EXPECT_EQ(lineChartStateNamesOf(cubit.state().data),
         (QStringList { QStringLiteral("B"),
             QStringLiteral("C"),
             QStringLiteral("B"),

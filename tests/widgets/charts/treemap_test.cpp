@@ -9,7 +9,8 @@
 
 namespace
 {
-QVariantMap company(const QString &name, const QVariant &value, const QString &group, const QVariant &change = {})
+QVariantMap treemapCompany(
+    const QString &name, const QVariant &value, const QString &group, const QVariant &change = {})
 {
     QVariantMap map { { QStringLiteral("name"), name }, { QStringLiteral("value"), value } };
     if (!group.isEmpty())
@@ -22,11 +23,11 @@ QVariantMap company(const QString &name, const QVariant &value, const QString &g
 
 TEST(TreemapDataProcessor, AGroupAveragesTheChangesItHas)
 {
-    const QVariantMap groups = TreemapDataProcessor::groupDataByCategory({ company("A", 100, "Tech", 0.01),
-        company("B", 50, "Tech", 0.03),
-        company("C", 30, "Tech"),
-        company("D", 20, "Energy"),
-        company("E", 10, "") });
+    const QVariantMap groups = TreemapDataProcessor::groupDataByCategory({ treemapCompany("A", 100, "Tech", 0.01),
+        treemapCompany("B", 50, "Tech", 0.03),
+        treemapCompany("C", 30, "Tech"),
+        treemapCompany("D", 20, "Energy"),
+        treemapCompany("E", 10, "") });
     ASSERT_EQ(groups.size(), 2);
     const QVariantMap tech = groups.value("Tech").toMap();
     EXPECT_DOUBLE_EQ(tech.value("value").toDouble(), 180);
@@ -47,7 +48,7 @@ TEST(TreemapDataProcessor, AGroupAveragesTheChangesItHas)
 // green "0.00%" of a real change of 0. The same when there are no aggregates at all.
 TEST(TreemapDataProcessor, AGroupWithoutChangesIsGreyAndShowsNoAverage)
 {
-    const QVariantMap groups = TreemapDataProcessor::groupDataByCategory({ company("D", 20, "Energy") });
+    const QVariantMap groups = TreemapDataProcessor::groupDataByCategory({ treemapCompany("D", 20, "Energy") });
     const QVariantMap energy = groups.value("Energy").toMap();
     EXPECT_DOUBLE_EQ(energy.value("avg_secondary_value").toDouble(), 0.0);
     for (const QVariantMap &aggregate : { energy, QVariantMap() }) {
@@ -58,7 +59,7 @@ TEST(TreemapDataProcessor, AGroupWithoutChangesIsGreyAndShowsNoAverage)
     }
     // A real change of 0 is light green and reads 0.00%.
     const QVariantMap flat
-        = TreemapDataProcessor::groupDataByCategory({ company("F", 20, "Flat", 0.0) }).value("Flat").toMap();
+        = TreemapDataProcessor::groupDataByCategory({ treemapCompany("F", 20, "Flat", 0.0) }).value("Flat").toMap();
     const TreemapGroupTile tile = TreemapGroupLevel::create(20, flat, QSizeF(100, 100));
     EXPECT_EQ(tile.color, QColor("#55A630"));
     EXPECT_EQ(tile.average, "0.00%");
@@ -97,7 +98,7 @@ TEST(TreemapLevels, CaptionsAndChangesReadAsShortAmountsAndSignedPercentages)
 TEST(TreemapLevels, AGroupTileShowsWhatItsRoomAllows)
 {
     const QVariantMap aggregate
-        = TreemapDataProcessor::groupDataByCategory({ company("A", 1e9, "Tech", -0.01) }).value("Tech").toMap();
+        = TreemapDataProcessor::groupDataByCategory({ treemapCompany("A", 1e9, "Tech", -0.01) }).value("Tech").toMap();
     struct Case {
         QSizeF tile;
         bool name;
@@ -145,27 +146,27 @@ TEST(TreemapColorMapper, TextsTakeTheColourThatStandsOutFromTheirTile)
 
 TEST(TreemapLevels, ACompanyTileReadsItsOwnFigures)
 {
-    const TreemapDetailTile up = TreemapDetailLevel::create(company("ACME", 2e9, "Tech", 0.06), 2e9);
+    const TreemapDetailTile up = TreemapDetailLevel::create(treemapCompany("ACME", 2e9, "Tech", 0.06), 2e9);
     EXPECT_EQ(up.color, QColor("#007F5F"));
     EXPECT_EQ(up.caption, "$2.0B");
     EXPECT_EQ(up.change, "+6.00%");
     // Without a change: grey, read as 0.00%, and no change line in the tooltip.
-    const QVariantMap none = company("Bolt", 42.4, "Tech");
+    const QVariantMap none = treemapCompany("Bolt", 42.4, "Tech");
     const TreemapDetailTile grey = TreemapDetailLevel::create(none, 42.4);
     EXPECT_EQ(grey.color, QColor("#9E9E9E"));
     EXPECT_EQ(grey.change, "0.00%");
     EXPECT_EQ(TreemapDetailLevel::tooltip(none, 42.4), QStringList({ "Bolt", "$42" }));
-    EXPECT_EQ(TreemapDetailLevel::tooltip(company("ACME", 2e9, "Tech", -0.005), 2e9),
+    EXPECT_EQ(TreemapDetailLevel::tooltip(treemapCompany("ACME", 2e9, "Tech", -0.005), 2e9),
         QStringList({ "ACME", "$2.0B", "-0.50%" }));
 }
 
 TEST(DatatreeGraphCubit, KeepsTheListAndAggregatesOnlyDrawableCompanies)
 {
     DatatreeGraphCubit cubit;
-    const QVariantList list { company("Zero", 0, "Tech", 0.5),
-        company("Minus", -5, "Tech", 0.5),
-        company("A", 10, "Tech", 0.01),
-        company("Text", "n/a", "Tech") };
+    const QVariantList list { treemapCompany("Zero", 0, "Tech", 0.5),
+        treemapCompany("Minus", -5, "Tech", 0.5),
+        treemapCompany("A", 10, "Tech", 0.01),
+        treemapCompany("Text", "n/a", "Tech") };
     cubit.loadData(list);
     EXPECT_EQ(cubit.state().data, list);
     ASSERT_EQ(cubit.state().drawable.size(), 1);
@@ -173,13 +174,13 @@ TEST(DatatreeGraphCubit, KeepsTheListAndAggregatesOnlyDrawableCompanies)
     EXPECT_NEAR(cubit.state().aggregates.value("Tech").toMap().value("avg_secondary_value").toDouble(), 0.01, 1e-12);
 
     // Nothing drawable: the list is kept, there are no tiles and no aggregates.
-    cubit.updateData({ company("Zero", 0, "Tech"), company("Minus", -5, "Tech") });
+    cubit.updateData({ treemapCompany("Zero", 0, "Tech"), treemapCompany("Minus", -5, "Tech") });
     EXPECT_EQ(cubit.state().data.size(), 2);
     EXPECT_TRUE(cubit.state().drawable.isEmpty());
     EXPECT_TRUE(cubit.state().aggregates.isEmpty());
 
     // The first drawable company has no group: no aggregates at all.
-    cubit.updateData({ company("A", 10, ""), company("B", 10, "Tech", 0.02) });
+    cubit.updateData({ treemapCompany("A", 10, ""), treemapCompany("B", 10, "Tech", 0.02) });
     EXPECT_TRUE(cubit.state().aggregates.isEmpty());
 
     cubit.updateData({});

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-using State = CompanyDetailTabBalanceSheetState;
+using BalanceSheetSectionsState = CompanyDetailTabBalanceSheetState;
 
 namespace
 {
-State loadedState(std::vector<BalanceSheet> history)
+BalanceSheetSectionsState loadedState(std::vector<BalanceSheet> history)
 {
-    State state;
+    BalanceSheetSectionsState state;
     state.historicalBalanceSheet = std::move(history);
     state.financialPositionData = { { "shortTerm", QVariantList { QVariantMap { { "name", "Assets" } } } },
         { "longTerm", QVariantList { QVariantMap { { "name", "Assets" } } } } };
@@ -65,7 +65,7 @@ TEST_F(BalanceSheetTabSectionsTest, SectionsComeInOrderWithTheirHeaders)
     EXPECT_EQ(columns[1].toMap().value("boxHeight"), 200);
     EXPECT_EQ(columns[1].toMap().value("summary"), "verdict");
 
-    State empty = loadedState({ BalanceSheetFixtures::sheet(2024) });
+    BalanceSheetSectionsState empty = loadedState({ BalanceSheetFixtures::sheet(2024) });
     empty.debtToEquityData.clear();
     empty.financialPositionData.remove("longTerm");
     const QVariantMap some = builder.build(empty, {});
@@ -90,7 +90,7 @@ TEST_F(BalanceSheetTabSectionsTest, CaptionsGiveThePeriodEndOfTheLatestSheet)
 
 TEST_F(BalanceSheetTabSectionsTest, ExplanatoryTextsOpenWithTheirKeys)
 {
-    State state = loadedState({ BalanceSheetFixtures::sheet(2024) });
+    BalanceSheetSectionsState state = loadedState({ BalanceSheetFixtures::sheet(2024) });
     EXPECT_EQ(section(builder.build(state, {}), "debtToEquity").value("detailsHtml"),
         "<b>The debt-to-equity (D/E) ratio </b>is a financial metric that compares a company's total debt to its "
         "shareholders' equity. It's a measure of a company's financial leverage ...");
@@ -105,9 +105,11 @@ TEST_F(BalanceSheetTabSectionsTest, ExplanatoryTextsOpenWithTheirKeys)
 
 TEST_F(BalanceSheetTabSectionsTest, AFailingSectionShowsItsFailureAndIsReportedOnce)
 {
-    BalanceSheetTabSections::setBuilderForTesting("assets",
-        [](const State &, const BalanceSheetRatioInputs &) -> QVariantMap { throw StateError("no pie today"); });
-    State state = loadedState({ BalanceSheetFixtures::sheet(2024) });
+    BalanceSheetTabSections::setBuilderForTesting(
+        "assets", [](const BalanceSheetSectionsState &, const BalanceSheetRatioInputs &) -> QVariantMap {
+            throw StateError("no pie today");
+        });
+    BalanceSheetSectionsState state = loadedState({ BalanceSheetFixtures::sheet(2024) });
     const QVariantMap sections = builder.build(state, {});
     EXPECT_EQ(
         section(sections, "assets").value("failure"), "Could not load Balance Sheet Assets: Bad state: no pie today");
@@ -121,7 +123,7 @@ TEST_F(BalanceSheetTabSectionsTest, AFailingSectionShowsItsFailureAndIsReportedO
 
 TEST_F(BalanceSheetTabSectionsTest, RatioSectionsAreMadeFromTheHoldersRatios)
 {
-    const State state = loadedState({ BalanceSheetFixtures::sheet(2024) });
+    const BalanceSheetSectionsState state = loadedState({ BalanceSheetFixtures::sheet(2024) });
     BalanceSheetRatioInputs ratios;
     ratios.ticker = "ACME";
     ratios.latestRatios = std::vector { FinancialRatios {} };
@@ -132,8 +134,10 @@ TEST_F(BalanceSheetTabSectionsTest, RatioSectionsAreMadeFromTheHoldersRatios)
     }
     EXPECT_FALSE(section(builder.build(state, {}), "liquidity").value("hasRatios").toBool());
 
-    BalanceSheetTabSections::setBuilderForTesting("leverage",
-        [](const State &, const BalanceSheetRatioInputs &) -> QVariantMap { throw StateError("no cards"); });
+    BalanceSheetTabSections::setBuilderForTesting(
+        "leverage", [](const BalanceSheetSectionsState &, const BalanceSheetRatioInputs &) -> QVariantMap {
+            throw StateError("no cards");
+        });
     const QVariantMap failed = builder.build(state, ratios);
     EXPECT_EQ(section(failed, "leverage").value("failure"), "Could not load Leverage Metrics: Bad state: no cards");
     EXPECT_EQ(section(failed, "leverage").value("title"), "Leverage & Solvency Metrics");

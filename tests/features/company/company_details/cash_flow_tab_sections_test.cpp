@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using State = CompanyDetailTabCashFlowState;
+using CashFlowSectionsState = CompanyDetailTabCashFlowState;
 
 namespace
 {
@@ -28,11 +28,11 @@ CashFlowStatement fullYear()
 }
 
 // The state the holder publishes for a history, made by the analysis service.
-State loaded(const QList<CashFlowStatement> &history)
+CashFlowSectionsState loaded(const QList<CashFlowStatement> &history)
 {
     const auto &service = CompanyDetailTabCashFlowService::instance();
     const CashFlowStatement &latest = history.front();
-    State state;
+    CashFlowSectionsState state;
     state.historicalCashFlowStatements = history;
     state.cashFlowActivitiesData = service.prepareCashFlowActivitiesData(latest);
     state.cashFlowAnalysisSummary = service.generateCashFlowAnalysisSummary(latest);
@@ -43,7 +43,7 @@ State loaded(const QList<CashFlowStatement> &history)
     return state;
 }
 
-QVariantMap section(const QVariantMap &sections, const QString &key)
+QVariantMap cashFlowSectionsSection(const QVariantMap &sections, const QString &key)
 {
     return sections.value(key).toMap();
 }
@@ -82,7 +82,7 @@ TEST_F(CashFlowTabSectionsTest, FourSectionsInOrderEachWithAskAIAndItsCaption)
         { "quality", "Cash Flow Quality", "Cash flow to net income ratio and free cash flow conversion" },
     };
     for (const Expected &e : expected) {
-        const QVariantMap s = section(sections, e.key);
+        const QVariantMap s = cashFlowSectionsSection(sections, e.key);
         EXPECT_EQ(s.value("title"), e.title) << e.key;
         EXPECT_TRUE(s.value("askAI").toBool()) << e.key;
         EXPECT_TRUE(s.value("shown").toBool()) << e.key;
@@ -90,15 +90,16 @@ TEST_F(CashFlowTabSectionsTest, FourSectionsInOrderEachWithAskAIAndItsCaption)
         EXPECT_EQ(s.value("caption").toString(), e.caption) << e.key;
         EXPECT_EQ(s.value("showMoreKey"), e.key) << e.key;
     }
-    EXPECT_EQ(section(sections, "fcf").value("chartData").toList().size(), 3);
-    EXPECT_EQ(section(sections, "quality").value("chartData").toList().size(), 2);
+    EXPECT_EQ(cashFlowSectionsSection(sections, "fcf").value("chartData").toList().size(), 3);
+    EXPECT_EQ(cashFlowSectionsSection(sections, "quality").value("chartData").toList().size(), 2);
 }
 
 TEST_F(CashFlowTabSectionsTest, ActivityColumnsFitTheirBarsAndShowOnlyTheVerdictsThereAre)
 {
     CashFlowStatement year = fullYear();
     year.netCashFromInvesting.reset(); // no net amount, no verdict
-    const QVariantList columns = section(builder.build(loaded({ year })), "activities").value("columns").toList();
+    const QVariantList columns
+        = cashFlowSectionsSection(builder.build(loaded({ year })), "activities").value("columns").toList();
     ASSERT_EQ(
         titles(columns), (QStringList { "Operating Activities", "Investing Activities", "Financing Activities" }));
     for (const QVariant &column : columns) {
@@ -125,18 +126,18 @@ TEST_F(CashFlowTabSectionsTest, TheSourcesRowHoldsAColumnPerNonEmptySideAndHides
         { "uses only", false, true, { "Cash Uses" } },
         { "neither", false, false, {} },
     };
-    const State full = loaded({ fullYear() });
+    const CashFlowSectionsState full = loaded({ fullYear() });
     for (const Case &c : cases) {
-        State state = full;
+        CashFlowSectionsState state = full;
         if (!c.sources)
             state.cashSourcesData.clear();
         if (!c.uses)
             state.cashUsesData.clear();
         const QVariantMap sections = builder.build(state);
-        const QVariantMap sources = section(sections, "sources");
+        const QVariantMap sources = cashFlowSectionsSection(sections, "sources");
         EXPECT_EQ(sources.value("shown").toBool(), c.sources || c.uses) << c.what;
         EXPECT_EQ(titles(sources.value("columns").toList()), c.columns) << c.what;
-        EXPECT_TRUE(section(sections, "quality").value("shown").toBool()) << c.what;
+        EXPECT_TRUE(cashFlowSectionsSection(sections, "quality").value("shown").toBool()) << c.what;
     }
 }
 
@@ -144,51 +145,51 @@ TEST_F(CashFlowTabSectionsTest, ASectionWithoutItsDataIsHidden)
 {
     struct Case {
         const char *key;
-        void (*clear)(State &);
+        void (*clear)(CashFlowSectionsState &);
     } cases[] = {
-        { "activities", [](State &s) { s.cashFlowActivitiesData.remove("operating"); } },
-        { "activities", [](State &s) { s.cashFlowActivitiesData["operating"] = QVariantList(); } },
-        { "fcf", [](State &s) { s.freeCashFlowTrendsData.clear(); } },
-        { "quality", [](State &s) { s.cashFlowQualityData.clear(); } },
+        { "activities", [](CashFlowSectionsState &s) { s.cashFlowActivitiesData.remove("operating"); } },
+        { "activities", [](CashFlowSectionsState &s) { s.cashFlowActivitiesData["operating"] = QVariantList(); } },
+        { "fcf", [](CashFlowSectionsState &s) { s.freeCashFlowTrendsData.clear(); } },
+        { "quality", [](CashFlowSectionsState &s) { s.cashFlowQualityData.clear(); } },
     };
     for (const Case &c : cases) {
-        State state = loaded({ fullYear() });
+        CashFlowSectionsState state = loaded({ fullYear() });
         c.clear(state);
         const QVariantMap sections = builder.build(state);
         for (const QString &key : builder.keys())
-            EXPECT_EQ(section(sections, key).value("shown").toBool(), key != c.key)
+            EXPECT_EQ(cashFlowSectionsSection(sections, key).value("shown").toBool(), key != c.key)
                 << c.key << " / " << key.toStdString();
     }
 }
 
 TEST_F(CashFlowTabSectionsTest, ExplanatoryTextsOpenByKeyAsWritten)
 {
-    State state = loaded({ fullYear() });
+    CashFlowSectionsState state = loaded({ fullYear() });
     for (const QString &key : builder.keys()) {
-        const QVariantMap closed = section(builder.build(state), key);
+        const QVariantMap closed = cashFlowSectionsSection(builder.build(state), key);
         EXPECT_FALSE(closed.value("detailsOpen").toBool()) << key.toStdString();
         EXPECT_EQ(closed.value("detailsText"), QString()) << key.toStdString();
     }
     state.showMore = { { "activities", true }, { "fcf", false }, { "sources", true }, { "quality", true } };
     const QVariantMap sections = builder.build(state);
-    EXPECT_FALSE(section(sections, "fcf").value("detailsOpen").toBool());
+    EXPECT_FALSE(cashFlowSectionsSection(sections, "fcf").value("detailsOpen").toBool());
 
-    const QString activities = section(sections, "activities").value("detailsText").toString();
+    const QString activities = cashFlowSectionsSection(sections, "activities").value("detailsText").toString();
     EXPECT_TRUE(activities.startsWith("Understanding the three sections of the cash flow statement:\n\n**Operating "
                                       "Activities**: Cash generated or consumed by core business operations\n• Starts"))
         << activities.toStdString();
     EXPECT_TRUE(activities.endsWith("• **Turnaround**: Variable patterns as business restructures"));
-    EXPECT_EQ(section(sections, "sources").value("detailsText"),
+    EXPECT_EQ(cashFlowSectionsSection(sections, "sources").value("detailsText"),
         "Cash sources are the latest year's inflows: operating cash flow, share and debt issuance and investment "
         "sales. Cash uses are its outflows, shown as positive amounts: capital expenditures, dividends, share "
         "buybacks, debt repayment and investment purchases.");
-    const QString quality = section(sections, "quality").value("detailsText").toString();
+    const QString quality = cashFlowSectionsSection(sections, "quality").value("detailsText").toString();
     EXPECT_TRUE(quality.startsWith("Cash flow quality metrics help assess earnings reliability:\n\n**Operating CF"));
     EXPECT_TRUE(quality.endsWith(
         "Remember: \"Cash is king\" - earnings can be manipulated, but cash flows are much harder to fake."));
 
     state.showMore = { { "fcf", true } };
-    const QString fcf = section(builder.build(state), "fcf").value("detailsText").toString();
+    const QString fcf = cashFlowSectionsSection(builder.build(state), "fcf").value("detailsText").toString();
     EXPECT_TRUE(fcf.startsWith("Free Cash Flow (FCF) is arguably the most important financial metric:\n\n"
                                "**Definition**: FCF = Operating Cash Flow - Capital Expenditures\n\n"));
     EXPECT_EQ(fcf.count("\n\n"), 5) << "six paragraphs";
@@ -197,25 +198,25 @@ TEST_F(CashFlowTabSectionsTest, ExplanatoryTextsOpenByKeyAsWritten)
 TEST_F(CashFlowTabSectionsTest, AFailingBodyKeepsItsHeaderAndIsReportedOncePerFailure)
 {
     CashFlowTabSections::setBuilderForTesting(
-        "activities", [](const State &) -> QVariantMap { throw StateError("bars broke"); });
-    State state = loaded({ fullYear() });
+        "activities", [](const CashFlowSectionsState &) -> QVariantMap { throw StateError("bars broke"); });
+    CashFlowSectionsState state = loaded({ fullYear() });
     const QVariantMap sections = builder.build(state);
-    const QVariantMap activities = section(sections, "activities");
+    const QVariantMap activities = cashFlowSectionsSection(sections, "activities");
     EXPECT_EQ(activities.value("failure"), "Could not load Cash Flow Activities: Bad state: bars broke");
     EXPECT_EQ(activities.value("title"), "Cash Flow Activities");
     EXPECT_TRUE(activities.value("askAI").toBool());
     EXPECT_FALSE(activities.contains("columns"));
-    EXPECT_EQ(section(sections, "fcf").value("failure"), "");
-    EXPECT_TRUE(section(sections, "fcf").contains("chartData"));
+    EXPECT_EQ(cashFlowSectionsSection(sections, "fcf").value("failure"), "");
+    EXPECT_TRUE(cashFlowSectionsSection(sections, "fcf").contains("chartData"));
 
     state.showMore = { { "fcf", true } };
     builder.build(state);
     EXPECT_EQ(CrashReporter::instance().reports().size(), 1u) << "the same failure again is not a new report";
 
     CashFlowTabSections::setBuilderForTesting("activities", {});
-    EXPECT_EQ(section(builder.build(state), "activities").value("failure"), "");
+    EXPECT_EQ(cashFlowSectionsSection(builder.build(state), "activities").value("failure"), "");
     CashFlowTabSections::setBuilderForTesting(
-        "activities", [](const State &) -> QVariantMap { throw StateError("bars broke"); });
+        "activities", [](const CashFlowSectionsState &) -> QVariantMap { throw StateError("bars broke"); });
     builder.build(state);
     EXPECT_EQ(CrashReporter::instance().reports().size(), 2u) << "a failure after a recovery is reported";
 }

@@ -11,7 +11,7 @@
 
 using Reply = TestServer::Reply;
 using BalanceSheetFixtures::sheetJson;
-using State = CompanyDetailTabBalanceSheetState;
+using BalanceSheetState = CompanyDetailTabBalanceSheetState;
 
 namespace
 {
@@ -34,7 +34,7 @@ protected:
     ApiTestContext api;
     TrackedEvents events;
     CompanyDetailTabBalanceSheetCubit cubit;
-    std::vector<State> states;
+    std::vector<BalanceSheetState> states;
 
     CompanyDetailTabBalanceSheetCubitTest()
     {
@@ -84,7 +84,7 @@ protected:
 TEST_F(CompanyDetailTabBalanceSheetCubitTest, LoadsTheHistoryAndPublishesOneLoadedState)
 {
     load();
-    const State &loaded = cubit.state();
+    const BalanceSheetState &loaded = cubit.state();
     EXPECT_FALSE(loaded.isProcessing);
     EXPECT_FALSE(loaded.hasError());
     ASSERT_EQ(loaded.historicalBalanceSheet.size(), 3u);
@@ -99,7 +99,8 @@ TEST_F(CompanyDetailTabBalanceSheetCubitTest, LoadsTheHistoryAndPublishesOneLoad
     ASSERT_GE(states.size(), 4u);
     EXPECT_TRUE(states.front().isProcessing);
     EXPECT_TRUE(states.front().historicalBalanceSheet.empty());
-    EXPECT_TRUE(std::all_of(states.begin(), states.end() - 1, [](const State &s) { return s.isProcessing; }));
+    EXPECT_TRUE(
+        std::all_of(states.begin(), states.end() - 1, [](const BalanceSheetState &s) { return s.isProcessing; }));
     EXPECT_TRUE(states[states.size() - 3].isLoadingCompetitors);
     EXPECT_TRUE(states[states.size() - 2].debtToEquityData.isEmpty()) << "computed data comes in the last state";
 

@@ -12,7 +12,7 @@ namespace
 {
 const CompanyDetailTabBalanceSheetService &service = CompanyDetailTabBalanceSheetService::instance();
 
-Company company(const QString &ticker)
+Company balanceSheetCompany(const QString &ticker)
 {
     const DateTime now = Clock::now();
     return Company(ticker, now, now, ticker, ticker);
@@ -37,7 +37,7 @@ TEST(CompanyDetailTabBalanceSheetService, FinancialPositionQuestionWritesAmounts
 {
     const BalanceSheet latest = sheet(2024,
         { { "totalCurrentAssets", 1500 }, { "totalCurrentLiabilities", 1000 }, { "totalNonCurrentAssets", 5000 } });
-    EXPECT_EQ(service.generateFinancialPositionAIQuestion(company("ACME"), latest),
+    EXPECT_EQ(service.generateFinancialPositionAIQuestion(balanceSheetCompany("ACME"), latest),
         "What does the short term and long term financial position of the company (ACME) indicate?\n\n"
         "Current short term assets of the company are 1500.0, and short term liabilities are 1000.0\n\n"
         "Current long term assets of the company are 5000.0, and long term liabilities are null\n\n"
@@ -134,7 +134,7 @@ TEST(CompanyDetailTabBalanceSheetService, AnEmptySheetGivesZerosAndNulls)
     const QVariantMap position = service.prepareFinancialPositionData(empty);
     EXPECT_EQ(entries(position.value("shortTerm").toList()), QStringList({ "Assets=0", "Liabilities=0" }));
     EXPECT_EQ(entries(position.value("longTerm").toList()), QStringList({ "Assets=0", "Liabilities=0" }));
-    EXPECT_EQ(service.generateFinancialPositionAIQuestion(company("X"), empty).count("null"), 4);
+    EXPECT_EQ(service.generateFinancialPositionAIQuestion(balanceSheetCompany("X"), empty).count("null"), 4);
 }
 
 TEST(CompanyDetailTabBalanceSheetService, CompositionSlicesAndQuestions)
@@ -163,12 +163,12 @@ TEST(CompanyDetailTabBalanceSheetService, CompositionSlicesAndQuestions)
     EXPECT_EQ(entries(service.prepareBalanceSheetLiabilitiesData(latest)),
         QStringList({ "Total Equity=70", "Other Liabilities=3", "Total Debt=7", "Account Payables=5" }));
     // The question's first line carries the non-current assets alone.
-    EXPECT_EQ(service.generateBalanceSheetAssetsAIQuestion(company("ACME"), latest),
+    EXPECT_EQ(service.generateBalanceSheetAssetsAIQuestion(balanceSheetCompany("ACME"), latest),
         "What do the balance sheet assets of the company (ACME) indicate? Current balance sheet looks like this:\n"
         "\n\nLong Term and Other Assets: 100.0\nCash and Short Term Investments: 30.0\nReceivables: 40.0\n"
         "Inventory: 50.0\nPhysical Assets: 60.0\n"
         "What do these entries indicate about the company's financial position?");
-    EXPECT_EQ(service.generateBalanceSheetLiabilitiesAIQuestion(company("ACME"), latest),
+    EXPECT_EQ(service.generateBalanceSheetLiabilitiesAIQuestion(balanceSheetCompany("ACME"), latest),
         "What do the balance sheet liabilities and equity of the company (ACME) indicate? Current balance sheet "
         "looks like this:\nTotal Equity: 70.0\nOther Liabilities: 3.0\nTotal Debt: 7.0\nAccount Payables: 5.0\n"
         "What do these entries indicate about the company's financial position?");

@@ -13,7 +13,7 @@
 
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
-using State = CompanyDetailTabCashFlowState;
+using CashFlowState = CompanyDetailTabCashFlowState;
 
 namespace
 {
@@ -35,7 +35,7 @@ Json statementJson(int year, Json figures)
     return record;
 }
 
-Json fullYear(int year)
+Json cashFlowFullYear(int year)
 {
     return statementJson(year,
         { { "netIncome", 90e9 },
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(CompanyDetailTabCashFlowCubitTest, FetchesFiveAnnualStatementsAndPublishesTheAnalysis)
 {
-    api.server.on("GET", path, Reply::data(Json::array({ fullYear(2025), fullYear(2024) })));
+    api.server.on("GET", path, Reply::data(Json::array({ cashFlowFullYear(2025), cashFlowFullYear(2024) })));
     CompanyDetailTabCashFlowCubit cubit;
     StateRecorder recorder(cubit);
     const CompanyRef company = apple();
@@ -79,7 +79,7 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, FetchesFiveAnnualStatementsAndPublishe
     EXPECT_TRUE(states[1].isProcessing);
     EXPECT_EQ(states[1].historicalCashFlowStatements.size(), 2);
     EXPECT_TRUE(states[1].freeCashFlowTrendsData.isEmpty());
-    const State &loaded = states[2];
+    const CashFlowState &loaded = states[2];
     EXPECT_FALSE(loaded.isProcessing);
     EXPECT_FALSE(loaded.hasError());
     EXPECT_TRUE(loaded.hasValidData());
@@ -105,7 +105,7 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, AskAIRecordsTheTapAndAsksForTheChatOnl
     TrackedEvents tracked;
     CompanyDetailTabCashFlowCubit cubit;
     QSignalSpy chat(&cubit, &CompanyDetailTabCashFlowCubit::chatRequested);
-    cubit.initialize(apple(), { CashFlowStatement::fromJson(fullYear(2025)) });
+    cubit.initialize(apple(), { CashFlowStatement::fromJson(cashFlowFullYear(2025)) });
 
     cubit.askAI("Cash Flow Quality");
     cubit.askAI("Cash flow quality");
@@ -121,7 +121,7 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, SectionsAreRemadeFromEachLoadedStateOn
 {
     CompanyDetailTabCashFlowCubit cubit;
     QSignalSpy remade(&cubit, &CompanyDetailTabCashFlowCubit::sectionsChanged);
-    cubit.initialize(apple(), { CashFlowStatement::fromJson(fullYear(2025)) });
+    cubit.initialize(apple(), { CashFlowStatement::fromJson(cashFlowFullYear(2025)) });
     ASSERT_EQ(remade.size(), 1) << "not for the processing state";
     EXPECT_TRUE(cubit.sections()["sources"].toMap()["shown"].toBool());
 
@@ -171,7 +171,8 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, AFailedFetchEndsInItsErrorAndRetryFetc
 {
     api.server.on("GET",
         path,
-        { Reply::error(404, "NOT_FOUND", "No statements for AAPL"), Reply::data(Json::array({ fullYear(2025) })) });
+        { Reply::error(404, "NOT_FOUND", "No statements for AAPL"),
+            Reply::data(Json::array({ cashFlowFullYear(2025) })) });
     CompanyDetailTabCashFlowCubit cubit;
     cubit.initialize(apple(), {});
     awaitIdle(cubit);
@@ -193,7 +194,7 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, AFailedFetchEndsInItsErrorAndRetryFetc
 TEST_F(CompanyDetailTabCashFlowCubitTest, GivenStatementsAreUsedWithoutAFetch)
 {
     CompanyDetailTabCashFlowCubit cubit;
-    cubit.initialize(apple(), { CashFlowStatement::fromJson(fullYear(2023)) });
+    cubit.initialize(apple(), { CashFlowStatement::fromJson(cashFlowFullYear(2023)) });
     EXPECT_FALSE(cubit.state().isProcessing);
     EXPECT_TRUE(cubit.state().canShowCashUses());
     EXPECT_TRUE(cubit.getAIQuestion("Free Cash Flow Trends")->contains("\n2023:\n"));
@@ -204,16 +205,16 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, ClearErrorAndTogglesKeepTheHistoryAndT
 {
     const Json withoutKeyAmounts = statementJson(2025, { { "netIncome", 4e9 } });
     CompanyDetailTabCashFlowCubit cubit;
-    cubit.initialize(apple(), { CashFlowStatement::fromJson(fullYear(2024)) });
-    const State loaded = cubit.state();
+    cubit.initialize(apple(), { CashFlowStatement::fromJson(cashFlowFullYear(2024)) });
+    const CashFlowState loaded = cubit.state();
     // A second load of a history without key amounts fails; the earlier charts stay until replaced.
     cubit.initialize(apple(), { CashFlowStatement::fromJson(withoutKeyAmounts) });
-    const State failed = cubit.state();
+    const CashFlowState failed = cubit.state();
     ASSERT_EQ(failed.errorMessage, "No cash flow data available");
     EXPECT_EQ(failed.freeCashFlowTrendsData, loaded.freeCashFlowTrendsData);
 
     cubit.clearError();
-    State expected = failed;
+    CashFlowState expected = failed;
     expected.errorMessage.reset();
     EXPECT_EQ(cubit.state(), expected);
 
@@ -231,7 +232,7 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, ClearErrorAndTogglesKeepTheHistoryAndT
 
 TEST_F(CompanyDetailTabCashFlowCubitTest, NothingIsPublishedAfterClose)
 {
-    api.server.on("GET", path, Reply::data(Json::array({ fullYear(2025) })).after(200ms));
+    api.server.on("GET", path, Reply::data(Json::array({ cashFlowFullYear(2025) })).after(200ms));
     auto cubit = std::make_unique<CompanyDetailTabCashFlowCubit>();
     StateRecorder recorder(*cubit);
     cubit->initialize(apple(), {});
@@ -244,7 +245,7 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, NothingIsPublishedAfterClose)
 
 TEST_F(CompanyDetailTabCashFlowCubitTest, DestroyedMidRequestReadsNothingOfItself)
 {
-    api.server.on("GET", path, Reply::data(Json::array({ fullYear(2025) })).after(200ms));
+    api.server.on("GET", path, Reply::data(Json::array({ cashFlowFullYear(2025) })).after(200ms));
     PoisonedBox<CompanyDetailTabCashFlowCubit> box;
     CompanyDetailTabCashFlowCubit *cubit = box.make();
     int published = 0;

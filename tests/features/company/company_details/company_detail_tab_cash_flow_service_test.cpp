@@ -11,12 +11,12 @@ namespace
 using Amount = std::optional<double>;
 using Service = CompanyDetailTabCashFlowService;
 
-Service &service()
+Service &cashFlowService()
 {
     return Service::instance();
 }
 
-Company company(const QString &ticker)
+Company cashFlowCompany(const QString &ticker)
 {
     const DateTime now = DateTime::utc(2026, 1, 1);
     return Company(ticker, now, now, ticker, ticker);
@@ -102,7 +102,7 @@ TEST(CompanyDetailTabCashFlowService, QuestionsFormatAmountsSignedOrAsMagnitudes
     CashFlowStatement undated = statement(std::nullopt, std::nullopt, std::nullopt, -12.5e3, std::nullopt);
     const QList<CashFlowStatement> history { latest, before, undated };
 
-    EXPECT_EQ(service().generateCashFlowActivitiesAIQuestion(company("ACME"), latest),
+    EXPECT_EQ(cashFlowService().generateCashFlowActivitiesAIQuestion(cashFlowCompany("ACME"), latest),
         "Analyze the cash flow statement of ACME and what it reveals about their financial health:\n\n"
         "Operating Cash Flow: $2.50B\n"
         "Investing Cash Flow: ($720.00M)\n"
@@ -110,7 +110,7 @@ TEST(CompanyDetailTabCashFlowService, QuestionsFormatAmountsSignedOrAsMagnitudes
         "Free Cash Flow: $2.02B\n\n"
         "What does this cash flow pattern indicate about the company's stage and strategy?");
     // The undated third statement takes this year minus its position.
-    EXPECT_EQ(service().generateFreeCashFlowTrendsAIQuestion(history),
+    EXPECT_EQ(cashFlowService().generateFreeCashFlowTrendsAIQuestion(history),
         "What do the free cash flow trends tell us about this company's financial strength?\n\n"
         "Recent free cash flow history:\n"
         "\n2025:\n  Operating CF: $2.50B\n  CapEx: ($480.00M)\n  Free Cash Flow: $2.02B\n"
@@ -118,7 +118,7 @@ TEST(CompanyDetailTabCashFlowService, QuestionsFormatAmountsSignedOrAsMagnitudes
         "\n2024:\n  Operating CF: -\n  CapEx: -\n  Free Cash Flow: ($12.50K)\n"
         "\nIs the company generating sustainable free cash flow? What are the trends?");
     // Investment sales and purchases and debt repayment are left out of the question.
-    EXPECT_EQ(service().generateCashSourcesUsesAIQuestion(company("ACME"), latest),
+    EXPECT_EQ(cashFlowService().generateCashSourcesUsesAIQuestion(cashFlowCompany("ACME"), latest),
         "How is ACME sourcing and using its cash?\n\n"
         "Major cash sources:\n"
         "  Operating Activities: $2.50B\n  Share Issuance: $25.00M\n  Debt Issuance: $400.00M\n"
@@ -126,7 +126,7 @@ TEST(CompanyDetailTabCashFlowService, QuestionsFormatAmountsSignedOrAsMagnitudes
         "  Capital Expenditures: $480.00M\n  Dividends: $300.00M\n  Share Buybacks: $600.00M\n"
         "\nWhat does this tell us about their capital allocation priorities?");
     // Net income 0 gives a ratio of 0; a year without net income has none to print.
-    EXPECT_EQ(service().generateCashFlowQualityAIQuestion(company("ACME"), history),
+    EXPECT_EQ(cashFlowService().generateCashFlowQualityAIQuestion(cashFlowCompany("ACME"), history),
         "Evaluate the quality of ACME's earnings based on cash flow metrics:\n\n"
         "2025: Operating CF/Net Income = 1.39x\n"
         "2024: Operating CF/Net Income = 0.00x\n"
@@ -136,7 +136,7 @@ TEST(CompanyDetailTabCashFlowService, QuestionsFormatAmountsSignedOrAsMagnitudes
 
 TEST(CompanyDetailTabCashFlowService, ActivityBarsSumTheirPartsAndCountAbsentAmountsAsZero)
 {
-    const QVariantMap bars = service().prepareCashFlowActivitiesData(matureYear());
+    const QVariantMap bars = cashFlowService().prepareCashFlowActivitiesData(matureYear());
     using Entries = std::vector<std::pair<QString, double>>;
     EXPECT_EQ(namedValues(bars["operating"].toList()),
         (Entries { { "Net Income", 1.8e9 }, { "D&A", 300e6 }, { "Working Capital", -120e6 }, { "Other", 100e6 } }));
@@ -145,7 +145,7 @@ TEST(CompanyDetailTabCashFlowService, ActivityBarsSumTheirPartsAndCountAbsentAmo
     EXPECT_EQ(namedValues(bars["financing"].toList()),
         (Entries { { "Debt", 50e6 }, { "Equity", -575e6 }, { "Dividends", -300e6 }, { "Other", -5e6 } }));
 
-    const QVariantMap empty = service().prepareCashFlowActivitiesData(CashFlowStatement {});
+    const QVariantMap empty = cashFlowService().prepareCashFlowActivitiesData(CashFlowStatement {});
     for (const QString key : { "operating", "investing", "financing" }) {
         ASSERT_EQ(empty[key].toList().size(), 4) << key.toStdString();
         for (const QVariant &entry : empty[key].toList())
@@ -217,7 +217,7 @@ TEST(CompanyDetailTabCashFlowService, VerdictsFollowTheNetAmountsAndNoneWithoutO
         s.netCashFromFinancing = c.financing;
         s.dividendsPaid = c.dividends;
         s.shareRepurchases = c.buybacks;
-        const QVariantMap summary = service().generateCashFlowAnalysisSummary(s);
+        const QVariantMap summary = cashFlowService().generateCashFlowAnalysisSummary(s);
         const auto verdict = [&](const char *key) -> std::optional<QString> {
             return summary.contains(key) ? std::optional(summary[key].toString()) : std::nullopt;
         };
@@ -234,11 +234,11 @@ TEST(CompanyDetailTabCashFlowService, LinesAreDatedByThePeriodEndYearWhateverThe
     const PinnedClock clock(DateTime::local(2025, 6, 1));
     const QList<CashFlowStatement> history { statement(yearEnd(2024), 100, -30, 70, 50) };
 
-    EXPECT_EQ(pointsOf(service().prepareFreeCashFlowTrendsData(history)),
+    EXPECT_EQ(pointsOf(cashFlowService().prepareFreeCashFlowTrendsData(history)),
         (std::vector<Point> { { januaryFirst(2024), "Operating CF", 100 },
             { januaryFirst(2024), "Free Cash Flow", 70 },
             { januaryFirst(2024), "CapEx", 30 } }));
-    EXPECT_EQ(pointsOf(service().prepareCashFlowQualityData(history)),
+    EXPECT_EQ(pointsOf(cashFlowService().prepareCashFlowQualityData(history)),
         (std::vector<Point> {
             { januaryFirst(2024), "CF/NI Ratio", 200 }, { januaryFirst(2024), "FCF Conversion", 70 } }));
 }
@@ -250,20 +250,21 @@ TEST(CompanyDetailTabCashFlowService, ChartsReadFiveYearsOldestFirstAndQuestions
     for (int p = 0; p < 7; ++p)
         history.append(statement(std::nullopt, 100.0 + p, -10, 90.0 + p, 50));
 
-    const std::vector<Point> trends = pointsOf(service().prepareFreeCashFlowTrendsData(history));
+    const std::vector<Point> trends = pointsOf(cashFlowService().prepareFreeCashFlowTrendsData(history));
     ASSERT_EQ(trends.size(), 15u);
     EXPECT_EQ(trends.front(), (Point { januaryFirst(2022), "Operating CF", 104 }));
     EXPECT_EQ(trends[2], (Point { januaryFirst(2022), "CapEx", 10 }));
     EXPECT_EQ(trends.back(), (Point { januaryFirst(2026), "CapEx", 10 }));
-    const std::vector<Point> quality = pointsOf(service().prepareCashFlowQualityData(history));
+    const std::vector<Point> quality = pointsOf(cashFlowService().prepareCashFlowQualityData(history));
     ASSERT_EQ(quality.size(), 10u);
     EXPECT_EQ(quality.front(), (Point { januaryFirst(2022), "CF/NI Ratio", 208 }));
     EXPECT_EQ(quality.back(), (Point { januaryFirst(2026), "FCF Conversion", 90 }));
 
-    const QString trendsQuestion = service().generateFreeCashFlowTrendsAIQuestion(history);
+    const QString trendsQuestion = cashFlowService().generateFreeCashFlowTrendsAIQuestion(history);
     EXPECT_TRUE(trendsQuestion.contains("\n2024:\n")) << trendsQuestion.toStdString();
     EXPECT_FALSE(trendsQuestion.contains("\n2023:\n")) << trendsQuestion.toStdString();
-    const QString qualityQuestion = service().generateCashFlowQualityAIQuestion(company("ACME"), history);
+    const QString qualityQuestion
+        = cashFlowService().generateCashFlowQualityAIQuestion(cashFlowCompany("ACME"), history);
     EXPECT_EQ(qualityQuestion.count("Operating CF/Net Income"), 3);
     EXPECT_TRUE(qualityQuestion.contains("2024: Operating CF/Net Income = 2.04x\n"));
 }
@@ -274,7 +275,7 @@ TEST(CompanyDetailTabCashFlowService, QualityHasNoRatioWithoutNetIncomeAndZeroOn
         statement(yearEnd(2025), 5e9, -1e9, 4e9, std::nullopt),
         statement(yearEnd(2024), 0, -1e9, -1e9, 0),
     };
-    EXPECT_EQ(pointsOf(service().prepareCashFlowQualityData(history)),
+    EXPECT_EQ(pointsOf(cashFlowService().prepareCashFlowQualityData(history)),
         (std::vector<Point> { { januaryFirst(2024), "CF/NI Ratio", 0 },
             { januaryFirst(2024), "FCF Conversion", 0 },
             { januaryFirst(2025), "FCF Conversion", 80 } }));
@@ -284,12 +285,12 @@ TEST(CompanyDetailTabCashFlowService, SourcesAreInflowsAndUsesOutflowsAsMagnitud
 {
     using Entries = std::vector<std::pair<QString, double>>;
     const CashFlowStatement latest = matureYear();
-    EXPECT_EQ(namedValues(service().prepareCashSourcesData(latest)),
+    EXPECT_EQ(namedValues(cashFlowService().prepareCashSourcesData(latest)),
         (Entries { { "Operating Activities", 2.5e9 },
             { "Share Issuance", 25e6 },
             { "Debt Issuance", 400e6 },
             { "Investment Sales", 700e6 } }));
-    const QVariantList uses = service().prepareCashUsesData(latest);
+    const QVariantList uses = cashFlowService().prepareCashUsesData(latest);
     EXPECT_EQ(namedValues(uses),
         (Entries { { "Capital Expenditures", 480e6 },
             { "Dividends", 300e6 },
@@ -306,9 +307,9 @@ TEST(CompanyDetailTabCashFlowService, SourcesAreInflowsAndUsesOutflowsAsMagnitud
     outflows.shareIssuance = 0;
     outflows.debtIssuance = std::nullopt;
     outflows.saleOfInvestments = 0;
-    EXPECT_TRUE(service().prepareCashSourcesData(outflows).isEmpty());
-    EXPECT_EQ(service().prepareCashUsesData(outflows).size(), 5);
-    EXPECT_TRUE(service()
-                    .generateCashSourcesUsesAIQuestion(company("ACME"), outflows)
+    EXPECT_TRUE(cashFlowService().prepareCashSourcesData(outflows).isEmpty());
+    EXPECT_EQ(cashFlowService().prepareCashUsesData(outflows).size(), 5);
+    EXPECT_TRUE(cashFlowService()
+                    .generateCashSourcesUsesAIQuestion(cashFlowCompany("ACME"), outflows)
                     .contains("Major cash sources:\n\nMajor cash uses:\n  Capital Expenditures: $480.00M\n"));
 }

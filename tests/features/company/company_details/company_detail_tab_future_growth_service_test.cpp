@@ -11,13 +11,13 @@
 namespace
 {
 using Figure = std::optional<double>;
-const DateTime now = DateTime::local(2026, 6, 15, 12);
+const DateTime futureGrowthNow = DateTime::local(2026, 6, 15, 12);
 
 // An estimate reported `years` from the pinned now (negative: in the past).
 AnalystEstimate estimate(double years, Figure revenue = std::nullopt, Figure netIncome = std::nullopt)
 {
     AnalystEstimate e;
-    e.reportDate = now.addDays(int64_t(years * 365));
+    e.reportDate = futureGrowthNow.addDays(int64_t(years * 365));
     e.revenueEstimated = revenue;
     e.netIncomeEstimated = netIncome;
     return e;
@@ -32,7 +32,7 @@ AnalystEstimate epsEstimate(double years, Figure eps, Figure high = std::nullopt
     return e;
 }
 
-BalanceSheet sheet(Figure assets, Figure liabilities)
+BalanceSheet assetsSheet(Figure assets, Figure liabilities)
 {
     BalanceSheet s;
     s.totalAssets = assets;
@@ -40,7 +40,7 @@ BalanceSheet sheet(Figure assets, Figure liabilities)
     return s;
 }
 
-CompanyDetailTabFutureGrowthService &service()
+CompanyDetailTabFutureGrowthService &futureGrowthService()
 {
     return CompanyDetailTabFutureGrowthService::instance();
 }
@@ -56,24 +56,25 @@ QStringList namesOf(const QList<ForecastPoint> &points)
 
 TEST(FutureGrowthService, FutureReturnOnEquityOfTheLatestSheetAndTheIncomeTwoToThreeYearsAhead)
 {
-    PinnedClock clock(now);
-    const FutureReturnOnEquity roe
-        = service().calculateFutureReturnOnEquity(sheet(500, 300), { estimate(2.5, std::nullopt, 40) });
+    PinnedClock clock(futureGrowthNow);
+    const FutureReturnOnEquity roe = futureGrowthService().calculateFutureReturnOnEquity(
+        assetsSheet(500, 300), { estimate(2.5, std::nullopt, 40) });
     EXPECT_EQ(roe.roe, (GroupComparison { .company = 20 }));
     EXPECT_EQ(roe.shareholdersEquity, (GroupComparison { .company = 200 }));
     EXPECT_EQ(roe.expectedIncome, (GroupComparison { .company = 40 }));
     // The groups have no source: absent, never 0.
     EXPECT_FALSE(roe.roe.industry || roe.roe.sector || roe.roe.market);
 
-    // Without a sheet there is no equity, so no return whatever the income.
-    const FutureReturnOnEquity none = service().calculateFutureReturnOnEquity(std::nullopt, { estimate(2.5, 0, 40) });
+    // Without a assetsSheet there is no equity, so no return whatever the income.
+    const FutureReturnOnEquity none
+        = futureGrowthService().calculateFutureReturnOnEquity(std::nullopt, { estimate(2.5, 0, 40) });
     EXPECT_EQ(none.roe.company, 0);
     EXPECT_EQ(none.expectedIncome.company, 40);
 }
 
 TEST(FutureGrowthService, ExpectedIncomeIsTheLastEstimateInsideTheWindow)
 {
-    PinnedClock clock(now);
+    PinnedClock clock(futureGrowthNow);
     const struct {
         const char *name;
         QList<AnalystEstimate> estimates;
@@ -87,18 +88,18 @@ TEST(FutureGrowthService, ExpectedIncomeIsTheLastEstimateInsideTheWindow)
         { "none", {}, 0 },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(service().expectedFutureIncome(c.estimates), c.income) << c.name;
+        EXPECT_EQ(futureGrowthService().expectedFutureIncome(c.estimates), c.income) << c.name;
 }
 
 TEST(FutureGrowthService, CompanyVsOthersSumsTheComingThreeYears)
 {
-    PinnedClock clock(now);
-    const CompanyVsOthersGrowth growth = service().calculateCompanyVsOthersGrowth(
+    PinnedClock clock(futureGrowthNow);
+    const CompanyVsOthersGrowth growth = futureGrowthService().calculateCompanyVsOthersGrowth(
         { estimate(4, 1000, 100), estimate(2, 50, 5), estimate(0.5, 100), estimate(-1, 70, 7) });
     EXPECT_EQ(growth.revenue.company, 150);
     EXPECT_EQ(growth.earnings.company, 5);
 
-    const QVariantList bars = service().prepareEarningsComparisonData(growth.revenue);
+    const QVariantList bars = futureGrowthService().prepareEarningsComparisonData(growth.revenue);
     ASSERT_EQ(bars.size(), 4);
     EXPECT_EQ(bars[0].toMap(), (QVariantMap { { "name", "Company" }, { "value", 150.0 } }));
     EXPECT_EQ(bars[3].toMap().value("name"), "Market");
@@ -107,25 +108,26 @@ TEST(FutureGrowthService, CompanyVsOthersSumsTheComingThreeYears)
 
 TEST(FutureGrowthService, EpsSeriesSplitPastAndComingReportsEarliestFirst)
 {
-    PinnedClock clock(now);
-    EXPECT_EQ(namesOf(service().prepareEpsGrowthData({ epsEstimate(-1, 2.1, 2.5) })), QStringList { "eps=2.1@2025" });
-    EXPECT_EQ(namesOf(service().prepareEpsGrowthData({ epsEstimate(1, 2.1, 2.5) })),
+    PinnedClock clock(futureGrowthNow);
+    EXPECT_EQ(namesOf(futureGrowthService().prepareEpsGrowthData({ epsEstimate(-1, 2.1, 2.5) })),
+        QStringList { "eps=2.1@2025" });
+    EXPECT_EQ(namesOf(futureGrowthService().prepareEpsGrowthData({ epsEstimate(1, 2.1, 2.5) })),
         (QStringList { "estimatedEps=2.1@2027", "estimatedEpsHigh=2.5@2027" }));
-    EXPECT_EQ(namesOf(service().prepareEpsGrowthData({ epsEstimate(1, std::nullopt, std::nullopt, 1.9) })),
+    EXPECT_EQ(namesOf(futureGrowthService().prepareEpsGrowthData({ epsEstimate(1, std::nullopt, std::nullopt, 1.9) })),
         QStringList { "estimatedEpsLow=1.9@2027" });
     // Latest first in, earliest first out; a point lies on 1 January of its report year.
     const QList<ForecastPoint> points
-        = service().prepareEpsGrowthData({ epsEstimate(2, 3), epsEstimate(1, 2.5), epsEstimate(-1, 2) });
+        = futureGrowthService().prepareEpsGrowthData({ epsEstimate(2, 3), epsEstimate(1, 2.5), epsEstimate(-1, 2) });
     EXPECT_EQ(namesOf(points), (QStringList { "eps=2@2025", "estimatedEps=2.5@2027", "estimatedEps=3@2028" }));
     EXPECT_EQ(points[0].date, DateTime::local(2025));
-    EXPECT_TRUE(service().prepareEpsGrowthData({}).isEmpty());
+    EXPECT_TRUE(futureGrowthService().prepareEpsGrowthData({}).isEmpty());
 }
 
 TEST(FutureGrowthService, EarningsAndRevenueSeries)
 {
-    PinnedClock clock(now);
-    const QList<ForecastPoint> points
-        = service().prepareEarningsRevenueGrowthData({ estimate(1, 100, 10), estimate(-1, 90), estimate(2) });
+    PinnedClock clock(futureGrowthNow);
+    const QList<ForecastPoint> points = futureGrowthService().prepareEarningsRevenueGrowthData(
+        { estimate(1, 100, 10), estimate(-1, 90), estimate(2) });
     EXPECT_EQ(
         namesOf(points), (QStringList { "revenue=90@2025", "estimatedRevenue=100@2027", "estimatedEarnings=10@2027" }));
     const QVariantList maps = CompanyDetailTabFutureGrowthService::chartPoints(points);
@@ -141,7 +143,7 @@ TEST(FutureGrowthService, SortsCoverageLatestFirstIntoANewList)
     june.publishDate = DateTime::local(2025, 6, 2);
     june.analystName = "June";
     const QList<AnalystCoverage> given { january, june };
-    const QList<AnalystCoverage> sorted = service().sortAnalystCoveragesByDate(given);
+    const QList<AnalystCoverage> sorted = futureGrowthService().sortAnalystCoveragesByDate(given);
     EXPECT_EQ(sorted[0].analystName, "June");
     EXPECT_EQ(given[0].analystName, "January");
 }

@@ -23,7 +23,7 @@ const QString profilePath = QStringLiteral("/companies/AAPL");
 const QString peersPath = QStringLiteral("/companies/AAPL/peers");
 const QString watchlistPath = QStringLiteral("/users/me/watchlist");
 
-Company given()
+Company companyGiven()
 {
     Company company(QStringLiteral("AAPL"), {}, {}, QStringLiteral("AAPL"), QStringLiteral("Apple"));
     company.beta = 1.2;
@@ -87,7 +87,7 @@ struct DetailsHolder {
         api.server.on("GET", "/market/SPY/candles", Reply::data(candles("SPY")));
         api.server.on("GET", peersPath, Reply::data(Json::array()));
     }
-    void initialize(Company company = given())
+    void initialize(Company company = companyGiven())
     {
         cubit->initialize(std::move(company));
         awaitIdle(*cubit);
@@ -124,7 +124,7 @@ TEST(CompanyDetailsCubit, InitializeShowsTheGivenCompanyThenRefreshesItAndStarts
     EXPECT_EQ(states[0].underlyingPrice, "");
     EXPECT_FALSE(states[0].isFavorite);
     EXPECT_TRUE(states[1].isFavorite);
-    // The quoted company: the price as text, the quote's figures on the given company.
+    // The quoted company: the price as text, the quote's figures on the companyGiven company.
     EXPECT_EQ(states[2].underlyingPrice, "187.5");
     EXPECT_EQ(states[2].company->currentPrice, 187.5);
     EXPECT_EQ(states[2].company->currentMid, 187.5);
@@ -163,7 +163,7 @@ TEST(CompanyDetailsCubit, InitializeShowsTheGivenCompanyThenRefreshesItAndStarts
 TEST(CompanyDetailsCubit, TheGivenMidIsShownAtOnce)
 {
     DetailsHolder holder;
-    Company company = given();
+    Company company = companyGiven();
     company.currentMid = 187.0;
     holder.cubit->initialize(std::move(company));
     ASSERT_FALSE(holder.recorder.states().empty());
@@ -358,7 +358,7 @@ TEST(CompanyDetailsCubit, ClosedDuringTheProfileItPublishesNothingMoreAndStartsN
     DetailsHolder holder;
     holder.serveAll();
     holder.api.server.on("GET", profilePath, Reply::data({ { "ticker", "AAPL" }, { "name", "Late" } }).after(300ms));
-    holder.cubit->initialize(given());
+    holder.cubit->initialize(companyGiven());
     awaitCondition([&] { return !holder.sent(profilePath).isEmpty(); });
     const std::size_t published = holder.recorder.states().size();
     holder.cubit->close();
@@ -380,7 +380,7 @@ TEST(CompanyDetailsCubit, DestroyedMidRequestItLeavesTheAnswerAlone)
     DetailsHolder holder;
     holder.serveAll();
     holder.api.server.on("GET", quotePath, Reply::data({ { "price", 1.0 } }).after(200ms));
-    holder.cubit->initialize(given());
+    holder.cubit->initialize(companyGiven());
     awaitCondition([&] { return !holder.sent(quotePath).isEmpty(); });
     holder.cubit.reset();
     processEvents(400ms);

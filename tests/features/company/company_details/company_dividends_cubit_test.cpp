@@ -46,12 +46,12 @@ Json cashFlowStatements()
         record("cf", 2024, { { "dividendsPaid", -4.5e6 }, { "freeCashFlow", 8e6 } }) });
 }
 
-Json ratios()
+Json dividendsRatios()
 {
     return Json::array({ record("fr", 2025, { { "dividendYield", 0.019 }, { "dividendPayoutRatio", 0.26 } }) });
 }
 
-Json company()
+Json dividendsCompany()
 {
     return { { "ticker", "ACME" }, { "name", "Acme Corp" }, { "currentPrice", 120.0 }, { "marketCap", 300000000 } };
 }
@@ -76,9 +76,9 @@ struct DividendsHolder {
     {
         api.server.on("GET", incomePath, Reply::data(incomeStatements()));
         api.server.on("GET", cashFlowPath, Reply::data(cashFlowStatements()));
-        api.server.on("GET", ratiosPath, Reply::data(ratios()));
-        api.server.on("GET", companyPath, Reply::data(company()));
-        api.server.on("GET", marketPath, Reply::data(ratios()));
+        api.server.on("GET", ratiosPath, Reply::data(dividendsRatios()));
+        api.server.on("GET", companyPath, Reply::data(dividendsCompany()));
+        api.server.on("GET", marketPath, Reply::data(dividendsRatios()));
         api.server.on("GET", averagesPath, Reply::data(averages()));
     }
     const CompanyDividendsAlternativeState &load()
@@ -254,9 +254,9 @@ TEST(CompanyDividendsCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     ApiTestContext api;
     api.server.on("GET", incomePath, Reply::data(incomeStatements()).after(150ms));
     api.server.on("GET", cashFlowPath, Reply::data(cashFlowStatements()).after(150ms));
-    api.server.on("GET", ratiosPath, Reply::data(ratios()).after(150ms));
-    api.server.on("GET", companyPath, Reply::data(company()).after(150ms));
-    api.server.on("GET", marketPath, Reply::data(ratios()).after(150ms));
+    api.server.on("GET", ratiosPath, Reply::data(dividendsRatios()).after(150ms));
+    api.server.on("GET", companyPath, Reply::data(dividendsCompany()).after(150ms));
+    api.server.on("GET", marketPath, Reply::data(dividendsRatios()).after(150ms));
     api.server.on("GET", averagesPath, Reply::data(averages()).after(150ms));
     PoisonedBox<CompanyDividendsAlternativeCubitV2> box;
     CompanyDividendsAlternativeCubitV2 *cubit = box.make();

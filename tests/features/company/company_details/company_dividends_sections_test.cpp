@@ -14,7 +14,7 @@ namespace
 {
 using State = CompanyDividendsAlternativeState;
 using std::nullopt;
-using Figure = std::optional<double>;
+using DividendsSectionsFigure = std::optional<double>;
 
 Json head(int year)
 {
@@ -25,7 +25,7 @@ Json head(int year)
 }
 
 // Year 0 stands for a record without a period end.
-IncomeStatement income(int year, Figure netIncome, Figure dividendPerShare)
+IncomeStatement income(int year, DividendsSectionsFigure netIncome, DividendsSectionsFigure dividendPerShare)
 {
     Json json = head(year);
     if (netIncome)
@@ -35,7 +35,8 @@ IncomeStatement income(int year, Figure netIncome, Figure dividendPerShare)
     return IncomeStatement::fromJson(json);
 }
 
-CashFlowStatement cashFlow(int year, Figure dividendsPaid, Figure freeCashFlow = nullopt)
+CashFlowStatement cashFlow(
+    int year, DividendsSectionsFigure dividendsPaid, DividendsSectionsFigure freeCashFlow = nullopt)
 {
     Json json = head(year);
     if (dividendsPaid)
@@ -45,7 +46,8 @@ CashFlowStatement cashFlow(int year, Figure dividendsPaid, Figure freeCashFlow =
     return CashFlowStatement::fromJson(json);
 }
 
-FinancialRatios ratios(Figure dividendYield, Figure payoutRatio = nullopt)
+FinancialRatios dividendsSectionsRatios(
+    DividendsSectionsFigure dividendYield, DividendsSectionsFigure payoutRatio = nullopt)
 {
     Json json = head(2025);
     if (dividendYield)
@@ -55,7 +57,7 @@ FinancialRatios ratios(Figure dividendYield, Figure payoutRatio = nullopt)
     return FinancialRatios::fromJson(json);
 }
 
-CompanyRef company(Figure price, Figure marketCap = nullopt)
+CompanyRef dividendsSectionsCompany(DividendsSectionsFigure price, DividendsSectionsFigure marketCap = nullopt)
 {
     Json json = { { "ticker", "ACME" }, { "name", "Acme Corp" } };
     if (price)
@@ -109,7 +111,7 @@ TEST(DividendsState, HasDividendsFromEitherLatestStatement)
 {
     struct Case {
         const char *name;
-        Figure dividendPerShare, dividendsPaid;
+        DividendsSectionsFigure dividendPerShare, dividendsPaid;
         bool expected;
     };
     const Case cases[] = {
@@ -131,8 +133,8 @@ TEST(DividendsState, PayoutRatioAndYield)
 {
     struct Case {
         const char *name;
-        Figure netIncome, dividendsPaid;
-        Figure expected;
+        DividendsSectionsFigure netIncome, dividendsPaid;
+        DividendsSectionsFigure expected;
     };
     const Case cases[] = {
         { "profit", 20e6, -5e6, 25.0 },
@@ -147,9 +149,10 @@ TEST(DividendsState, PayoutRatioAndYield)
             << c.name;
     EXPECT_EQ(stateOf({ income(2025, 20e6, 2.4) }).calculatePayoutRatio(), nullopt) << "no cash-flow statement";
 
-    EXPECT_EQ(stateOf({ income(2025, 1e6, 2.4) }, {}, company(120.0)).calculateDividendYield(), 2.0);
-    EXPECT_EQ(stateOf({ income(2025, 1e6, 2.4) }, {}, company(0.0)).calculateDividendYield(), nullopt);
-    EXPECT_EQ(stateOf({ income(2025, 1e6, 2.4) }, {}, company(nullopt)).calculateDividendYield(), nullopt);
+    EXPECT_EQ(stateOf({ income(2025, 1e6, 2.4) }, {}, dividendsSectionsCompany(120.0)).calculateDividendYield(), 2.0);
+    EXPECT_EQ(stateOf({ income(2025, 1e6, 2.4) }, {}, dividendsSectionsCompany(0.0)).calculateDividendYield(), nullopt);
+    EXPECT_EQ(
+        stateOf({ income(2025, 1e6, 2.4) }, {}, dividendsSectionsCompany(nullopt)).calculateDividendYield(), nullopt);
     EXPECT_EQ(stateOf({ income(2025, 1e6, 2.4) }).calculateDividendYield(), nullopt) << "no profile";
 }
 
@@ -158,7 +161,7 @@ TEST(DividendsState, DividendGrowthRate)
     struct Case {
         const char *name;
         QList<IncomeStatement> statements;
-        Figure expected;
+        DividendsSectionsFigure expected;
     };
     const Case cases[] = {
         { "five years apart", { income(2024, 1, 1.61051), income(2019, 1, 1.0) }, 10.0 },
@@ -177,7 +180,7 @@ TEST(DividendsState, DividendGrowthRate)
         { "a zero older dividend", { income(2024, 1, nullopt), income(2019, 1, 0.0) }, nullopt },
     };
     for (const Case &c : cases) {
-        const Figure growth = stateOf(c.statements).calculateDividendGrowthRate();
+        const DividendsSectionsFigure growth = stateOf(c.statements).calculateDividendGrowthRate();
         ASSERT_EQ(growth.has_value(), c.expected.has_value()) << c.name;
         if (growth) {
             EXPECT_NEAR(*growth, *c.expected, 1e-9) << c.name;
@@ -200,7 +203,7 @@ TEST(DividendsSections, SustainabilityScoresTheThreeFigures)
 {
     struct Case {
         const char *name;
-        Figure freeCashFlow, dividendsPaid;
+        DividendsSectionsFigure freeCashFlow, dividendsPaid;
         QStringList values;
         int score;
         const char *label;
@@ -222,7 +225,7 @@ TEST(DividendsSections, SustainabilityScoresTheThreeFigures)
     for (const Case &c : cases) {
         const State state = stateOf({ income(2025, 1000.0, nullopt) },
             { cashFlow(2025, c.dividendsPaid, c.freeCashFlow) },
-            company(50.0, 10000.0));
+            dividendsSectionsCompany(50.0, 10000.0));
         const DividendSustainabilitySection section = DividendsSections::sustainability(state);
         EXPECT_EQ(rowValues(section), c.values) << c.name;
         EXPECT_EQ(section.score, c.score) << c.name;
@@ -230,8 +233,8 @@ TEST(DividendsSections, SustainabilityScoresTheThreeFigures)
         EXPECT_EQ(section.scoreColor, c.colour) << c.name;
     }
 
-    const State thin
-        = stateOf({ income(2025, 1000.0, nullopt) }, { cashFlow(2025, -400.0, 400.0) }, company(50.0, 10000.0));
+    const State thin = stateOf(
+        { income(2025, 1000.0, nullopt) }, { cashFlow(2025, -400.0, 400.0) }, dividendsSectionsCompany(50.0, 10000.0));
     EXPECT_EQ(rowColours(DividendsSections::sustainability(thin)),
         (QList<QColor> { ChartColors::orange, ChartColors::green, ChartColors::orange, ChartColors::grey }));
 }
@@ -240,9 +243,10 @@ TEST(DividendsSections, ScoreBoundsAreExclusiveAndRowBoundsInclusive)
 {
     using DividendsSections::rowColour;
     // Free-cash-flow coverage, earnings coverage, free-cash-flow yield.
-    const auto score = [](Figure cash, Figure earnings, Figure yield) {
-        return DividendsSections::sustainabilityScore({ cash, earnings, yield });
-    };
+    const auto score
+        = [](DividendsSectionsFigure cash, DividendsSectionsFigure earnings, DividendsSectionsFigure yield) {
+              return DividendsSections::sustainabilityScore({ cash, earnings, yield });
+          };
     EXPECT_EQ(score(1.2, nullopt, nullopt), 2);
     EXPECT_EQ(score(nullopt, 2.0, nullopt), 2);
     EXPECT_EQ(score(nullopt, 1.0, nullopt), 0);
@@ -271,7 +275,7 @@ TEST(DividendsSections, PayoutPieOrLine)
 {
     struct Case {
         const char *name;
-        Figure netIncome, dividendsPaid, dividendPerShare, ratioRecord;
+        DividendsSectionsFigure netIncome, dividendsPaid, dividendPerShare, ratioRecord;
         int status;
         QVariantList slices;
         QString line;
@@ -307,7 +311,8 @@ TEST(DividendsSections, PayoutPieOrLine)
     };
     for (const Case &c : cases) {
         State state = stateOf({ income(2025, c.netIncome, c.dividendPerShare) }, { cashFlow(2025, c.dividendsPaid) });
-        state = state.copyWith({ .financialRatios = QList<FinancialRatios> { ratios(nullopt, c.ratioRecord) } });
+        state = state.copyWith(
+            { .financialRatios = QList<FinancialRatios> { dividendsSectionsRatios(nullopt, c.ratioRecord) } });
         const DividendPayoutSection section = DividendsSections::payout(state);
         EXPECT_EQ(section.status, c.status) << c.name;
         EXPECT_EQ(values(section.chartData), c.slices) << c.name;
@@ -320,18 +325,18 @@ TEST(DividendsSections, PayoutPieOrLine)
 
 TEST(DividendsSections, YieldAgainstTheSector)
 {
-    const auto yieldOf = [](Figure sector, Figure industry, double price) {
-        State state = stateOf({ income(2025, 1e6, 2.4) }, {}, company(price));
-        State::Changes peers { .marketAvgFinancialRatios = ratios(0.015) };
+    const auto yieldOf = [](DividendsSectionsFigure sector, DividendsSectionsFigure industry, double price) {
+        State state = stateOf({ income(2025, 1e6, 2.4) }, {}, dividendsSectionsCompany(price));
+        State::Changes peers { .marketAvgFinancialRatios = dividendsSectionsRatios(0.015) };
         if (sector)
-            peers.sectorAvgFinancialRatios = ratios(*sector);
+            peers.sectorAvgFinancialRatios = dividendsSectionsRatios(*sector);
         if (industry)
-            peers.industryAvgFinancialRatios = ratios(*industry);
+            peers.industryAvgFinancialRatios = dividendsSectionsRatios(*industry);
         return DividendsSections::yield(state.copyWith(std::move(peers)), QStringLiteral("ACME"));
     };
     struct Case {
         const char *name;
-        Figure sector;
+        DividendsSectionsFigure sector;
         double price;
         const char *verdict; // "" for no summary
     };
@@ -364,7 +369,7 @@ TEST(DividendsSections, YieldAgainstTheSector)
 
     // Without a price the first ratios record gives the figure; without either there is no section.
     State fromRecord = stateOf({ income(2025, 1e6, 2.4) });
-    fromRecord = fromRecord.copyWith({ .financialRatios = QList<FinancialRatios> { ratios(0.031) } });
+    fromRecord = fromRecord.copyWith({ .financialRatios = QList<FinancialRatios> { dividendsSectionsRatios(0.031) } });
     EXPECT_EQ(values(DividendsSections::yield(fromRecord, QStringLiteral("ACME")).chartData).first(), 3.1);
     const DividendYieldSection none
         = DividendsSections::yield(stateOf({ income(2025, 1e6, 2.4) }), QStringLiteral("ACME"));

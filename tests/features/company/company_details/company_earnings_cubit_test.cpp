@@ -20,8 +20,8 @@ using Reply = TestServer::Reply;
 namespace
 {
 const QString metricsPath = QStringLiteral("/financial/ACME/key-metrics");
-const QString averagesPath = QStringLiteral("/averages/company/ACME/key-metrics");
-const QString ratiosPath = QStringLiteral("/financial/ACME/ratios");
+const QString earningsAveragesPath = QStringLiteral("/averages/company/ACME/key-metrics");
+const QString earningsRatiosPath = QStringLiteral("/financial/ACME/ratios");
 
 Json metricsList()
 {
@@ -33,7 +33,7 @@ Json metricsList()
         { "assetTurnover", 0.85 } } });
 }
 
-Json averages()
+Json earningsAverages()
 {
     const auto group = [](double roe) {
         return Json { { "annual",
@@ -52,7 +52,7 @@ Json ratiosList()
         { "netProfitMargin", 9.5 } } });
 }
 
-QStringList errorLines(const ConsoleCapture &console)
+QStringList earningsErrorLines(const ConsoleCapture &console)
 {
     return console.lines().filter(QStringLiteral("[E] "));
 }
@@ -64,10 +64,10 @@ struct EarningsHolder {
     void serve(Reply metrics, Reply averageMetrics, Reply ratios)
     {
         api.server.on("GET", metricsPath, std::move(metrics));
-        api.server.on("GET", averagesPath, std::move(averageMetrics));
-        api.server.on("GET", ratiosPath, std::move(ratios));
+        api.server.on("GET", earningsAveragesPath, std::move(averageMetrics));
+        api.server.on("GET", earningsRatiosPath, std::move(ratios));
     }
-    void serveAll() { serve(Reply::data(metricsList()), Reply::data(averages()), Reply::data(ratiosList())); }
+    void serveAll() { serve(Reply::data(metricsList()), Reply::data(earningsAverages()), Reply::data(ratiosList())); }
     const CompanyEarningsState &load()
     {
         cubit.loadFinancialMetrics(QStringLiteral("ACME"));
@@ -158,7 +158,7 @@ TEST(CompanyEarningsCubit, AnswersInAnyOrderKeepEachOther)
     for (const Order &order : orders) {
         EarningsHolder holder;
         holder.serve(Reply::data(metricsList()).after(order.metrics),
-            Reply::data(averages()).after(order.averages),
+            Reply::data(earningsAverages()).after(order.averages),
             Reply::data(ratiosList()).after(order.ratios));
         holder.load();
         const Shown shown { holder.cubit.returnOnEquity(),
@@ -199,7 +199,7 @@ TEST(CompanyEarningsCubit, AnEmptyKeyMetricsAnswerIsNoFailure)
 {
     EarningsHolder holder;
     ConsoleCapture console;
-    holder.serve(Reply::data(Json::array()), Reply::data(averages()), Reply::data(ratiosList()));
+    holder.serve(Reply::data(Json::array()), Reply::data(earningsAverages()), Reply::data(ratiosList()));
     const CompanyEarningsState &state = holder.load();
 
     EXPECT_FALSE(state.companyMetrics);
@@ -209,7 +209,7 @@ TEST(CompanyEarningsCubit, AnEmptyKeyMetricsAnswerIsNoFailure)
     EXPECT_FALSE(state.efficiencyError);
     EXPECT_TRUE(state.sectorMetrics);
     EXPECT_EQ(state.comprehensiveMetrics.size(), 1);
-    EXPECT_TRUE(errorLines(console).isEmpty());
+    EXPECT_TRUE(earningsErrorLines(console).isEmpty());
     EXPECT_TRUE(CrashReporter::instance().reports().empty());
 }
 
@@ -218,7 +218,7 @@ TEST(CompanyEarningsCubit, AFailedLoadEndsOnlyItsOwnPart)
     EarningsHolder holder;
     ConsoleCapture console;
     holder.serve(Reply::data(metricsList()),
-        Reply::data(averages()),
+        Reply::data(earningsAverages()),
         Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No ratios for ACME")));
     const CompanyEarningsState &state = holder.load();
 
@@ -228,7 +228,7 @@ TEST(CompanyEarningsCubit, AFailedLoadEndsOnlyItsOwnPart)
     EXPECT_FALSE(state.metricsError || state.averagesError || state.efficiencyError);
     EXPECT_TRUE(state.companyMetrics && state.sectorMetrics);
     EXPECT_EQ(state.efficiencyMetrics.size(), 1);
-    EXPECT_EQ(errorLines(console),
+    EXPECT_EQ(earningsErrorLines(console),
         QStringList(QStringLiteral(
             "[E] Error loading comprehensive metrics: ApiException: [NOT_FOUND] No ratios for ACME (HTTP 404)")));
     EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
@@ -239,7 +239,7 @@ TEST(CompanyEarningsCubit, AFailedKeyMetricsRequestFailsBothOfItsLoads)
     EarningsHolder holder;
     ConsoleCapture console;
     holder.serve(Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Unknown ticker")),
-        Reply::data(averages()),
+        Reply::data(earningsAverages()),
         Reply::data(ratiosList()));
     const CompanyEarningsState &state = holder.load();
 
@@ -247,8 +247,8 @@ TEST(CompanyEarningsCubit, AFailedKeyMetricsRequestFailsBothOfItsLoads)
     EXPECT_EQ(state.metricsError, failure);
     EXPECT_EQ(state.metricsFailure(), failure);
     EXPECT_EQ(state.efficiencyError, failure);
-    EXPECT_EQ(errorLines(console).filter(QStringLiteral("[E] Error loading financial metrics: ")).size(), 1);
-    EXPECT_EQ(errorLines(console).filter(QStringLiteral("[E] Error loading efficiency metrics: ")).size(), 1);
+    EXPECT_EQ(earningsErrorLines(console).filter(QStringLiteral("[E] Error loading financial metrics: ")).size(), 1);
+    EXPECT_EQ(earningsErrorLines(console).filter(QStringLiteral("[E] Error loading efficiency metrics: ")).size(), 1);
     EXPECT_EQ(CrashReporter::instance().reports().size(), 2u);
 }
 
@@ -265,7 +265,7 @@ TEST(CompanyEarningsCubit, ToggleStoresTheNegationPerKey)
 TEST(CompanyEarningsCubit, AToggleBetweenAnswersSurvivesThem)
 {
     EarningsHolder holder;
-    holder.serve(Reply::data(metricsList()).after(80ms), Reply::data(averages()), Reply::data(ratiosList()));
+    holder.serve(Reply::data(metricsList()).after(80ms), Reply::data(earningsAverages()), Reply::data(ratiosList()));
     holder.cubit.loadFinancialMetrics(QStringLiteral("ACME"));
     awaitCondition([&] { return !holder.cubit.state().isLoadingAverages; });
     holder.cubit.toggleShowMore(QStringLiteral("roa"));
@@ -278,7 +278,7 @@ TEST(CompanyEarningsCubit, PublishesNothingOnceClosed)
 {
     EarningsHolder holder;
     holder.serve(Reply::data(metricsList()).after(100ms),
-        Reply::data(averages()).after(100ms),
+        Reply::data(earningsAverages()).after(100ms),
         Reply::data(ratiosList()).after(100ms));
     holder.cubit.loadFinancialMetrics(QStringLiteral("ACME"));
     const size_t published = holder.recorder.states().size();
@@ -295,8 +295,8 @@ TEST(CompanyEarningsCubitLifetime, DestroyedMidRequestPublishesNothingMore)
 {
     ApiTestContext api;
     api.server.on("GET", metricsPath, Reply::data(metricsList()).after(150ms));
-    api.server.on("GET", averagesPath, Reply::data(averages()).after(150ms));
-    api.server.on("GET", ratiosPath, Reply::data(ratiosList()).after(150ms));
+    api.server.on("GET", earningsAveragesPath, Reply::data(earningsAverages()).after(150ms));
+    api.server.on("GET", earningsRatiosPath, Reply::data(ratiosList()).after(150ms));
     PoisonedBox<CompanyEarningsCubitV2> box;
     CompanyEarningsCubitV2 *cubit = box.make();
     int published = 0;

@@ -19,9 +19,9 @@ namespace
 {
 const QString estimatesPath = QStringLiteral("/financial/ACME/analyst-estimates");
 const QString coveragePath = QStringLiteral("/analysis/ACME/analyst-coverage");
-const QString incomePath = QStringLiteral("/financial/ACME/income-statement");
+const QString growthIncomePath = QStringLiteral("/financial/ACME/income-statement");
 const QString sheetsPath = QStringLiteral("/financial/ACME/balance-sheet");
-const QString metricsPath = QStringLiteral("/financial/ACME/key-metrics");
+const QString growthMetricsPath = QStringLiteral("/financial/ACME/key-metrics");
 const QString competitorsPath = QStringLiteral("/companies/ACME/competitors");
 const QString candlesPath = QStringLiteral("/market/ACME/candles");
 
@@ -77,7 +77,7 @@ Json competitors()
         { { "id", "GAMMA" }, { "ticker", "GAMMA" }, { "name", "Gamma Ltd" } } });
 }
 
-Json candles()
+Json growthCandles()
 {
     const auto candle = [](const char *date, double close) {
         return Json { { "id", std::string("c_") + date },
@@ -92,7 +92,7 @@ Json candles()
     return Json::array({ candle("2025-01-09T00:00:00.000Z", 175.5), candle("2025-06-02T00:00:00.000Z", 201.25) });
 }
 
-QStringList errorLines(const ConsoleCapture &console)
+QStringList growthErrorLines(const ConsoleCapture &console)
 {
     return console.lines().filter(QStringLiteral("[E] "));
 }
@@ -109,13 +109,13 @@ struct GrowthHolder {
     {
         api.server.on("GET", estimatesPath, Reply::data(estimates()));
         api.server.on("GET", coveragePath, Reply::data(coverage()));
-        api.server.on("GET", incomePath, Reply::data(statements("is", 5)));
+        api.server.on("GET", growthIncomePath, Reply::data(statements("is", 5)));
         api.server.on("GET", sheetsPath, Reply::data(statements("bs", 2)));
-        api.server.on("GET", metricsPath, Reply::data(metrics()));
+        api.server.on("GET", growthMetricsPath, Reply::data(metrics()));
         api.server.on("GET", competitorsPath, Reply::data(competitors()));
         api.server.on("GET", "/financial/BETA/income-statement", Reply::data(statements("beta", 4)));
         api.server.on("GET", "/financial/GAMMA/income-statement", Reply::data(Json::array()));
-        api.server.on("GET", candlesPath, Reply::data(candles()));
+        api.server.on("GET", candlesPath, Reply::data(growthCandles()));
     }
     const CompanyGrowthState &load()
     {
@@ -194,7 +194,7 @@ TEST(CompanyGrowthCubit, StartsTheSixLoadsTogetherAndFillsEveryPart)
     EXPECT_EQ(points[1].toMap().value("realPrice").toDouble(), 201.25);
 
     const auto sent = [&](const QString &path) { return holder.api.server.requests("GET", path); };
-    EXPECT_EQ(sent(metricsPath)[0].query, "limit=5");
+    EXPECT_EQ(sent(growthMetricsPath)[0].query, "limit=5");
     EXPECT_EQ(sent(estimatesPath)[0].query, "");
     EXPECT_EQ(sent(sheetsPath)[0].query, "");
 }
@@ -233,7 +233,7 @@ TEST(CompanyGrowthCubit, AFailedLoadEndsOnlyItsOwnPart)
     EXPECT_EQ(state.balanceSheets.size(), 2);
     EXPECT_EQ(state.financialMetrics.size(), 2);
     EXPECT_EQ(state.competitors.size(), 1);
-    EXPECT_EQ(errorLines(console), QStringList("[E] Error loading analyst estimates: " + failure));
+    EXPECT_EQ(growthErrorLines(console), QStringList("[E] Error loading analyst estimates: " + failure));
     EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
     // The forecast sections read as without estimates.
     EXPECT_EQ(holder.cubit.epsForecast().message, "No EPS growth data available");
@@ -277,7 +277,7 @@ TEST(CompanyGrowthCubit, EachStateWritesItsSummaryToTheDebugLog)
 TEST(CompanyGrowthCubit, EmptyKeyMetricsAndFailedPricesAreNoErrors)
 {
     GrowthHolder holder;
-    holder.api.server.on("GET", metricsPath, Reply::data(Json::array()));
+    holder.api.server.on("GET", growthMetricsPath, Reply::data(Json::array()));
     holder.api.server.on(
         "GET", candlesPath, Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No candles")));
     const CompanyGrowthState &state = holder.load();
@@ -321,7 +321,8 @@ TEST(CompanyGrowthCubit, PublishesNothingOnceClosed)
 TEST(CompanyGrowthCubitLifetime, DestroyedMidRequestPublishesNothingMore)
 {
     ApiTestContext api;
-    for (const QString &path : { estimatesPath, coveragePath, incomePath, sheetsPath, metricsPath, competitorsPath })
+    for (const QString &path :
+        { estimatesPath, coveragePath, growthIncomePath, sheetsPath, growthMetricsPath, competitorsPath })
         api.server.on("GET", path, Reply::data(Json::array()).after(150ms));
     PoisonedBox<CompanyGrowthCubitV2> box;
     CompanyGrowthCubitV2 *cubit = box.make();

@@ -12,11 +12,14 @@
 
 namespace
 {
-using Figure = std::optional<double>;
+using GrowthSectionsFigure = std::optional<double>;
 using std::nullopt;
 const GrowthCompany acme { "ACME", "Acme Corp" };
 
-IncomeStatement statement(Figure revenue, Figure netIncome = nullopt, Figure ebitda = nullopt, Figure eps = nullopt)
+IncomeStatement growthSectionsStatement(GrowthSectionsFigure revenue,
+    GrowthSectionsFigure netIncome = nullopt,
+    GrowthSectionsFigure ebitda = nullopt,
+    GrowthSectionsFigure eps = nullopt)
 {
     IncomeStatement s;
     s.totalRevenue = revenue;
@@ -62,8 +65,8 @@ TEST(GrowthSections, GrowthRateCountsYearsByPosition)
 {
     const struct {
         const char *name;
-        std::vector<Figure> values;
-        Figure rate;
+        std::vector<GrowthSectionsFigure> values;
+        GrowthSectionsFigure rate;
     } cases[] = {
         { "three years of net income", { 121, 110, 100 }, 10 },
         // The zero year still counts as a year: 21 % over two years is 10 % a year.
@@ -76,7 +79,7 @@ TEST(GrowthSections, GrowthRateCountsYearsByPosition)
         { "a negative newest over a positive oldest", { -121, 100 }, -221 },
     };
     for (const auto &c : cases) {
-        const Figure rate = GrowthSections::calculateGrowthRate(c.values);
+        const GrowthSectionsFigure rate = GrowthSections::calculateGrowthRate(c.values);
         ASSERT_EQ(rate.has_value(), c.rate.has_value()) << c.name;
         if (rate) {
             EXPECT_NEAR(*rate, *c.rate, 1e-9) << c.name;
@@ -86,8 +89,9 @@ TEST(GrowthSections, GrowthRateCountsYearsByPosition)
 
 TEST(GrowthSections, YearOverYearBarsPerYearAndMetric)
 {
-    const GrowthSection section = GrowthSections::yearOverYear(
-        withStatements({ statement(120, -25, 0, 2), statement(100, -50, 0, 2), statement(nullopt) }));
+    const GrowthSection section = GrowthSections::yearOverYear(withStatements({ growthSectionsStatement(120, -25, 0, 2),
+        growthSectionsStatement(100, -50, 0, 2),
+        growthSectionsStatement(nullopt) }));
     EXPECT_EQ(section.status, int(ScreenStatus::Content));
     // The second pair has no figure at all and is skipped; a growth of 0 is a bar (no label).
     EXPECT_EQ(bars(section.chartData),
@@ -97,8 +101,10 @@ TEST(GrowthSections, YearOverYearBarsPerYearAndMetric)
     EXPECT_EQ(section.chartColors.front().value<QColor>(), QColor(0x54, 0x70, 0xC6));
 
     // A skipped pair leaves a gap in the numbering.
-    const GrowthSection gap
-        = GrowthSections::yearOverYear(withStatements({ statement(110), statement(0), statement(100), statement(50) }));
+    const GrowthSection gap = GrowthSections::yearOverYear(withStatements({ growthSectionsStatement(110),
+        growthSectionsStatement(0),
+        growthSectionsStatement(100),
+        growthSectionsStatement(50) }));
     EXPECT_EQ(bars(gap.chartData).filter("Revenue"), (QStringList { "Y2/Revenue=-100.0", "Y3/Revenue=100.0" }));
 }
 
@@ -107,7 +113,7 @@ TEST(GrowthSections, HistorySectionsSpinOnlyWhileStatementsLoad)
     CompanyGrowthState loadingState;
     loadingState.isLoadingIncomeStatements = true;
     const CompanyGrowthState none;
-    const CompanyGrowthState two = withStatements({ statement(120), statement(100) });
+    const CompanyGrowthState two = withStatements({ growthSectionsStatement(120), growthSectionsStatement(100) });
     const struct {
         const char *name;
         GrowthSection section;
@@ -143,7 +149,7 @@ TEST(GrowthSections, HistorySectionsSpinOnlyWhileStatementsLoad)
 
 TEST(GrowthSections, PerShareRowsReadNotAvailableWithoutKeyMetrics)
 {
-    IncomeStatement latest = statement(100);
+    IncomeStatement latest = growthSectionsStatement(100);
     latest.eps = 6.1;
     latest.epsDiluted = 6.08;
     CompanyGrowthState state = withStatements({ latest });
@@ -164,7 +170,7 @@ TEST(GrowthSections, CagrChartAndFiveYearCardFollowTheStatementCount)
     const auto years = [](int count) {
         QList<IncomeStatement> list;
         for (int i = 0; i < count; ++i)
-            list.append(statement(100.0 * std::pow(1.1, count - 1 - i), 10, nullopt, 1));
+            list.append(growthSectionsStatement(100.0 * std::pow(1.1, count - 1 - i), 10, nullopt, 1));
         return withStatements(list);
     };
     const GrowthSection four = GrowthSections::cagr(years(4), acme);
@@ -189,15 +195,16 @@ TEST(GrowthSections, CagrChartAndFiveYearCardFollowTheStatementCount)
 
 TEST(GrowthSections, CagrLegendNamesTheDrawnCompaniesInTheirColours)
 {
-    CompanyGrowthState state = withStatements({ statement(121, 12), statement(110, 11), statement(100, 10) });
+    CompanyGrowthState state = withStatements(
+        { growthSectionsStatement(121, 12), growthSectionsStatement(110, 11), growthSectionsStatement(100, 10) });
     Company beta("BETA", {}, {}, "BETA", "Beta Inc");
     Company gamma("GAMMA", {}, {}, "GAMMA", "Gamma Ltd");
     state.competitors = { gamma, beta };
     state.competitorIncomeStatements = {
         // Gamma has too few statements and is not drawn; DELTA is not among the competitors.
-        { "GAMMA", { statement(1), statement(2) } },
-        { "BETA", { statement(200), statement(100), statement(50) } },
-        { "DELTA", { statement(90), statement(90), statement(90) } },
+        { "GAMMA", { growthSectionsStatement(1), growthSectionsStatement(2) } },
+        { "BETA", { growthSectionsStatement(200), growthSectionsStatement(100), growthSectionsStatement(50) } },
+        { "DELTA", { growthSectionsStatement(90), growthSectionsStatement(90), growthSectionsStatement(90) } },
     };
     const GrowthSection section = GrowthSections::cagr(state, acme);
     EXPECT_TRUE(section.grouped);
@@ -242,7 +249,7 @@ TEST(GrowthSections, FutureReturnOnEquityTableAndBars)
 
 TEST(GrowthSections, PriceTargetsStandBesideTheCloseOfTheirDay)
 {
-    const auto coverage = [](int month, int day, Figure target, QString firm = "Firm") {
+    const auto coverage = [](int month, int day, GrowthSectionsFigure target, QString firm = "Firm") {
         AnalystCoverage entry;
         entry.publishDate = DateTime::local(2024, month, day);
         entry.analystName = "Analyst " + QString::number(month);

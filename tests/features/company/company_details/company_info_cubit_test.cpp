@@ -20,7 +20,7 @@ namespace
 const QString employeesPath = QStringLiteral("/companies/ACME/employees");
 const QString executivesPath = QStringLiteral("/companies/ACME/executives");
 const QString returnsPath = QStringLiteral("/financial/ACME/shareholder-returns");
-const QString metricsPath = QStringLiteral("/financial/ACME/key-metrics");
+const QString infoMetricsPath = QStringLiteral("/financial/ACME/key-metrics");
 
 // Officers as the server sends them: each with a title and one fiscal year's compensation.
 Json officer(const char *name, const char *title, int fiscalYear, int64_t total)
@@ -83,7 +83,7 @@ struct InfoHolder {
                 headCount("2023-12-31T00:00:00.000Z", 1000) })));
         api.server.on("GET", executivesPath, Reply::data(officers()));
         api.server.on("GET", returnsPath, Reply::data(returnsAnswer()));
-        api.server.on("GET", metricsPath, Reply::data(keyMetrics()));
+        api.server.on("GET", infoMetricsPath, Reply::data(keyMetrics()));
     }
     const CompanyInfoState &load()
     {
@@ -97,7 +97,7 @@ struct InfoHolder {
     StateRecorder<CompanyInfoCubitV2> recorder { cubit };
 };
 
-QStringList titles(const QList<Executive> &executives)
+QStringList infoTitles(const QList<Executive> &executives)
 {
     QStringList all;
     for (const Executive &executive : executives)
@@ -131,7 +131,7 @@ TEST(CompanyInfoCubit, RaisesEveryFlagFirstThenFillsAndOrdersEachPart)
 
     awaitIdle(holder.cubit);
     const CompanyInfoState &state = holder.cubit.state();
-    EXPECT_EQ(titles(state.executives),
+    EXPECT_EQ(infoTitles(state.executives),
         QStringList({ QStringLiteral("Chief Executive Officer"),
             QStringLiteral("CFO"),
             QStringLiteral("COO"),
@@ -176,7 +176,7 @@ TEST(CompanyInfoCubit, RanksTitlesByLeadership)
     executives[0].title = QStringLiteral("Executive Vice President");
     executives[1].title = QStringLiteral("General Counsel");
     executives[2].title = QStringLiteral("Co-Founder and CEO");
-    EXPECT_EQ(titles(CompanyInfoCubitV2::leadershipOrder(executives)),
+    EXPECT_EQ(infoTitles(CompanyInfoCubitV2::leadershipOrder(executives)),
         QStringList({ QStringLiteral("Co-Founder and CEO"),
             QStringLiteral("Executive Vice President"),
             QStringLiteral("General Counsel") }));
@@ -223,7 +223,7 @@ TEST(CompanyInfoCubit, FailuresEndOnlyTheirOwnPart)
     holder.api.server.on(
         "GET", returnsPath, Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No returns")));
     holder.api.server.on(
-        "GET", metricsPath, Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No metrics")));
+        "GET", infoMetricsPath, Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No metrics")));
     const CompanyInfoState &state = holder.load();
 
     EXPECT_EQ(state.shareholderReturnsError, QStringLiteral("ApiException: [NOT_FOUND] No returns (HTTP 404)"));
@@ -247,7 +247,7 @@ TEST(CompanyInfoCubit, PublishesNothingOnceClosed)
     holder.api.server.on("GET", employeesPath, Reply::data(Json::array()).after(100ms));
     holder.api.server.on("GET", executivesPath, Reply::data(officers()).after(100ms));
     holder.api.server.on("GET", returnsPath, Reply::data(returnsAnswer()).after(100ms));
-    holder.api.server.on("GET", metricsPath, Reply::data(keyMetrics()).after(100ms));
+    holder.api.server.on("GET", infoMetricsPath, Reply::data(keyMetrics()).after(100ms));
     holder.cubit.loadCompanyInfo(QStringLiteral("ACME"));
     const size_t published = holder.recorder.states().size();
     holder.cubit.close();
@@ -263,7 +263,7 @@ TEST(CompanyInfoCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     api.server.on("GET", executivesPath, Reply::data(officers()).after(150ms));
     api.server.on("GET", employeesPath, Reply::data(Json::array()).after(150ms));
     api.server.on("GET", returnsPath, Reply::data(returnsAnswer()).after(150ms));
-    api.server.on("GET", metricsPath, Reply::data(keyMetrics()).after(150ms));
+    api.server.on("GET", infoMetricsPath, Reply::data(keyMetrics()).after(150ms));
     PoisonedBox<CompanyInfoCubitV2> box;
     CompanyInfoCubitV2 *cubit = box.make();
     int published = 0;

@@ -12,12 +12,12 @@
 
 namespace
 {
-Company acme()
+Company infoSectionsAcme()
 {
     return Company(QStringLiteral("ACME"), Clock::now(), Clock::now(), QStringLiteral("ACME"), QStringLiteral("Acme"));
 }
 
-QStringList column(const QVariantList &rows, const char *key)
+QStringList infoSectionsColumn(const QVariantList &rows, const char *key)
 {
     QStringList values;
     for (const QVariant &row : rows)
@@ -96,19 +96,19 @@ TEST(CompanyInfoSections, ScalesJudgeBothScores)
 
 TEST(CompanyInfoSections, MarketTilesShowWhatThereIs)
 {
-    Company company = acme();
+    Company company = infoSectionsAcme();
     company.currentMid = 0;
     company.fiftyTwoWeekLow = 120.5;
     company.beta = 1.234;
     company.volume = 12'345'678;
     const InfoSection section = InfoSections::marketData(company, 1280);
     EXPECT_EQ(section.columns, 9);
-    EXPECT_EQ(column(section.rows, "title"),
+    EXPECT_EQ(infoSectionsColumn(section.rows, "title"),
         QStringList({ QStringLiteral("52w Low"),
             QStringLiteral("Beta"),
             QStringLiteral("Market Cap"),
             QStringLiteral("Avg Volume") }));
-    EXPECT_EQ(column(section.rows, "value"),
+    EXPECT_EQ(infoSectionsColumn(section.rows, "value"),
         QStringList(
             { QStringLiteral("$120.50"), QStringLiteral("1.23"), QStringLiteral("-"), QStringLiteral("12.35M") }));
     EXPECT_EQ(section.rows[0].toMap().value(QStringLiteral("colour")).value<QColor>(), ChartColors::red);
@@ -130,7 +130,7 @@ TEST(CompanyInfoSections, OnlyWebAddressesOpen)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(InfoSections::websiteUrl(QString::fromUtf8(c.website)).has_value(), c.opens) << c.website;
-        Company company = acme();
+        Company company = infoSectionsAcme();
         company.website = QString::fromUtf8(c.website);
         const InfoSection profile = InfoSections::profile(company, {});
         ASSERT_EQ(profile.rows.size(), 1) << c.website;
@@ -140,7 +140,7 @@ TEST(CompanyInfoSections, OnlyWebAddressesOpen)
 
 TEST(CompanyInfoSections, ProfileSeparatorsStopBeforeTheLastRow)
 {
-    Company company = acme();
+    Company company = infoSectionsAcme();
     company.country = QStringLiteral("US");
     company.industry = QStringLiteral("Tools");
     CompanyInfoState state;
@@ -148,14 +148,14 @@ TEST(CompanyInfoSections, ProfileSeparatorsStopBeforeTheLastRow)
     state.employeeCount.front().employeeCount = 164'000;
 
     InfoSection profile = InfoSections::profile(company, state);
-    EXPECT_EQ(column(profile.rows, "value"),
+    EXPECT_EQ(infoSectionsColumn(profile.rows, "value"),
         QStringList({ QStringLiteral("US"), QStringLiteral("Tools"), QStringLiteral("164,000") }));
-    EXPECT_EQ(column(profile.rows, "separator"),
+    EXPECT_EQ(infoSectionsColumn(profile.rows, "separator"),
         QStringList({ QStringLiteral("true"), QStringLiteral("true"), QStringLiteral("false") }));
 
     company.website = QStringLiteral("https://acme.example");
     profile = InfoSections::profile(company, state);
-    EXPECT_EQ(column(profile.rows, "separator"),
+    EXPECT_EQ(infoSectionsColumn(profile.rows, "separator"),
         QStringList(
             { QStringLiteral("true"), QStringLiteral("true"), QStringLiteral("true"), QStringLiteral("false") }));
 }
@@ -176,7 +176,7 @@ TEST(CompanyInfoSections, ReturnCellsTellMissingPeriodsFromLosses)
     ASSERT_EQ(section.rows.size(), 2);
     EXPECT_EQ(section.rows[0].toMap().value(QStringLiteral("label")), QStringLiteral("Market"));
     const QVariantList cells = section.rows[1].toMap().value(QStringLiteral("cells")).toList();
-    EXPECT_EQ(column(cells, "text"),
+    EXPECT_EQ(infoSectionsColumn(cells, "text"),
         QStringList(
             { QStringLiteral("0.00%"), QStringLiteral("12.35%"), QStringLiteral("-4.00%"), QStringLiteral("—") }));
     const auto colour = [&](int i) { return cells[i].toMap().value(QStringLiteral("colour")).value<QColor>(); };
@@ -184,7 +184,7 @@ TEST(CompanyInfoSections, ReturnCellsTellMissingPeriodsFromLosses)
     EXPECT_EQ(colour(1), ChartColors::green);
     EXPECT_EQ(colour(3), ChartColors::grey);
     const QVariantList market = section.rows[0].toMap().value(QStringLiteral("cells")).toList();
-    EXPECT_EQ(column(market, "text"), QStringList(4, QStringLiteral("—")));
+    EXPECT_EQ(infoSectionsColumn(market, "text"), QStringList(4, QStringLiteral("—")));
 
     state.shareholderReturns = {};
     EXPECT_EQ(InfoSections::shareholderReturns(state, QStringLiteral("ACME"), 900).message,

@@ -19,13 +19,13 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-const QString metricsPath = QStringLiteral("/financial/ACME/key-metrics");
-const QString ratiosPath = QStringLiteral("/financial/ACME/ratios");
-const QString candlesPath = QStringLiteral("/market/ACME/candles");
-const QString averagesPath = QStringLiteral("/averages/company/ACME/key-metrics");
-const QString competitorsPath = QStringLiteral("/companies/ACME/competitors");
+const QString riskQualityMetricsPath = QStringLiteral("/financial/ACME/key-metrics");
+const QString riskQualityRatiosPath = QStringLiteral("/financial/ACME/ratios");
+const QString riskQualityCandlesPath = QStringLiteral("/market/ACME/candles");
+const QString riskQualityAveragesPath = QStringLiteral("/averages/company/ACME/key-metrics");
+const QString riskQualityCompetitorsPath = QStringLiteral("/companies/ACME/competitors");
 
-Json metricsList(int count)
+Json riskQualityMetricsList(int count)
 {
     Json list = Json::array();
     for (int i = 0; i < count; ++i)
@@ -36,7 +36,7 @@ Json metricsList(int count)
     return list;
 }
 
-Json ratiosList()
+Json riskQualityRatiosList()
 {
     return Json::array({ { { "id", "fr_2023" },
                              { "financialStatementId", "fs_2023" },
@@ -50,7 +50,7 @@ Json ratiosList()
 }
 
 // Forty trading days of closes whose log returns alternate +0.01 and -0.01, from 1 March 2026.
-Json candles()
+Json riskQualityCandles()
 {
     Json list = Json::array();
     double close = 100;
@@ -70,12 +70,12 @@ Json candles()
     return list;
 }
 
-Json averages()
+Json riskQualityAverages()
 {
     return { { "market", { { "annual", { { "returnOnEquity", { { "average", 0.1 } } } } } } } };
 }
 
-Json competitors()
+Json riskQualityCompetitors()
 {
     return Json::array({ { { "id", "BETA" }, { "ticker", "BETA" }, { "name", "Beta Corp" } } });
 }
@@ -90,12 +90,12 @@ struct RiskHolder {
 
     void serveAll()
     {
-        api.server.on("GET", metricsPath, Reply::data(metricsList(6)));
-        api.server.on("GET", ratiosPath, Reply::data(ratiosList()));
-        api.server.on("GET", candlesPath, Reply::data(candles()));
-        api.server.on("GET", averagesPath, Reply::data(averages()));
-        api.server.on("GET", competitorsPath, Reply::data(competitors()));
-        api.server.on("GET", QStringLiteral("/financial/BETA/key-metrics"), Reply::data(metricsList(1)));
+        api.server.on("GET", riskQualityMetricsPath, Reply::data(riskQualityMetricsList(6)));
+        api.server.on("GET", riskQualityRatiosPath, Reply::data(riskQualityRatiosList()));
+        api.server.on("GET", riskQualityCandlesPath, Reply::data(riskQualityCandles()));
+        api.server.on("GET", riskQualityAveragesPath, Reply::data(riskQualityAverages()));
+        api.server.on("GET", riskQualityCompetitorsPath, Reply::data(riskQualityCompetitors()));
+        api.server.on("GET", QStringLiteral("/financial/BETA/key-metrics"), Reply::data(riskQualityMetricsList(1)));
     }
     void load()
     {
@@ -155,8 +155,8 @@ TEST(CompanyRiskQualityCubit, LoadsEveryPartAfterOneSpinner)
 
     QStringList sent;
     for (const auto &request : holder.api.server.requests())
-        if (request.path.startsWith(QStringLiteral("/financial/ACME")) || request.path == averagesPath
-            || request.path == candlesPath)
+        if (request.path.startsWith(QStringLiteral("/financial/ACME")) || request.path == riskQualityAveragesPath
+            || request.path == riskQualityCandlesPath)
             sent.append(request.path + u'?' + request.query);
     sent.sort();
     EXPECT_EQ(sent,
@@ -190,7 +190,7 @@ TEST(CompanyRiskQualityCubit, AveragesArrivingLastStillRebuildTheTab)
 {
     RiskHolder holder;
     holder.serveAll();
-    holder.api.server.on("GET", averagesPath, Reply::data(averages()).after(200ms));
+    holder.api.server.on("GET", riskQualityAveragesPath, Reply::data(riskQualityAverages()).after(200ms));
     holder.cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
     awaitCondition([&] { return !holder.cubit.state().isLoading(); });
     EXPECT_FALSE(holder.cubit.marketAvgMetrics());
@@ -207,8 +207,9 @@ TEST(CompanyRiskQualityCubit, TheFirstFailureReplacesTheTab)
     ConsoleCapture console;
     holder.serveAll();
     holder.api.server.on(
-        "GET", ratiosPath, Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No ratios")));
-    holder.api.server.on("GET", competitorsPath, Reply::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
+        "GET", riskQualityRatiosPath, Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No ratios")));
+    holder.api.server.on(
+        "GET", riskQualityCompetitorsPath, Reply::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
     holder.load();
     EXPECT_EQ(holder.cubit.status(), int(ScreenStatus::Error));
     EXPECT_EQ(holder.cubit.message(),
@@ -224,13 +225,13 @@ TEST(CompanyRiskQualityCubit, MissingCandlesLeaveOnlyTheVolatilityEmpty)
         bool logged;
     } cases[] = {
         { "failed", Reply::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("No candles")), true },
-        { "too few", Reply::data(Json::array({ candles()[0], candles()[1] })), false },
+        { "too few", Reply::data(Json::array({ riskQualityCandles()[0], riskQualityCandles()[1] })), false },
     };
     for (const auto &c : cases) {
         RiskHolder holder;
         ConsoleCapture console;
         holder.serveAll();
-        holder.api.server.on("GET", candlesPath, c.reply);
+        holder.api.server.on("GET", riskQualityCandlesPath, c.reply);
         holder.load();
         EXPECT_EQ(holder.cubit.status(), int(ScreenStatus::Content)) << c.name;
         EXPECT_FALSE(holder.cubit.state().volatilityError) << c.name;
@@ -247,7 +248,8 @@ TEST(CompanyRiskQualityCubit, PublishesNothingOnceClosed)
 {
     RiskHolder holder;
     holder.serveAll();
-    for (const QString &path : { metricsPath, ratiosPath, candlesPath, averagesPath })
+    for (const QString &path :
+        { riskQualityMetricsPath, riskQualityRatiosPath, riskQualityCandlesPath, riskQualityAveragesPath })
         holder.api.server.on("GET", path, Reply::data(Json::array()).after(100ms));
     holder.cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
     const size_t published = holder.recorder.states().size();
@@ -260,7 +262,11 @@ TEST(CompanyRiskQualityCubit, PublishesNothingOnceClosed)
 TEST(CompanyRiskQualityCubitLifetime, DestroyedMidRequestPublishesNothingMore)
 {
     ApiTestContext api;
-    for (const QString &path : { metricsPath, ratiosPath, candlesPath, averagesPath, competitorsPath })
+    for (const QString &path : { riskQualityMetricsPath,
+             riskQualityRatiosPath,
+             riskQualityCandlesPath,
+             riskQualityAveragesPath,
+             riskQualityCompetitorsPath })
         api.server.on("GET", path, Reply::data(Json::array()).after(150ms));
     PoisonedBox<CompanyRiskQualityCubitV2> box;
     CompanyRiskQualityCubitV2 *cubit = box.make();

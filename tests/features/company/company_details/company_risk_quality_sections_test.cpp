@@ -20,7 +20,7 @@ FinancialMetrics scores(std::optional<double> z, std::optional<int64_t> f)
     return metrics;
 }
 
-QStringList column(const QVariantList &rows, const char *key)
+QStringList riskQualitySectionsColumn(const QVariantList &rows, const char *key)
 {
     QStringList values;
     for (const QVariant &row : rows)
@@ -30,10 +30,10 @@ QStringList column(const QVariantList &rows, const char *key)
 
 QStringList barNames(const RiskQualitySection &section, const char *bars)
 {
-    return column(section.comparison.value(QString::fromUtf8(bars)).toList(), "name");
+    return riskQualitySectionsColumn(section.comparison.value(QString::fromUtf8(bars)).toList(), "name");
 }
 
-CompanyRef company(const char *ticker)
+CompanyRef riskQualitySectionsCompany(const char *ticker)
 {
     const QString t = QString::fromUtf8(ticker);
     return std::make_shared<const Company>(t, Clock::now(), Clock::now(), t, t);
@@ -117,8 +117,9 @@ TEST(RiskQualitySections, VolatilityCardsAndChartInPerCent)
     state.historicalVolatility = { { DateTime::utc(2026, 1, 1), 0.25 }, { DateTime::utc(2026, 2, 1), 0.199 } };
     state.currentVolatility = 0.199;
     const RiskQualitySection section = volatility(state, { .ticker = QStringLiteral("ACME"), .beta = std::nullopt });
-    EXPECT_EQ(column(section.cards, "value"), QStringList({ QStringLiteral("N/A"), QStringLiteral("19.90%") }));
-    EXPECT_EQ(column(section.cards, "caption"),
+    EXPECT_EQ(riskQualitySectionsColumn(section.cards, "value"),
+        QStringList({ QStringLiteral("N/A"), QStringLiteral("19.90%") }));
+    EXPECT_EQ(riskQualitySectionsColumn(section.cards, "caption"),
         QStringList({ QStringLiteral("Market sensitivity unknown"), QStringLiteral("Annualized standard deviation") }));
     ASSERT_EQ(section.chartData.size(), 2);
     EXPECT_EQ(section.chartData[0].toMap().value(QStringLiteral("value")).toDouble(), 25.0);
@@ -145,10 +146,10 @@ TEST(RiskQualitySections, QualityComparisonNeedsAChart)
     EXPECT_EQ(section.comparison.value(QStringLiteral("title")), QStringLiteral("Quality Score Comparison"));
     EXPECT_EQ(barNames(section, "zBars"),
         QStringList({ QStringLiteral("ACME"), QStringLiteral("Market"), QStringLiteral("Industry") }));
-    EXPECT_EQ(column(section.comparison.value(QStringLiteral("zBars")).toList(), "value"),
+    EXPECT_EQ(riskQualitySectionsColumn(section.comparison.value(QStringLiteral("zBars")).toList(), "value"),
         QStringList({ QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4") }));
     EXPECT_TRUE(barNames(section, "fBars").isEmpty());
-    EXPECT_EQ(column(section.indicators, "value"), QStringList(3, QStringLiteral("N/A")));
+    EXPECT_EQ(riskQualitySectionsColumn(section.indicators, "value"), QStringList(3, QStringLiteral("N/A")));
 }
 
 TEST(RiskQualitySections, RiskRowsAndCompetitorBars)
@@ -160,18 +161,19 @@ TEST(RiskQualitySections, RiskRowsAndCompetitorBars)
     latest.workingCapital = 1.5e9;
     state.financialMetrics = { latest };
     RiskQualitySection section = riskMetrics(state, { .ticker = QStringLiteral("ACME") });
-    EXPECT_EQ(column(section.rows, "label"), QStringList(QStringLiteral("Working Capital")));
-    EXPECT_EQ(column(section.rows, "value"), QStringList(QStringLiteral("$1.5B")));
+    EXPECT_EQ(riskQualitySectionsColumn(section.rows, "label"), QStringList(QStringLiteral("Working Capital")));
+    EXPECT_EQ(riskQualitySectionsColumn(section.rows, "value"), QStringList(QStringLiteral("$1.5B")));
     EXPECT_TRUE(section.comparison.isEmpty());
 
     FinancialRatios ratios;
     ratios.interestCoverage = 3.0;
     state.financialRatios = { ratios };
-    state.competitors = { company("BETA"), company("GAMA"), company("") };
+    state.competitors
+        = { riskQualitySectionsCompany("BETA"), riskQualitySectionsCompany("GAMA"), riskQualitySectionsCompany("") };
     state.competitorMetrics
         = { { QStringLiteral("BETA"), scores(std::nullopt, 5) }, { QStringLiteral("GAMA"), scores(1.1, 8) } };
     section = riskMetrics(state, { .ticker = QStringLiteral("ACME") });
-    EXPECT_EQ(column(section.rows, "value"),
+    EXPECT_EQ(riskQualitySectionsColumn(section.rows, "value"),
         QStringList({ QStringLiteral("N/A"), QStringLiteral("N/A"), QStringLiteral("3.00"), QStringLiteral("$1.5B") }));
     EXPECT_EQ(section.rows[2].toMap().value(QStringLiteral("valueColor")).value<QColor>(), ChartColors::orange);
     EXPECT_EQ(barNames(section, "zBars"), QStringList({ QStringLiteral("ACME"), QStringLiteral("GAMA") }));
@@ -189,12 +191,12 @@ TEST(RiskQualitySections, HistoryShowsTheFirstFourRecords)
         scores(3.5, 8), scores(1.8, 3), scores(2.5, 6), scores(std::nullopt, std::nullopt), scores(1, 1), scores(1, 1)
     };
     const RiskQualitySection section = history(state);
-    EXPECT_EQ(column(section.rows, "period"),
+    EXPECT_EQ(riskQualitySectionsColumn(section.rows, "period"),
         QStringList({ QStringLiteral("Latest"),
             QStringLiteral("Period 2"),
             QStringLiteral("Period 3"),
             QStringLiteral("Period 4") }));
-    EXPECT_EQ(column(section.rows, "z"),
+    EXPECT_EQ(riskQualitySectionsColumn(section.rows, "z"),
         QStringList({ QStringLiteral("3.50"), QStringLiteral("1.80"), QStringLiteral("2.50"), QStringLiteral("N/A") }));
     EXPECT_EQ(section.rows[1].toMap().value(QStringLiteral("zColour")).value<QColor>(), ChartColors::red);
     EXPECT_EQ(section.rows[2].toMap().value(QStringLiteral("fColour")).value<QColor>(), ChartColors::lightGreen);

@@ -47,12 +47,12 @@ Json shareholders()
     return Json::array({ shareholder("Second", 100, 1), shareholder("First", 200, 2) });
 }
 
-QStringList errorLines(const ConsoleCapture &console)
+QStringList tradesErrorLines(const ConsoleCapture &console)
 {
     return console.lines().filter(QStringLiteral("[E] "));
 }
 
-QStringList column(ListModelBase *model, const char *role)
+QStringList tradesColumn(ListModelBase *model, const char *role)
 {
     const int roleId = model->roleNames().key(role);
     QStringList values;
@@ -142,10 +142,10 @@ TEST(CompanyTradesCubit, StartsTheFourLoadsTogetherAndSortsEachList)
     EXPECT_FALSE(state.insiderTradingError);
 
     // The rows follow the state.
-    EXPECT_EQ(column(holder.cubit.insiderRows(), "action"), QStringList({ "BUY", "GRANT", "SELL" }));
-    EXPECT_EQ(column(holder.cubit.congressionalRows(), "action"), QStringList({ "SELL", "BUY" }));
-    EXPECT_EQ(column(holder.cubit.institutionRows(), "shares"), QStringList({ "9,000", "500" }));
-    EXPECT_EQ(column(holder.cubit.shareholderRows(), "name"), QStringList({ "First", "Second" }));
+    EXPECT_EQ(tradesColumn(holder.cubit.insiderRows(), "action"), QStringList({ "BUY", "GRANT", "SELL" }));
+    EXPECT_EQ(tradesColumn(holder.cubit.congressionalRows(), "action"), QStringList({ "SELL", "BUY" }));
+    EXPECT_EQ(tradesColumn(holder.cubit.institutionRows(), "shares"), QStringList({ "9,000", "500" }));
+    EXPECT_EQ(tradesColumn(holder.cubit.shareholderRows(), "name"), QStringList({ "First", "Second" }));
     EXPECT_EQ(holder.cubit.summary().verdict, QStringLiteral("Neutral"));
     EXPECT_EQ(holder.cubit.institutionalHoldings().ownership, QStringLiteral("9.75%"));
 
@@ -173,7 +173,7 @@ TEST(CompanyTradesCubit, AFailedCongressionalLoadLeavesTheOthers)
     EXPECT_FALSE(state.isLoadingCongressionalTrading);
     EXPECT_FALSE(state.insiderTradingError);
     EXPECT_EQ(state.institutionalHoldings.size(), 2);
-    EXPECT_EQ(errorLines(console),
+    EXPECT_EQ(tradesErrorLines(console),
         QStringList(
             QStringLiteral("[E] Error loading congressional trading: ApiException: [INTERNAL] boom (HTTP 500)")));
     EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
@@ -193,7 +193,7 @@ TEST(CompanyTradesCubit, AFailedInsiderLoadKeepsItsListAndStoresTheError)
     EXPECT_EQ(state.insiderTrading.size(), 3);
     EXPECT_EQ(state.insiderTradingError, QStringLiteral("ApiException: [NOT_FOUND] gone (HTTP 404)"));
     EXPECT_FALSE(state.isLoadingInsiderTrading);
-    EXPECT_EQ(errorLines(console).filter(QStringLiteral("Error loading insider trading: ")).size(), 1);
+    EXPECT_EQ(tradesErrorLines(console).filter(QStringLiteral("Error loading insider trading: ")).size(), 1);
 }
 
 // One holding that cannot be read fails its whole list; the major shareholders' failure is its own.
@@ -211,8 +211,8 @@ TEST(CompanyTradesCubit, AnUnreadableRecordFailsItsDataset)
     EXPECT_TRUE(state.institutionalHoldings.isEmpty());
     EXPECT_TRUE(state.majorShareholders.isEmpty());
     EXPECT_FALSE(state.isLoadingInstitutionalHoldings || state.isLoadingMajorShareholders);
-    EXPECT_EQ(errorLines(console).filter(QStringLiteral("Error loading institutional holdings: ")).size(), 1);
-    EXPECT_EQ(errorLines(console).filter(QStringLiteral("Error loading major shareholders: ")).size(), 1);
+    EXPECT_EQ(tradesErrorLines(console).filter(QStringLiteral("Error loading institutional holdings: ")).size(), 1);
+    EXPECT_EQ(tradesErrorLines(console).filter(QStringLiteral("Error loading major shareholders: ")).size(), 1);
     EXPECT_EQ(state.congressionalTrading.size(), 2);
     EXPECT_FALSE(holder.cubit.getInstitutionalOwnershipChange().isValid());
 }
@@ -241,7 +241,7 @@ TEST(CompanyTradesCubit, TheSheetKeepsWhatItShowedWhenOpened)
     // Every congressional trade of the last 90 days.
     holder.cubit.showAllCongressionalTrades();
     EXPECT_EQ(holder.cubit.sheetTitle(), QStringLiteral("All Congressional Trades"));
-    EXPECT_EQ(column(holder.cubit.sheetRows(), "date"), QStringList({ "Jul 10, 2024", "Jun 01, 2024" }));
+    EXPECT_EQ(tradesColumn(holder.cubit.sheetRows(), "date"), QStringList({ "Jul 10, 2024", "Jun 01, 2024" }));
 }
 
 TEST(CompanyTradesCubit, PublishesNothingOnceClosed)

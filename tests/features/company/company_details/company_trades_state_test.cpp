@@ -10,14 +10,14 @@
 namespace
 {
 // Every rule here looks back from noon of July 15, 2024 in New York.
-struct TradesClock {
+struct TradesStateTradesClock {
     ScopedTimeZone zone { "America/New_York" };
     PinnedClock clock { DateTime::local(2024, 7, 15, 12) };
 
     DateTime daysAgo(int days) const { return clock.now().addDays(-days); }
 };
 
-InsiderTrading insider(TransactionCode code, std::optional<double> value, DateTime reported)
+InsiderTrading tradesStateInsider(TransactionCode code, std::optional<double> value, DateTime reported)
 {
     InsiderTrading trade;
     trade.transactionCode = code;
@@ -54,7 +54,7 @@ CompanyTradesState withHoldings(QList<InstitutionalHoldingV2> holdings)
 
 TEST(CompanyTradesState, InsiderSentimentOfTheLastHalfYear)
 {
-    TradesClock at;
+    TradesStateTradesClock at;
     const DateTime recent = at.daysAgo(10);
     using C = TransactionCode;
     struct Case {
@@ -65,33 +65,42 @@ TEST(CompanyTradesState, InsiderSentimentOfTheLastHalfYear)
     const Case cases[] = {
         { "no trades", {}, "No Data" },
         { "all older than 180 days",
-            { insider(C::purchase, 900, at.daysAgo(181)), insider(C::sale, 100, at.daysAgo(400)) },
+            { tradesStateInsider(C::purchase, 900, at.daysAgo(181)),
+                tradesStateInsider(C::sale, 100, at.daysAgo(400)) },
             "No Recent Activity" },
-        { "reported exactly 180 days ago", { insider(C::purchase, 900, at.daysAgo(180)) }, "No Recent Activity" },
-        { "one purchase with a value", { insider(C::purchase, 500, recent) }, "Bullish" },
-        { "one purchase without a value", { insider(C::purchase, std::nullopt, recent) }, "Slightly Bullish" },
+        { "reported exactly 180 days ago",
+            { tradesStateInsider(C::purchase, 900, at.daysAgo(180)) },
+            "No Recent Activity" },
+        { "one purchase with a value", { tradesStateInsider(C::purchase, 500, recent) }, "Bullish" },
+        { "one purchase without a value",
+            { tradesStateInsider(C::purchase, std::nullopt, recent) },
+            "Slightly Bullish" },
         { "grants and exercises only",
-            { insider(C::grant, std::nullopt, recent), insider(C::exercise, 40'000, recent) },
+            { tradesStateInsider(C::grant, std::nullopt, recent), tradesStateInsider(C::exercise, 40'000, recent) },
             "Neutral" },
         { "equal values, 3 purchases against 2 sales",
-            { insider(C::purchase, 100, recent),
-                insider(C::purchase, 100, recent),
-                insider(C::purchase, 100, recent),
-                insider(C::sale, 150, recent),
-                insider(C::sale, 150, recent) },
+            { tradesStateInsider(C::purchase, 100, recent),
+                tradesStateInsider(C::purchase, 100, recent),
+                tradesStateInsider(C::purchase, 100, recent),
+                tradesStateInsider(C::sale, 150, recent),
+                tradesStateInsider(C::sale, 150, recent) },
             "Neutral" },
         { "sales worth more than twice the purchases",
-            { insider(C::purchase, 100, recent), insider(C::sale, 201, recent) },
+            { tradesStateInsider(C::purchase, 100, recent), tradesStateInsider(C::sale, 201, recent) },
             "Bearish" },
         // The old sale of 10,000 is outside the window and does not count.
         { "only the window counts",
-            { insider(C::sale, 10'000, at.daysAgo(200)), insider(C::purchase, 300, recent) },
+            { tradesStateInsider(C::sale, 10'000, at.daysAgo(200)), tradesStateInsider(C::purchase, 300, recent) },
             "Bullish" },
         { "more sales by count, values level",
-            { insider(C::purchase, 100, recent), insider(C::sale, 50, recent), insider(C::sale, 50, recent) },
+            { tradesStateInsider(C::purchase, 100, recent),
+                tradesStateInsider(C::sale, 50, recent),
+                tradesStateInsider(C::sale, 50, recent) },
             "Slightly Bearish" },
         // A sale signed negative is still 500 sold, not 500 bought back.
-        { "a sale stored as -500", { insider(C::purchase, 200, recent), insider(C::sale, -500, recent) }, "Bearish" },
+        { "a sale stored as -500",
+            { tradesStateInsider(C::purchase, 200, recent), tradesStateInsider(C::sale, -500, recent) },
+            "Bearish" },
     };
     for (const Case &c : cases)
         EXPECT_EQ(withInsiders(c.trades).insiderSentiment(), QLatin1String(c.sentiment)) << c.name;
@@ -99,13 +108,13 @@ TEST(CompanyTradesState, InsiderSentimentOfTheLastHalfYear)
 
 TEST(CompanyTradesState, TotalsTakeSalesAsAmounts)
 {
-    TradesClock at;
+    TradesStateTradesClock at;
     using C = TransactionCode;
-    const CompanyTradesState state = withInsiders({ insider(C::purchase, 300, at.daysAgo(1)),
-        insider(C::purchase, std::nullopt, at.daysAgo(2)),
-        insider(C::sale, -500, at.daysAgo(3)),
-        insider(C::sale, 250, at.daysAgo(500)),
-        insider(C::grant, 9'999, at.daysAgo(4)) });
+    const CompanyTradesState state = withInsiders({ tradesStateInsider(C::purchase, 300, at.daysAgo(1)),
+        tradesStateInsider(C::purchase, std::nullopt, at.daysAgo(2)),
+        tradesStateInsider(C::sale, -500, at.daysAgo(3)),
+        tradesStateInsider(C::sale, 250, at.daysAgo(500)),
+        tradesStateInsider(C::grant, 9'999, at.daysAgo(4)) });
     EXPECT_EQ(state.totalInsiderBuying(), 300);
     EXPECT_EQ(state.totalInsiderSelling(), 750);
     EXPECT_EQ(state.netInsiderTrading(), -450);
@@ -113,7 +122,7 @@ TEST(CompanyTradesState, TotalsTakeSalesAsAmounts)
 
 TEST(CompanyTradesState, OwnershipChangeBetweenTheTwoNewestQuarters)
 {
-    TradesClock at;
+    TradesStateTradesClock at;
     const auto day = [](int year, int month, int d) { return DateTime::local(year, month, d, 12); };
     struct Case {
         const char *name;
@@ -144,7 +153,7 @@ TEST(CompanyTradesState, OwnershipChangeBetweenTheTwoNewestQuarters)
 
 TEST(CompanyTradesState, TopHoldersAndTotalComeFromTheNewestQuarter)
 {
-    TradesClock at;
+    TradesStateTradesClock at;
     const DateTime june = DateTime::local(2024, 6, 30, 12);
     const DateTime march = DateTime::local(2024, 3, 31, 12);
     QList<InstitutionalHoldingV2> fifteen;
@@ -175,7 +184,7 @@ TEST(CompanyTradesState, TopHoldersAndTotalComeFromTheNewestQuarter)
 
 TEST(CompanyTradesState, RecentCongressionalTradesAreOfTheLast90Days)
 {
-    TradesClock at;
+    TradesStateTradesClock at;
     CompanyTradesState state;
     for (int days : { 3, 89, 90, 200 }) {
         CongressionalTrading trade;

@@ -51,7 +51,7 @@ Json averagesJson(double priceToEarnings)
     return { { "market", group(1.0) }, { "sector", group(1.1) }, { "industry", group(1.2) } };
 }
 
-Json competitorJson(const std::string &ticker, std::optional<double> marketCap)
+Json valuationCompetitorJson(const std::string &ticker, std::optional<double> marketCap)
 {
     Json json = { { "ticker", ticker }, { "name", ticker + " Corp" } };
     if (marketCap)
@@ -88,10 +88,10 @@ template <typename Cubit = CompanyValuationCubitV2> struct ValuationHolder {
         server.on("GET", QStringLiteral("/averages/company/ACME/financial-ratios"), Reply::data(averagesJson(20.0)));
         server.on("GET",
             QStringLiteral("/companies/ACME/competitors"),
-            Reply::data(Json::array({ competitorJson("THREE", 3e9),
-                competitorJson("NOCAP", std::nullopt),
-                competitorJson("FIVE", 5e9),
-                competitorJson("EMPTY", 9e9) })));
+            Reply::data(Json::array({ valuationCompetitorJson("THREE", 3e9),
+                valuationCompetitorJson("NOCAP", std::nullopt),
+                valuationCompetitorJson("FIVE", 5e9),
+                valuationCompetitorJson("EMPTY", 9e9) })));
         for (const auto &[ticker, pe] : { std::pair { "THREE", 30.0 }, { "NOCAP", 12.0 }, { "FIVE", 18.0 } })
             server.on("GET",
                 QStringLiteral("/financial/%1/ratios").arg(QString::fromUtf8(ticker)),
@@ -111,7 +111,7 @@ template <typename Cubit = CompanyValuationCubitV2> struct ValuationHolder {
     StateRecorder<CompanyValuationCubitV2> recorder { cubit };
 };
 
-QStringList tickersOf(const std::vector<CompanyRef> &companies)
+QStringList valuationTickersOf(const std::vector<CompanyRef> &companies)
 {
     QStringList tickers;
     for (const CompanyRef &company : companies)
@@ -152,7 +152,7 @@ TEST(CompanyValuationCubit, RaisesTheFourFlagsInOrderThenFillsEveryPart)
     ASSERT_TRUE(state.marketAvgMetrics && state.industryAvgMetrics && state.sectorAvgMetrics);
 
     // Largest market cap first, an absent one last; a competitor without ratios stays out of the map.
-    EXPECT_EQ(tickersOf(state.competitors), QStringList({ "FIVE", "THREE", "NOCAP" }));
+    EXPECT_EQ(valuationTickersOf(state.competitors), QStringList({ "FIVE", "THREE", "NOCAP" }));
     EXPECT_EQ(state.competitorRatios.size(), 3u);
     EXPECT_FALSE(state.competitorRatios.contains(QStringLiteral("EMPTY")));
 

@@ -23,14 +23,14 @@ Bars barsOf(const QVariantList &list)
     return bars;
 }
 
-FinancialRatios ratios(std::optional<DateTime> date = std::nullopt)
+FinancialRatios valuationSectionsRatios(std::optional<DateTime> date = std::nullopt)
 {
     FinancialRatios record;
     record.date = date;
     return record;
 }
 
-CompanyRef company(const QString &ticker)
+CompanyRef valuationSectionsCompany(const QString &ticker)
 {
     const DateTime now = DateTime::utc(2026, 1, 1);
     return std::make_shared<const Company>(ticker, now, now, ticker, ticker);
@@ -42,7 +42,7 @@ CompanyValuationState stateWith(FinancialRatios latest, std::vector<std::pair<QS
     CompanyValuationState state;
     state.financialRatios = { std::move(latest) };
     for (auto &[ticker, record] : rivals) {
-        state.competitors.push_back(company(ticker));
+        state.competitors.push_back(valuationSectionsCompany(ticker));
         state.competitorRatios[ticker] = { std::move(record) };
     }
     return state;
@@ -140,13 +140,13 @@ TEST(ValuationSections, SummaryAgainstTheSectorAverage)
 
 TEST(ValuationSections, OverviewShowsAbsentValuesAsNotAvailableWithoutABar)
 {
-    FinancialRatios latest = ratios();
+    FinancialRatios latest = valuationSectionsRatios();
     latest.priceToEarnings = 23.456;
     CompanyValuationState state = stateWith(latest);
-    FinancialRatios sector = ratios();
+    FinancialRatios sector = valuationSectionsRatios();
     sector.priceToEarnings = -4.1;
     state.sectorAvgRatios = sector;
-    FinancialRatios market = ratios();
+    FinancialRatios market = valuationSectionsRatios();
     market.priceToEarnings = 0.0;
     state.marketAvgRatios = market;
 
@@ -173,7 +173,7 @@ TEST(ValuationSections, OverviewShowsAbsentValuesAsNotAvailableWithoutABar)
 
 TEST(ValuationSections, ExplanationsOpenPerMultiple)
 {
-    CompanyValuationState state = stateWith(ratios());
+    CompanyValuationState state = stateWith(valuationSectionsRatios());
     state.showMore.insert(QStringLiteral("PB"), true);
     const QVariantMap pe = overview(Multiple::PE, state, "ACME");
     const QVariantMap pb = overview(Multiple::PB, state, "ACME");
@@ -198,12 +198,14 @@ TEST(ValuationSections, ExplanationsOpenPerMultiple)
 TEST(ValuationSections, HistoryPlotsPresentPositiveValuesOldestFirst)
 {
     CompanyValuationState state;
-    EXPECT_EQ(history(Multiple::PS, stateWith(ratios(DateTime::utc(2025, 12, 31)))).value("message").toString(),
+    EXPECT_EQ(history(Multiple::PS, stateWith(valuationSectionsRatios(DateTime::utc(2025, 12, 31))))
+                  .value("message")
+                  .toString(),
         QStringLiteral("Insufficient historical data"));
 
     // Newest first: P/S absent or 0 in all but one record.
     for (int year = 2025; year >= 2021; --year) {
-        FinancialRatios record = ratios(DateTime::utc(year, 12, 31));
+        FinancialRatios record = valuationSectionsRatios(DateTime::utc(year, 12, 31));
         record.priceToEarnings = year - 2000.0;
         if (year == 2023)
             record.priceToSales = 6.5;
@@ -231,13 +233,14 @@ TEST(ValuationSections, HistoryPlotsPresentPositiveValuesOldestFirst)
 
 TEST(ValuationSections, CompetitorBarsKeepTheStateOrder)
 {
-    FinancialRatios latest = ratios();
-    FinancialRatios big = ratios(), small = ratios(), negative = ratios();
+    FinancialRatios latest = valuationSectionsRatios();
+    FinancialRatios big = valuationSectionsRatios(), small = valuationSectionsRatios(),
+                    negative = valuationSectionsRatios();
     big.priceToBook = 9.0;
     small.priceToBook = 2.0;
     negative.priceToBook = -3.0;
     CompanyValuationState state = stateWith(latest, { { "BIG", big }, { "NEG", negative }, { "SMALL", small } });
-    state.competitors.push_back(company("NORATIOS"));
+    state.competitors.push_back(valuationSectionsCompany("NORATIOS"));
 
     // The company without ratios of its own: the competitors alone, the lead still naming P/B.
     QVariantMap section = competitors(Multiple::PB, state, "ACME");
@@ -256,7 +259,7 @@ TEST(ValuationSections, CompetitorBarsKeepTheStateOrder)
 
 TEST(ValuationSections, FourBarCardsDropZeroBars)
 {
-    FinancialRatios latest = ratios();
+    FinancialRatios latest = valuationSectionsRatios();
     latest.evToRevenue = 7.5;
     latest.evToEBITDA = 0.0;
     CompanyValuationState state = stateWith(latest);
@@ -266,7 +269,7 @@ TEST(ValuationSections, FourBarCardsDropZeroBars)
     EXPECT_EQ(barsOf(built[0].bars), (Bars { { "ACME", 7.5 } }));
     EXPECT_TRUE(built[1].bars.isEmpty()); // a blank page
 
-    FinancialRatios market = ratios(), sector = ratios();
+    FinancialRatios market = valuationSectionsRatios(), sector = valuationSectionsRatios();
     market.evToRevenue = 5.0;
     sector.evToRevenue = -2.0;
     state.marketAvgRatios = market;
@@ -277,13 +280,13 @@ TEST(ValuationSections, FourBarCardsDropZeroBars)
 
 TEST(ValuationSections, CompetitorCardsRankTheirBars)
 {
-    FinancialRatios latest = ratios();
+    FinancialRatios latest = valuationSectionsRatios();
     latest.evToEBIT = 15.0;
     latest.evToFCF = -8.0;
     latest.dividendYield = 0.005;
     latest.priceToCashFlow = 12.0;
     const auto rival = [](double fcf, std::optional<double> yield, double ebit) {
-        FinancialRatios record = ratios();
+        FinancialRatios record = valuationSectionsRatios();
         record.evToFCF = fcf;
         record.dividendYield = yield;
         record.evToEBIT = ebit;
@@ -296,7 +299,7 @@ TEST(ValuationSections, CompetitorCardsRankTheirBars)
             { "CCC", rival(10.0, 0.03, -2.0) },
             { "DDD", rival(25.0, 0.0, -3.0) },
             { "EEE", rival(15.0, 0.02, -4.0) } });
-    FinancialRatios sector = ratios(), market = ratios();
+    FinancialRatios sector = valuationSectionsRatios(), market = valuationSectionsRatios();
     sector.dividendYield = 0.015;
     market.evToEBIT = 18.0;
     market.dividendYield = 0.012;
@@ -326,12 +329,12 @@ TEST(ValuationSections, CompetitorCardsRankTheirBars)
 
 TEST(ValuationSections, BookValueYieldNeedsAPositivePriceToBook)
 {
-    FinancialRatios latest = ratios();
+    FinancialRatios latest = valuationSectionsRatios();
     latest.priceToBook = 4.0;
-    FinancialRatios rival = ratios();
+    FinancialRatios rival = valuationSectionsRatios();
     rival.priceToBook = 2.0;
     CompanyValuationState state = stateWith(latest, { { "RIV", rival } });
-    FinancialRatios market = ratios(), sector = ratios();
+    FinancialRatios market = valuationSectionsRatios(), sector = valuationSectionsRatios();
     market.priceToBook = 5.0;
     sector.priceToBook = -1.0;
     state.marketAvgRatios = market;
@@ -353,7 +356,7 @@ TEST(ValuationSections, BookValueYieldNeedsAPositivePriceToBook)
 
 TEST(ValuationSections, CardSectionsWaitForTheirData)
 {
-    CompanyValuationState state = stateWith(ratios());
+    CompanyValuationState state = stateWith(valuationSectionsRatios());
     state.isLoadingCompetitors = true;
     EXPECT_EQ(cardSection(CardSection::Yield, state, "ACME").value("status").toInt(), int(ScreenStatus::Loading));
     QVariantMap enterprise = cardSection(CardSection::EnterpriseValue, state, "ACME");
@@ -367,7 +370,7 @@ TEST(ValuationSections, CardSectionsWaitForTheirData)
     EXPECT_EQ(enterprise.value("status").toInt(), int(ScreenStatus::Loading));
     EXPECT_EQ(enterprise.value("skeletonRows").toInt(), 3);
 
-    state = stateWith(ratios());
+    state = stateWith(valuationSectionsRatios());
     state.showMore.insert(QStringLiteral("YIELD"), true);
     const QVariantMap yield = cardSection(CardSection::Yield, state, "ACME");
     EXPECT_EQ(yield.value("pageHeight").toInt(), 300);

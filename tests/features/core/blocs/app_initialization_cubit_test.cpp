@@ -13,7 +13,7 @@
 
 namespace
 {
-using State = AppInitializationState;
+using AppInitializationState = AppInitializationState;
 using Step = AppInitializationCubit::Step;
 
 QCoro::Task<void> succeed()
@@ -52,7 +52,7 @@ AppInitializationCubit::Stages stages(
 }
 
 struct Recorder {
-    std::vector<State> states;
+    std::vector<AppInitializationState> states;
     explicit Recorder(AppInitializationCubit &cubit)
     {
         QObject::connect(
@@ -60,9 +60,12 @@ struct Recorder {
     }
 };
 
-const State environmentStage = State::inProgress(QStringLiteral("Initializing environment"), 0.1);
-const State firebaseStage = State::inProgress(QStringLiteral("Initializing Firebase"), 0.4);
-const State librariesStage = State::inProgress(QStringLiteral("Initializing libraries"), 0.7);
+const AppInitializationState environmentStage
+    = AppInitializationState::inProgress(QStringLiteral("Initializing environment"), 0.1);
+const AppInitializationState firebaseStage
+    = AppInitializationState::inProgress(QStringLiteral("Initializing Firebase"), 0.4);
+const AppInitializationState librariesStage
+    = AppInitializationState::inProgress(QStringLiteral("Initializing libraries"), 0.7);
 
 class AppInitializationCubitTest : public testing::Test
 {
@@ -79,7 +82,9 @@ TEST_F(AppInitializationCubitTest, AFailingFirebaseIsReportedOnceAndStartUpCompl
     Recorder recorder(cubit);
     cubit.initialize();
 
-    const std::vector<State> expected { environmentStage, firebaseStage, librariesStage, State::completed() };
+    const std::vector<AppInitializationState> expected {
+        environmentStage, firebaseStage, librariesStage, AppInitializationState::completed()
+    };
     EXPECT_EQ(recorder.states, expected);
     EXPECT_DOUBLE_EQ(recorder.states[0].progress, 0.1);
     EXPECT_DOUBLE_EQ(recorder.states[1].progress, 0.4);
@@ -153,12 +158,13 @@ TEST_F(AppInitializationCubitTest, TheLibrariesStageToleratesAnalyticsButNotTime
 
 TEST_F(AppInitializationCubitTest, StatesCompareByTheFieldsTheirKindLists)
 {
-    EXPECT_EQ(State::inProgress(QStringLiteral("Initializing Firebase"), 0.4), firebaseStage);
-    EXPECT_NE(State::inProgress(QStringLiteral("Initializing Firebase"), 0.5), firebaseStage);
+    EXPECT_EQ(AppInitializationState::inProgress(QStringLiteral("Initializing Firebase"), 0.4), firebaseStage);
+    EXPECT_NE(AppInitializationState::inProgress(QStringLiteral("Initializing Firebase"), 0.5), firebaseStage);
     EXPECT_NE(environmentStage, firebaseStage);
-    EXPECT_EQ(State::failed(QStringLiteral("a"), {}), State::failed(QStringLiteral("b"), {}));
-    EXPECT_NE(State::completed(), State::failed(QStringLiteral("a"), {}));
-    EXPECT_EQ(State {}, State {});
+    EXPECT_EQ(AppInitializationState::failed(QStringLiteral("a"), {}),
+        AppInitializationState::failed(QStringLiteral("b"), {}));
+    EXPECT_NE(AppInitializationState::completed(), AppInitializationState::failed(QStringLiteral("a"), {}));
+    EXPECT_EQ(AppInitializationState {}, AppInitializationState {});
 }
 
 TEST_F(AppInitializationCubitTest, InitializeRunsTheStagesOnce)

@@ -11,7 +11,7 @@
 
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
-using Kind = OptionsState::Kind;
+using OptionsKind = OptionsState::Kind;
 
 namespace
 {
@@ -37,9 +37,9 @@ struct OptionsCubitTest : testing::Test {
     int profileRequests() const { return int(api.server.requests("GET", "/users/profile").size()); }
 };
 
-std::vector<Kind> kinds(const std::vector<OptionsState> &states)
+std::vector<OptionsKind> kinds(const std::vector<OptionsState> &states)
 {
-    std::vector<Kind> found;
+    std::vector<OptionsKind> found;
     for (const OptionsState &state : states)
         found.push_back(state.kind);
     return found;
@@ -52,7 +52,7 @@ TEST_F(OptionsCubitTest, LoadsTheUserAndTheMarketStatusOnce)
     StateRecorder recorder(cubit);
     cubit.initialize();
     awaitIdle(cubit);
-    EXPECT_EQ(kinds(recorder.states()), (std::vector { Kind::Loading, Kind::Loaded }));
+    EXPECT_EQ(kinds(recorder.states()), (std::vector { OptionsKind::Loading, OptionsKind::Loaded }));
     const OptionsState &state = cubit.state();
     EXPECT_TRUE(state.isMarketOpen);
     EXPECT_EQ(state.companiesCount(), 2);
@@ -130,7 +130,7 @@ TEST_F(OptionsCubitTest, AProfileThatCannotBeReadEndsInTheErrorState)
         StateRecorder recorder(cubit);
         cubit.initialize();
         awaitIdle(cubit);
-        EXPECT_EQ(kinds(recorder.states()), (std::vector { Kind::Loading, Kind::Error }));
+        EXPECT_EQ(kinds(recorder.states()), (std::vector { OptionsKind::Loading, OptionsKind::Error }));
         EXPECT_EQ(cubit.state().message, c.message);
         EXPECT_EQ(statusRequests(), 0);
 

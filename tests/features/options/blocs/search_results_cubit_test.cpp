@@ -44,7 +44,7 @@ Json filterRecord(const char *kind, std::optional<bool> enabled = true)
     return record;
 }
 
-QStringList tickersOf(const QList<CompanyRef> &companies)
+QStringList searchResultsTickersOf(const QList<CompanyRef> &companies)
 {
     QStringList tickers;
     for (const CompanyRef &company : companies)
@@ -132,7 +132,7 @@ TEST_F(SearchResultsCubitTest, LoadsTheWatchlistByTickerAndTheEnabledKindsInCata
     awaitIdle(cubit);
 
     const SearchResultsState &state = cubit.state();
-    EXPECT_EQ(tickersOf(state.companies), QStringList({ "AAPL", "MSFT", "amd" }));
+    EXPECT_EQ(searchResultsTickersOf(state.companies), QStringList({ "AAPL", "MSFT", "amd" }));
     EXPECT_EQ(state.userTickers, QStringList({ "MSFT", "AAPL", "amd" }));
     EXPECT_EQ(idsOf(state.userStrategies), QStringList({ "LONG_CALL", "SHORT_PUT", "SHORT_CALL" }));
     ASSERT_TRUE(state.strategyFilterOptions);
@@ -185,7 +185,7 @@ TEST_F(SearchResultsCubitTest, ARunReportsEachCompanyAndItsPhasesInOrder)
     EXPECT_EQ(state.searchFinishedForTickers, QStringList({ "AAA", "BBB", "CCC" }));
     EXPECT_EQ(
         tradeTickers(state.proposedTrades), QStringList(5, "AAA") + QStringList(5, "BBB") + QStringList(5, "CCC"));
-    EXPECT_EQ(tickersOf(state.companiesWithTrades), QStringList({ "AAA", "BBB", "CCC" }));
+    EXPECT_EQ(searchResultsTickersOf(state.companiesWithTrades), QStringList({ "AAA", "BBB", "CCC" }));
     EXPECT_TRUE(state.companyErrors.isEmpty());
     // The lists reached the view company by company: three appends of five rows.
     EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), 15);

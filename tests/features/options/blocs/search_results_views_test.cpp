@@ -35,12 +35,12 @@ StrategyRef kind(const QString &id)
     return StrategyRef(StrategyCatalogue::withId(id));
 }
 
-CompanyRef placeholder(const QString &ticker)
+CompanyRef searchResultsViewsPlaceholder(const QString &ticker)
 {
     return std::make_shared<const Company>(ticker, now(), now(), ticker, ticker);
 }
 
-QStringList idsOf(const QVariantList &items)
+QStringList searchResultsViewsIdsOf(const QVariantList &items)
 {
     QStringList ids;
     for (const QVariant &item : items)
@@ -53,7 +53,7 @@ SearchResultsState searched()
 {
     SearchResultsState state;
     state.userStrategies = { kind("SHORT_PUT"), kind("LONG_CALL"), kind("CREDIT_PUT_SPREAD") };
-    state.companies = { placeholder("AAPL"), placeholder("MSFT") };
+    state.companies = { searchResultsViewsPlaceholder("AAPL"), searchResultsViewsPlaceholder("MSFT") };
     state.proposedTrades
         = { found("AAPL", "SHORT_PUT"), found("AAPL", "LONG_CALL", false), found("MSFT", "SHORT_PUT", {}) };
     state.companiesWithTrades = state.companies;
@@ -68,7 +68,7 @@ TEST(SearchResultsViews, TheStrategiesColumnListsTheKindsOfTheCompanysTrades)
     SearchResultsState state = searched();
     state.selectedCompany = state.companies.at(1);
     state.tradesForSelectedCompany = state.getTradesForCompany(*state.selectedCompany);
-    EXPECT_EQ(idsOf(state.selectedCompanyStrategies()), QStringList { "SHORT_PUT" });
+    EXPECT_EQ(searchResultsViewsIdsOf(state.selectedCompanyStrategies()), QStringList { "SHORT_PUT" });
 
     // A trade that names its strategy matches a kind of that name, whatever its type.
     StrategySettings named;
@@ -76,7 +76,8 @@ TEST(SearchResultsViews, TheStrategiesColumnListsTheKindsOfTheCompanysTrades)
     named.name = QStringLiteral("Bull put");
     state.userStrategies[2] = StrategyRef(StrategyCatalogue::create(QStringLiteral("CREDIT_PUT_SPREAD"), named));
     state.tradesForSelectedCompany->append(found("MSFT", "OTHER", true, QStringLiteral("Bull put")));
-    EXPECT_EQ(idsOf(state.selectedCompanyStrategies()), (QStringList { "SHORT_PUT", "CREDIT_PUT_SPREAD" }));
+    EXPECT_EQ(
+        searchResultsViewsIdsOf(state.selectedCompanyStrategies()), (QStringList { "SHORT_PUT", "CREDIT_PUT_SPREAD" }));
 
     state.tradesForSelectedCompany.reset();
     EXPECT_TRUE(state.selectedCompanyStrategies().isEmpty());
@@ -92,12 +93,12 @@ TEST(SearchResultsViews, TitlesAndCountsNameWhatIsShown)
 
     EXPECT_EQ(state.companiesWithTradesText(), "2 companies with trades");
     EXPECT_EQ(state.totalTradesText(), "3 total trades found");
-    EXPECT_EQ(idsOf(state.strategiesWithTrades()), (QStringList { "SHORT_PUT", "LONG_CALL" }));
+    EXPECT_EQ(searchResultsViewsIdsOf(state.strategiesWithTrades()), (QStringList { "SHORT_PUT", "LONG_CALL" }));
     // Only the best trades: the first count keeps every company with a trade.
     state.shouldShowOnlyBestTrades = true;
     EXPECT_EQ(state.companiesWithTradesText(), "2 companies with trades");
     EXPECT_EQ(state.totalTradesText(), "1 total trades found");
-    EXPECT_EQ(idsOf(state.strategiesWithTrades()), QStringList { "SHORT_PUT" });
+    EXPECT_EQ(searchResultsViewsIdsOf(state.strategiesWithTrades()), QStringList { "SHORT_PUT" });
 }
 
 TEST(SearchResultsViews, TheWideCompaniesColumnShowsOnlyCompaniesWithTradesAfterARun)
@@ -195,7 +196,7 @@ TEST_F(SearchResultsCubitViewsTest, ACompanyOpensTheStrategiesOfItsTrades)
     SearchResultsCubit cubit;
     search(cubit);
     const QVariantMap aapl = cubit.companyStrategiesArguments(QStringLiteral("AAPL"));
-    EXPECT_EQ(idsOf(aapl.value("strategies").toList()), QStringList { "SHORT_PUT" });
+    EXPECT_EQ(searchResultsViewsIdsOf(aapl.value("strategies").toList()), QStringList { "SHORT_PUT" });
     EXPECT_EQ(TradeVariants::fromVariants(aapl.value("trades").toList()).size(), 5);
     const QVariant company = aapl.value("company");
     ASSERT_EQ(company.metaType(), QMetaType::fromType<Company>());
@@ -203,7 +204,7 @@ TEST_F(SearchResultsCubitViewsTest, ACompanyOpensTheStrategiesOfItsTrades)
     EXPECT_EQ(aapl.value("allowShowAll"), QVariant(true));
 
     const QVariantMap msft = cubit.companyStrategiesArguments(QStringLiteral("MSFT"));
-    EXPECT_EQ(idsOf(msft.value("strategies").toList()), (QStringList { "LONG_CALL", "SHORT_PUT" }));
+    EXPECT_EQ(searchResultsViewsIdsOf(msft.value("strategies").toList()), (QStringList { "LONG_CALL", "SHORT_PUT" }));
     EXPECT_TRUE(msft.value("trades").toList().isEmpty());
     EXPECT_TRUE(cubit.companyStrategiesArguments(QStringLiteral("NOPE")).isEmpty());
 

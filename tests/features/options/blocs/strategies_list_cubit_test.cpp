@@ -15,7 +15,7 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-QStringList idsOf(const QList<StrategyItem> &items)
+QStringList strategiesListIdsOf(const QList<StrategyItem> &items)
 {
     QStringList ids;
     for (const StrategyItem &item : items)
@@ -188,10 +188,10 @@ TEST_F(StrategiesListCubitTest, SearchMatchesReadableNamesInAnyCaseOverAllStrate
 {
     // Opened with a list of its own, the search still runs over every searchable strategy.
     open({ { "strategies", StrategyItem::toVariants({ StrategyItem::withId("LONG_CALL") }) } });
-    EXPECT_EQ(idsOf(cubit.state().filteredStrategies), QStringList({ "LONG_CALL" }));
+    EXPECT_EQ(strategiesListIdsOf(cubit.state().filteredStrategies), QStringList({ "LONG_CALL" }));
 
     cubit.searchStrategies("iRoN");
-    EXPECT_EQ(idsOf(cubit.state().filteredStrategies),
+    EXPECT_EQ(strategiesListIdsOf(cubit.state().filteredStrategies),
         QStringList({ "SHORT_IRON_CONDOR", "LONG_IRON_CONDOR", "SHORT_BUTTERFLY", "LONG_BUTTERFLY" }));
     EXPECT_EQ(cubit.state().searchText(), "iRoN");
     cubit.searchStrategies("no such strategy");

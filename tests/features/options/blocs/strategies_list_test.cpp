@@ -18,7 +18,7 @@ Trade tradeOf(std::optional<QString> type, std::optional<QString> name = std::nu
     return trade;
 }
 
-QStringList idsOf(const QList<StrategyItem> &items)
+QStringList listWidgetIdsOf(const QList<StrategyItem> &items)
 {
     QStringList ids;
     for (const StrategyItem &item : items)
@@ -26,7 +26,7 @@ QStringList idsOf(const QList<StrategyItem> &items)
     return ids;
 }
 
-StrategyItem kind(const char *id)
+StrategyItem strategiesListKind(const char *id)
 {
     return StrategyItem::withId(QString::fromLatin1(id));
 }
@@ -45,25 +45,28 @@ StrategyItem withFlags(bool bullish, bool bearish, bool neutral)
 TEST(StrategySorter, SelectedThenWithTradesThenByReadableName)
 {
     // Readable names: Long Call, Long Put, Short Naked Call, Short Naked Put.
-    const QList<StrategyItem> strategies { kind("SHORT_PUT"), kind("LONG_PUT"), kind("SHORT_CALL"), kind("LONG_CALL") };
+    const QList<StrategyItem> strategies { strategiesListKind("SHORT_PUT"),
+        strategiesListKind("LONG_PUT"),
+        strategiesListKind("SHORT_CALL"),
+        strategiesListKind("LONG_CALL") };
     const QList<Trade> trades { tradeOf(QStringLiteral("SHORT_CALL")),
         tradeOf(std::nullopt, QStringLiteral("LONG_PUT")) };
 
-    EXPECT_EQ(idsOf(StrategySorter::sortStrategies(strategies, {}, {})),
+    EXPECT_EQ(listWidgetIdsOf(StrategySorter::sortStrategies(strategies, {}, {})),
         QStringList({ "LONG_CALL", "LONG_PUT", "SHORT_CALL", "SHORT_PUT" }));
     // A strategyName equal to the id also counts as a trade of the strategy.
-    EXPECT_EQ(idsOf(StrategySorter::sortStrategies(strategies, trades, {})),
+    EXPECT_EQ(listWidgetIdsOf(StrategySorter::sortStrategies(strategies, trades, {})),
         QStringList({ "LONG_PUT", "SHORT_CALL", "LONG_CALL", "SHORT_PUT" }));
     // A selected strategy without trades comes before unselected ones with trades.
-    EXPECT_EQ(idsOf(StrategySorter::sortStrategies(strategies, trades, { "SHORT_PUT" })),
+    EXPECT_EQ(listWidgetIdsOf(StrategySorter::sortStrategies(strategies, trades, { "SHORT_PUT" })),
         QStringList({ "SHORT_PUT", "LONG_PUT", "SHORT_CALL", "LONG_CALL" }));
     // The input is left alone.
-    EXPECT_EQ(idsOf(strategies), QStringList({ "SHORT_PUT", "LONG_PUT", "SHORT_CALL", "LONG_CALL" }));
+    EXPECT_EQ(listWidgetIdsOf(strategies), QStringList({ "SHORT_PUT", "LONG_PUT", "SHORT_CALL", "LONG_CALL" }));
 }
 
 TEST(StrategySorter, ATradeNamedLikeTheStrategyCountsOnlyInTheSelectableList)
 {
-    const StrategyItem shortPut = kind("SHORT_PUT");
+    const StrategyItem shortPut = strategiesListKind("SHORT_PUT");
     ASSERT_EQ(shortPut.readableName(), "Short Naked Put");
     const QList<Trade> trades { tradeOf(QStringLiteral("OTHER"), QStringLiteral("Short Naked Put")),
         tradeOf(QStringLiteral("SHORT_PUT")),
@@ -72,7 +75,8 @@ TEST(StrategySorter, ATradeNamedLikeTheStrategyCountsOnlyInTheSelectableList)
     EXPECT_EQ(StrategySorter::tradesByTypeOrName(shortPut, trades).size(), 2);
     EXPECT_EQ(StrategySorter::tradesByType(shortPut, trades).size(), 1);
     // Not sorted among the strategies with trades: the sorter compares strategyName with the id.
-    EXPECT_EQ(idsOf(StrategySorter::sortStrategies({ kind("LONG_PUT"), shortPut }, { trades[0] }, {})),
+    EXPECT_EQ(listWidgetIdsOf(
+                  StrategySorter::sortStrategies({ strategiesListKind("LONG_PUT"), shortPut }, { trades[0] }, {})),
         QStringList({ "LONG_PUT", "SHORT_PUT" }));
 }
 
@@ -89,7 +93,7 @@ TEST(StrategyItem, OutlookFromTheFlags)
     EXPECT_EQ(withFlags(true, true, true).outlook(), "Neutral to Bullish");
     EXPECT_EQ(withFlags(false, false, false).outlook(), "N/A");
     EXPECT_EQ(StrategyItem().outlook(), "N/A");
-    EXPECT_EQ(kind("LONG_CALL").graphImage(), "assets/strategies/LONG_CALL.png");
+    EXPECT_EQ(strategiesListKind("LONG_CALL").graphImage(), "assets/strategies/LONG_CALL.png");
 }
 
 TEST(StrategySelectionManager, TogglesReportThenNotifyAndKeepSelectionOrder)
@@ -102,8 +106,8 @@ TEST(StrategySelectionManager, TogglesReportThenNotifyAndKeepSelectionOrder)
     });
     QObject::connect(&keeper, &StrategySelectionManager::changed, [&] { events << "changed"; });
 
-    keeper.toggleSelection(kind("SHORT_PUT"));
-    keeper.toggleSelection(kind("LONG_CALL"));
+    keeper.toggleSelection(strategiesListKind("SHORT_PUT"));
+    keeper.toggleSelection(strategiesListKind("LONG_CALL"));
     keeper.toggleSelection(StrategyItem()); // no id: nothing
     EXPECT_EQ(events, QStringList({ "toggled SHORT_PUT", "changed", "toggled LONG_CALL", "changed" }));
     EXPECT_EQ(keeper.selectedIds(), QStringList { "SHORT_PUT" });
@@ -118,14 +122,14 @@ TEST(StrategiesListWidgetCubit, StartsLoadedAndPublishesOnlyANewOrder)
     EXPECT_TRUE(cubit.state().sortedStrategies.isEmpty());
     QSignalSpy published(&cubit, &StateHolder::stateChanged);
 
-    const QList<StrategyItem> strategies { kind("SHORT_PUT"), kind("LONG_CALL") };
+    const QList<StrategyItem> strategies { strategiesListKind("SHORT_PUT"), strategiesListKind("LONG_CALL") };
     // Selected ids do not matter to this list's callers; the rule is the sorter's.
     cubit.sortStrategies(strategies, { tradeOf(QStringLiteral("SHORT_PUT")) }, {});
-    EXPECT_EQ(idsOf(cubit.state().sortedStrategies), QStringList({ "SHORT_PUT", "LONG_CALL" }));
+    EXPECT_EQ(listWidgetIdsOf(cubit.state().sortedStrategies), QStringList({ "SHORT_PUT", "LONG_CALL" }));
     cubit.sortStrategies(strategies, { tradeOf(QStringLiteral("SHORT_PUT")) }, {});
     EXPECT_EQ(published.count(), 1);
     cubit.sortStrategies(strategies, {}, {});
-    EXPECT_EQ(idsOf(cubit.state().sortedStrategies), QStringList({ "LONG_CALL", "SHORT_PUT" }));
+    EXPECT_EQ(listWidgetIdsOf(cubit.state().sortedStrategies), QStringList({ "LONG_CALL", "SHORT_PUT" }));
 }
 
 TEST(StrategiesListWidgetCubit, ToggleSelectionPublishesBeforeReporting)
@@ -135,10 +139,10 @@ TEST(StrategiesListWidgetCubit, ToggleSelectionPublishesBeforeReporting)
     QObject::connect(&cubit, &StrategiesListWidgetCubit::selectionChanged, [&](const StrategyItem &) {
         seenSelection = cubit.state().selectedStrategyIds;
     });
-    cubit.toggleSelection(kind("SHORT_PUT"));
+    cubit.toggleSelection(strategiesListKind("SHORT_PUT"));
     EXPECT_EQ(seenSelection, QStringList { "SHORT_PUT" });
     EXPECT_TRUE(cubit.isSelected("SHORT_PUT"));
-    cubit.toggleSelection(kind("SHORT_PUT"));
+    cubit.toggleSelection(strategiesListKind("SHORT_PUT"));
     EXPECT_FALSE(cubit.isSelected("SHORT_PUT"));
     EXPECT_FALSE(cubit.isSelected(""));
 }
@@ -150,7 +154,7 @@ TEST(StrategyCellCubit, LoadsOnceAndFollowsTheCheckBox)
     EXPECT_FALSE(cubit.state().isLoaded());
 
     const QVariantList trades { QVariant::fromValue(tradeOf(QStringLiteral("SHORT_PUT"))), QVariant(42) };
-    cubit.initialize(kind("SHORT_PUT"), trades, false, true, true, true, false);
+    cubit.initialize(strategiesListKind("SHORT_PUT"), trades, false, true, true, true, false);
     ASSERT_TRUE(cubit.state().isLoaded());
     EXPECT_EQ(cubit.state().tradeCount, 1);
     EXPECT_EQ(cubit.state().tradeCountText(), "Trades: 1");

@@ -14,7 +14,7 @@ using Reply = TestServer::Reply;
 
 namespace
 {
-const QString path = QStringLiteral("/trading/strategy-filters/SHORT_PUT");
+const QString strategyFilterOptionsPath = QStringLiteral("/trading/strategy-filters/SHORT_PUT");
 
 Json serverSet()
 {
@@ -37,8 +37,8 @@ struct StrategyFilterOptionsCubitTest : testing::Test {
 
     StrategyFilterOptionsCubitTest()
     {
-        api.server.on("GET", path, Reply::data(serverSet()));
-        api.server.on("PUT", path, Reply::data({ { "data", serverSet() } }));
+        api.server.on("GET", strategyFilterOptionsPath, Reply::data(serverSet()));
+        api.server.on("PUT", strategyFilterOptionsPath, Reply::data({ { "data", serverSet() } }));
     }
 
     void load()
@@ -80,7 +80,7 @@ TEST_F(StrategyFilterOptionsCubitTest, StartFailuresAreErrorsThatStay)
     cubit.init("FOO");
     EXPECT_EQ(cubit.state().message, "Strategy not found: FOO");
     EXPECT_EQ(cubit.state().code, "STRATEGY_NOT_FOUND");
-    api.server.on("GET", path, Reply::error(500, "INTERNAL", "down"));
+    api.server.on("GET", strategyFilterOptionsPath, Reply::error(500, "INTERNAL", "down"));
     cubit.init("SHORT_PUT");
     awaitIdle(cubit);
     EXPECT_EQ(cubit.state().message, "Failed to load filter options");
@@ -131,7 +131,7 @@ TEST_F(StrategyFilterOptionsCubitTest, AnInvalidSetIsNotSavedAndTheEditsComeBack
     awaitCondition([&] { return cubit.state().isLoaded(); });
     EXPECT_EQ(set().maxDte, 10);
     EXPECT_TRUE(cubit.state().hasUnsavedChanges);
-    EXPECT_TRUE(api.server.requests("PUT", path).isEmpty());
+    EXPECT_TRUE(api.server.requests("PUT", strategyFilterOptionsPath).isEmpty());
 }
 
 TEST_F(StrategyFilterOptionsCubitTest, SaveSendsTheServerFormThenAsksTheScreenToClose)
@@ -146,7 +146,7 @@ TEST_F(StrategyFilterOptionsCubitTest, SaveSendsTheServerFormThenAsksTheScreenTo
     EXPECT_FALSE(cubit.state().canSave());
     awaitCondition([&] { return cubit.state().isSaved(); });
 
-    EXPECT_EQ(api.server.requests("PUT", path).at(0).json(), expected);
+    EXPECT_EQ(api.server.requests("PUT", strategyFilterOptionsPath).at(0).json(), expected);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0][0], "Filter options saved successfully");
     EXPECT_EQ(events.named("Strategy Filter Options Saved").at(0).value("strategyId"), "SHORT_PUT");
@@ -162,7 +162,7 @@ TEST_F(StrategyFilterOptionsCubitTest, SaveSendsTheServerFormThenAsksTheScreenTo
 TEST_F(StrategyFilterOptionsCubitTest, AFailedSaveShowsForTwoSecondsThenTheEditsCanBeSavedAgain)
 {
     load();
-    api.server.on("PUT", path, Reply::error(500, "INTERNAL", "down"));
+    api.server.on("PUT", strategyFilterOptionsPath, Reply::error(500, "INTERNAL", "down"));
     cubit.updateValue("maxMargin", Json(3000.0));
     cubit.saveStrategyFilterOptions();
     awaitCondition([&] { return cubit.state().isError(); });
@@ -184,12 +184,12 @@ TEST_F(StrategyFilterOptionsCubitTest, ResetFillsTheDefaultsAndSendsNothing)
     EXPECT_EQ(set().minDelta, defaults.minDelta);
     EXPECT_EQ(set().id, "f-1");
     EXPECT_TRUE(cubit.state().validationErrors.isEmpty());
-    EXPECT_TRUE(api.server.requests("PUT", path).isEmpty());
+    EXPECT_TRUE(api.server.requests("PUT", strategyFilterOptionsPath).isEmpty());
 
     // A stored set equal to the defaults: a reset leaves nothing to save.
     Json stored = defaults.toJson();
     stored["id"] = "f-1";
-    api.server.on("GET", path, Reply::data(stored));
+    api.server.on("GET", strategyFilterOptionsPath, Reply::data(stored));
     StrategyFilterOptionsCubit fresh { waits.sleeper() };
     api.environment.prefs().clear();
     fresh.init("SHORT_PUT");
@@ -201,7 +201,7 @@ TEST_F(StrategyFilterOptionsCubitTest, ResetFillsTheDefaultsAndSendsNothing)
 
 TEST_F(StrategyFilterOptionsCubitTest, DestroyedWhileLoading)
 {
-    api.server.on("GET", path, Reply::data(serverSet()).after(200ms));
+    api.server.on("GET", strategyFilterOptionsPath, Reply::data(serverSet()).after(200ms));
     auto doomed = std::make_unique<StrategyFilterOptionsCubit>(waits.sleeper());
     doomed->init("SHORT_PUT");
     doomed.reset();

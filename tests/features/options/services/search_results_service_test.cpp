@@ -51,7 +51,7 @@ template <typename... Parts> std::vector<Option> join(Parts... parts)
     return all;
 }
 
-Company placeholder(const QString &ticker)
+Company searchResultsPlaceholder(const QString &ticker)
 {
     return Company(ticker, now(), now(), ticker, ticker);
 }
@@ -141,7 +141,7 @@ TEST_F(SearchResultsServiceTest, WithoutFilterSetsTheKindsDefaultsFindTheTrade)
 TEST_F(SearchResultsServiceTest, APricelessCompanyTakesItsPriceFromTheChain)
 {
     serveChain("ACME", chainJson(puts()));
-    const Search priced = search(placeholder("ACME"), { "SHORT_PUT" });
+    const Search priced = search(searchResultsPlaceholder("ACME"), { "SHORT_PUT" });
     ASSERT_EQ(priced.result.trades.size(), 5u);
     ASSERT_TRUE(priced.result.trades[0].company);
     EXPECT_EQ(priced.result.trades[0].company->currentMid, 100.0);
@@ -151,12 +151,12 @@ TEST_F(SearchResultsServiceTest, APricelessCompanyTakesItsPriceFromTheChain)
     for (Option &option : unpriced)
         option.underlyingPrice = 0;
     serveChain("NOPX", chainJson(unpriced));
-    const Search none = search(placeholder("NOPX"), { "SHORT_PUT" });
+    const Search none = search(searchResultsPlaceholder("NOPX"), { "SHORT_PUT" });
     EXPECT_TRUE(none.result.trades.empty());
     EXPECT_TRUE(none.result.error && none.result.error->contains("NOPX"))
         << none.result.error.value_or(QString()).toStdString();
     // The next company is searched as usual.
-    EXPECT_EQ(search(placeholder("ACME"), { "SHORT_PUT" }).result.trades.size(), 5u);
+    EXPECT_EQ(search(searchResultsPlaceholder("ACME"), { "SHORT_PUT" }).result.trades.size(), 5u);
 }
 
 // The short calls fail on a call whose own expiration no clock can hold; the short puts are kept.

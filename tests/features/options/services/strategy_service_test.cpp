@@ -18,7 +18,7 @@ namespace
 const QString allKey = QStringLiteral("strategy_filter_options_v2_all");
 const QString listPath = QStringLiteral("/trading/strategy-filters");
 
-Json serverSet(const std::string &kind, double minDelta)
+Json strategyServerSet(const std::string &kind, double minDelta)
 {
     return { { "id", "f-" + kind },
         { "userId", "u-1" },
@@ -50,7 +50,7 @@ struct StrategyServiceTest : testing::Test {
     // Caches the list answer (SHORT_PUT at minDelta) at the current time.
     void cacheList(double minDelta)
     {
-        api.server.on("GET", listPath, Reply::data(Json::array({ serverSet("SHORT_PUT", minDelta) })));
+        api.server.on("GET", listPath, Reply::data(Json::array({ strategyServerSet("SHORT_PUT", minDelta) })));
         awaitTask(StrategyService().getAll());
     }
 };
@@ -62,7 +62,7 @@ TEST_F(StrategyServiceTest, AFreshCopyAnswersAndAStaleOneStandsInWhenTheServerFa
     ASSERT_EQ(listRequests(), 1);
 
     at(23h);
-    api.server.on("GET", listPath, Reply::data(Json::array({ serverSet("SHORT_PUT", 0.4) })));
+    api.server.on("GET", listPath, Reply::data(Json::array({ strategyServerSet("SHORT_PUT", 0.4) })));
     EXPECT_EQ(minDeltaOf(awaitTask(StrategyService().getAll()), "SHORT_PUT"), 0.3);
     EXPECT_EQ(listRequests(), 1);
 
@@ -72,7 +72,7 @@ TEST_F(StrategyServiceTest, AFreshCopyAnswersAndAStaleOneStandsInWhenTheServerFa
     EXPECT_EQ(listRequests(), 5); // four attempts
     EXPECT_TRUE(console.lines().filter("[E] Error loading all strategy filter options: ").size() == 1);
 
-    api.server.on("GET", listPath, Reply::data(Json::array({ serverSet("SHORT_PUT", 0.4) })));
+    api.server.on("GET", listPath, Reply::data(Json::array({ strategyServerSet("SHORT_PUT", 0.4) })));
     EXPECT_EQ(minDeltaOf(awaitTask(StrategyService().getAll()), "SHORT_PUT"), 0.4);
 }
 
@@ -80,7 +80,7 @@ TEST_F(StrategyServiceTest, AnotherUsersCopyIsNeitherFreshNorAFallback)
 {
     cacheList(0.3);
     signInAs("u-2");
-    api.server.on("GET", listPath, Reply::data(Json::array({ serverSet("SHORT_PUT", 0.45) })));
+    api.server.on("GET", listPath, Reply::data(Json::array({ strategyServerSet("SHORT_PUT", 0.45) })));
     EXPECT_EQ(minDeltaOf(awaitTask(StrategyService().getAll()), "SHORT_PUT"), 0.45);
     EXPECT_EQ(listRequests(), 2);
 
@@ -93,7 +93,7 @@ TEST_F(StrategyServiceTest, ACorruptCopyIsDroppedNeverUsed)
 {
     cacheList(0.3);
     api.environment.prefs().setString(allKey, QStringLiteral("{\"SHORT_PUT\": {\"id\": 5}"));
-    api.server.on("GET", listPath, Reply::data(Json::array({ serverSet("SHORT_PUT", 0.35) })));
+    api.server.on("GET", listPath, Reply::data(Json::array({ strategyServerSet("SHORT_PUT", 0.35) })));
     EXPECT_EQ(minDeltaOf(awaitTask(StrategyService().getAll()), "SHORT_PUT"), 0.35);
     EXPECT_EQ(listRequests(), 2);
     EXPECT_EQ(minDeltaOf(awaitTask(StrategyService().getAll()), "SHORT_PUT"), 0.35); // rewritten
@@ -110,8 +110,9 @@ TEST_F(StrategyServiceTest, TheLaterSetOfAKindWinsAndAWrongShapeFailsWithoutACop
 {
     api.server.on("GET",
         listPath,
-        Reply::data(
-            Json::array({ serverSet("SHORT_PUT", 0.3), serverSet("LONG_CALL", 0.5), serverSet("SHORT_PUT", 0.35) })));
+        Reply::data(Json::array({ strategyServerSet("SHORT_PUT", 0.3),
+            strategyServerSet("LONG_CALL", 0.5),
+            strategyServerSet("SHORT_PUT", 0.35) })));
     const StrategyFilterMap sets = awaitTask(StrategyService().getAll());
     EXPECT_EQ(sets.size(), 2u);
     EXPECT_EQ(minDeltaOf(sets, "SHORT_PUT"), 0.35);
@@ -134,7 +135,7 @@ TEST_F(StrategyServiceTest, NoCopyAndNoServerIsTheClientsError)
 TEST_F(StrategyServiceTest, OneKindsSetIsKeptApartFromTheList)
 {
     const QString path = QStringLiteral("/trading/strategy-filters/SHORT_CALL");
-    api.server.on("GET", path, Reply::data(serverSet("SHORT_CALL", 0.3)));
+    api.server.on("GET", path, Reply::data(strategyServerSet("SHORT_CALL", 0.3)));
     EXPECT_EQ(awaitTask(StrategyService().loadStrategyFilterOptionsById(QStringLiteral("SHORT_CALL"))).minDelta, 0.3);
     at(23h);
     EXPECT_EQ(awaitTask(StrategyService().loadStrategyFilterOptionsById(QStringLiteral("SHORT_CALL"))).minDelta, 0.3);
@@ -151,7 +152,7 @@ TEST_F(StrategyServiceTest, AnUpdateKeepsTheSavedSetAndMakesTheListFetchAgain)
 {
     cacheList(0.3);
     const QString path = QStringLiteral("/trading/strategy-filters/SHORT_PUT");
-    api.server.on("PUT", path, Reply::data({ { "data", serverSet("SHORT_PUT", 0.28) } }));
+    api.server.on("PUT", path, Reply::data({ { "data", strategyServerSet("SHORT_PUT", 0.28) } }));
     StrategyFilterOption edited = StrategyFilterOption::withDefaults(QStringLiteral("SHORT_PUT"));
     edited.minDelta = 0.28;
     const StrategyFilterOption saved
@@ -162,7 +163,7 @@ TEST_F(StrategyServiceTest, AnUpdateKeepsTheSavedSetAndMakesTheListFetchAgain)
     EXPECT_EQ(awaitTask(StrategyService().loadStrategyFilterOptionsById(QStringLiteral("SHORT_PUT"))).minDelta, 0.28);
     EXPECT_TRUE(api.server.requests("GET", path).isEmpty());
 
-    api.server.on("GET", listPath, Reply::data(Json::array({ serverSet("SHORT_PUT", 0.28) })));
+    api.server.on("GET", listPath, Reply::data(Json::array({ strategyServerSet("SHORT_PUT", 0.28) })));
     EXPECT_EQ(minDeltaOf(awaitTask(StrategyService().getAll()), "SHORT_PUT"), 0.28);
     EXPECT_EQ(listRequests(), 2);
 

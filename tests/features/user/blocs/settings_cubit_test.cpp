@@ -15,7 +15,7 @@
 
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
-using Kind = SettingsState::Kind;
+using SettingsKind = SettingsState::Kind;
 
 namespace
 {
@@ -24,7 +24,7 @@ const Json freshJson { { "id", "u1" },
     { "watchlist", Json::array({ "AAPL", "MSFT", "SPY" }) },
     { "strategyFilters", { { "BULL_PUT", { { "enabled", true } } }, { "IRON_CONDOR", { { "enabled", false } } } } } };
 
-QStringList values(const SettingsState &state)
+QStringList settingsValues(const SettingsState &state)
 {
     QStringList result;
     for (const SettingsEntry &entry : state.entries)
@@ -33,13 +33,13 @@ QStringList values(const SettingsState &state)
 }
 
 // Collects the addresses the app asks the desktop to open.
-class UrlCatcher : public QObject
+class SettingsUrlCatcher : public QObject
 {
     Q_OBJECT
 
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    SettingsUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~SettingsUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
 
     QList<QUrl> opened;
 
@@ -72,11 +72,11 @@ TEST_F(SettingsCubitTest, TheStoredCountsShowAtOnceThenTheServers)
 
     cubit.initialize();
     ASSERT_EQ(recorder.states().size(), 2);
-    EXPECT_EQ(recorder.states()[0].kind, Kind::Loading);
-    EXPECT_EQ(values(recorder.states()[1]), (QStringList { "1", "0", "", "", "", "" }));
+    EXPECT_EQ(recorder.states()[0].kind, SettingsKind::Loading);
+    EXPECT_EQ(settingsValues(recorder.states()[1]), (QStringList { "1", "0", "", "", "", "" }));
     awaitIdle(cubit);
 
-    EXPECT_EQ(values(cubit.state()), (QStringList { "3", "1", "", "", "", "" }));
+    EXPECT_EQ(settingsValues(cubit.state()), (QStringList { "3", "1", "", "", "", "" }));
     EXPECT_EQ(cubit.state().userJson.at("id"), "u1");
     EXPECT_EQ(me.user()->watchlist.size(), 3);
     const QList<QVariantMap> opens = events.named(QStringLiteral("Screen Open"));
@@ -106,15 +106,15 @@ TEST_F(SettingsCubitTest, WithoutAStoredUserCountsAreZeroUntilTheServerAnswers)
 {
     api.server.on("GET", "/users/profile", Reply::data({ { "id", "u1" } }).after(100ms));
     cubit.updateUserData();
-    EXPECT_EQ(values(cubit.state()), (QStringList { "0", "0", "", "", "", "" }));
+    EXPECT_EQ(settingsValues(cubit.state()), (QStringList { "0", "0", "", "", "", "" }));
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, Kind::Loaded);
+    EXPECT_EQ(cubit.state().kind, SettingsKind::Loaded);
 
     awaitTask(UserStorageHelper::clearUserData()); // the answer was stored
     api.server.on("GET", "/users/profile", Reply::error(401, "UNAUTHORIZED", "Token expired"));
     cubit.updateUserData();
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, Kind::Error);
+    EXPECT_EQ(cubit.state().kind, SettingsKind::Error);
     EXPECT_EQ(cubit.state().message, QStringLiteral("Exception: Token expired"));
 }
 
@@ -124,13 +124,13 @@ TEST_F(SettingsCubitTest, AFailedReadKeepsTheStoredUsersEntries)
     api.server.on("GET", "/users/profile", Reply::error(500, "SERVER_ERROR", "Down"));
     cubit.updateUserData();
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, Kind::Loaded);
-    EXPECT_EQ(values(cubit.state()).first(), QStringLiteral("1"));
+    EXPECT_EQ(cubit.state().kind, SettingsKind::Loaded);
+    EXPECT_EQ(settingsValues(cubit.state()).first(), QStringLiteral("1"));
 }
 
 TEST_F(SettingsCubitTest, EachEntryLeadsWhereItSays)
 {
-    UrlCatcher browser;
+    SettingsUrlCatcher browser;
     QSignalSpy navigation(&cubit, &SettingsCubit::navigationRequested);
     QSignalSpy confirmation(&cubit, &SettingsCubit::deleteConfirmationRequested);
     cubit.tap(QStringLiteral("🏦 Companies")); // nothing before the entries show
@@ -179,7 +179,7 @@ TEST_F(SettingsCubitTest, DeletingEndsSignedOutOrFailsKeepingTheData)
     api.server.on("DELETE", "/users/profile", Reply::error(500, "SERVER_ERROR", "Down"));
     cubit.deleteAccount();
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, Kind::Error);
+    EXPECT_EQ(cubit.state().kind, SettingsKind::Error);
     EXPECT_EQ(cubit.state().message, QStringLiteral("Failed to delete account"));
     EXPECT_TRUE(UserStorageHelper::getLocalUserData());
     EXPECT_TRUE(signedOut.isEmpty());

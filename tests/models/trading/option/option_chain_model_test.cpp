@@ -20,7 +20,7 @@ Json optionJson(const std::string &id, double strike, const std::string &side = 
     };
 }
 
-Option option(const QString &id, double strike)
+Option optionChainModelOption(const QString &id, double strike)
 {
     Option o;
     o.optionId = id;
@@ -193,9 +193,9 @@ TEST(OptionChainModel, LargeAndOddlyKeyedSidesBuildInOrder)
 TEST(OptionChainModel, StrikesComeFromTheOptionsEachOnce)
 {
     OptionChain chain;
-    Option odd = option("odd", 102.5); // the server filed it under 100
-    chain.setOptions(expiry, "call", 100, { option("a", 100), odd, option("b", 100) });
-    chain.setOptions(expiry, "call", 105, { option("c", 105), option("d", 105) });
+    Option odd = optionChainModelOption("odd", 102.5); // the server filed it under 100
+    chain.setOptions(expiry, "call", 100, { optionChainModelOption("a", 100), odd, optionChainModelOption("b", 100) });
+    chain.setOptions(expiry, "call", 105, { optionChainModelOption("c", 105), optionChainModelOption("d", 105) });
     chain.setOptions(expiry, "call", 110, {});
     EXPECT_EQ(
         toVector(chain.strikesForExpirationAndSide(expiry, u"call")), (std::vector<double> { 100.0, 102.5, 105.0 }));
@@ -208,10 +208,13 @@ TEST(OptionChainModel, StrikesComeFromTheOptionsEachOnce)
 TEST(OptionChainModel, ReplacingAStrikeKeepsLaterLookupsRight)
 {
     OptionChain chain;
-    chain.setOptions(expiry, "put", 90, { option("a", 90) });
-    chain.setOptions(expiry, "put", 95, { option("b", 95) });
-    chain.setOptions(expiry, "put", 100, { option("c", 100) });
-    chain.setOptions(expiry, "put", 95, { option("x", 95), option("y", 96), option("z", 94) });
+    chain.setOptions(expiry, "put", 90, { optionChainModelOption("a", 90) });
+    chain.setOptions(expiry, "put", 95, { optionChainModelOption("b", 95) });
+    chain.setOptions(expiry, "put", 100, { optionChainModelOption("c", 100) });
+    chain.setOptions(expiry,
+        "put",
+        95,
+        { optionChainModelOption("x", 95), optionChainModelOption("y", 96), optionChainModelOption("z", 94) });
     const OptionChainSide *put = chain.findSide(expiry, u"put");
     EXPECT_EQ(idsOf(put->options()), (std::vector<QString> { "a", "x", "y", "z", "c" }));
     EXPECT_EQ(idsOf(put->optionsAtStrike(100)), std::vector<QString> { "c" });
@@ -222,8 +225,8 @@ TEST(OptionChainModel, ReplacingAStrikeKeepsLaterLookupsRight)
 TEST(OptionChainModel, ClosestOptionToPrice)
 {
     OptionChain chain;
-    chain.setOptions(expiry, "call", 100, { option("100", 100) });
-    chain.setOptions(expiry, "call", 105, { option("105a", 105), option("105b", 105) });
+    chain.setOptions(expiry, "call", 100, { optionChainModelOption("100", 100) });
+    chain.setOptions(expiry, "call", 105, { optionChainModelOption("105a", 105), optionChainModelOption("105b", 105) });
     struct Case {
         double price;
         const char *expected;
@@ -253,10 +256,10 @@ TEST(OptionChainModel, ClosestOptionIsTheSameWhateverTheStrikeOrder)
     const double strikes[] = { 90, 95, 95, 97.5, 100, 100, 100, 102.5, 110 };
     OptionChain bisected;
     OptionChain walked;
-    walked.setOptions(expiry, "put", -1, { option("nan", std::numeric_limits<double>::quiet_NaN()) });
+    walked.setOptions(expiry, "put", -1, { optionChainModelOption("nan", std::numeric_limits<double>::quiet_NaN()) });
     for (size_t i = 0; i < std::size(strikes); ++i) {
-        bisected.setOptions(expiry, "put", double(i), { option(QString::number(i), strikes[i]) });
-        walked.setOptions(expiry, "put", double(i), { option(QString::number(i), strikes[i]) });
+        bisected.setOptions(expiry, "put", double(i), { optionChainModelOption(QString::number(i), strikes[i]) });
+        walked.setOptions(expiry, "put", double(i), { optionChainModelOption(QString::number(i), strikes[i]) });
     }
     for (double price = 85; price <= 115; price += 0.25) {
         const Option *fast = bisected.closestOptionToPrice(u"put", expiry, price);
@@ -284,8 +287,9 @@ TEST(OptionChainModel, IsAroundNeutralSpread)
         { 99, 100, 100, 100, false },
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(
-            OptionChain::isAroundNeutralSpread(option("l", c.lower), option("h", c.higher), c.atm, c.price), c.expected)
+        EXPECT_EQ(OptionChain::isAroundNeutralSpread(
+                      optionChainModelOption("l", c.lower), optionChainModelOption("h", c.higher), c.atm, c.price),
+            c.expected)
             << c.lower << " " << c.higher << " " << c.atm << " " << c.price;
     }
 }

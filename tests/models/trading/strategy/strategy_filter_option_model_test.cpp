@@ -14,7 +14,7 @@ Json minimalOption()
     return { { "id", "o1" }, { "strategyType", "SHORT_PUT" } };
 }
 
-Json with(Json json, const Json &changes)
+Json strategyFilterOptionModelWith(Json json, const Json &changes)
 {
     json.merge_patch(changes);
     return json;
@@ -186,8 +186,8 @@ TEST(StrategyFilterOption, ServerFormHoldsExactlyTheThirtyKeys)
 
 TEST(StrategyFilterOption, ConvertsIntegersButRejectsWrongTypes)
 {
-    const auto option
-        = StrategyFilterOption::fromJson(with(minimalOption(), { { "maxMargin", 1500 }, { "minIv", 0 } }));
+    const auto option = StrategyFilterOption::fromJson(
+        strategyFilterOptionModelWith(minimalOption(), { { "maxMargin", 1500 }, { "minIv", 0 } }));
     EXPECT_EQ(option.maxMargin, 1500.0);
     EXPECT_EQ(option.minIv, 0.0);
 
@@ -195,18 +195,18 @@ TEST(StrategyFilterOption, ConvertsIntegersButRejectsWrongTypes)
         { { "strategyType", "SHORT_PUT" } },
         { { "id", "o1" } },
         { { "id", "o1" }, { "strategyId", 3 }, { "strategyType", "SHORT_PUT" } },
-        with(minimalOption(), { { "minVolume", 50.0 } }),
-        with(minimalOption(), { { "minDTE", "30" } }),
-        with(minimalOption(), { { "maxMargin", "1500" } }),
-        with(minimalOption(), { { "maxIv", false } }),
-        with(minimalOption(), { { "minRoi", Json::array() } }),
-        with(minimalOption(), { { "isActive", "yes" } }),
-        with(minimalOption(), { { "enabled", 0 } }),
-        with(minimalOption(), { { "metadata", Json::array({ 1 }) } }),
-        with(minimalOption(), { { "userId", 12 } }),
-        with(minimalOption(), { { "name", true } }),
-        with(minimalOption(), { { "hasExpirationOption", "false" } }),
-        with(minimalOption(), { { "profitTargetPercent", "50" } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "minVolume", 50.0 } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "minDTE", "30" } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "maxMargin", "1500" } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "maxIv", false } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "minRoi", Json::array() } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "isActive", "yes" } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "enabled", 0 } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "metadata", Json::array({ 1 }) } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "userId", 12 } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "name", true } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "hasExpirationOption", "false" } }),
+        strategyFilterOptionModelWith(minimalOption(), { { "profitTargetPercent", "50" } }),
     };
     for (const Json &json : cases)
         EXPECT_THROW(StrategyFilterOption::fromJson(json), TypeError) << json.dump();
