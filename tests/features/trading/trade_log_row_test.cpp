@@ -35,7 +35,7 @@ TEST(TradeLogRow, ShowsTheActionTheFiguresAndTheirAbsence)
     EXPECT_EQ(buy.notes, "");
     EXPECT_EQ(buy.total, "$50.00");
     EXPECT_EQ(buy.net, "$50.00");
-    EXPECT_EQ(TradeLogRow::of(entry({ { "action", "buy" }, { "commission", 1.5 } })).net, "$51.50");
+    EXPECT_EQ(TradeLogRow::of(tradeLogRowEntry({ { "action", "buy" }, { "commission", 1.5 } })).net, "$51.50");
 
     const TradeLogRow sell = TradeLogRow::of(
         tradeLogRowEntry({ { "action", "sell_to_close" }, { "commission", 1.5 }, { "notes", "trim" } }));

@@ -141,7 +141,7 @@ TEST(TreemapColorMapper, TextsTakeTheColourThatStandsOutFromTheirTile)
         EXPECT_EQ(TreemapColorMapper::captionOn(tile).rgb(), text.rgb()) << change;
         EXPECT_EQ(TreemapColorMapper::captionOn(tile).alpha(), 222) << change;
     }
-    EXPECT_EQ(TreemapDetailLevel::create(company("DOWN", 1e9, "Tech", -0.06), 1e9).textColor, QColor(Qt::white));
+    EXPECT_EQ(TreemapDetailLevel::create(treemapCompany("DOWN", 1e9, "Tech", -0.06), 1e9).textColor, QColor(Qt::white));
 }
 
 TEST(TreemapLevels, ACompanyTileReadsItsOwnFigures)
