@@ -113,6 +113,56 @@ Item {
             tryCompare(findChild(screen, "totalTradesText"), "text", "7 total trades found")
         }
 
+        // The counts line stands in the middle of the header while the search runs and after it ends.
+        function test_theCountsLineIsCentred_data() {
+            return [
+                { tag: "wide", width: 1200 },
+                { tag: "small", width: 800 },
+            ]
+        }
+
+        function test_theCountsLineIsCentred(data) {
+            const screen = openScreen(data.width, 400)
+            const counts = findChild(screen, "counts")
+            const centre = () => counts.mapToItem(screen, counts.width / 2, 0).x
+            tryVerify(() => screen.cubit.state.isSearching && findChild(screen, "countsLine").visible, 5000)
+            fuzzyCompare(centre(), screen.width / 2, 1)
+            finished(screen)
+            waitForRendering(screen)
+            verify(counts.visible)
+            fuzzyCompare(centre(), screen.width / 2, 1)
+        }
+
+        // Switching between cards and rows and between strategies rebuilds the trades column's cells; no
+        // binding of a cell going away reads a row that is already gone.
+        function test_switchingViewsAndStrategiesPrintsNoTypeError() {
+            failOnWarning(/TypeError/)
+            failOnWarning(/Component is not ready/)
+            serve(["AAPL"], 0, true)
+            const screen = createTemporaryObject(screenComponent, scene, { width: 1200 })
+            finished(screen)
+            mouseClick(cell(findChild(screen, "companiesColumnList"), "AAPL"))
+            const strategies = findChild(findChild(screen, "strategiesColumnList"), "strategiesList")
+            tryCompare(strategies, "count", 2)
+            const settings = findChild(screen, "viewSettings")
+            for (let round = 0; round < 2; ++round) {
+                for (let i = 0; i < strategies.count; ++i) {
+                    tryVerify(() => strategies.itemAtIndex(i) !== null && strategies.itemAtIndex(i).cellState.isLoaded)
+                    mouseClick(findChild(strategies.itemAtIndex(i), "strategyName"))
+                    waitForRendering(screen)
+                    mouseClick(findChild(settings, round === 0 ? "listChoice" : "gridChoice"))
+                    waitForRendering(screen)
+                    mouseClick(findChild(settings, "bestSwitch"))
+                    waitForRendering(screen)
+                }
+                screen.cubit.selectStrategy("")
+                waitForRendering(screen)
+            }
+            // Going away with rows shown is part of it.
+            screen.destroy()
+            wait(50)
+        }
+
         function test_stopReplacesRefreshWhileARunIsActive() {
             const screen = openScreen(1200, 600)
             const stop = findChild(screen, "stopButton")

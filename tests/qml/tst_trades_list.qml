@@ -121,6 +121,143 @@ Item {
             verify(texts(cards, "pointsText").length === 3)
         }
 
+        // A short iron condor of ten contracts a leg on a four-digit underlying: the widest leg codes a
+        // searched kind makes, at an expiration beyond a month (a date, the longest expiration text).
+        function fourLegTrade(id, isOK) {
+            const leg = (action, type, strike) => ({ id: id + strike, action: action, quantity: 10, optionType: type,
+                                                    strike: strike, expiresInDays: 60 })
+            return trade({ id: id, ticker: "GOOGL", strategyType: "SHORT_IRON_CONDOR", isOK: isOK,
+                           underlyingPriceAtEntry: 1186.4,
+                           legs: [leg("SELL", "PUT", 1125), leg("SELL", "CALL", 1250), leg("BUY", "PUT", 1100),
+                                  leg("BUY", "CALL", 1275)] })
+        }
+
+        function fourLegList(cellType, width) {
+            const cubit = createTemporaryObject(holder, scene)
+            cubit.open({ trades: [fourLegTrade("a", false), fourLegTrade("b", true), fourLegTrade("c", false)] })
+            const list = createTemporaryObject(listView, scene, { cubit: cubit, cellType: cellType, width: width })
+            waitForRendering(list)
+            return list
+        }
+
+        // Whether the item lies wholly inside the container (a pixel of rounding allowed).
+        function inside(item, container) {
+            const p = item.mapToItem(container, 0, 0)
+            return p.x >= -1 && p.y >= -1 && p.x + item.width <= container.width + 1
+                   && p.y + item.height <= container.height + 1
+        }
+
+        function rightEdge(item, container) {
+            return item.mapToItem(container, item.width, 0).x
+        }
+
+        // The widths a list of rows or cards takes: the trades screen at 800 and 1440, the search results'
+        // trades column at 1440 (a company picked, a strategy picked) and at the narrowest wide window.
+        function test_aFourLegTradeShowsAllLegsAndItsExpiration_data() {
+            return [
+                { tag: "rows, screen 800", cellType: 1, width: 800 },
+                { tag: "rows, screen 1440", cellType: 1, width: 1440 },
+                { tag: "rows, results column 1440", cellType: 1, width: 764 },
+                { tag: "rows, results column 1440 with a strategy", cellType: 1, width: 983 },
+                { tag: "rows, results column 1000", cellType: 1, width: 520 },
+                { tag: "cards, results column 1440", cellType: 2, width: 764 },
+                { tag: "cards, results column 1440 with a strategy", cellType: 2, width: 983 },
+                { tag: "cards, results column 1000", cellType: 2, width: 520 },
+                { tag: "mobile cells, all trades tab 800", cellType: 0, width: 752 },
+                { tag: "mobile cells, narrow", cellType: 0, width: 400 },
+            ]
+        }
+
+        function test_aFourLegTradeShowsAllLegsAndItsExpiration(data) {
+            const list = fourLegList(data.cellType, data.width)
+            const cellName = ["tradeCellMobile", "tradeCellDesktopRow", "tradeCellDesktopCard"][data.cellType]
+            const cells = visibleItems(list, cellName)
+            verify(cells.length > 0)
+            for (const cell of cells) {
+                // A card's border is its background, inside the tile's insets.
+                const frame = data.cellType === 2 ? cell.background : cell
+                verify(inside(frame, list), "cell inside the list")
+                const legs = visibleItems(cell, "legLine")
+                compare(legs.map(leg => leg.text), ["-10x $1125P", "-10x $1250C", "+10x $1100P", "+10x $1275C"])
+                for (const leg of legs)
+                    verify(inside(leg, frame), leg.text + " inside its cell")
+                if (data.cellType === 1) {
+                    const expiration = visibleItems(cell, "expiration")[0]
+                    verify(inside(expiration, cell), "expiration inside the row")
+                    verify(!expiration.truncated, "expiration whole")
+                    for (const leg of legs)
+                        verify(rightEdge(leg, cell) <= expiration.mapToItem(cell, 0, 0).x, leg.text + " left of the expiration")
+                }
+                for (const name of ["tickerLine", "strategyName", "priceText", "pointsText"]) {
+                    const text = visibleItems(cell, name)[0]
+                    verify(inside(text, frame), name + " inside its cell")
+                    verify(!text.truncated, name + " whole")
+                }
+            }
+        }
+
+        // Each label of the band names the column under it: it starts where that column's texts start, in
+        // the rows' own order, and nothing else labels the rows.
+        function test_theHeaderLabelsStandOverTheirColumns_data() {
+            return [
+                { tag: "screen 1440", width: 1440 },
+                { tag: "screen 800", width: 800 },
+                { tag: "results column 1440", width: 764 },
+                { tag: "results column 1000", width: 520 },
+            ]
+        }
+
+        function test_theHeaderLabelsStandOverTheirColumns(data) {
+            const list = fourLegList(1, data.width)
+            const header = visibleItems(list, "tradesListHeader")
+            compare(header.length, 1)
+            const labels = ["Trade Points", "Premium", "Strategy", "Underlying, $", "Strikes", "Expiration"]
+            const row = visibleItems(list, "tradeCellDesktopRow")[0]
+            const columns = [["pointsLabel", "pointsText"], ["priceLabel", "priceText"], ["strategyLabel", "strategyName"],
+                             ["underlyingLabel", "tickerLine"], ["strikesLabel", "legLine"], ["expirationLabel", "expiration"]]
+            for (let i = 0; i < columns.length; ++i) {
+                const label = findChild(header[0], columns[i][0])
+                const cell = visibleItems(row, columns[i][1])[0]
+                compare(label.text, labels[i])
+                verify(label.visible && !label.truncated, label.text + " shown whole")
+                fuzzyCompare(label.mapToItem(list, 0, 0).x, cell.mapToItem(list, 0, 0).x, 1, label.text + " over its column")
+                verify(label.mapToItem(list, 0, 0).y < row.mapToItem(list, 0, 0).y, label.text + " above the rows")
+            }
+            for (const old of ["TICKER / STRATEGY", "STATUS", "ENTRY DATE", "DTE", "P&L"])
+                verify(visibleItems(list, "").every(item => item.text !== old), old + " names no column")
+        }
+
+        // The ribbon of a card that is not a best trade crosses its corner, never the name or ticker line.
+        function test_theRibbonLeavesTheCardTitleClear_data() {
+            return [
+                { tag: "results column 1440", width: 764 },
+                { tag: "results column 1000", width: 520 },
+                { tag: "wide", width: 1440 },
+            ]
+        }
+
+        function test_theRibbonLeavesTheCardTitleClear(data) {
+            const list = fourLegList(2, data.width)
+            const cards = visibleItems(list, "tradeCellDesktopCard")
+            const ribbons = cards.map(card => findChild(card, "shittyRibbon")).filter(ribbon => ribbon.visible)
+            compare(ribbons.length, 2)
+            for (const card of cards) {
+                const ribbon = findChild(card, "shittyRibbon")
+                if (!ribbon.visible)
+                    continue
+                for (const name of ["strategyName", "tickerLine"]) {
+                    const text = visibleItems(card, name)[0]
+                    // Points along the text's top and right edges, where the band comes nearest.
+                    for (let step = 0; step <= 10; ++step) {
+                        for (const point of [[text.width * step / 10, 0], [text.width, text.height * step / 10]]) {
+                            const inRibbon = ribbon.mapFromItem(text, point[0], point[1])
+                            verify(!ribbon.contains(inRibbon), name + " clear of the ribbon at " + point)
+                        }
+                    }
+                }
+            }
+        }
+
         function test_tapOpensTheTradesDetails() {
             SessionHooks.signIn()
             AppRouter.go("/settings")

@@ -134,7 +134,11 @@ QCoro::Task<void> ScreenTour::visit(QString route)
         throw TourFailure(QStringLiteral("%1 did not open: %2").arg(route, opened.error));
     if (opened.matchedLocation != RouteLocation::parse(route).path)
         note(QStringLiteral("%1 leads to %2").arg(route, opened.location));
-    for (const QString &name : m_options.clicks.value(route)) {
+    const QStringList clicks = m_options.clicks.value(route);
+    // Clicks land at the first picture's size, so that they reach the layout that is pictured.
+    if (!clicks.isEmpty())
+        m_window.resize(m_options.sizes.first());
+    for (const QString &name : clicks) {
         co_await settle(route);
         click(route, name);
     }

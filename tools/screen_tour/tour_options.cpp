@@ -19,7 +19,7 @@ const QCommandLineOption extraOption(QStringLiteral("extra"),
                    "{\"strategyDefinition\":ID} and {\"strategy\":ID} stand for a catalogue strategy."),
     QStringLiteral("route=JSON"));
 const QCommandLineOption clickOption(QStringLiteral("click"),
-    QStringLiteral("A button to click once the route has settled, by its object name, e.g. "
+    QStringLiteral("A button to click once the route has settled at the first size, by its object name, e.g. "
                    "'/correlation-results=startButton'; repeatable, clicked in order, each followed by a settle."),
     QStringLiteral("route=objectName"));
 const QCommandLineOption serverOption(QStringLiteral("server"),

@@ -332,23 +332,30 @@ Item {
                         onBestChanged: root.cubit.toggleBestTrades()
                     }
 
-                    RowLayout {
+                    // Centred in the header's whole width: a plain item keeps that width also when no
+                    // other header line stretches it (the progress bar goes with the search).
+                    Item {
                         objectName: "countsLine"
                         visible: root.results.proposedTradesCount > 0
-                        Layout.fillWidth: false
-                        Layout.alignment: Qt.AlignHCenter
-                        spacing: Theme.spacing.lg
-                        Text {
-                            objectName: "companiesWithTradesText"
-                            text: root.results.companiesWithTradesText
-                            font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
-                            color: Theme.colorScheme.onSurface
-                        }
-                        Text {
-                            objectName: "totalTradesText"
-                            text: root.results.totalTradesText
-                            font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
-                            color: Theme.colorScheme.onSurface
+                        Layout.fillWidth: true
+                        implicitHeight: counts.implicitHeight
+                        Row {
+                            id: counts
+                            objectName: "counts"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: Theme.spacing.lg
+                            Text {
+                                objectName: "companiesWithTradesText"
+                                text: root.results.companiesWithTradesText
+                                font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
+                                color: Theme.colorScheme.onSurface
+                            }
+                            Text {
+                                objectName: "totalTradesText"
+                                text: root.results.totalTradesText
+                                font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
+                                color: Theme.colorScheme.onSurface
+                            }
                         }
                     }
                 }

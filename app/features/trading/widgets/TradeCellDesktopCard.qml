@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvantis
 
 // A trade as a card of the desktop grid: picture, name and ticker line on top; points, legs and price at
@@ -10,9 +9,9 @@ ButtonBase {
     property var row
 
     objectName: "tradeCellDesktopCard"
-    text: row.strategyName
+    text: row?.strategyName ?? ""
     implicitWidth: 310
-    implicitHeight: 170
+    implicitHeight: Math.max(170, implicitContentHeight + topPadding + bottomPadding)
     leftInset: 20
     rightInset: 20
     topInset: 10
@@ -33,7 +32,7 @@ ButtonBase {
         // The ribbon: a band turned 45 degrees clockwise, cut off at the card's edge.
         Rectangle {
             objectName: "shittyRibbon"
-            visible: root.row.isShitty
+            visible: root.row?.isShitty ?? false
             width: 160
             height: 24
             x: parent.width - width / 2 - 30
@@ -54,45 +53,69 @@ ButtonBase {
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 0
+    // The name and the ticker line keep clear of the ribbon's band, in every card alike so that their
+    // right edges line up across the grid.
+    readonly property real ribbonClearance: 40
 
-        RowLayout {
-            spacing: 6
+    contentItem: Item {
+        implicitWidth: 238
+        implicitHeight: top.implicitHeight + Theme.spacing.xs + bottom.implicitHeight
+
+        Item {
+            id: top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            implicitHeight: Math.max(graph.height, texts.implicitHeight)
+
             TradeCellGraph {
+                id: graph
                 row: root.row
                 size: 50
             }
-            ColumnLayout {
-                Layout.fillWidth: true
+            Column {
+                id: texts
+                anchors.left: graph.right
+                anchors.leftMargin: 6
+                anchors.right: parent.right
+                anchors.rightMargin: root.ribbonClearance
                 spacing: 4
                 TradeCellStrategyName {
-                    Layout.fillWidth: true
-                    Layout.rightMargin: 24
+                    width: parent.width
                     horizontalAlignment: Text.AlignRight
                     row: root.row
                 }
                 TradeCellTickerLine {
-                    Layout.fillWidth: true
-                    Layout.rightMargin: 24
+                    width: parent.width
                     horizontalAlignment: Text.AlignRight
                     row: root.row
                 }
             }
         }
 
-        Item { Layout.fillHeight: true }
+        // Points, legs and price, spread apart along the bottom.
+        Item {
+            id: bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            implicitHeight: Math.max(points.implicitHeight, strikes.implicitHeight, price.implicitHeight)
+            height: implicitHeight
 
-        RowLayout {
             TradeCellPointsColumn {
+                id: points
+                anchors.bottom: parent.bottom
                 row: root.row
             }
-            Item { Layout.fillWidth: true }
             TradeCellStrikes {
+                id: strikes
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
                 row: root.row
             }
-            Item { Layout.fillWidth: true }
             TradeCellPriceColumn {
+                id: price
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
                 row: root.row
             }
         }

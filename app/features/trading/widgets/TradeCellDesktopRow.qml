@@ -1,19 +1,24 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvantis
 
-// A trade as one row of the desktop table, its columns lined up with TradesListHeader. No bad-trade
-// marker here.
+// A trade as one row of the desktop table, its columns placed by TradeRowColumns as the header's are:
+// points, premium, strategy, underlying, the legs and the expiration. A narrow row stacks columns and
+// wraps the legs, and grows to hold them. No bad-trade marker here.
 ButtonBase {
     id: root
 
     // The cell's row of the trades list model.
     property var row
 
+    readonly property TradeRowColumns columns: TradeRowColumns {
+        width: root.width
+    }
+
     objectName: "tradeCellDesktopRow"
-    text: row.strategyName
+    text: row?.strategyName ?? ""
     implicitWidth: 1000
-    implicitHeight: 55
+    implicitHeight: Math.max(55, content.tallest + 2 * Theme.spacing.sm)
+    padding: 0
 
     background: Rectangle {
         color: root.down ? Theme.tints.pressedOverlay : root.hovered ? Theme.tints.hoverOverlay : "transparent"
@@ -29,50 +34,77 @@ ButtonBase {
         }
     }
 
-    contentItem: RowLayout {
-        spacing: 8
+    contentItem: Item {
+        id: content
+
+        readonly property real tallest: Math.max(figures.implicitHeight, names.implicitHeight, strikes.implicitHeight,
+                                                 expiration.implicitHeight)
 
         TradeCellGraph {
-            Layout.leftMargin: 15
+            x: root.columns.pictureStart
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.columns.showsPicture
             row: root.row
-            size: 40
+            size: root.columns.pictureSize
         }
-        TradeCellPointsText {
-            Layout.leftMargin: 20
-            Layout.preferredWidth: 70
-            row: root.row
+        Grid {
+            id: figures
+            x: root.columns.figuresX
+            anchors.verticalCenter: parent.verticalCenter
+            columns: root.columns.stacksFigures ? 1 : 2
+            columnSpacing: root.columns.gap
+            rowSpacing: 2
+            TradeCellPointsText {
+                width: root.columns.pointsWidth
+                row: root.row
+            }
+            TradeCellPriceText {
+                width: root.columns.priceWidth
+                row: root.row
+                fontSize: 14
+            }
         }
-        TradeCellPriceText {
-            Layout.preferredWidth: 70
-            row: root.row
-            fontSize: 14
-        }
-        TradeCellStrategyName {
-            Layout.preferredWidth: 140
-            row: root.row
-            fontSize: 14
-        }
-        TradeCellTickerLine {
-            Layout.preferredWidth: 120
-            row: root.row
-            fontSize: 12
+        Grid {
+            id: names
+            x: root.columns.namesX
+            anchors.verticalCenter: parent.verticalCenter
+            columns: root.columns.stacksNames ? 1 : 2
+            columnSpacing: root.columns.gap
+            rowSpacing: 2
+            verticalItemAlignment: Grid.AlignVCenter
+            TradeCellStrategyName {
+                width: root.columns.nameWidth
+                row: root.row
+                fontSize: 14
+            }
+            TradeCellTickerLine {
+                width: root.columns.tickerColumnWidth
+                row: root.row
+                fontSize: 12
+            }
         }
         TradeCellStrikes {
-            Layout.preferredWidth: 300
+            id: strikes
+            x: root.columns.strikesX
+            width: root.columns.strikesWidth
+            anchors.verticalCenter: parent.verticalCenter
             row: root.row
             inRow: true
-            clip: true
         }
         TradeCellExpiration {
-            Layout.preferredWidth: 80
-            Layout.rightMargin: 20
+            id: expiration
+            x: root.columns.expirationX
+            width: root.columns.expirationWidth
+            anchors.verticalCenter: parent.verticalCenter
             row: root.row
+            elide: Text.ElideRight
         }
-        Item { Layout.fillWidth: true }
         IconGlyph {
-            Layout.rightMargin: Theme.spacing.md
+            anchors.right: parent.right
+            anchors.rightMargin: root.columns.chevronMargin
+            anchors.verticalCenter: parent.verticalCenter
             glyph: "\uf054"
-            size: 14
+            size: root.columns.chevronSize
             color: Theme.tints.mutedText
         }
     }

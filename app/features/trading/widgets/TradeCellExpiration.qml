@@ -6,7 +6,7 @@ import Orvantis
 Text {
     property var row
     objectName: "expiration"
-    text: row.expiration
+    text: row?.expiration ?? ""
     font: Theme.textTheme.bodyMedium.withSize(12).font
     color: Theme.tints.mutedText
 }

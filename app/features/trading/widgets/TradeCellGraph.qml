@@ -16,5 +16,5 @@ Image {
     sourceSize.height: 200
     fillMode: Image.PreserveAspectFit
     // No strategy: no picture (an empty box).
-    source: row && row.graphImage !== "" ? AppAssets.url(row.graphImage) : ""
+    source: row?.graphImage ? AppAssets.url(row.graphImage) : ""
 }

@@ -10,9 +10,10 @@ ButtonBase {
     property var row
 
     objectName: "tradeCellMobile"
-    text: row.strategyName
+    text: row?.strategyName ?? ""
     implicitWidth: 400
-    implicitHeight: row.legCount < 3 ? 100 : 120
+    // 100, or 120 from three legs on; taller still when the name wraps, so that the last leg stays inside.
+    implicitHeight: Math.max((row?.legCount ?? 0) < 3 ? 100 : 120, details.implicitHeight + 2 * Theme.spacing.sm)
 
     background: Rectangle {
         radius: 16
@@ -32,6 +33,7 @@ ButtonBase {
         }
 
         ColumnLayout {
+            id: details
             Layout.leftMargin: 10
             Layout.fillWidth: true
             spacing: 2
@@ -43,7 +45,7 @@ ButtonBase {
                     row: root.row
                 }
                 ShittyTradeWidget {
-                    visible: root.row.isShitty
+                    visible: root.row?.isShitty ?? false
                 }
             }
             TradeCellTickerLine {

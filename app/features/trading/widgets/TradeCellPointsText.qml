@@ -6,7 +6,7 @@ import Orvantis
 Text {
     property var row
     objectName: "pointsText"
-    text: row.pointsText
+    text: row?.pointsText ?? ""
     font: Theme.textTheme.bodyMedium.withSize(12).font
     color: Theme.colorScheme.onSurface
 }

@@ -12,8 +12,8 @@ Column {
     }
     Text {
         anchors.right: parent.right
-        text: priceColumn.row.priceWord
+        text: priceColumn.row?.priceWord ?? ""
         font: Theme.textTheme.bodyMedium.withSize(13).font
-        color: priceColumn.row.isShort ? Theme.tints.loss : Theme.tints.gain
+        color: priceColumn.row?.isShort ? Theme.tints.loss : Theme.tints.gain
     }
 }

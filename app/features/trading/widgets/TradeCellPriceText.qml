@@ -7,7 +7,7 @@ Text {
     property var row
     property real fontSize: 17
     objectName: "priceText"
-    text: row.priceText
+    text: row?.priceText ?? ""
     font: Theme.textTheme.bodyMedium.withSize(fontSize).withWeight(Font.Bold).font
-    color: row.isShort ? Theme.tints.loss : Theme.tints.gain
+    color: row?.isShort ? Theme.tints.loss : Theme.tints.gain
 }

@@ -7,7 +7,7 @@ Text {
     property var row
     property real fontSize: 16
     objectName: "strategyName"
-    text: row.strategyName
+    text: row?.strategyName ?? ""
     font: Theme.textTheme.bodyMedium.withSize(fontSize).withWeight(Font.DemiBold).font
     color: Theme.colorScheme.onSurface
     maximumLineCount: 2

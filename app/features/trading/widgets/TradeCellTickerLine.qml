@@ -7,7 +7,7 @@ Text {
     property var row
     property real fontSize: 14
     objectName: "tickerLine"
-    text: row.tickerLine
+    text: row?.tickerLine ?? ""
     font: Theme.textTheme.bodyMedium.withSize(fontSize).font
     color: Theme.tints.mutedText
     elide: Text.ElideRight

@@ -14,6 +14,8 @@ Item {
     // Ignored while a minimal flag is set.
     property bool maximal: false
     property bool minimalInRow: false
+    // The width within which the codes of the one-row layout wrap to further lines; 0 keeps one line.
+    property real wrapWidth: 0
     // The text size of the leg lines and the expiration headings; 0 for the layout's own size.
     property real fontSize: 0
 
@@ -69,9 +71,11 @@ Item {
         }
     }
 
-    Row {
+    Flow {
         id: codesInRow
         visible: root.showsRow
+        // One line unless a width to wrap within is given.
+        width: root.wrapWidth > 0 ? root.wrapWidth : 1e6
         spacing: 6
         Repeater {
             model: codesInRow.visible ? root.strikes : null
