@@ -45,7 +45,7 @@ Item {
             return screen
         }
 
-        // The visible items of that name below root, top to bottom.
+        // The visible items of that name below root, top to bottom, each line left to right.
         function visibleItems(root, name) {
             const found = []
             const walk = (item) => {
@@ -58,7 +58,8 @@ Item {
                     walk(children[i])
             }
             walk(root)
-            found.sort((a, b) => a.mapToItem(root, 0, 0).y - b.mapToItem(root, 0, 0).y)
+            const place = (item) => item.mapToItem(root, 0, 0)
+            found.sort((a, b) => place(a).y - place(b).y || place(a).x - place(b).x)
             return found
         }
 

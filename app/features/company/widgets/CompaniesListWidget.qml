@@ -35,32 +35,13 @@ Item {
         function onAddCompanyRequested(ticker) { root.addCompany(ticker) }
     }
 
-    // The heading is made over the frames after the search starts (its first making would hold up one
-    // frame for longer than a frame lasts).
-    Component {
-        id: activeSearchHeading
-        Loader {
-            width: ListView.view ? ListView.view.width : 0
-            active: root.isSearching && root.visible
-            asynchronous: true
-            sourceComponent: ActiveSearchWidget {
-                objectName: "activeSearchHeading"
-                width: parent ? parent.width : implicitWidth
-                companies: root.searchTickers
-                tradesCount: root.searchTradesCount
-                currentTickerIndex: root.currentTickerIndex
-                isSearching: root.isSearching
-            }
-        }
-    }
-
     ListView {
         id: list
         objectName: "companiesList"
         anchors.fill: parent
         clip: true
         model: root.cubit.rows
-        header: activeSearchHeading
+        header: Qt.createComponent("CompaniesSearchHeading.qml")
         boundsBehavior: Flickable.StopAtBounds
 
         // Rows are made between frames, a few at a time: making the first screenful at once held the

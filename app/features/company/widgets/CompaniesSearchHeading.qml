@@ -1,0 +1,23 @@
+import QtQuick
+import Orvantis
+
+// The active-search view that heads the companies list while a search runs, made over the frames after
+// the search starts (its first making would hold up one frame for longer than a frame lasts). A file of
+// its own: ListView does not make a header component of a bound file on Qt 6.4.
+Loader {
+    id: heading
+
+    readonly property CompaniesListWidget owner: ListView.view ? ListView.view.parent as CompaniesListWidget : null
+
+    width: ListView.view ? ListView.view.width : 0
+    active: heading.owner !== null && heading.owner.isSearching && heading.owner.visible
+    asynchronous: true
+    sourceComponent: ActiveSearchWidget {
+        objectName: "activeSearchHeading"
+        width: heading.width
+        companies: heading.owner?.searchTickers ?? []
+        tradesCount: heading.owner?.searchTradesCount ?? 0
+        currentTickerIndex: heading.owner?.currentTickerIndex ?? 0
+        isSearching: heading.owner?.isSearching ?? false
+    }
+}
