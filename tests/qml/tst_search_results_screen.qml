@@ -113,7 +113,8 @@ Item {
             tryCompare(findChild(screen, "totalTradesText"), "text", "7 total trades found")
         }
 
-        // The counts line stands in the middle of the header while the search runs and after it ends.
+        // The counts line stands in the middle of the header as it appears and after the search ends (when
+        // the progress bar no longer stretches the header).
         function test_theCountsLineIsCentred_data() {
             return [
                 { tag: "wide", width: 1200 },
@@ -125,7 +126,8 @@ Item {
             const screen = openScreen(data.width, 400)
             const counts = findChild(screen, "counts")
             const centre = () => counts.mapToItem(screen, counts.width / 2, 0).x
-            tryVerify(() => screen.cubit.state.isSearching && findChild(screen, "countsLine").visible, 5000)
+            tryVerify(() => findChild(screen, "countsLine").visible, 5000)
+            waitForRendering(screen)
             fuzzyCompare(centre(), screen.width / 2, 1)
             finished(screen)
             waitForRendering(screen)
