@@ -14,10 +14,11 @@ Loader {
     asynchronous: true
     sourceComponent: ActiveSearchWidget {
         objectName: "activeSearchHeading"
-        width: heading.width
-        companies: heading.owner?.searchTickers ?? []
-        tradesCount: heading.owner?.searchTradesCount ?? 0
-        currentTickerIndex: heading.owner?.currentTickerIndex ?? 0
-        isSearching: heading.owner?.isSearching ?? false
     }
+
+    Binding { target: heading.item; property: "width"; value: heading.width; when: heading.item !== null }
+    Binding { target: heading.item; property: "companies"; value: heading.owner?.searchTickers ?? []; when: heading.item !== null }
+    Binding { target: heading.item; property: "tradesCount"; value: heading.owner?.searchTradesCount ?? 0; when: heading.item !== null }
+    Binding { target: heading.item; property: "currentTickerIndex"; value: heading.owner?.currentTickerIndex ?? 0; when: heading.item !== null }
+    Binding { target: heading.item; property: "isSearching"; value: heading.owner?.isSearching ?? false; when: heading.item !== null }
 }

@@ -11,7 +11,7 @@ ButtonBase {
     objectName: "tradeCellDesktopCard"
     text: row?.strategyName ?? ""
     implicitWidth: 310
-    implicitHeight: Math.max(170, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(170, content.implicitHeight + topPadding + bottomPadding)
     leftInset: 20
     rightInset: 20
     topInset: 10
@@ -57,8 +57,14 @@ ButtonBase {
     // right edges line up across the grid.
     readonly property real ribbonClearance: 40
 
-    contentItem: Item {
-        implicitWidth: 238
+    // A plain child rather than the content item, so that its parts can be named.
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: root.leftPadding
+        anchors.rightMargin: root.rightPadding
+        anchors.topMargin: root.topPadding
+        anchors.bottomMargin: root.bottomPadding
         implicitHeight: top.implicitHeight + Theme.spacing.xs + bottom.implicitHeight
 
         Item {

@@ -34,8 +34,10 @@ ButtonBase {
         }
     }
 
-    contentItem: Item {
+    // A plain child rather than the content item, so that its parts can be named.
+    Item {
         id: content
+        anchors.fill: parent
 
         readonly property real tallest: Math.max(figures.implicitHeight, names.implicitHeight, strikes.implicitHeight,
                                                  expiration.implicitHeight)

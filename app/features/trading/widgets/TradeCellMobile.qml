@@ -13,7 +13,7 @@ ButtonBase {
     text: row?.strategyName ?? ""
     implicitWidth: 400
     // 100, or 120 from three legs on; taller still when the name wraps, so that the last leg stays inside.
-    implicitHeight: Math.max((row?.legCount ?? 0) < 3 ? 100 : 120, details.implicitHeight + 2 * Theme.spacing.sm)
+    implicitHeight: Math.max((row?.legCount ?? 0) < 3 ? 100 : 120, implicitContentHeight + 2 * Theme.spacing.sm)
 
     background: Rectangle {
         radius: 16
@@ -33,7 +33,6 @@ ButtonBase {
         }
 
         ColumnLayout {
-            id: details
             Layout.leftMargin: 10
             Layout.fillWidth: true
             spacing: 2
