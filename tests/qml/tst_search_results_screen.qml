@@ -113,6 +113,19 @@ Item {
             tryCompare(findChild(screen, "totalTradesText"), "text", "7 total trades found")
         }
 
+        // The active-search view heads the companies while the search runs; once it ends, the first company
+        // stands at the top of the list again, with no room left where the heading was.
+        function test_theSearchHeadingLeavesNoRoomAfterTheSearch() {
+            const screen = openScreen(1200, 400)
+            const list = findChild(findChild(screen, "companiesColumnList"), "companiesList")
+            tryVerify(() => findChild(list, "activeSearchHeading") !== null && list.headerItem.height > 0, 5000)
+            finished(screen)
+            tryCompare(list.headerItem, "height", 0)
+            const first = cell(list, "AAPL")
+            waitForRendering(screen)
+            fuzzyCompare(first.mapToItem(list, 0, 0).y, 0, 1)
+        }
+
         // The counts line stands in the middle of the header as it appears and after the search ends (when
         // the progress bar no longer stretches the header).
         function test_theCountsLineIsCentred_data() {

@@ -10,6 +10,8 @@ Loader {
     readonly property CompaniesListWidget owner: ListView.view ? ListView.view.parent as CompaniesListWidget : null
 
     width: ListView.view ? ListView.view.width : 0
+    // No room is kept once the search has ended (an unloaded Loader keeps its last height).
+    height: heading.status === Loader.Ready ? heading.implicitHeight : 0
     active: heading.owner !== null && heading.owner.isSearching && heading.owner.visible
     asynchronous: true
     sourceComponent: ActiveSearchWidget {
