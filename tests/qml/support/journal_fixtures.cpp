@@ -130,7 +130,7 @@ void JournalFixtures::start()
     server.on("POST", QStringLiteral("/trading/trade-log"), journalData(created));
     server.on("POST", QStringLiteral("/trades/t-1/close"), journalData(closedTrade()));
     server.on("DELETE", QStringLiteral("/trades/t-1"), Reply::data({ { "success", true } }));
-    server.on("GET", QStringLiteral("/trades"), nested(journalTrades()));
+    server.on("GET", QStringLiteral("/trades"), journalData(journalTrades()));
     server.on("GET",
         QStringLiteral("/companies/AAPL"),
         Reply::data({ { "ticker", "AAPL" }, { "name", "Apple Inc." }, { "currentPrice", 186.4 } }));
