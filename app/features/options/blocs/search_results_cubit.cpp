@@ -139,7 +139,10 @@ void SearchResultsCubit::initialize()
 {
     SearchResultsState next = state().copyWith();
     next.shouldShowOnlyBestTrades = Environment::instance().prefs().getBool(preferenceKey).value_or(false);
-    m_state.publish(next);
+    // The initial state is the current one: a stored switch that reads as it does (off, or absent) changes
+    // nothing and publishes nothing.
+    if (next != state())
+        m_state.publish(next);
     QVariantMap properties { { QStringLiteral("screen"), QStringLiteral("Search Results List") },
         { QStringLiteral("matomoName"), QStringLiteral("Search Results List") },
         { QStringLiteral("matomoAction"), QString() } };

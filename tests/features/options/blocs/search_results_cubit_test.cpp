@@ -355,6 +355,27 @@ TEST_F(SearchResultsCubitTest, TheBestOnlySwitchIsStoredAndFiltersTheDisplayedTr
     EXPECT_EQ(state.displayedTrades()[0]->id, "t0");
 }
 
+// Opening publishes no state equal to the one before it: a stored switch that reads as the initial state
+// holds it (absent or off) publishes nothing, and the first state is the load's.
+TEST_F(SearchResultsCubitTest, OpeningPublishesOnlyChangedStates)
+{
+    for (const std::optional<bool> stored : { std::optional<bool>(), std::optional(false), std::optional(true) }) {
+        if (stored)
+            api.environment.prefs().setBool(SearchResultsCubit::preferenceKey, *stored);
+        SearchResultsCubit cubit;
+        StateRecorder<SearchResultsCubit> recorder { cubit };
+        cubit.initialize();
+        awaitIdle(cubit);
+        const std::vector<SearchResultsState> &states = recorder.states();
+        ASSERT_GE(states.size(), 2u);
+        EXPECT_NE(states.front(), SearchResultsState()) << stored.value_or(false);
+        EXPECT_EQ(states.front().isLoading(), !stored.value_or(false));
+        EXPECT_EQ(states.front().shouldShowOnlyBestTrades, stored.value_or(false));
+        for (size_t i = 1; i < states.size(); ++i)
+            EXPECT_NE(states[i], states[i - 1]) << "state " << i;
+    }
+}
+
 TEST_F(SearchResultsCubitTest, TheWideLayoutsSelectionFollowsCompanyThenStrategy)
 {
     serveWatchlist({ "AAA", "BBB" });
