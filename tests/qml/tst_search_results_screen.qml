@@ -217,6 +217,34 @@ Item {
             compare(AppRouter.state.extra.trades.length, 5)
         }
 
+        // The strategies' rows count the trades as the search finds them, not as they stood when a row was
+        // made: in the small Strategies tab during and after a run, and in the wide strategies column.
+        function test_strategyRowsCountTheTradesAsTheyArrive() {
+            serve(["AAPL", "MSFT"], 500)
+            const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
+            tryVerify(() => screen.cubit.state.isSearchActive)
+            mouseClick(findChild(screen, "strategiesTab"))
+            const tab = findChild(findChild(screen, "strategiesTabList"), "strategiesList")
+            const countShown = () => {
+                const row = tab.itemAtIndex(0)
+                return row && row.cellState.isLoaded ? findChild(row, "tradeCount").text : ""
+            }
+            // AAPL's five, while MSFT is still searched.
+            tryCompare(screen.cubit.state, "displayedTradesCount", 5, 5000)
+            verify(screen.cubit.state.isSearchActive)
+            tryVerify(() => countShown() === "Trades: 5", 2000, countShown())
+            finished(screen)
+            tryVerify(() => countShown() === "Trades: 10", 2000, countShown())
+
+            screen.width = 1200
+            tryVerify(() => findChild(screen, "columns").visible)
+            mouseClick(cell(findChild(screen, "companiesColumnList"), "AAPL"))
+            const column = findChild(findChild(screen, "strategiesColumnList"), "strategiesList")
+            tryVerify(() => column.itemAtIndex(0) !== null && column.itemAtIndex(0).cellState.isLoaded)
+            tryCompare(findChild(findChild(screen, "tradesColumnList"), "tradesGrid"), "count", 5)
+            compare(findChild(column.itemAtIndex(0), "tradeCount").text, "Trades: 5")
+        }
+
         function test_theAllTradesTabShowsWhatWasFoundWhenEntered() {
             const screen = openScreen(800)
             finished(screen)

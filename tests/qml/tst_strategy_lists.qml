@@ -187,6 +187,31 @@ Item {
             verify(list.implicitHeight > 0)
         }
 
+        // A row made before its trades arrive counts them when they do; its check box stays as the user set it.
+        function test_aRowCountsTradesGivenAfterItWasMade() {
+            const list = createTemporaryObject(searchResultsView, scene,
+                { strategies: [strategy("SHORT_PUT"), strategy("LONG_CALL")], trades: [], isSliver: false })
+            tryVerify(() => visibleTexts(list, "tradeCount").length === 2)
+            compare(visibleTexts(list, "tradeCount"), ["Trades: 0", "Trades: 0"])
+            list.trades = [TradingFixtures.trade({ id: "a", strategyType: "SHORT_PUT" })]
+            tryVerify(() => visibleTexts(list, "tradeCount").indexOf("Trades: 1") >= 0)
+            list.trades = [
+                TradingFixtures.trade({ id: "a", strategyType: "SHORT_PUT" }),
+                TradingFixtures.trade({ id: "b", strategyType: "SHORT_PUT" }),
+                TradingFixtures.trade({ id: "c", strategyType: "LONG_CALL" }),
+            ]
+            tryVerify(() => String(visibleTexts(list, "tradeCount").sort()) === "Trades: 1,Trades: 2")
+
+            const cell = createTemporaryObject(cellView, scene,
+                { strategy: strategy("LONG_CALL"), showCheckbox: true, showTradeCount: true, y: 400 })
+            waitForRendering(cell)
+            mouseClick(findChild(cell, "strategyCheckBox"))
+            verify(cell.cellState.isSelected)
+            cell.trades = [TradingFixtures.trade({ id: "d", strategyType: "LONG_CALL" })]
+            compare(cell.cellState.tradeCount, 1)
+            verify(cell.cellState.isSelected)
+        }
+
         function test_legsViewShowsLinesCodesAndNoStrikes() {
             const trade = TradingFixtures.trade({ legs: [
                 { id: "l1", action: "SELL", quantity: 1, optionType: "PUT", strike: 150.0, expiresInDays: 30 },

@@ -26,3 +26,12 @@ void StrategyCellCubit::setSelection(bool isSelected)
     next.isSelected = isSelected;
     m_state.publish(std::move(next));
 }
+
+void StrategyCellCubit::setTrades(const QVariantList &trades)
+{
+    if (!state().isLoaded())
+        return;
+    StrategyCellBlocState next = state();
+    next.tradeCount = int(TradeVariants::fromVariants(trades).size());
+    m_state.publish(std::move(next));
+}

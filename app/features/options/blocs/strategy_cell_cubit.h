@@ -40,8 +40,9 @@ public:
     friend bool operator==(const StrategyCellBlocState &, const StrategyCellBlocState &) = default;
 };
 
-// A strategy row's own holder, made once per row: later values given to the row do not change it, so its
-// check box follows the user's click at once.
+// A strategy row's own holder, made once per row: later values given to the row do not change its check
+// box, which follows the user's click at once; only its trades count follows the trades the row is given
+// (a search adds them while the row shows).
 class StrategyCellCubit : public StateHolder
 {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
         bool isHighlighted);
     // While loaded, the row with this check-box value.
     Q_INVOKABLE void setSelection(bool isSelected);
+    // While loaded, the row counting these trades.
+    Q_INVOKABLE void setTrades(const QVariantList &trades);
 
 private:
     StateCell<StrategyCellBlocState> m_state { *this };

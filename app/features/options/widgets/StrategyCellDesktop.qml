@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Orvantis
 
 // A strategy row on its card. Its holder is made once, from the values the row is first given; later
-// values do not change it. With a check box only the box reacts; without one the whole row is a button.
+// values do not change it, but for the trades it counts. With a check box only the box reacts; without one
+// the whole row is a button.
 Item {
     id: root
 
@@ -84,6 +85,7 @@ Item {
         }
     }
 
+    onTradesChanged: cubit.setTrades(trades)
     Component.onCompleted: cubit.initialize(strategy, trades, isSelected, showTradeCount, showBullishness, showCheckbox, isHighlighted)
     Component.onDestruction: cubit.close()
 }
