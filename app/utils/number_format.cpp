@@ -4,7 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -86,6 +86,21 @@ std::string fixed(double value, int decimals)
     if (decimals > 0)
         out += "." + digits.substr(digits.size() - size_t(decimals));
     return out;
+}
+
+std::string fixedUpTo(double value, int minDecimals, int maxDecimals)
+{
+    std::string text = fixed(value, std::max(minDecimals, maxDecimals));
+    const size_t point = text.find('.');
+    if (point == std::string::npos || text.find('e') != std::string::npos)
+        return text;
+    // Trailing zeros go, but never below minDecimals; a point with nothing after it goes too.
+    const size_t shortest = point + 1 + size_t(std::max(minDecimals, 0));
+    size_t end = text.size();
+    while (end > shortest && text[end - 1] == '0')
+        --end;
+    text.erase(end == point + 1 ? point : end);
+    return text;
 }
 
 namespace

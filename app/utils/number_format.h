@@ -18,6 +18,10 @@ namespace NumberFormat
 // 1.005 -> "1.00" because 1.005 is stored as 1.00499...). |value| >= 1e21 uses the shortest form.
 std::string fixed(double value, int decimals);
 
+// Fixed with up to maxDecimals, trailing zeros dropped down to minDecimals: 2.635 with 2 to 4 -> "2.635",
+// 2.6 -> "2.60", 2.63999 -> "2.64". A price per share shown to the cent of its contract's 100 shares.
+std::string fixedUpTo(double value, int minDecimals, int maxDecimals);
+
 // Shortest text that reads back as the same double, with ".0" on whole values: "12.0", "0.1", "1e+21",
 // "1.5e-7", "NaN", "Infinity", "-Infinity".
 std::string shortest(double value);
@@ -54,6 +58,10 @@ inline QString qCompact(double value)
 inline QString qFixed(double value, int decimals)
 {
     return QString::fromStdString(fixed(value, decimals));
+}
+inline QString qFixedUpTo(double value, int minDecimals, int maxDecimals)
+{
+    return QString::fromStdString(fixedUpTo(value, minDecimals, maxDecimals));
 }
 inline QString qShortest(double value)
 {

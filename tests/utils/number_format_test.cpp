@@ -38,6 +38,30 @@ TEST(NumberFormat, FixedRoundsTheExactValueHalfAwayFromZero)
     EXPECT_EQ(NumberFormat::fixed(-std::numeric_limits<double>::infinity(), 2), "-Infinity");
 }
 
+TEST(NumberFormat, FixedUpToDropsTrailingZerosDownToTheMinimum)
+{
+    struct Case {
+        double value;
+        int minDecimals;
+        int maxDecimals;
+        const char *expected;
+    };
+    const Case cases[] = {
+        { 2.635, 2, 4, "2.635" }, // 2.63499999... to four decimals is 2.6350
+        { 2.6, 2, 4, "2.60" },
+        { 2.63999, 2, 4, "2.64" },
+        { 2.00004, 2, 4, "2.00" },
+        { 0.1234, 2, 4, "0.1234" },
+        { -1.5, 2, 4, "-1.50" },
+        { 7.0, 0, 3, "7" },
+        { 7.25, 0, 3, "7.25" },
+        { 1e21, 2, 4, "1e+21" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberFormat::fixedUpTo(c.value, c.minDecimals, c.maxDecimals), c.expected) << c.value;
+    EXPECT_EQ(NumberFormat::fixedUpTo(std::nan(""), 2, 4), "NaN");
+}
+
 TEST(NumberFormat, ShortestKeepsRoundTripDigitsAndWholeValueSuffix)
 {
     struct Case {

@@ -80,3 +80,27 @@ TEST_F(OpenOptionsTradeCubitTest, RecordsTheOpeningInTheTradeLog)
     cubit.record();
     EXPECT_EQ(api.server.requests("POST", "/trading/trade-log").size(), 2);
 }
+
+// The premium per share reads to the cent of the total it implies: a credit of $263.50 is $2.635 a share.
+TEST_F(OpenOptionsTradeCubitTest, ThePremiumPerShareMatchesTheTotalToTheCent)
+{
+    const struct {
+        double callWing;
+        const char *premium;
+        const char *total;
+    } cases[] = {
+        { 0.915, "$2.635 per share", "$263.50" },
+        { 0.75, "$2.80 per share", "$280.00" },
+        { 0.9175, "$2.6325 per share", "$263.25" },
+    };
+    for (const auto &c : cases) {
+        const Trade condor = StrategyFixtures::trade({ pricedLeg(LegAction::BUY, "PUT", 480, 1.1),
+                                                         pricedLeg(LegAction::SELL, "PUT", 490, 2.45),
+                                                         pricedLeg(LegAction::SELL, "CALL", 530, 2.2),
+                                                         pricedLeg(LegAction::BUY, "CALL", 540, c.callWing) },
+            2.8);
+        cubit.open(QVariant::fromValue(condor));
+        EXPECT_EQ(cubit.state().premiumText, c.premium);
+        EXPECT_EQ(cubit.state().totalText, c.total);
+    }
+}

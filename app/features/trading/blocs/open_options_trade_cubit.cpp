@@ -2,6 +2,7 @@
 
 #include "app/core/clock.h"
 #include "app/models/trading/strategy/display_row.h"
+#include "app/utils/number_format.h"
 
 #include <cmath>
 
@@ -93,7 +94,8 @@ void OpenOptionsTradeCubit::publish(OpenOptionsTradeState next)
 {
     if (m_trade) {
         const double net = netPremium(*m_trade);
-        next.premiumText = dollars(std::abs(net)) + QStringLiteral(" per share");
+        // To the cent of the 100 shares of a contract, so that it reads as the total below.
+        next.premiumText = u'$' + NumberFormat::qFixedUpTo(std::abs(net), 2, 4) + QStringLiteral(" per share");
         next.totalTitle = net > 0 ? QStringLiteral("Credit received") : QStringLiteral("Debit paid");
         next.totalText = dollars(std::abs(net) * 100.0 * next.contracts);
     }

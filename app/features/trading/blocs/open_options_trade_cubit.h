@@ -32,7 +32,7 @@ public:
     QString title; // "Open AAPL Trade"
     QString subtitle; // the strategy description
     int contracts = 1;
-    QString premiumText; // "$2.35 per share"
+    QString premiumText; // "$2.635 per share"
     QString totalTitle; // "Credit received" or "Debit paid"
     QString totalText; // "$235.00"
     QString message; // Recorded and Error

@@ -5,6 +5,8 @@
 #include "app/models/trading/trade/rating_inputs.h"
 #include "app/models/trading/trade/trade.h"
 
+#include <QDate>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -165,8 +167,10 @@ QString Trade::getReadableExpirationDate() const
         return QString::number(days) + QStringLiteral(" days");
     if (days < 30)
         return QString::number(std::lround(double(days) / 7)) + QStringLiteral(" weeks");
+    // The app's longer date form, as the trade's other dates read beside it ("Feb 09, 2027").
     const auto fields = expiration->fields();
-    return QStringLiteral("%1/%2/%3").arg(fields.month).arg(fields.day).arg(fields.year);
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(QDate(int(fields.year), fields.month, fields.day), QStringLiteral("MMM dd, yyyy"));
 }
 
 double Trade::getTotalCost() const

@@ -90,7 +90,8 @@ TEST(TradeFigures, ReadableExpiration)
         { 10 * 24 * hour, "1 weeks" },
         { 11 * 24 * hour, "2 weeks" },
         { 29 * 24 * hour + 23 * hour, "4 weeks" },
-        { 45 * 24 * hour, "1/16/2026" },
+        { 45 * 24 * hour, "Jan 16, 2026" },
+        { 400 * 24 * hour, "Jan 06, 2027" },
     };
     for (const Case &c : cases) {
         TradeLegV2 single = leg("l", LegAction::SELL, "PUT");
