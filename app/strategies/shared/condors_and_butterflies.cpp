@@ -505,8 +505,7 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
     }
 }
 
-std::vector<DisplayRow> ironCondorButterflyStats(
-    DisplayRow entryRow, bool isShort, const Trade &trade, bool closingPercent)
+std::vector<DisplayRow> ironCondorButterflyStats(DisplayRow entryRow, bool isShort, const Trade &trade)
 {
     std::vector<DisplayRow> rows {
         std::move(entryRow),
@@ -514,7 +513,7 @@ std::vector<DisplayRow> ironCondorButterflyStats(
         { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
         NeutralRows::breakEvens(trade),
         NeutralRows::priceRange(isShort, trade),
-        NeutralRows::percentileRange(isShort, trade, closingPercent),
+        NeutralRows::percentileRange(isShort, trade),
         TradeRows::probabilityOfProfit(trade),
     };
     if (isShort) {

@@ -50,10 +50,8 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
     const StrategyFilterOption &filterOptions,
     CandidateCollector &collector);
 
-// The statistics rows of a condor or butterfly trade after its entry row; the butterfly closes its
-// percentile range with "%", the condor does not.
-std::vector<DisplayRow> ironCondorButterflyStats(
-    DisplayRow entryRow, bool isShort, const Trade &trade, bool closingPercent);
+// The statistics rows of a condor or butterfly trade after its entry row.
+std::vector<DisplayRow> ironCondorButterflyStats(DisplayRow entryRow, bool isShort, const Trade &trade);
 
 // The five checklist rows of a condor or butterfly trade, evaluated on the strategy's own chain; none
 // when a leg's option is missing or the legs are no candidate there.

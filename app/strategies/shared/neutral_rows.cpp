@@ -1,9 +1,6 @@
 #include "app/strategies/shared/neutral_rows.h"
 
 #include "app/strategies/shared/trade_rows.h"
-#include "app/utils/number_format.h"
-
-#include <algorithm>
 
 namespace NeutralRows
 {
@@ -20,19 +17,15 @@ DisplayRow priceRange(bool isShort, const Trade &trade)
         isShort ? QStringLiteral("💰 Possible price range") : QStringLiteral("💰 Expected price range"), trade);
 }
 
-DisplayRow percentileRange(bool isShort, const Trade &trade, bool closingPercent)
+DisplayRow percentileRange(bool isShort, const Trade &trade)
 {
-    const double down = trade.targetPriceMovePercentileDown.value_or(0.0);
-    const double up = trade.targetPriceMovePercentileUp.value_or(0.0);
-    QString value = NumberFormat::qShortest(std::min(down, up)) + QStringLiteral("% - ")
-        + NumberFormat::qShortest(std::max(down, up));
-    if (closingPercent)
-        value += u'%';
-    return { isShort ? QStringLiteral("🤞 Probability of price staying between breakevens")
-                     : QStringLiteral("🤞 Probability of price going outside breakevens"),
-        value,
+    return { QStringLiteral("🤞 Move percentiles of the breakevens (Lower - Upper)"),
+        TradeRows::percent(trade.targetPriceMovePercentileDown.value_or(0.0)) + QStringLiteral(" - ")
+            + TradeRows::percent(trade.targetPriceMovePercentileUp.value_or(0.0)),
         RowColor::Default,
-        QStringLiteral("Based on historical price movements. Does not guarantee future results.") };
+        (isShort ? QStringLiteral("Each breakeven's") : QStringLiteral("100 less each breakeven's"))
+            + QStringLiteral(" move percentile in the days left, from the share's beta: what \"Max Average Move "
+                             "Percentile\" limits. Not a probability.") };
 }
 
 } // namespace NeutralRows

@@ -310,7 +310,7 @@ std::vector<DisplayRow> strangleStraddleStats(
         lossRow(isShort, trade),
         NeutralRows::breakEvens(trade),
         NeutralRows::priceRange(isShort, trade),
-        NeutralRows::percentileRange(isShort, trade, false),
+        NeutralRows::percentileRange(isShort, trade),
         TradeRows::probabilityOfProfit(trade),
     };
     TradeRows::appendRatios(rows, trade);

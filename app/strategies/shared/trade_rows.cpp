@@ -42,10 +42,15 @@ DisplayRow probabilityOfProfit(const Trade &trade)
         QStringLiteral("Based on greeks") };
 }
 
-DisplayRow moveChance(const QString &target, double percent)
+QString percent(double value)
+{
+    return NumberFormat::qFixed(value, 2) + u'%';
+}
+
+DisplayRow moveChance(const QString &target, double chance)
 {
     return { QStringLiteral("🤞 Probability of price moving to ") + target,
-        NumberFormat::qShortest(percent) + u'%',
+        percent(chance),
         RowColor::Default,
         QStringLiteral("Based on historical price movements. Does not guarantee future results.") };
 }

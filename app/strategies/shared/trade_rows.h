@@ -14,7 +14,10 @@ namespace TradeRows
 DisplayRow priceRange(const QString &title, const Trade &trade);
 // "🎰 Probability of Profit vs Probability of Loss": "62% vs 38%".
 DisplayRow probabilityOfProfit(const Trade &trade);
-// "🤞 Probability of price moving to " + the target: the chance in percent, as its shortest number text.
+// A percentage as the trade screens show it: two decimals and "%" ("2.78%").
+QString percent(double value);
+
+// "🤞 Probability of price moving to " + the target: the chance in percent.
 DisplayRow moveChance(const QString &target, double percent);
 // The checklist row of whether the expected range reaches the breakeven of the side.
 DisplayRow expectedMoveCheck(bool reachesBreakEven, bool isCall);

@@ -227,7 +227,7 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
     EXPECT_EQ(putRows[3].value, "$93.00");
     // Its legs carry no quote, so its range was an estimate.
     EXPECT_EQ(putRows[4].subtitle, "An estimate without volatility data: a fixed share of the price");
-    EXPECT_EQ(putRows[5].value, "0.0%");
+    EXPECT_EQ(putRows[5].value, "0.00%");
     EXPECT_EQ(putRows[6].value, "0% vs 100%");
 
     const std::vector<DisplayRow> checklist = {

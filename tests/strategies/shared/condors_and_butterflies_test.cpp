@@ -151,17 +151,19 @@ TEST_F(CondorsAndButterflies, LongIronCondor)
     EXPECT_EQ(strategy->getReadableName(), QStringLiteral("Long Iron Condor"));
 }
 
-// The butterfly closes its percentile range with "%", the condor does not.
+// The two target percentiles are what the row says they are, lower breakeven first, each rounded to two
+// decimals with its "%"; not a probability of staying between the breakevens, which the row never claims.
 TEST_F(CondorsAndButterflies, PercentileRangeRow)
 {
     Trade trade = StrategyFixtures::trade();
-    trade.targetPriceMovePercentileDown = 40.0;
-    trade.targetPriceMovePercentileUp = 12.5;
-    const auto row = [&trade](const char *kind) {
-        return StrategyCatalogue::withId(QString::fromLatin1(kind))->tradeStats(trade)[5].value.toStdString();
-    };
-    EXPECT_EQ(row("SHORT_IRON_CONDOR"), "12.5% - 40.0");
-    EXPECT_EQ(row("LONG_BUTTERFLY"), "12.5% - 40.0%");
+    trade.targetPriceMovePercentileDown = 2.9441664279656576;
+    trade.targetPriceMovePercentileUp = 2.781288086853468;
+    for (const char *kind : { "SHORT_IRON_CONDOR", "SHORT_BUTTERFLY", "LONG_IRON_CONDOR", "LONG_BUTTERFLY" }) {
+        const DisplayRow row = StrategyCatalogue::withId(QString::fromLatin1(kind))->tradeStats(trade)[5];
+        EXPECT_EQ(row.title, "🤞 Move percentiles of the breakevens (Lower - Upper)") << kind;
+        EXPECT_EQ(row.value, "2.94% - 2.78%") << kind;
+        EXPECT_TRUE(row.subtitle->contains(QStringLiteral("Not a probability"))) << kind;
+    }
 }
 
 // Candidates need equal widths, outer quotes below the inner ones and enough credit (or not too much

@@ -237,7 +237,7 @@ TEST_F(DebitVerticalStrategyTest, StatisticsAndChecklistRows)
         { "📉 Potential Loss", "$205.00" },
         { "💰 Upper Breakeven", "$102.05" },
         { "💰 Expected price range", "$98.80 - $101.20", RowColor::Default, rangeNote },
-        { "🤞 Probability of price moving to winning strike", "4.356164383561644%", RowColor::Default, moveNote },
+        { "🤞 Probability of price moving to winning strike", "4.36%", RowColor::Default, moveNote },
         { "🎰 Probability of Profit vs Probability of Loss",
             "50% vs 50%",
             RowColor::Default,
@@ -287,7 +287,7 @@ TEST_F(DebitVerticalStrategyTest, APutSpreadsRows)
     const auto rows = strategy.tradeStats(trade);
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[3], DisplayRow("💰 Lower Breakeven", "$97.95"));
-    EXPECT_EQ(rows[5].value, "4.356164383561644%"); // the chance of the fall
+    EXPECT_EQ(rows[5].value, "4.36%"); // the chance of the fall
     EXPECT_EQ(strategy.tradeDescription(trade, filter())[0].title, "Expected move does not reach breakeven");
 }
 
