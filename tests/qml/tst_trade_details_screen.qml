@@ -48,7 +48,7 @@ Item {
             ]
             return TradingFixtures.trade(Object.assign({
                 ticker: "AAPL", type: "MULTI_LEG", legs: legs, strategyName: "Short Iron Condor",
-                strategyType: "SHORT_IRON_CONDOR", maxProfit: 280.0, maxLoss: 720.0, probabilityOfProfit: 63.9,
+                strategyType: "SHORT_IRON_CONDOR", maxProfit: 2.8, maxLoss: 7.2, probabilityOfProfit: 63.9,
                 underlyingPriceAtEntry: 511.3, breakEvenPrices: [487.2, 532.8], marginRequirement: 720.0,
             }, fields || {}))
         }
@@ -101,7 +101,9 @@ Item {
             compare(texts(screen, "sectionHeading"), ["Trade Stats", "Trade Description", "Trade Points"])
             compare(rowTexts(screen, "companyRows")[0], "Current Price: $190.50")
             const stats = rowTexts(screen, "statsRows")
-            verify(stats.some(t => t.startsWith("💰 Potential Profit: ")), stats)
+            // Stored per share, shown per contract: a 10-wide condor at 2.80.
+            verify(stats.indexOf("💰 Potential Profit: $280.00") >= 0, stats)
+            verify(stats.indexOf("📉 Potential Loss: $720.00") >= 0, stats)
             verify(!stats.some(t => t.startsWith("Max Profit")), stats)
             compare(rowTexts(screen, "pointsRows")[0].split(":")[0], "Total points")
             compare(visibleItems(screen, "strikeRow").map(row => row.strikeText), ["$480.00", "$490.00", "$530.00", "$540.00"])

@@ -112,6 +112,7 @@ void LongNakedOptionStrategy::generateCandidates(
         trade.legs[0].id = stamp.tradeId();
         trade.breakEvenPrice = breakEven;
         trade.breakEvenPrices = QList<double> { breakEven };
+        trade.maxLoss = option.mid; // the premium paid; the profit has no bound
         trade.isOK = checks.allOk;
         trade.expectedMoveUp = checks.expectedMoveUp;
         trade.expectedMoveDown = checks.expectedMoveDown;

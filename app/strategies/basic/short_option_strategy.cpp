@@ -86,7 +86,7 @@ void ShortOptionStrategy::generateCandidates(
                                   figures.probabilityOfProfit));
             trade.legs[0].id = (checksCalls() ? QStringLiteral("short_call_") : QStringLiteral("short_put_"))
                 + NumberFormat::qShortest(option.strike) + u'_' + QString::number(option.expiration);
-            trade.maxProfit = checks->premium;
+            trade.maxProfit = option.mid; // per share, as every kind keeps it
             trade.breakEvenPrice = breakEven;
             trade.breakEvenPrices = QList<double> { breakEven };
             trade.isOK = checks->allOk;
@@ -116,7 +116,7 @@ std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) cons
 
     std::vector<DisplayRow> rows {
         entryRow(trade.entryPrice),
-        { QStringLiteral("💰 Potential Profit"), dollars(trade.maxProfit.value_or(0.0)) },
+        { QStringLiteral("💰 Potential Profit"), dollars(trade.potentialProfit() * 100.0) },
         { QStringLiteral("📉 Potential Loss"),
             QStringLiteral("$∞"),
             RowColor::Default,

@@ -323,7 +323,11 @@ NeutralFigures figuresOf(const OptionChain &chain,
     figures.percentileUp = targetPercentile(chain.company, expiration.daysLeft, checks.breakEvenUp, isShort);
     figures.marginRequirement = checks.marginReq;
     figures.marginToPremiumRatio = checks.marginToReturn;
-    figures.profitToDebitRatio = entryPrice / (std::max(putWidth, callWidth) - entryPrice);
+    const double width = std::max(putWidth, callWidth);
+    figures.profitToDebitRatio = entryPrice / (width - entryPrice);
+    // A short structure keeps its credit at most and pays the width less it at worst; a long one the reverse.
+    figures.maxProfit = isShort ? entryPrice : width - entryPrice;
+    figures.maxLoss = isShort ? width - entryPrice : entryPrice;
     const double price = expiration.prices.quotedMid;
     figures.premiumToUnderlyingRatio = price == 0.0 ? 0.0 : entryPrice / price;
     return figures;

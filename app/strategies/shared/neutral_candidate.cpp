@@ -49,6 +49,8 @@ Trade neutralCandidate(const Strategy &strategy,
     trade.marginToPremiumRatio = figures.marginToPremiumRatio;
     trade.profitToDebitRatio = figures.profitToDebitRatio;
     trade.premiumToUnderlyingRatio = figures.premiumToUnderlyingRatio;
+    trade.maxProfit = figures.maxProfit;
+    trade.maxLoss = figures.maxLoss;
     return trade;
 }
 

@@ -7,6 +7,7 @@
 #include "app/strategies/shared/underlying_prices.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 struct Company;
@@ -25,6 +26,9 @@ struct NeutralFigures {
     double marginToPremiumRatio = 0.0;
     double profitToDebitRatio = 0.0;
     double premiumToUnderlyingRatio = 0.0;
+    // Per share, like the entry price; none where the structure's profit or loss has no bound.
+    std::optional<double> maxProfit;
+    std::optional<double> maxLoss;
 };
 
 // Whether the strategy's id is one of the two.

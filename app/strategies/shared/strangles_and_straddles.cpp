@@ -187,6 +187,9 @@ NeutralFigures figuresOf(
         figures.marginRequirement = checks.marginReq;
         figures.marginToPremiumRatio = checks.marginToReturn;
     }
+    // The credit is all a short structure can make and the debit all a long one can lose; the other side
+    // has no bound.
+    (isShort ? figures.maxProfit : figures.maxLoss) = entryPrice;
     const double price = expiration.prices.quotedMid;
     figures.premiumToUnderlyingRatio = price == 0.0 ? 0.0 : entryPrice / price;
     return figures;

@@ -69,8 +69,8 @@ Trade journalCondor()
     trade.type = TradeType::MULTI_LEG;
     trade.strategyName = QStringLiteral("Short Iron Condor");
     trade.strategyType = QStringLiteral("SHORT_IRON_CONDOR");
-    trade.maxProfit = 280.0;
-    trade.maxLoss = 720.0;
+    trade.maxProfit = 2.8;
+    trade.maxLoss = 7.2;
     trade.breakEvenPrices = QList<double> { 487.2, 532.8 };
     trade.probabilityOfProfit = 63.9;
     trade.underlyingPriceAtEntry = 511.3;

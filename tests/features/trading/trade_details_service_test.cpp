@@ -25,7 +25,7 @@ Json sharedCondorJson()
         { "ticker", "SPY" },
         { "strategy", "iron_condor" },
         { "tradeData",
-            { { "price", 2.8 }, { "maxProfit", 280.0 }, { "maxLoss", 720.0 }, { "probabilityOfProfit", 63.9 } } },
+            { { "price", 2.8 }, { "maxProfit", 2.8 }, { "maxLoss", 7.2 }, { "probabilityOfProfit", 63.9 } } },
         { "isPublic", true } };
 }
 
@@ -106,8 +106,8 @@ TEST_F(TradeDetailsServiceTest, ASharedTradeConvertsToAnOpenPublicMultiLegTrade)
     EXPECT_EQ(trade->strategyType, "iron_condor");
     EXPECT_EQ(trade->entryPrice, 2.8);
     EXPECT_EQ(trade->entryDate.toIso8601(), trade->createdAt.toIso8601());
-    EXPECT_EQ(trade->maxProfit, 280.0);
-    EXPECT_EQ(trade->maxLoss, 720.0);
+    EXPECT_EQ(trade->maxProfit, 2.8);
+    EXPECT_EQ(trade->maxLoss, 7.2);
     EXPECT_EQ(trade->probabilityOfProfit, 63.9);
 
     Json bare = sharedCondorJson();

@@ -20,7 +20,7 @@ Json sharedCondor()
         { "ticker", "SPY" },
         { "strategy", "iron_condor" },
         { "tradeData",
-            { { "price", 2.8 }, { "maxProfit", 280.0 }, { "maxLoss", 720.0 }, { "probabilityOfProfit", 63.9 } } },
+            { { "price", 2.8 }, { "maxProfit", 2.8 }, { "maxLoss", 7.2 }, { "probabilityOfProfit", 63.9 } } },
         { "isPublic", true } };
 }
 } // namespace

@@ -152,8 +152,9 @@ TEST_F(LongNakedOptionStrategyTest, EveryOptionBecomesOneUnratedCandidate)
     EXPECT_DOUBLE_EQ(*trade.probabilityOfProfit, 27.0); // the K113 call is nearest to 113.5
     EXPECT_EQ(trade.tradeRating, 0.0);
     EXPECT_EQ(trade.isOK, false);
+    // The premium per share is all it can lose; its profit has no bound.
     EXPECT_FALSE(trade.maxProfit.has_value());
-    EXPECT_FALSE(trade.maxLoss.has_value());
+    EXPECT_EQ(trade.maxLoss, 1.5);
     // A 13.5 % move against a beta of 2: (1 - 13.5 / 20) × 0.5 = 16.25 %.
     EXPECT_EQ(*trade.targetPriceMovePercentileUp, 16.25); // exactly: stored without the arithmetic's noise
     EXPECT_EQ(trade.targetPriceMovePercentileDown, 0.0);
@@ -186,15 +187,14 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
     const auto strategy = longOption("call", chain(priced(130, 2.0), { volatileCall112 }));
     Trade trade = strategy.generateTradeIfAny(volatileCall112, filter("LONG_CALL")).at(0);
     trade.probabilityOfProfit = 62.4;
-    // The chance of the 13.5 % move (16.25 %) is shown as the plain decimal, without the noise of the
-    // arithmetic that makes it (1 - 0.675 is 0.32499999999999996 in binary).
+    // The chance of the 13.5 % move (16.25 %) is shown to two decimals, like every percentage of the rows.
     const std::vector<DisplayRow> expected = {
         { "Debit", "$150.00", RowColor::Green },
         { "💰 Potential Profit",
             "$∞",
             RowColor::Default,
             QStringLiteral("Technically unlimited, but expect up to $374.94") },
-        { "📉 Potential Loss", "$0.00" },
+        { "📉 Potential Loss", "$150.00" },
         { "💰 Breakeven", "$113.50" },
         { "💰 Expected price range",
             "$84.25 - $115.75",

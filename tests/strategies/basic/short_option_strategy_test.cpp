@@ -139,7 +139,7 @@ TEST_F(ShortOptionStrategyTest, TheCandidateTrade)
     EXPECT_EQ(leg.option->optionId, c.put90.optionId);
 
     EXPECT_EQ(trade.entryPrice, 2.0);
-    EXPECT_EQ(trade.maxProfit, 200.0);
+    EXPECT_EQ(trade.maxProfit, 2.0); // per share: $200.00 a contract
     EXPECT_FALSE(trade.maxLoss.has_value());
     EXPECT_EQ(trade.breakEvenPrice, 88.0);
     EXPECT_EQ(trade.breakEvenPrices, QList<double>({ 88.0 }));

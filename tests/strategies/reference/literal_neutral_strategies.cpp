@@ -232,6 +232,9 @@ Trade condorTrade(const Strategy &strategy,
     trade.profitToDebitRatio = u / (std::max(putWidth, callWidth) - u);
     const double S = quotedMid(chain.company);
     trade.premiumToUnderlyingRatio = S == 0 ? 0 : u / S;
+    // Per share: the credit and the width less it, or the reverse for a debit.
+    trade.maxProfit = isShort ? u : std::max(putWidth, callWidth) - u;
+    trade.maxLoss = isShort ? std::max(putWidth, callWidth) - u : u;
     return trade;
 }
 
@@ -459,6 +462,10 @@ Trade strangleTrade(const Strategy &strategy,
     trade.profitToDebitRatio = 0.0;
     const double S = quotedMid(chain.company);
     trade.premiumToUnderlyingRatio = S == 0 ? 0 : p / S;
+    if (isShort)
+        trade.maxProfit = p;
+    else
+        trade.maxLoss = p;
     return trade;
 }
 

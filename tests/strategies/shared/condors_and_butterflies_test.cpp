@@ -63,17 +63,18 @@ TEST_F(CondorsAndButterflies, ShortIronCondorOfTheWorkedExample)
     EXPECT_DOUBLE_EQ(*trade.expectedMoveDown, 98.8);
     EXPECT_DOUBLE_EQ(*trade.expectedMoveUp, 101.2);
     EXPECT_EQ(trade.tradeRating, 0.0);
-    EXPECT_FALSE(trade.maxProfit);
-    EXPECT_FALSE(trade.maxLoss);
+    // Per share, like the entry price: the credit, and the width less it.
+    EXPECT_DOUBLE_EQ(*trade.maxProfit, 1.2);
+    EXPECT_DOUBLE_EQ(*trade.maxLoss, 3.8);
 
     EXPECT_EQ(rowTexts(strategy->tradeStats(trade)),
         (std::vector<std::string> {
             "Credit = $120.00",
-            "💰 Potential Profit = $0.00",
-            "📉 Potential Loss = $0.00",
+            "💰 Potential Profit = $120.00",
+            "📉 Potential Loss = $380.00",
             "💰 Breakevens (Lower - Upper) = $88.80 - $111.20",
             "💰 Possible price range = $98.80 - $101.20",
-            "🤞 Probability of price staying between breakevens = 0.0% - 0.0",
+            "🤞 Move percentiles of the breakevens (Lower - Upper) = 0.00% - 0.00%",
             "🎰 Probability of Profit vs Probability of Loss = 76% vs 24%",
             "🏦 Margin requirement = $500",
             "🏦 Margin to Return ratio = 24%",
@@ -104,6 +105,8 @@ TEST_F(CondorsAndButterflies, ShortButterflyOfTheWorkedExample)
     EXPECT_DOUBLE_EQ(*trade.probabilityOfProfit, 61.0);
     EXPECT_DOUBLE_EQ(trade.breakEvenPrices->at(0), 96.1);
     EXPECT_DOUBLE_EQ(trade.breakEvenPrices->at(1), 103.9);
+    EXPECT_DOUBLE_EQ(*trade.maxProfit, 3.9);
+    EXPECT_DOUBLE_EQ(*trade.maxLoss, 6.1);
     // The sold strikes sit at the price; the bought wings 10 % away keep it safe.
     EXPECT_EQ(trade.isOK, true);
     EXPECT_EQ(rowTexts(strategy->tradeDescription(trade, filter()))[3], "Wings are far enough = ✅");
@@ -125,16 +128,19 @@ TEST_F(CondorsAndButterflies, LongIronCondor)
     EXPECT_DOUBLE_EQ(*trade.probabilityOfProfit, 70.0);
     EXPECT_EQ(trade.isOK, false); // the sold wings lie far from the price
     EXPECT_DOUBLE_EQ(*trade.targetPriceMovePercentileDown, 100.0);
+    // A debit: the width less it is the most it makes, the debit the most it loses.
+    EXPECT_DOUBLE_EQ(*trade.maxProfit, 3.8);
+    EXPECT_DOUBLE_EQ(*trade.maxLoss, 1.2);
 
     const auto rows = strategy->tradeStats(trade);
     EXPECT_EQ(rowTexts(rows),
         (std::vector<std::string> {
             "Debit = $120.00",
-            "💰 Potential Profit = $0.00",
-            "📉 Potential Loss = $0.00",
+            "💰 Potential Profit = $380.00",
+            "📉 Potential Loss = $120.00",
             "💰 Breakevens (Lower - Upper) = $88.80 - $111.20",
             "💰 Expected price range = $98.80 - $101.20",
-            "🤞 Probability of price going outside breakevens = 100.0% - 100.0",
+            "🤞 Move percentiles of the breakevens (Lower - Upper) = 100.00% - 100.00%",
             "🎰 Probability of Profit vs Probability of Loss = 70% vs 30%",
             "🌈 Profit to Debit ratio = 0.32%",
             "🦋 Option Premium to Underlying Price Ratio = 1.200%",

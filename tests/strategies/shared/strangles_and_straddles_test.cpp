@@ -53,16 +53,19 @@ TEST_F(StranglesAndStraddles, ShortStrangleOfTheWorkedExample)
     EXPECT_DOUBLE_EQ(*trade.probabilityOfProfit, 75.0); // equal deltas: the put
     EXPECT_EQ(trade.profitToDebitRatio, 0.0);
     EXPECT_DOUBLE_EQ(*trade.premiumToUnderlyingRatio, 0.023);
+    // The credit per share is all it can make; its loss has no bound.
+    EXPECT_DOUBLE_EQ(*trade.maxProfit, 2.3);
+    EXPECT_FALSE(trade.maxLoss);
 
     const auto rows = strategy->tradeStats(trade);
     EXPECT_EQ(rowTexts(rows),
         (std::vector<std::string> {
             "Credit = $230.00",
-            "💰 Potential Profit = $0.00",
+            "💰 Potential Profit = $230.00",
             "📉 Potential Loss = $∞",
             "💰 Breakevens (Lower - Upper) = $87.70 - $112.30",
             "💰 Possible price range = $98.80 - $101.20",
-            "🤞 Probability of price staying between breakevens = 0.0% - 0.0",
+            "🤞 Move percentiles of the breakevens (Lower - Upper) = 0.00% - 0.00%",
             "🎰 Probability of Profit vs Probability of Loss = 75% vs 25%",
             "🏦 Margin requirement = $1330",
             "🏦 Margin to Return ratio = 17%",
@@ -94,16 +97,19 @@ TEST_F(StranglesAndStraddles, LongStrangle)
     EXPECT_EQ(trade.marginRequirement, 0.0);
     EXPECT_EQ(trade.isOK, false);
     EXPECT_DOUBLE_EQ(*trade.targetPriceMovePercentileUp, 100.0);
+    // The debit per share is all it can lose; its profit has no bound.
+    EXPECT_FALSE(trade.maxProfit);
+    EXPECT_DOUBLE_EQ(*trade.maxLoss, 2.3);
 
     const auto rows = strategy->tradeStats(trade);
     EXPECT_EQ(rowTexts(rows),
         (std::vector<std::string> {
             "Debit = $230.00",
             "💰 Potential Profit = $∞",
-            "📉 Potential Loss = $0.00",
+            "📉 Potential Loss = $230.00",
             "💰 Breakevens (Lower - Upper) = $87.70 - $112.30",
             "💰 Expected price range = $98.80 - $101.20",
-            "🤞 Probability of price going outside breakevens = 100.0% - 100.0",
+            "🤞 Move percentiles of the breakevens (Lower - Upper) = 100.00% - 100.00%",
             "🎰 Probability of Profit vs Probability of Loss = 25% vs 75%",
             "🦋 Option Premium to Underlying Price Ratio = 2.300%",
         }));

@@ -12,8 +12,10 @@
 // Every demo user's trade journal: trades of several kinds, open and closed, and a log of stock buys and
 // sells. Each user's journal is made from the seed (the trading fixture) on first use, with its times
 // counted from that moment and its prices moved to the demo market of those days (JournalPrices), and
-// keeps every change for the rest of the server's run. Shared trades (and
-// the strategy filter values that DemoStrategyFilters starts from) come from the same seed.
+// keeps every change for the rest of the server's run. Shared trades (and the strategy filter values that
+// DemoStrategyFilters starts from) come from the same seed. Prices, strikes and a trade's maxProfit and
+// maxLoss are per share, as the app keeps them (its screens show them per contract, × 100); money amounts
+// (P&L, commissions, totals) are dollars.
 class DemoJournal
 {
 public:
