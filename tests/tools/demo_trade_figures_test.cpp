@@ -55,8 +55,8 @@ std::optional<QString> valueOf(const QList<DetailRow> &rows, std::initializer_li
     return std::nullopt;
 }
 
-struct SignedInDemo {
-    SignedInDemo()
+struct SignedInTrader {
+    SignedInTrader()
     {
         EXPECT_TRUE(
             signInToDemo(QString::fromLatin1(DemoAccounts::demoPhone), QString::fromLatin1(DemoAccounts::demoCode)));
@@ -73,7 +73,7 @@ struct SignedInDemo {
 // its strike less the credit).
 TEST(DemoTradeFigures, TheJournalKeepsMaximaPerShare)
 {
-    SignedInDemo signedIn;
+    SignedInTrader signedIn;
     const std::vector<Trade> trades = awaitTask(TradingService().getUserTrades());
     int checked = 0;
     for (const Trade &trade : trades) {
@@ -99,7 +99,7 @@ TEST(DemoTradeFigures, TheJournalKeepsMaximaPerShare)
 // less it, per contract.
 TEST(DemoTradeFigures, TheCondorShowsItsLegsFiguresInTheJournalTheFeedAndAsASharedTrade)
 {
-    SignedInDemo signedIn;
+    SignedInTrader signedIn;
     const std::vector<Trade> trades = awaitTask(TradingService().getUserTrades());
     const auto condor = std::find_if(
         trades.begin(), trades.end(), [](const Trade &trade) { return trade.id == "t-spy-iron-condor"; });
@@ -133,7 +133,7 @@ TEST(DemoTradeFigures, TheCondorShowsItsLegsFiguresInTheJournalTheFeedAndAsAShar
 // Each shared trade's figures are per share too: one side of the trade is its price itself.
 TEST(DemoTradeFigures, SharedTradesKeepMaximaPerShare)
 {
-    SignedInDemo signedIn;
+    SignedInTrader signedIn;
     for (const char *id : { "share-spy-condor", "share-aapl-csp", "share-nvda-bull-call" }) {
         const SharedTrade shared = awaitTask(TradingService().getSharedTrade(QString::fromLatin1(id)));
         const std::optional<Trade> trade = TradeDetailsService::convertSharedTradeToTrade(shared);
