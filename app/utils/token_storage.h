@@ -12,7 +12,9 @@ public:
     static const QString tokenKey;
 
     // The stored token, or nullopt when there is none or the store fails. A token that an earlier
-    // installation left in the preference store is moved into the secure store on the way.
+    // installation left in the preference store is removed from it in every case (also when the secure
+    // store cannot be read), and moved into the secure store when that takes it (the keychain, or the
+    // session's memory where no keychain works); it is the token when it moved.
     QCoro::Task<std::optional<QString>> getToken() const;
     QCoro::Task<void> saveToken(QString token) const;
     QCoro::Task<void> deleteToken() const;

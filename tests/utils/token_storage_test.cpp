@@ -8,7 +8,8 @@
 
 using Reply = TestServer::Reply;
 
-namespace {
+namespace
+{
 const QString key = QStringLiteral("user_access_token_nodejs");
 } // namespace
 
@@ -29,24 +30,47 @@ TEST(SecureStorageTokenStorage, MovesALegacyTokenFromThePreferencesIntoTheSecure
     EXPECT_EQ(api.server.requests().last().header("Authorization"), "Bearer legacy-token");
 }
 
-TEST(SecureStorageTokenStorage, TheSecureEntryWinsOverALegacyOne)
+TEST(SecureStorageTokenStorage, TheSecureEntryWinsAndTheLegacyCopyGoes)
 {
     ApiTestContext api;
     api.secureStore().entries.insert(key, QStringLiteral("current"));
     api.environment.prefs().setString(key, QStringLiteral("old"));
     EXPECT_EQ(awaitTask(SecureStorageTokenStorage().getToken()), QStringLiteral("current"));
-    EXPECT_EQ(api.environment.prefs().getString(key), QStringLiteral("old"));
+    EXPECT_FALSE(api.environment.prefs().containsKey(key));
+    EXPECT_EQ(api.secureStore().entries.value(key), QStringLiteral("current"));
 }
 
-TEST(SecureStorageTokenStorage, AFailingStoreGivesNoTokenAndKeepsTheLegacyCopy)
+// A token in clear never stays in the preference file: where the keychain cannot be read it is used for
+// the session (the store keeps writes in memory); where the store takes nothing it is dropped, and the
+// user signs in again. Nothing is logged either way.
+TEST(SecureStorageTokenStorage, TheLegacyCopyLeavesThePreferencesEvenWithoutAWorkingKeychain)
 {
+    struct Case {
+        const char *name;
+        bool readsFail;
+        bool everythingFails;
+        std::optional<QString> token;
+    };
+    const Case cases[] = {
+        { "unreadable keychain", true, false, QStringLiteral("legacy-token") },
+        { "no store at all", false, true, std::nullopt },
+    };
+    for (const Case &c : cases) {
+        ApiTestContext api;
+        api.environment.prefs().setString(key, QStringLiteral("legacy-token"));
+        api.secureStore().failingReads = c.readsFail;
+        api.secureStore().failing = c.everythingFails;
+        ConsoleCapture console;
+        EXPECT_EQ(awaitTask(SecureStorageTokenStorage().getToken()), c.token) << c.name;
+        EXPECT_FALSE(api.environment.prefs().containsKey(key)) << c.name;
+        EXPECT_EQ(SecureStorageTokenStorage::hasToken(), c.token.has_value()) << c.name;
+        EXPECT_TRUE(console.lines().isEmpty()) << c.name;
+    }
+    // A legacy entry that is not even text goes too.
     ApiTestContext api;
-    api.environment.prefs().setString(key, QStringLiteral("legacy-token"));
-    api.secureStore().failing = true;
-    ConsoleCapture console;
+    api.environment.prefs().setBool(key, true);
     EXPECT_EQ(awaitTask(SecureStorageTokenStorage().getToken()), std::nullopt);
-    EXPECT_EQ(api.environment.prefs().getString(key), QStringLiteral("legacy-token"));
-    EXPECT_TRUE(console.lines().isEmpty());
+    EXPECT_FALSE(api.environment.prefs().containsKey(key));
 }
 
 TEST(SecureStorageTokenStorage, NoTokenAnywhereIsNone)
