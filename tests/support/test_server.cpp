@@ -109,6 +109,12 @@ TestServer::Reply &TestServer::Reply::withoutEnd()
     return *this;
 }
 
+TestServer::Reply &TestServer::Reply::cutOff(qsizetype bytes)
+{
+    cutAfter = bytes;
+    return *this;
+}
+
 TestServer::Reply &TestServer::Reply::after(std::chrono::milliseconds wait)
 {
     delay = wait;
@@ -220,10 +226,11 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
             if (!reply.endless)
                 pieces->append("0\r\n\r\n");
         } else {
+            const QByteArray body = reply.cutAfter < 0 ? reply.body : reply.body.first(reply.cutAfter);
             const int count = std::max(1, reply.bodyPieces);
-            const qsizetype size = (reply.body.size() + count - 1) / count;
-            for (qsizetype at = 0; at < reply.body.size(); at += size)
-                pieces->append(reply.body.mid(at, size));
+            const qsizetype size = (body.size() + count - 1) / count;
+            for (qsizetype at = 0; at < body.size(); at += size)
+                pieces->append(body.mid(at, size));
         }
         writePieces(target, pieces, reply.pieceInterval, reply.endless);
     });

@@ -36,6 +36,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers; // further headers ("Location", ...)
         QList<QByteArray> chunks; // a chunked body in these chunks (bodyPieces then counts nothing)
         bool endless = false; // the chunked body never ends: the connection stays open
+        qsizetype cutAfter = -1; // when not negative: the connection closes after this many body bytes
 
         // {"success": true, "data": data}
         static Reply data(const Json &data, int status = 200);
@@ -52,6 +53,8 @@ public:
         Reply &trickled(int pieces, std::chrono::milliseconds interval);
         // The chunked body stops after its chunks without its last one, the connection left open.
         Reply &withoutEnd();
+        // The whole body is announced, but the connection closes after its first `bytes`.
+        Reply &cutOff(qsizetype bytes);
     };
 
     struct Request {

@@ -36,6 +36,9 @@ std::exception_ptr finalError(std::exception_ptr failure, int retryCount, bool i
         if (transfer.kind() == TransferFailure::Kind::Timeout)
             return std::make_exception_ptr(
                 ApiException(QStringLiteral("TIMEOUT"), QStringLiteral("Request timed out")));
+        if (transfer.kind() == TransferFailure::Kind::Incomplete)
+            return std::make_exception_ptr(ApiException(
+                QStringLiteral("INCOMPLETE_RESPONSE"), QStringLiteral("The server's answer was incomplete")));
         return std::make_exception_ptr(
             ApiException(QStringLiteral("NETWORK_ERROR"), QStringLiteral("No internet connection")));
     } catch (const ApiException &api) {

@@ -138,6 +138,9 @@ void throwIfIncomplete(const QNetworkReply &reply, const SizeLimit &size, bool t
     if (timedOut)
         throw TransferFailure(TransferFailure::Kind::Timeout, true, "Request timed out");
     if (!isCompleteResponse(reply)) {
+        // The status line arrived, so the server answered: the body broke off on the way.
+        if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            throw TransferFailure(TransferFailure::Kind::Incomplete, true, "The answer was incomplete");
         throw TransferFailure(
             TransferFailure::Kind::Socket, !neverSent(reply.error()), reply.errorString().toStdString());
     }

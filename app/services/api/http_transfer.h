@@ -23,13 +23,14 @@ struct HttpResponse {
     QByteArray contentEncoding = {};
 };
 
-// An exchange that produced no complete response: the connection failed, the time limit struck or the
-// response grew beyond the size limit.
+// An exchange that produced no complete response: the connection failed, the time limit struck, the
+// response grew beyond the size limit or its body was cut off.
 class TransferFailure : public std::runtime_error
 {
 public:
+    // Incomplete: the server answered, but the connection ended before the whole body had come.
     // Stopped: the receiver of a stream refused a piece.
-    enum class Kind { Socket, Timeout, TooLarge, Stopped };
+    enum class Kind { Socket, Timeout, TooLarge, Incomplete, Stopped };
     TransferFailure(Kind kind, bool reachedServer, const std::string &detail);
 
     Kind kind() const { return m_kind; }

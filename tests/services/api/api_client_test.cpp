@@ -264,6 +264,24 @@ TEST(ApiClient, ADroppedConnectionIsANetworkError)
     EXPECT_EQ(api.waits(), retryWaits);
 }
 
+// The server answered, but its body broke off: no connection problem of the user's, and the caller learns
+// that the answer was incomplete. A GET is tried again; a change is not sent twice.
+TEST(ApiClient, ACutOffBodyIsAnIncompleteAnswer)
+{
+    ApiTestContext api;
+    const Reply cut = Reply::data(std::string(50'000, 'x')).cutOff(20'000);
+    api.server.on("GET", "/users/me", cut);
+    api.server.on("GET", "/users/later", { cut, Reply::data("whole") });
+    api.server.on("POST", "/trading/trade-log", cut);
+
+    const ApiException error = apiError(ApiClient::instance().get(QStringLiteral("/users/me"), identity));
+    EXPECT_EQ(error.toString(), "ApiException: [INCOMPLETE_RESPONSE] The server's answer was incomplete");
+    EXPECT_EQ(api.waits(), retryWaits);
+    EXPECT_EQ(awaitTask(ApiClient::instance().get(QStringLiteral("/users/later"), identity)), Json("whole"));
+    EXPECT_EQ(apiError(call("POST", QStringLiteral("/trading/trade-log"))).code(), "INCOMPLETE_RESPONSE");
+    EXPECT_EQ(api.server.requests("POST", QStringLiteral("/trading/trade-log")).size(), 1);
+}
+
 TEST(ApiClient, TheTimeLimitCoversTheWholeResponse)
 {
     ApiTestContext api(300ms);
