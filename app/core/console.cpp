@@ -1,6 +1,7 @@
 #include "app/core/console.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace
 {
@@ -9,10 +10,18 @@ ConsoleSink &currentSink()
     static ConsoleSink sink;
     return sink;
 }
+
+// Replies are read on pool threads, which log too: one line at a time, whole.
+std::mutex &consoleMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 } // namespace
 
 void consoleLine(const QString &line)
 {
+    const std::lock_guard lock(consoleMutex());
     if (const auto &sink = currentSink()) {
         sink(line);
         return;
@@ -25,5 +34,6 @@ void consoleLine(const QString &line)
 
 ConsoleSink setConsoleSink(ConsoleSink sink)
 {
+    const std::lock_guard lock(consoleMutex());
     return std::exchange(currentSink(), std::move(sink));
 }
