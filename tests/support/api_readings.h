@@ -7,24 +7,18 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-// The three ways a GET's answer is read: on the calling thread, on the pool through the JSON tree, and on
-// the pool straight from the bytes. Each must end every answer the same way.
-enum class Reading { Caller, Background, Bytes };
-inline constexpr Reading readings[] = { Reading::Caller, Reading::Background, Reading::Bytes };
+// The two ways a GET's answer is read on the client's pool: through the JSON tree, and straight from the
+// bytes. Each must end every answer the same way.
+enum class Reading { Tree, Bytes };
+inline constexpr Reading readings[] = { Reading::Tree, Reading::Bytes };
 
 // The envelope's data as JSON, read the given way.
 inline QCoro::Task<Json> getWith(Reading reading, const QString &path)
 {
     auto &client = ApiClient::instance();
     const auto identity = [](const Json &data) { return data; };
-    switch (reading) {
-    case Reading::Caller:
+    if (reading == Reading::Tree)
         return client.get(path, identity);
-    case Reading::Background:
-        return client.getInBackground(path, identity);
-    case Reading::Bytes:
-        break;
-    }
     return client.getResponseInBackground(path, [](const HttpResponse &response) {
         Json data;
         readApiResponseBytes(

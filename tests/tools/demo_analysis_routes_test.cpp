@@ -75,13 +75,13 @@ TEST(DemoAnalysisRoutes, ResearchAnswersReadAsRecords)
 
     const auto holders = awaitTask(analysis.getMajorShareholders(apple));
     ASSERT_FALSE(holders.empty());
-    for (const Json &holder : holders)
-        EXPECT_GT(MajorShareholder::fromJson(holder).shares, 0);
+    for (const MajorShareholder &holder : holders)
+        EXPECT_GT(holder.shares, 0);
     const auto holdings = awaitTask(analysis.getInstitutionalHoldings(apple));
     ASSERT_FALSE(holdings.empty());
     bool hedgeFund = false;
-    for (const Json &holding : holdings)
-        hedgeFund |= InstitutionalHoldingV2::fromJson(holding).institutionType == InstitutionType::hedgeFund;
+    for (const InstitutionalHoldingV2 &holding : holdings)
+        hedgeFund |= holding.institutionType == InstitutionType::hedgeFund;
     EXPECT_TRUE(hedgeFund);
 
     EXPECT_THROW(awaitTask(analysis.getLatestDCF(QStringLiteral("ZZNEW"))), ApiException);
@@ -112,8 +112,7 @@ TEST(DemoAnalysisRoutes, TradesAnswersFillTheTradesTab)
         5);
 
     std::map<QString, std::map<int64_t, InstitutionalHoldingV2>> byInstitution;
-    for (const Json &json : awaitTask(analysis.getInstitutionalHoldings(apple))) {
-        const InstitutionalHoldingV2 holding = InstitutionalHoldingV2::fromJson(json);
+    for (const InstitutionalHoldingV2 &holding : awaitTask(analysis.getInstitutionalHoldings(apple))) {
         byInstitution[holding.institutionName][holding.reportDate.microsecondsSinceEpoch()] = holding;
     }
     ASSERT_EQ(byInstitution.size(), 13u);
@@ -127,8 +126,7 @@ TEST(DemoAnalysisRoutes, TradesAnswersFillTheTradesTab)
     }
     // The largest holders are the same positions as the institutions' latest filings.
     int named = 0;
-    for (const Json &json : awaitTask(analysis.getMajorShareholders(apple))) {
-        const MajorShareholder holder = MajorShareholder::fromJson(json);
+    for (const MajorShareholder &holder : awaitTask(analysis.getMajorShareholders(apple))) {
         const auto filed = byInstitution.find(holder.shareholderName);
         if (filed == byInstitution.end())
             continue;

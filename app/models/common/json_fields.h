@@ -20,7 +20,7 @@ const Json &get(const Json &object, std::string_view key);
 // Throws TypeError unless the value is a JSON object (the reader's input).
 const Json &requireObject(const Json &value, std::string_view record);
 // The envelope's data as an object: the converter of replies that must carry one.
-inline Json dataObject(const Json &data)
+inline const Json &dataObject(const Json &data)
 {
     return requireObject(data, "data");
 }

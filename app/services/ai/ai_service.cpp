@@ -2,15 +2,17 @@
 
 #include "app/core/app_settings.h"
 #include "app/core/errors.h"
+#include "app/core/log_excerpt.h"
 #include "app/core/utf8_stream_decoder.h"
 #include "app/models/common/json_fields.h"
 #include "app/services/api/api_response.h"
 #include "app/services/api/api_url.h"
 #include "app/services/api/http_transfer.h"
+#include "app/services/api/reply_reading.h"
 #include "app/utils/environment.h"
 
+#include <QByteArrayList>
 #include <QNetworkAccessManager>
-#include <optional>
 
 namespace
 {
@@ -29,6 +31,28 @@ QByteArray bearer(const QString &token)
     throw PlainException(QString(prefix + text).toStdString());
 }
 
+// The reply's pieces decoded as strict UTF-8, a character split across pieces whole. The pieces go to the
+// debug log as they were decoded until it has shown as much as one log excerpt; the rest is counted.
+QString decodeChatReply(const QByteArrayList &pieces)
+{
+    Utf8StreamDecoder decoder;
+    QString reply;
+    qsizetype shown = 0;
+    for (const QByteArray &piece : pieces) {
+        const QString text = decoder.decode(piece);
+        if (shown < LogExcerpt::maxChars && !text.isEmpty()) {
+            const QString part = text.left(LogExcerpt::maxChars - shown);
+            appLog().d(part);
+            shown += part.size();
+        }
+        reply += text;
+    }
+    decoder.finish();
+    if (reply.size() > shown)
+        appLog().d(QStringLiteral("… (%1 more characters of the reply)").arg(reply.size() - shown));
+    return reply;
+}
+
 QCoro::Task<QString> streamReply(std::shared_ptr<QNetworkAccessManager> network,
     std::chrono::milliseconds limit,
     QString accessToken,
@@ -41,36 +65,36 @@ QCoro::Task<QString> streamReply(std::shared_ptr<QNetworkAccessManager> network,
         { "Content-Type", "application/json" },
         { "Authorization", bearer(accessToken) },
     };
-    // Content-Length is the body's size in bytes (httpStream sets it).
-    auto decoder = std::make_shared<Utf8StreamDecoder>();
-    auto reply = std::make_shared<QString>();
-    auto malformed = std::make_shared<std::optional<Utf8Error>>();
-    const auto sink = [decoder, reply, malformed](const QByteArray &piece) {
-        try {
-            const QString text = decoder->decode(piece);
-            appLog().d(text);
-            reply->append(text);
-            return true;
-        } catch (const Utf8Error &error) {
-            malformed->emplace(error);
-            return false;
-        }
+    // Content-Length is the body's size in bytes (httpStream sets it). The pieces are only kept as they
+    // come; a reply of any size is decoded off the calling thread once it is complete.
+    auto pieces = std::make_shared<QByteArrayList>();
+    const auto sink = [pieces](const QByteArray &piece) {
+        pieces->append(piece);
+        return true;
     };
-
-    HttpResponse response;
-    try {
-        response = co_await httpStream(
-            *network, "POST", url, std::move(headers), QByteArray::fromStdString(request.dump()), limit, sink);
-    } catch (const TransferFailure &failure) {
-        if (failure.kind() == TransferFailure::Kind::Stopped && *malformed)
-            throw **malformed;
-        throw;
-    }
+    const HttpResponse response = co_await httpStream(
+        *network, "POST", url, std::move(headers), QByteArray::fromStdString(request.dump()), limit, sink);
     // An error status's body is the server's complaint, never the assistant's answer.
     if (response.statusCode < 200 || response.statusCode >= 300)
         throw std::runtime_error("The AI chat service answered with status " + std::to_string(response.statusCode));
-    decoder->finish();
-    co_return *reply;
+    // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.
+    auto decode = [pieces = std::move(*pieces)] { return decodeChatReply(pieces); };
+    co_return co_await ReplyReading::run(std::move(decode));
+}
+
+std::vector<Json> chatHistoryEntries(const HttpResponse &response)
+{
+    const Json answer = decodeJson(response);
+    JsonField::requireObject(answer, "chat history");
+    const Json &messages = JsonField::get(answer, "messages");
+    if (messages.is_null())
+        return {};
+    JsonField::listValue(messages, "messages");
+    std::vector<Json> entries;
+    entries.reserve(messages.size());
+    for (const Json &entry : messages)
+        entries.push_back(JsonField::requireObject(entry, "chat history entry"));
+    return entries;
 }
 
 QCoro::Task<std::vector<Json>> readHistory(std::shared_ptr<QNetworkAccessManager> network,
@@ -82,19 +106,11 @@ QCoro::Task<std::vector<Json>> readHistory(std::shared_ptr<QNetworkAccessManager
         QStringLiteral("/ai/chat/history/") + ApiUrl::segment(userId),
         Json { { "limit", "50" } });
     HttpHeaders headers { { "Accept", "application/json" }, { "Authorization", bearer(accessToken) } };
-    const HttpResponse response = co_await httpTransfer(*network, "GET", url, std::move(headers), std::nullopt, limit);
+    HttpResponse response = co_await httpTransfer(*network, "GET", url, std::move(headers), std::nullopt, limit);
     if (response.statusCode != 200)
         throw std::runtime_error(std::to_string(response.statusCode));
-    const Json answer = decodeJson(response);
-    JsonField::requireObject(answer, "chat history");
-    const Json &messages = JsonField::get(answer, "messages");
-    if (messages.is_null())
-        co_return {};
-    JsonField::listValue(messages, "messages");
-    std::vector<Json> entries;
-    for (const Json &entry : messages)
-        entries.push_back(JsonField::requireObject(entry, "chat history entry"));
-    co_return entries;
+    auto read = [response = std::move(response)] { return chatHistoryEntries(response); };
+    co_return co_await ReplyReading::run(std::move(read));
 }
 } // namespace
 

@@ -23,19 +23,33 @@ Json limitQuery(std::optional<int> limit)
     return query;
 }
 
-// A list whose every element is read as a record once the request has returned.
+// A list whose every element is read as a record on the client's reading thread; a record that does not
+// read fails the call with its own error.
 template <typename Record>
 QCoro::Task<std::vector<Record>> recordList(
     ApiClient &api, QString path, std::optional<Json> query, Record (*read)(const Json &))
 {
-    const Json data = co_await api.get(std::move(path), ApiData::list, std::move(query));
-    co_return ApiData::readEach(data, read);
+    auto outcome = co_await api.get(std::move(path), ApiData::listOf(read), std::move(query));
+    co_return std::move(outcome).take();
 }
 
-QCoro::Task<std::vector<Json>> rawList(ApiClient &api, QString path)
+std::optional<DCFAnalysis> readLatestDcf(const Json &data)
 {
-    const Json data = co_await api.get(std::move(path), ApiData::list, Json::object());
-    co_return std::vector<Json>(data.begin(), data.end());
+    if (data.is_null())
+        return std::nullopt;
+    return DCFAnalysis::fromJson(data);
+}
+
+// The estimates of a list answer; another kind of answer gives none and names its kind.
+struct AnalystEstimatesRead {
+    std::vector<AnalystEstimate> records;
+    const char *otherKind = nullptr;
+};
+AnalystEstimatesRead readAnalystEstimates(const Json &data)
+{
+    if (!data.is_array())
+        return { {}, data.type_name() };
+    return { ApiData::readEach(data, &AnalystEstimate::fromJson) };
 }
 } // namespace
 
@@ -68,10 +82,8 @@ QCoro::Task<std::vector<DCFAnalysis>> AnalysisService::getDCFAnalyses(QString ti
 QCoro::Task<std::optional<DCFAnalysis>> AnalysisService::getLatestDCF(QString ticker)
 {
     appLog().d("Getting latest DCF for " + ticker);
-    const Json data = co_await m_api.get(analysisPath(ticker, "/dcf/latest"), ApiData::asIs);
-    if (data.is_null())
-        co_return std::nullopt;
-    co_return DCFAnalysis::fromJson(data);
+    auto outcome = co_await m_api.get(analysisPath(ticker, "/dcf/latest"), ApiData::reading(readLatestDcf));
+    co_return std::move(outcome).take();
 }
 
 QCoro::Task<std::vector<AnalystCoverage>> AnalysisService::getAnalystCoverage(QString ticker, std::optional<int> limit)
@@ -84,25 +96,25 @@ QCoro::Task<std::vector<AnalystEstimate>> AnalysisService::getAnalystEstimates(Q
 {
     appLog().d("Getting analyst estimates for " + ticker);
     const QString path = QStringLiteral("/financial/") + ApiUrl::segment(ticker) + QStringLiteral("/analyst-estimates");
-    const Json data = co_await m_api.get(path, ApiData::asIs, limitQuery(limit));
-    if (!data.is_array()) {
-        appLog().w("Analyst estimates for " + ticker + " are not a list (" + QString::fromLatin1(data.type_name())
+    auto outcome = co_await m_api.get(path, ApiData::reading(readAnalystEstimates), limitQuery(limit));
+    AnalystEstimatesRead estimates = std::move(outcome).take();
+    if (estimates.otherKind)
+        appLog().w("Analyst estimates for " + ticker + " are not a list (" + QString::fromLatin1(estimates.otherKind)
             + "); showing none");
-        co_return std::vector<AnalystEstimate> {};
-    }
-    co_return ApiData::readEach(data, &AnalystEstimate::fromJson);
+    co_return std::move(estimates.records);
 }
 
-QCoro::Task<std::vector<Json>> AnalysisService::getMajorShareholders(QString ticker)
+QCoro::Task<std::vector<MajorShareholder>> AnalysisService::getMajorShareholders(QString ticker)
 {
     appLog().d("Getting major shareholders for " + ticker);
-    return rawList(m_api, analysisPath(ticker, "/major-shareholders"));
+    return recordList(m_api, analysisPath(ticker, "/major-shareholders"), Json::object(), &MajorShareholder::fromJson);
 }
 
-QCoro::Task<std::vector<Json>> AnalysisService::getInstitutionalHoldings(QString ticker)
+QCoro::Task<std::vector<InstitutionalHoldingV2>> AnalysisService::getInstitutionalHoldings(QString ticker)
 {
     appLog().d("Getting institutional holdings for " + ticker);
-    return rawList(m_api, analysisPath(ticker, "/institutional-holdings"));
+    return recordList(
+        m_api, analysisPath(ticker, "/institutional-holdings"), Json::object(), &InstitutionalHoldingV2::fromJson);
 }
 
 QCoro::Task<std::vector<Correlation>> AnalysisService::getCorrelationData(

@@ -7,6 +7,8 @@
 #include "app/models/analysis/correlation.h"
 #include "app/models/analysis/dcf_analysis.h"
 #include "app/models/analysis/insider_trading.h"
+#include "app/models/analysis/institutional_holding_v2.h"
+#include "app/models/analysis/major_shareholder.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -19,8 +21,9 @@ class QNetworkAccessManager;
 
 // A company's research data: congressional and insider trades, valuations, analyst ratings and
 // estimates, major holders and institutional holdings. It catches nothing: a failed request
-// (ApiException) or a record that does not read (TypeError, FormatError) reaches the caller. Each user
-// makes its own instance; lists keep the server's order. The correlation call goes to the correlation
+// (ApiException) or a record that does not read (TypeError, FormatError) reaches the caller. Records are
+// made on the API client's reading thread. Each user makes its own instance; lists keep the server's
+// order. The correlation call goes to the correlation
 // service on a client of the service's own.
 class AnalysisService
 {
@@ -40,10 +43,8 @@ public:
     // An answer whose data is not a list gives an empty list and a warning in the log.
     QCoro::Task<std::vector<AnalystEstimate>> getAnalystEstimates(
         QString ticker, std::optional<int> limit = std::nullopt);
-    // The holders as the server sends them; the caller reads each with MajorShareholder::fromJson.
-    QCoro::Task<std::vector<Json>> getMajorShareholders(QString ticker);
-    // The holdings as sent; the caller reads each with InstitutionalHoldingV2::fromJson.
-    QCoro::Task<std::vector<Json>> getInstitutionalHoldings(QString ticker);
+    QCoro::Task<std::vector<MajorShareholder>> getMajorShareholders(QString ticker);
+    QCoro::Task<std::vector<InstitutionalHoldingV2>> getInstitutionalHoldings(QString ticker);
 
     // Past stretches of secondTicker's chart that resemble ticker's recent one, found by the correlation
     // service with the named strategy, closest (largest absolute beta) first; an unreadable match is

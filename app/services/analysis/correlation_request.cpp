@@ -2,10 +2,13 @@
 
 #include "app/core/app_settings.h"
 #include "app/core/errors.h"
+#include "app/core/log_excerpt.h"
 #include "app/models/common/json_fields.h"
 #include "app/services/api/api_response.h"
 #include "app/services/api/http_transfer.h"
+#include "app/services/api/reply_reading.h"
 #include "app/services/auth/auth_service.h"
+#include "app/services/common/unreadable_items.h"
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
@@ -18,24 +21,30 @@ namespace CorrelationRequest
 
 namespace
 {
-// The value as JSON text for the development log, which writes nothing in a product build: there the
-// answer is not written out at all.
+// The value as bounded JSON text for the development log, which writes nothing in a product build: there
+// the answer is not written out at all.
 QString text(const Json &value)
 {
-    return AppLog::enabled() ? QString::fromStdString(value.dump()) : QString();
+    return AppLog::enabled() ? LogExcerpt::ofJson(value) : QString();
 }
+
+// The matches whose reading is written out in full; beyond them an answer of any length logs a summary.
+constexpr size_t correlationMatchesLogged = 3;
 
 QString flagText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-Correlation readElement(const Json &element)
+// Reads one match; `logged` writes its reading out step by step.
+Correlation readElement(const Json &element, bool logged)
 {
+    if (!logged)
+        return Correlation::fromJson(element);
     appLog().d("Parsing correlation JSON: " + text(element));
     for (const char *key : { "prediction_growth_percent", "prediction_bullish", "prediction_bearish", "beta" })
         appLog().d(QStringLiteral("Raw %1: ").arg(QLatin1String(key))
-            + JsonField::textFormValue(element.is_object() ? JsonField::get(element, key) : Json()));
+            + LogExcerpt::of(JsonField::textFormValue(element.is_object() ? JsonField::get(element, key) : Json())));
     Correlation correlation = Correlation::fromJson(element);
     appLog().d("Parsed predictionGrowthPercent: " + NumberFormat::qShortest(correlation.predictionGrowthPercent));
     appLog().d("Parsed predictionBullish: " + flagText(correlation.predictionBullish));
@@ -55,18 +64,23 @@ QCoro::Task<std::vector<Correlation>> exchange(QNetworkAccessManager &network,
     if (token)
         headers.emplace_back("Authorization", "Bearer " + token->toUtf8());
 
-    const HttpResponse response
+    HttpResponse response
         = co_await httpTransfer(network, "POST", url, std::move(headers), body(ticker, secondTicker, strategy), limit);
     const QString status = QString::number(response.statusCode);
     appLog().d("Correlation API response status: " + status);
-    appLog().d("Correlation API response body: " + QString::fromUtf8(response.body));
+    appLog().d("Correlation API response body: " + LogExcerpt::ofBytes(response.body));
     if (response.statusCode != 200) {
-        appLog().e("Correlation API failed with status " + status + ": " + QString::fromUtf8(response.body));
+        appLog().e("Correlation API failed with status " + status + ": " + LogExcerpt::ofBytes(response.body));
         throw PlainException("Failed to get correlation data: " + status.toStdString());
     }
-    const Json answer = decodeJson(response);
-    appLog().d("Decoded JSON data: " + text(answer));
-    co_return read(answer, ticker, secondTicker);
+    // The answer may be of any size: it is decoded and read off the calling thread. (Made apart from the
+    // co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.)
+    auto readAnswer = [response = std::move(response), ticker, secondTicker] {
+        const Json answer = decodeJson(response);
+        appLog().d("Decoded JSON data: " + text(answer));
+        return read(answer, ticker, secondTicker);
+    };
+    co_return co_await ReplyReading::run(std::move(readAnswer));
 }
 } // namespace
 
@@ -96,14 +110,22 @@ std::vector<Correlation> read(const Json &answer, const QString &ticker, const Q
         return {};
     }
     std::vector<Correlation> correlations;
+    correlations.reserve(betas.size());
+    UnreadableItems unreadable(QStringLiteral("correlations"));
+    size_t index = 0;
     for (const Json &element : betas) {
         try {
-            correlations.push_back(readElement(element));
+            correlations.push_back(readElement(element, index++ < correlationMatchesLogged));
         } catch (const std::exception &error) {
-            appLog().e("Failed to parse correlation: " + QString::fromStdString(errorText(error))
-                + ", json: " + text(element));
+            // The first few failures are written out whole; the rest are counted.
+            if (unreadable.count() < UnreadableItems::examplesKept)
+                appLog().e("Failed to parse correlation: " + LogExcerpt::of(QString::fromStdString(errorText(error)))
+                    + ", json: " + text(element));
+            unreadable.add(error);
         }
     }
+    if (unreadable.count() > UnreadableItems::examplesKept)
+        appLog().e(unreadable.summary(qsizetype(betas.size())));
     appLog().d("Successfully parsed " + QString::number(correlations.size()) + " correlations");
     std::stable_sort(correlations.begin(), correlations.end(), [](const Correlation &a, const Correlation &b) {
         return std::abs(a.beta) > std::abs(b.beta);

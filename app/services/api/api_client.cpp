@@ -7,13 +7,13 @@
 #include "app/services/api/api_response.h"
 #include "app/services/api/api_url.h"
 #include "app/services/api/gzip_inflate.h"
+#include "app/services/api/reply_reading.h"
 #include "app/services/api/request_activity.h"
 #include "app/utils/environment.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QNetworkAccessManager>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace
@@ -124,11 +124,10 @@ QCoro::Task<void> ApiClient::attempt(const Request &request, const ResponseReade
     }
     // Asked for here, a gzipped answer is left to the reader on the pool; Qt would inflate the gzip it
     // asks for by itself on this thread (about 10 ms for a 3 MB option chain).
-    if (request.readInBackground)
-        headers.emplace_back("Accept-Encoding", "gzip");
+    headers.emplace_back("Accept-Encoding", "gzip");
     HttpResponse response
         = co_await httpTransfer(*m_network, verb, url, std::move(headers), std::move(body), m_timing.responseLimit);
-    co_await _parseResponse(std::move(response), read, request.readInBackground);
+    co_await _parseResponse(std::move(response), read);
 }
 
 QCoro::Task<HttpHeaders> ApiClient::_getHeaders()
@@ -160,14 +159,10 @@ QCoro::Task<std::optional<QString>> ApiClient::_getAuthToken()
     co_return std::nullopt;
 }
 
-QCoro::Task<void> ApiClient::_parseResponse(HttpResponse response, const ResponseReader &read, bool inBackground) const
+QCoro::Task<void> ApiClient::_parseResponse(HttpResponse response, const ResponseReader &read) const
 {
     consoleLine(QStringLiteral("API Response [") + QString::number(response.statusCode) + QStringLiteral("]: ")
         + (response.requestUrl.isEmpty() ? QStringLiteral("null") : response.requestUrl.toString(QUrl::FullyEncoded)));
-    if (!inBackground) {
-        read(response);
-        co_return;
-    }
     // The job owns copies of the reader and the response (shared bytes); its failure comes back as a value,
     // so that no exception crosses threads. (Made apart from the co_await: GCC 12 mishandles a capturing
     // lambda inside an awaited expression.)
@@ -188,7 +183,7 @@ QCoro::Task<void> ApiClient::_parseResponse(HttpResponse response, const Respons
                 QStringLiteral("PARSE_ERROR"), QStringLiteral("Failed to parse response"), response.statusCode);
         }
     };
-    QFuture<std::optional<ApiException>> finished = QtConcurrent::run(QThreadPool::globalInstance(), std::move(job));
+    QFuture<std::optional<ApiException>> finished = QtConcurrent::run(&ReplyReading::pool(), std::move(job));
     const std::optional<ApiException> failure = co_await finished;
     if (failure)
         throw *failure;

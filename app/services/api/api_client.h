@@ -23,6 +23,12 @@ class QNetworkAccessManager;
 // ends every failure of the exchange in ApiException; other errors (for example reading the app
 // version before the environment is initialised) pass unchanged.
 //
+// Every answer is decoded and converted on a thread of the client's own pool, never on the calling
+// thread: however large or broken a reply, the calling (UI) thread only waits for it. The converter
+// therefore runs on that thread: it may read only its argument and what it owns (copies, thread-safe
+// process-wide objects such as the log and the crash reports). It should make the caller's finished
+// records there, so that no JSON tree reaches the calling thread (see ApiData::reading).
+//
 // GET is retried after any failure but a 4xx answer. POST, PUT and DELETE change data on the server,
 // so they are sent again only when the earlier attempt certainly never reached it.
 //
@@ -65,32 +71,17 @@ public:
         return send<T>({ Method::Delete, std::move(path), std::nullopt, std::nullopt }, std::move(fromJson));
     }
 
-    // Like get, but the answer is decoded and converted on a thread of the global pool, so that a large
-    // answer does not hold up the calling thread. The converter runs on that thread: it may read only its
-    // argument and what it owns.
-    template <typename Convert, typename T = std::decay_t<std::invoke_result_t<Convert &, const Json &>>>
-    QCoro::Task<T> getInBackground(QString path, Convert fromJson, std::optional<Json> queryParams = std::nullopt)
-    {
-        return getResponseInBackground(
-            std::move(path),
-            [fromJson = std::move(fromJson)](const HttpResponse &response) mutable {
-                std::optional<T> result;
-                readApiResponse(response, [&](const Json &data) { result.emplace(fromJson(data)); });
-                return std::move(*result);
-            },
-            std::move(queryParams));
-    }
-    // Like getInBackground, but `read` gets the whole answer and checks it itself with readApiResponse's
-    // rules (readApiResponse or readApiResponseBytes), for readers that work on the bytes. Whatever else
-    // it throws ends as "PARSE_ERROR".
+    // Like get, but `read` gets the whole answer and checks it itself with readApiResponse's rules
+    // (readApiResponse or readApiResponseBytes), for readers that work on the bytes. Whatever else it
+    // throws ends as "PARSE_ERROR".
     template <typename Read, typename T = std::decay_t<std::invoke_result_t<Read &, const HttpResponse &>>>
     QCoro::Task<T> getResponseInBackground(QString path, Read read, std::optional<Json> queryParams = std::nullopt)
     {
-        // Written on the pool's thread; read here only after the attempt that wrote it has ended.
         auto result = std::make_shared<std::optional<T>>();
         ResponseReader reader = [result, read = std::move(read)](
                                     const HttpResponse &response) mutable { result->emplace(read(response)); };
-        Request request { Method::Get, std::move(path), std::move(queryParams), std::nullopt, true };
+        // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+        Request request { Method::Get, std::move(path), std::move(queryParams), std::nullopt };
         co_await _executeWithRetry(std::move(request), std::move(reader));
         co_return std::move(**result);
     }
@@ -105,9 +96,9 @@ private:
         QString path;
         std::optional<Json> queryParams;
         std::optional<Json> body;
-        bool readInBackground = false; // the reader runs on the global pool
     };
-    // Checks one response and takes what the caller wants from it; throws as readApiResponse does.
+    // Checks one response and takes what the caller wants from it, on a thread of the client's pool;
+    // throws as readApiResponse does.
     using ResponseReader = std::function<void(const HttpResponse &response)>;
 
     ApiClient();
@@ -120,12 +111,14 @@ private:
             };
             co_await _executeWithRetry(std::move(request), std::move(read));
         } else {
-            std::optional<T> result;
-            ResponseReader read = [&result, fromJson = std::move(fromJson)](const HttpResponse &response) mutable {
-                readApiResponse(response, [&](const Json &data) { result.emplace(fromJson(data)); });
+            // Written on the pool's thread; read here only after the attempt that wrote it has ended. Shared,
+            // so that a reading job that outlives this call writes into memory of its own.
+            auto result = std::make_shared<std::optional<T>>();
+            ResponseReader read = [result, fromJson = std::move(fromJson)](const HttpResponse &response) mutable {
+                readApiResponse(response, [&](const Json &data) { result->emplace(fromJson(data)); });
             };
             co_await _executeWithRetry(std::move(request), std::move(read));
-            co_return std::move(*result);
+            co_return std::move(**result);
         }
     }
 
@@ -134,7 +127,7 @@ private:
     QCoro::Task<void> attempt(const Request &request, const ResponseReader &read);
     QCoro::Task<HttpHeaders> _getHeaders();
     QCoro::Task<std::optional<QString>> _getAuthToken();
-    QCoro::Task<void> _parseResponse(HttpResponse response, const ResponseReader &read, bool inBackground) const;
+    QCoro::Task<void> _parseResponse(HttpResponse response, const ResponseReader &read) const;
 
     SecureStorageTokenStorage m_tokenStorage;
     const ApiConfig &m_config;

@@ -15,6 +15,19 @@
 
 namespace
 {
+// The answer's message, or the default one.
+Json sentMessage(const Json &data)
+{
+    const Json &message = JsonField::get(JsonField::dataObject(data), "message");
+    return message.is_null() ? Json("Verification code sent") : message;
+}
+
+// A sign-out's answer carries nothing the app reads.
+void signedOutAnswer(const Json &data)
+{
+    JsonField::dataObject(data);
+}
+
 // Turns the server's answer into the sign-in result. An answer without a token is no sign-in.
 Json _convertAuthResponse(const Json &data)
 {
@@ -45,11 +58,9 @@ QCoro::Task<std::optional<Json>> AuthService::sendPhoneVerification(QString phon
 {
     try {
         Json body = { { "phoneNumber", phoneNumber.toStdString() } };
-        const Json data = co_await ApiClient::instance().post(
-            QStringLiteral("/auth/phone-login"), JsonField::dataObject, std::move(body));
-        const Json &message = JsonField::get(data, "message");
-        Json result
-            = { { "success", true }, { "message", message.is_null() ? Json("Verification code sent") : message } };
+        Json message
+            = co_await ApiClient::instance().post(QStringLiteral("/auth/phone-login"), sentMessage, std::move(body));
+        Json result = { { "success", true }, { "message", std::move(message) } };
         m_lastCodeRequest = CodeRequest { phoneNumber, Clock::now() };
         co_return result;
     } catch (...) {
@@ -103,7 +114,7 @@ QCoro::Task<std::optional<QString>> AuthService::getIdToken()
 QCoro::Task<bool> AuthService::signOut()
 {
     try {
-        co_await ApiClient::instance().post(QStringLiteral("/auth/logout"), JsonField::dataObject);
+        co_await ApiClient::instance().post(QStringLiteral("/auth/logout"), signedOutAnswer);
         co_await FirebaseAuth::instance().signOut();
         co_await GoogleSignIn::instance().signOut();
         co_await SecureStorageTokenStorage().deleteToken();

@@ -7,14 +7,14 @@
 namespace ApiData
 {
 
-Json list(const Json &data)
+const Json &list(const Json &data)
 {
     if (!data.is_array())
         throw TypeError(std::string("data: expected a list, got ") + data.type_name());
     return data;
 }
 
-Json object(const Json &data)
+const Json &object(const Json &data)
 {
     if (!data.is_object())
         throw TypeError(std::string("data: expected an object, got ") + data.type_name());

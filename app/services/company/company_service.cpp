@@ -26,12 +26,30 @@ QCoro::Task<std::vector<Record>> reportedList(
     ApiClient &api, QString ticker, QString below, Record (*read)(const Json &))
 {
     try {
-        const Json data = co_await api.get(companyPath(ticker, below), ApiData::list);
-        co_return ApiData::readEach(data, read);
+        auto outcome = co_await api.get(companyPath(ticker, below), ApiData::listOf(read));
+        co_return std::move(outcome).take();
     } catch (...) {
         reportCurrentException();
     }
     co_return std::vector<Record> {};
+}
+
+// The companies of a list answer; elements that are not objects are skipped.
+std::vector<Company> companiesOf(const Json &items)
+{
+    std::vector<Company> companies;
+    companies.reserve(items.size());
+    for (const Json &element : items)
+        if (element.is_object())
+            companies.push_back(Company::fromJson(element));
+    return companies;
+}
+
+Company companyOrNone(const Json &data)
+{
+    if (data.is_null())
+        throw PlainException("No data received");
+    return Company::fromJson(data);
 }
 } // namespace
 
@@ -49,12 +67,9 @@ CompanyService::CompanyService(ApiClient &api)
 QCoro::Task<std::vector<Company>> CompanyService::getAllCompanies()
 {
     try {
-        const Json data = co_await m_api.get(QStringLiteral("/companies?limit=5000"), ApiData::list);
-        std::vector<Company> companies;
-        for (const Json &element : data)
-            if (element.is_object())
-                companies.push_back(Company::fromJson(element));
-        co_return companies;
+        auto outcome
+            = co_await m_api.get(QStringLiteral("/companies?limit=5000"), ApiData::reading(ApiData::list, companiesOf));
+        co_return std::move(outcome).take();
     } catch (...) {
         reportCurrentException();
     }
@@ -66,8 +81,9 @@ QCoro::Task<std::vector<Company>> CompanyService::searchCompanies(QString query)
     try {
         Json params = Json::object();
         params["q"] = query.toStdString();
-        const Json data = co_await m_api.get(QStringLiteral("/companies/search"), ApiData::list, std::move(params));
-        co_return ApiData::readEach(data, &Company::fromJson);
+        auto outcome = co_await m_api.get(
+            QStringLiteral("/companies/search"), ApiData::listOf(&Company::fromJson), std::move(params));
+        co_return std::move(outcome).take();
     } catch (...) {
         reportCurrentException();
     }
@@ -96,10 +112,8 @@ QCoro::Task<std::optional<Company>> CompanyService::getCompanyQuotes(QString tic
 
 QCoro::Task<Company> CompanyService::getExtendedCompanyDataWithMetadata(QString ticker)
 {
-    const Json data = co_await m_api.get(companyPath(ticker), ApiData::asIs);
-    if (data.is_null())
-        throw PlainException("No data received");
-    co_return Company::fromJson(data);
+    auto outcome = co_await m_api.get(companyPath(ticker), ApiData::reading(companyOrNone));
+    co_return std::move(outcome).take();
 }
 
 QCoro::Task<bool> CompanyService::tryToAddCompany(QString ticker)
@@ -107,7 +121,8 @@ QCoro::Task<bool> CompanyService::tryToAddCompany(QString ticker)
     try {
         Json body = Json::object();
         body["ticker"] = ticker.toStdString();
-        co_await m_api.post(QStringLiteral("/companies"), ApiData::object, std::move(body));
+        co_await m_api.post(
+            QStringLiteral("/companies"), [](const Json &data) { ApiData::object(data); }, std::move(body));
         co_return true;
     } catch (...) {
         reportCurrentException();

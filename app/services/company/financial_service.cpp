@@ -1,20 +1,22 @@
 #include "app/services/company/financial_service.h"
 
 #include "app/core/errors.h"
+#include "app/core/log_excerpt.h"
 #include "app/models/common/json_fields.h"
 #include "app/services/api/api_url.h"
+#include "app/services/common/api_data.h"
 #include "app/utils/environment.h"
 
-#include <QStringList>
 #include <array>
 #include <exception>
 #include <memory>
 
 namespace
 {
+// A bounded excerpt of a value: an answer of any size gives a short log line.
 QString dumpOf(const Json &json)
 {
-    return QString::fromStdString(json.dump());
+    return LogExcerpt::ofJson(json);
 }
 
 std::optional<Json> queryOf(const FinancialQuery &query)
@@ -34,13 +36,15 @@ QString financialPath(const QString &ticker, const char *resource)
     return QStringLiteral("/financial/") + ApiUrl::segment(ticker) + u'/' + QLatin1String(resource);
 }
 
-// The client's data step only checks the kind of "data"; the records are read once the client has
-// returned, so that a record that does not read fails with its own error and is not retried.
-Json listData(const Json &data)
+// The client checks the kind of "data" as part of the answer; the records are read on its reading thread
+// too, but their failure is their own (not retried).
+template <typename Record> std::vector<Record> financialRecordsOf(const Json &data)
 {
-    if (!data.is_array())
-        throw TypeError(std::string("data: expected a list, got ") + data.type_name());
-    return data;
+    std::vector<Record> records;
+    records.reserve(data.size());
+    for (const Json &element : data)
+        records.push_back(Record::fromJson(JsonField::requireObject(element, "list element")));
+    return records;
 }
 
 // Awaits a task that is already running. Its failure is kept in firstFailure unless an earlier one is
@@ -72,7 +76,7 @@ template <> struct AverageTexts<FinancialMetrics> {
 };
 constexpr std::array<const char *, 3> kGroupKeys = { "market", "sector", "industry" };
 
-template <typename Record> Json averagesData(const Json &data)
+template <typename Record> const Json &averagesData(const Json &data)
 {
     const QString kind = QLatin1String(AverageTexts<Record>::kind);
     appLog().d(QStringLiteral("[FinancialServiceV2] Raw average ") + kind + QStringLiteral(" data: ") + dumpOf(data));
@@ -85,10 +89,15 @@ template <typename Record> PeerAverages<Record> peerAverages(const Json &respons
     using Texts = AverageTexts<Record>;
     appLog().d(QStringLiteral("[FinancialServiceV2] Average ") + QLatin1String(Texts::kind)
         + QStringLiteral(" response: ") + dumpOf(response));
-    QStringList keys;
-    for (const auto &item : response.items())
-        keys.append(QString::fromStdString(item.key()));
-    appLog().d(QStringLiteral("[FinancialServiceV2] Response keys: (") + keys.join(QStringLiteral(", ")) + u')');
+    QString keys;
+    for (const auto &item : response.items()) {
+        if (keys.size() > LogExcerpt::maxChars) {
+            keys += QStringLiteral(", … (%1 keys)").arg(response.size());
+            break;
+        }
+        keys += (keys.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromStdString(item.key());
+    }
+    appLog().d(QStringLiteral("[FinancialServiceV2] Response keys: (") + keys + u')');
 
     std::array<std::optional<Record>, 3> groups;
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -109,12 +118,9 @@ FinancialService::FinancialService(ApiClient &client)
 template <typename Record>
 QCoro::Task<std::vector<Record>> FinancialService::readList(QString ticker, const char *resource, FinancialQuery query)
 {
-    const Json data = co_await m_client.get(financialPath(ticker, resource), &listData, queryOf(query));
-    std::vector<Record> records;
-    records.reserve(data.size());
-    for (const Json &element : data)
-        records.push_back(Record::fromJson(JsonField::requireObject(element, "list element")));
-    co_return records;
+    auto records = co_await m_client.get(
+        financialPath(ticker, resource), ApiData::reading(ApiData::list, &financialRecordsOf<Record>), queryOf(query));
+    co_return std::move(records).take();
 }
 
 QCoro::Task<std::vector<FinancialRatios>> FinancialService::getFinancialRatios(QString ticker, FinancialQuery query)
@@ -192,8 +198,9 @@ QCoro::Task<PeerAverages<Record>> FinancialService::readAverages(
     try {
         const QString path
             = QStringLiteral("/averages/company/") + ApiUrl::segment(ticker) + u'/' + QLatin1String(resource);
-        const Json response = co_await m_client.get(path, &averagesData<Record>, queryOf(query));
-        co_return peerAverages<Record>(response);
+        auto averages = co_await m_client.get(
+            path, ApiData::reading(&averagesData<Record>, &peerAverages<Record>), queryOf(query));
+        co_return std::move(averages).take();
     } catch (const std::exception &error) {
         appLog().e(QStringLiteral("Error loading company average ") + kind + QStringLiteral(" for ") + ticker
             + QStringLiteral(": ") + QString::fromStdString(errorText(error)));

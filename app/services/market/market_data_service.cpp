@@ -40,16 +40,26 @@ QCoro::Task<std::vector<Candle>> MarketDataService::getCandles(
         if (endDate)
             (*query)["endDate"] = dateText(*endDate).toStdString();
     }
-    const Json data
-        = co_await m_api.getInBackground(marketPath(ticker, QLatin1String("/candles")), ApiData::list, query);
-    appLog().d(QStringLiteral("MarketDataServiceV2: Received %1 candles for ").arg(data.size()) + ticker);
-    std::vector<Candle> candles = ApiData::readEach(data, &Candle::fromJson);
-    appLog().d(QStringLiteral("MarketDataServiceV2: Parsed %1 CandleV2 objects for ").arg(candles.size()) + ticker);
-    co_return candles;
+    struct Read {
+        size_t received = 0;
+        std::vector<Candle> candles;
+    };
+    auto outcome = co_await m_api.get(marketPath(ticker, QLatin1String("/candles")),
+        ApiData::reading(ApiData::list,
+            [](const Json &data) {
+                return Read { data.size(), ApiData::readEach(data, &Candle::fromJson) };
+            }),
+        query);
+    Read read = std::move(outcome).take();
+    appLog().d(QStringLiteral("MarketDataServiceV2: Received %1 candles for ").arg(read.received) + ticker);
+    appLog().d(
+        QStringLiteral("MarketDataServiceV2: Parsed %1 CandleV2 objects for ").arg(read.candles.size()) + ticker);
+    co_return std::move(read.candles);
 }
 
 QCoro::Task<std::vector<Earnings>> MarketDataService::getEarnings(QString ticker)
 {
-    const Json data = co_await m_api.get(marketPath(ticker, QLatin1String("/earnings")), ApiData::list);
-    co_return ApiData::readEach(data, &Earnings::fromJson);
+    auto outcome
+        = co_await m_api.get(marketPath(ticker, QLatin1String("/earnings")), ApiData::listOf(&Earnings::fromJson));
+    co_return std::move(outcome).take();
 }

@@ -6,8 +6,9 @@
 #include "app/services/common/api_data.h"
 
 // The answers are checked after the request: a malformed one is a failure like any other and is not
-// worth the client's retries. They are decoded off the calling thread: a year of candles or the market's
-// lists take milliseconds to parse, which the home screen cannot spare between its frames.
+// worth the client's retries. They are decoded and read on the client's reading thread: a year of
+// candles or the market's lists take milliseconds to parse, which the home screen cannot spare between
+// its frames.
 
 namespace
 {
@@ -21,11 +22,19 @@ QCoro::Task<std::vector<Candle>> candlesOr(ApiClient &api, QString ticker)
 {
     try {
         const QString path = QStringLiteral("/market/") + ApiUrl::segment(ticker) + QStringLiteral("/candles");
-        const Json data = co_await api.getInBackground(path, ApiData::asIs, yearOfDays());
-        co_return ApiData::readEach(ApiData::list(data), &Candle::fromJson);
+        auto outcome = co_await api.get(path,
+            ApiData::reading(
+                [](const Json &data) { return ApiData::readEach(ApiData::list(data), &Candle::fromJson); }),
+            yearOfDays());
+        co_return std::move(outcome).take();
     } catch (...) {
     }
     co_return std::vector<Candle> {};
+}
+// The data when it is an object, copied on the reading thread.
+Json objectCopy(const Json &data)
+{
+    return ApiData::object(data);
 }
 } // namespace
 
@@ -64,7 +73,8 @@ Json MarketService::emptyMovers()
 QCoro::Task<Json> MarketService::objectOr(QString path, std::optional<Json> query, Json fallback)
 {
     try {
-        co_return ApiData::object(co_await m_api.getInBackground(std::move(path), ApiData::asIs, std::move(query)));
+        auto outcome = co_await m_api.get(std::move(path), ApiData::reading(objectCopy), std::move(query));
+        co_return std::move(outcome).take();
     } catch (...) {
     }
     co_return fallback;
@@ -74,7 +84,8 @@ QCoro::Task<std::optional<Json>> MarketService::getQuote(QString ticker)
 {
     try {
         const QString path = QStringLiteral("/market/") + ApiUrl::segment(ticker) + QStringLiteral("/quote");
-        co_return ApiData::object(co_await m_api.getInBackground(path, ApiData::asIs));
+        auto outcome = co_await m_api.get(path, ApiData::reading(objectCopy));
+        co_return std::move(outcome).take();
     } catch (...) {
     }
     co_return std::nullopt;
@@ -113,10 +124,12 @@ QCoro::Task<Json> MarketService::getMarketMovers()
 QCoro::Task<std::vector<Json>> MarketService::getSectorPerformance()
 {
     try {
-        const Json data = co_await m_api.getInBackground(QStringLiteral("/market/sectors"), ApiData::asIs);
-        if (data.is_null())
-            co_return std::vector<Json> {};
-        co_return ApiData::readEach(ApiData::list(data), &ApiData::object);
+        auto outcome = co_await m_api.get(QStringLiteral("/market/sectors"), ApiData::reading([](const Json &data) {
+            if (data.is_null())
+                return std::vector<Json> {};
+            return ApiData::readEach(ApiData::list(data), &objectCopy);
+        }));
+        co_return std::move(outcome).take();
     } catch (...) {
     }
     co_return std::vector<Json> {};
@@ -125,9 +138,9 @@ QCoro::Task<std::vector<Json>> MarketService::getSectorPerformance()
 QCoro::Task<bool> MarketService::isMarketOpen()
 {
     try {
-        const Json status
-            = ApiData::object(co_await m_api.getInBackground(QStringLiteral("/market/status"), ApiData::asIs));
-        co_return JsonField::flag(status, "isOpen", false);
+        auto outcome = co_await m_api.get(QStringLiteral("/market/status"),
+            ApiData::reading([](const Json &data) { return JsonField::flag(ApiData::object(data), "isOpen", false); }));
+        co_return std::move(outcome).take();
     } catch (...) {
     }
     co_return false;

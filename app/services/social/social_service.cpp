@@ -4,20 +4,27 @@
 #include "app/models/common/json_fields.h"
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_url.h"
-#include "app/utils/environment.h"
+#include "app/services/common/api_data.h"
+#include "app/services/common/unreadable_items.h"
 
 namespace
 {
 // The envelope's "data" as it is, once its kind is right; a wrong kind fails inside the client's
 // reading of the answer, as "PARSE_ERROR".
-Json arrayPayload(const Json &data)
+const Json &arrayPayload(const Json &data)
 {
     return JsonField::listValue(data, "data");
 }
 
-Json objectPayload(const Json &data)
+const Json &objectPayload(const Json &data)
 {
     return JsonField::requireObject(data, "data");
+}
+
+// The payload that carries nothing the app reads.
+void ignoredObject(const Json &data)
+{
+    objectPayload(data);
 }
 
 // The result inside a wrapped payload.
@@ -42,9 +49,16 @@ QString postPath(const QString &postId)
 QList<User> readUsers(const Json &payload)
 {
     QList<User> users;
-    for (const Json &item : JsonField::listValue(inner(payload), "data"))
+    const Json &items = JsonField::listValue(inner(payload), "data");
+    users.reserve(qsizetype(items.size()));
+    for (const Json &item : items)
         users.append(User::fromJson(item));
     return users;
+}
+
+UserPost readInnerPost(const Json &payload)
+{
+    return UserPost::fromJson(inner(payload));
 }
 } // namespace
 
@@ -52,31 +66,30 @@ PostPage SocialService::readPosts(const Json &items)
 {
     PostPage page { {}, int(items.size()) };
     page.posts.reserve(qsizetype(items.size()));
+    UnreadableItems unreadable(QStringLiteral("posts"));
     for (const Json &item : items) {
         try {
             page.posts.append(UserPost::fromJson(item));
         } catch (const std::exception &error) {
-            Environment &environment = Environment::instance();
-            environment.appLog().e(
-                QStringLiteral("Skipped an unreadable post: ") + QString::fromStdString(errorText(error)));
-            environment.captureException(error, QStringLiteral("SocialService::readPosts"));
+            unreadable.add(error);
         }
     }
+    unreadable.report(qsizetype(items.size()), QStringLiteral("SocialService::readPosts"));
     return page;
 }
 
 QCoro::Task<PostPage> SocialService::getFeed(int offset) const
 {
-    const Json items
-        = co_await ApiClient::instance().get(QStringLiteral("/social/feed"), arrayPayload, pageQuery(offset));
-    co_return readPosts(items);
+    auto page = co_await ApiClient::instance().get(
+        QStringLiteral("/social/feed"), ApiData::reading(arrayPayload, &readPosts), pageQuery(offset));
+    co_return std::move(page).take();
 }
 
 QCoro::Task<PostPage> SocialService::getUserPosts(QString userId, int offset) const
 {
     const QString path = QStringLiteral("/social/users/") + ApiUrl::segment(userId) + QStringLiteral("/posts");
-    const Json items = co_await ApiClient::instance().get(path, arrayPayload, pageQuery(offset));
-    co_return readPosts(items);
+    auto page = co_await ApiClient::instance().get(path, ApiData::reading(arrayPayload, &readPosts), pageQuery(offset));
+    co_return std::move(page).take();
 }
 
 QCoro::Task<UserPost> SocialService::createPost(QString content, QStringList imageUrls) const
@@ -88,52 +101,54 @@ QCoro::Task<UserPost> SocialService::createPost(QString content, QStringList ima
             urls.push_back(url.toStdString());
         body["imageUrls"] = std::move(urls);
     }
-    const Json payload
-        = co_await ApiClient::instance().post(QStringLiteral("/social/posts"), objectPayload, std::move(body));
-    co_return UserPost::fromJson(inner(payload));
+    auto created = co_await ApiClient::instance().post(
+        QStringLiteral("/social/posts"), ApiData::reading(objectPayload, readInnerPost), std::move(body));
+    co_return std::move(created).take();
 }
 
 QCoro::Task<void> SocialService::deletePost(QString postId) const
 {
-    co_await ApiClient::instance().deleteResource(postPath(postId), objectPayload);
+    co_await ApiClient::instance().deleteResource(postPath(postId), ignoredObject);
 }
 
 QCoro::Task<UserPost> SocialService::likePost(QString postId) const
 {
-    const Json payload = co_await ApiClient::instance().post(postPath(postId) + QStringLiteral("/like"), objectPayload);
-    co_return UserPost::fromJson(inner(payload));
+    auto liked = co_await ApiClient::instance().post(
+        postPath(postId) + QStringLiteral("/like"), ApiData::reading(objectPayload, readInnerPost));
+    co_return std::move(liked).take();
 }
 
 QCoro::Task<UserPost> SocialService::unlikePost(QString postId) const
 {
-    const Json payload
-        = co_await ApiClient::instance().deleteResource(postPath(postId) + QStringLiteral("/like"), objectPayload);
-    co_return UserPost::fromJson(inner(payload));
+    auto unliked = co_await ApiClient::instance().deleteResource(
+        postPath(postId) + QStringLiteral("/like"), ApiData::reading(objectPayload, readInnerPost));
+    co_return std::move(unliked).take();
 }
 
 QCoro::Task<UserFollow> SocialService::followUser(QString userId) const
 {
-    const Json payload = co_await ApiClient::instance().post(
-        QStringLiteral("/social/follow/") + ApiUrl::segment(userId), objectPayload);
-    co_return UserFollow::fromJson(inner(payload));
+    auto follow = co_await ApiClient::instance().post(QStringLiteral("/social/follow/") + ApiUrl::segment(userId),
+        ApiData::reading(objectPayload, [](const Json &payload) { return UserFollow::fromJson(inner(payload)); }));
+    co_return std::move(follow).take();
 }
 
 QCoro::Task<void> SocialService::unfollowUser(QString userId) const
 {
     co_await ApiClient::instance().deleteResource(
-        QStringLiteral("/social/follow/") + ApiUrl::segment(userId), objectPayload);
+        QStringLiteral("/social/follow/") + ApiUrl::segment(userId), ignoredObject);
 }
 
 QCoro::Task<QList<User>> SocialService::searchUsers(QString query, int offset) const
 {
     Json params { { "q", query.toStdString() }, { "limit", pageSize }, { "offset", offset } };
-    const Json payload
-        = co_await ApiClient::instance().get(QStringLiteral("/social/users/search"), objectPayload, std::move(params));
-    co_return readUsers(payload);
+    auto users = co_await ApiClient::instance().get(
+        QStringLiteral("/social/users/search"), ApiData::reading(objectPayload, readUsers), std::move(params));
+    co_return std::move(users).take();
 }
 
 QCoro::Task<QList<User>> SocialService::getFollowSuggestions() const
 {
-    const Json payload = co_await ApiClient::instance().get(QStringLiteral("/social/suggestions"), objectPayload);
-    co_return readUsers(payload);
+    auto users = co_await ApiClient::instance().get(
+        QStringLiteral("/social/suggestions"), ApiData::reading(objectPayload, readUsers));
+    co_return std::move(users).take();
 }

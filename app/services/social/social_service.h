@@ -16,7 +16,9 @@
 // Failures of the exchange pass as the client's ApiException; a payload of the wrong kind ("data" not
 // an array for a page, not an object otherwise) is its "PARSE_ERROR". A wrapped payload without its
 // inner "data", or a single post or user that cannot be read, fails with TypeError. In a page of posts
-// an unreadable post is left out (reported and logged) so that the rest of the page still shows.
+// an unreadable post is left out so that the rest of the page still shows; the page's unreadable posts
+// are reported together (one log line and one crash report, with the first few failures). Records are
+// made on the client's reading thread.
 
 // A page of posts: the readable ones, and how many items the server sent, which is what paging counts
 // (a full page with a post left out still has more after it, and the next one starts after all it sent).
@@ -43,7 +45,6 @@ public:
     QCoro::Task<QList<User>> searchUsers(QString query, int offset) const;
     QCoro::Task<QList<User>> getFollowSuggestions() const;
 
-    // The readable posts of a page's items in order; each unreadable one goes to the crash reports and
-    // the log instead.
+    // The readable posts of a page's items in order; the unreadable ones are counted and reported once.
     static PostPage readPosts(const Json &items);
 };

@@ -7,7 +7,7 @@
 #include "app/services/common/api_data.h"
 
 // The envelope's data is checked by the client (a malformed answer fails as PARSE_ERROR); the records
-// are read after it returns, so a record that does not read fails with its own error.
+// are read on its reading thread too, but a record that does not read fails with its own error.
 
 namespace
 {
@@ -26,19 +26,49 @@ std::vector<Trade> tradesOf(const Json &data)
     return ApiData::readEach(JsonField::list(data, "data"), &Trade::fromJson);
 }
 
+Trade tradeReplyOf(const Json &data)
+{
+    return Trade::fromJson(payloadOf(data));
+}
+
+TradeLog tradeLogOf(const Json &data)
+{
+    return TradeLog::fromJson(payloadOf(data));
+}
+
 // A deleted trade's answer carries nothing the app needs, whatever its data.
 void ignoreData(const Json &) { }
+
+// The payload under the envelope data's "data" (null when absent), read with `read`; ApiException
+// PARSE_ERROR when the envelope's data is not an object.
+template <typename Read>
+auto journalGet(ApiClient &api, QString path, Read read)
+    -> QCoro::Task<std::decay_t<std::invoke_result_t<Read &, const Json &>>>
+{
+    // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.
+    auto convert = ApiData::reading(ApiData::object, [read](const Json &data) { return read(payloadOf(data)); });
+    auto outcome = co_await api.get(std::move(path), std::move(convert));
+    co_return std::move(outcome).take();
+}
+
+std::vector<TradeLog> tradeLogEntries(const Json &entries)
+{
+    if (!entries.is_array())
+        throw ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("The trade log is not a list"));
+    return ApiData::readEach(entries, &TradeLog::fromJson);
+}
+
+Json tradeLogStats(const Json &stats)
+{
+    if (!stats.is_object())
+        throw ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("The trade log statistics are not an object"));
+    return stats;
+}
 } // namespace
 
 TradingService::TradingService()
     : m_api(ApiClient::instance())
 {
-}
-
-QCoro::Task<Json> TradingService::journalGet(QString path)
-{
-    const Json data = co_await m_api.get(std::move(path), ApiData::object);
-    co_return payloadOf(data);
 }
 
 QCoro::Task<std::vector<Trade>> TradingService::getUserTrades(std::optional<int64_t> limit,
@@ -55,8 +85,9 @@ QCoro::Task<std::vector<Trade>> TradingService::getUserTrades(std::optional<int6
         query["strategyType"] = JsonValue::of(*strategy);
     if (limit)
         query["limit"] = *limit;
-    const Json data = co_await m_api.get(QStringLiteral("/trades"), ApiData::object, std::move(query));
-    co_return tradesOf(data);
+    auto outcome
+        = co_await m_api.get(QStringLiteral("/trades"), ApiData::reading(ApiData::object, tradesOf), std::move(query));
+    co_return std::move(outcome).take();
 }
 
 QCoro::Task<std::vector<Trade>> TradingService::getTrades(QString ticker)
@@ -85,8 +116,9 @@ QCoro::Task<Trade> TradingService::closeTrade(QString id,
     body["closeReason"] = JsonValue::of(enumName(closeReason));
     if (exitDate)
         body["exitDate"] = exitDate->toUtc().toIso8601String();
-    const Json data = co_await m_api.post(tradePath(id, QStringLiteral("/close")), ApiData::object, std::move(body));
-    co_return Trade::fromJson(payloadOf(data));
+    auto outcome = co_await m_api.post(
+        tradePath(id, QStringLiteral("/close")), ApiData::reading(ApiData::object, tradeReplyOf), std::move(body));
+    co_return std::move(outcome).take();
 }
 
 QCoro::Task<TradeLog> TradingService::addTradeLogEntry(NewTradeLogEntry entry)
@@ -102,8 +134,9 @@ QCoro::Task<TradeLog> TradingService::addTradeLogEntry(NewTradeLogEntry entry)
     if (entry.notes)
         body["notes"] = JsonValue::of(*entry.notes);
     body["executedAt"] = JsonValue::of(entry.executedAt);
-    const Json data = co_await m_api.post(QStringLiteral("/trading/trade-log"), ApiData::object, std::move(body));
-    co_return TradeLog::fromJson(payloadOf(data));
+    auto outcome = co_await m_api.post(
+        QStringLiteral("/trading/trade-log"), ApiData::reading(ApiData::object, tradeLogOf), std::move(body));
+    co_return std::move(outcome).take();
 }
 
 QCoro::Task<std::vector<TradeLog>> TradingService::getTradeLog()
@@ -128,31 +161,25 @@ QCoro::Task<Json> TradingService::getTradeLogStats()
 
 QCoro::Task<std::vector<TradeLog>> TradingService::readTradeLog()
 {
-    const Json entries = co_await journalGet(QStringLiteral("/trading/trade-log"));
-    if (!entries.is_array())
-        throw ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("The trade log is not a list"));
-    co_return ApiData::readEach(entries, &TradeLog::fromJson);
+    co_return co_await journalGet(m_api, QStringLiteral("/trading/trade-log"), tradeLogEntries);
 }
 
 QCoro::Task<Json> TradingService::readTradeLogStats()
 {
-    Json stats = co_await journalGet(QStringLiteral("/trading/trade-log/stats"));
-    if (!stats.is_object())
-        throw ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("The trade log statistics are not an object"));
-    co_return stats;
+    co_return co_await journalGet(m_api, QStringLiteral("/trading/trade-log/stats"), tradeLogStats);
 }
 
 QCoro::Task<SharedTrade> TradingService::getSharedTrade(QString sharedTradeId)
 {
     const QString path = QStringLiteral("/trading/shared-trades/") + ApiUrl::segment(sharedTradeId);
-    const Json payload = co_await journalGet(path);
-    co_return SharedTrade::fromJson(payload);
+    co_return co_await journalGet(m_api, path, &SharedTrade::fromJson);
 }
 
 QCoro::Task<std::vector<StrategyFilter>> TradingService::getStrategyFilters()
 {
-    const Json data = co_await m_api.get(QStringLiteral("/trading/strategy-filters"), ApiData::list);
-    co_return ApiData::readEach(data, &StrategyFilter::fromJson);
+    auto outcome
+        = co_await m_api.get(QStringLiteral("/trading/strategy-filters"), ApiData::listOf(&StrategyFilter::fromJson));
+    co_return std::move(outcome).take();
 }
 
 QCoro::Task<std::vector<StrategyFilter>> TradingService::getUserStrategyFilters()

@@ -69,9 +69,5 @@ public:
     QCoro::Task<std::vector<StrategyFilter>> getUserStrategyFilters();
 
 private:
-    // The payload under the envelope data's "data" (null when absent); ApiException PARSE_ERROR when the
-    // envelope's data is not an object.
-    QCoro::Task<Json> journalGet(QString path);
-
     ApiClient &m_api;
 };

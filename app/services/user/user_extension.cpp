@@ -8,8 +8,9 @@
 QCoro::Task<std::optional<Json>> UserExtension::getLatestApPVersion()
 {
     try {
-        const Json data = co_await ApiClient::instance().get(QStringLiteral("/app/version"), ApiData::asIs);
-        co_return ApiData::object(data);
+        auto outcome = co_await ApiClient::instance().get(QStringLiteral("/app/version"),
+            ApiData::reading([](const Json &data) { return Json(ApiData::object(data)); }));
+        co_return std::move(outcome).take();
     } catch (...) {
         Environment::instance().appLog().e(QStringLiteral("Error getting app version: ")
             + QString::fromStdString(errorText(std::current_exception())));

@@ -5,6 +5,7 @@
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
+#include "app/services/common/api_data.h"
 #include "app/services/user/user_service_exception.h"
 #include "app/services/user/user_storage_helper.h"
 
@@ -13,6 +14,13 @@ namespace
 User userFrom(const Json &data)
 {
     return User::fromJson(data);
+}
+
+// The object's list of texts under `key`, read on the client's reading thread; a wrong kind is the
+// service's own failure, not a malformed answer.
+auto textListOf(const char *key)
+{
+    return ApiData::reading(JsonField::dataObject, [key](const Json &data) { return JsonField::textList(data, key); });
 }
 
 // Called inside a catch handler: the failure as the service's exception.
@@ -85,15 +93,15 @@ QCoro::Task<bool> UserService::deleteAccount()
     }
 }
 
-// The lists below are read outside the converter: a wrong kind there is the service's own failure
-// (fixed message), while an answer that is no object fails the exchange.
+// The lists below are read apart from the answer's check: a wrong kind there is the service's own
+// failure (fixed message), while an answer that is no object fails the exchange.
 QCoro::Task<QStringList> UserService::addToWatchlist(QString ticker)
 {
     try {
         Json body = { { "ticker", ticker.toStdString() } };
-        const Json data = co_await ApiClient::instance().post(
-            QStringLiteral("/users/me/watchlist"), JsonField::dataObject, std::move(body));
-        co_return JsonField::textList(data, "watchlist");
+        auto outcome = co_await ApiClient::instance().post(
+            QStringLiteral("/users/me/watchlist"), textListOf("watchlist"), std::move(body));
+        co_return std::move(outcome).take();
     } catch (...) {
         rethrowAsServiceError("Could not add to watchlist");
     }
@@ -102,9 +110,9 @@ QCoro::Task<QStringList> UserService::addToWatchlist(QString ticker)
 QCoro::Task<QStringList> UserService::removeFromWatchlist(QString ticker)
 {
     try {
-        const Json data = co_await ApiClient::instance().deleteResource(
-            QStringLiteral("/users/me/watchlist/") + ApiUrl::segment(ticker), JsonField::dataObject);
-        co_return JsonField::textList(data, "watchlist");
+        auto outcome = co_await ApiClient::instance().deleteResource(
+            QStringLiteral("/users/me/watchlist/") + ApiUrl::segment(ticker), textListOf("watchlist"));
+        co_return std::move(outcome).take();
     } catch (...) {
         rethrowAsServiceError("Could not remove from watchlist");
     }
@@ -113,9 +121,9 @@ QCoro::Task<QStringList> UserService::removeFromWatchlist(QString ticker)
 QCoro::Task<QStringList> UserService::getUserStrategies()
 {
     try {
-        const Json data
-            = co_await ApiClient::instance().get(QStringLiteral("/users/profile/strategies"), JsonField::dataObject);
-        co_return JsonField::textList(data, "strategies");
+        auto outcome
+            = co_await ApiClient::instance().get(QStringLiteral("/users/profile/strategies"), textListOf("strategies"));
+        co_return std::move(outcome).take();
     } catch (...) {
         rethrowAsServiceError("Could not get user strategies");
     }
@@ -127,9 +135,9 @@ QCoro::Task<QStringList> UserService::setUserStrategies(QStringList strategies)
         Json body = { { "strategies", Json::array() } };
         for (const QString &id : strategies)
             body["strategies"].push_back(id.toStdString());
-        const Json data = co_await ApiClient::instance().put(
-            QStringLiteral("/users/profile/strategies"), JsonField::dataObject, std::move(body));
-        co_return JsonField::textList(data, "strategies");
+        auto outcome = co_await ApiClient::instance().put(
+            QStringLiteral("/users/profile/strategies"), textListOf("strategies"), std::move(body));
+        co_return std::move(outcome).take();
     } catch (...) {
         rethrowAsServiceError("Could not update user strategies");
     }

@@ -87,6 +87,24 @@ TEST(AIService, AReplyStreamedInChunksDecodesWholeWhereACharacterIsSplit)
     EXPECT_TRUE(console.lines().filter(QStringLiteral("[E]")).isEmpty());
 }
 
+// However long the reply, the log shows its beginning and how much more there was; the reply is whole.
+TEST(AIService, ALongReplyIsLoggedInBrief)
+{
+    AiContext ai;
+    QList<QByteArray> chunks;
+    for (int i = 0; i < 400; ++i)
+        chunks.append(QByteArray(1000, 'a') + euro);
+    ai.server.on("POST", "/ai/chat", Reply::chunked(200, chunks, 0ms));
+    ConsoleCapture console;
+
+    EXPECT_EQ(ai.send().size(), 400 * 1001);
+    EXPECT_LE(console.lines().size(), 4);
+    for (const QString &line : console.lines())
+        EXPECT_LE(line.size(), 400);
+    EXPECT_TRUE(
+        console.lines().contains(QStringLiteral("[D] … (%1 more characters of the reply)").arg(400 * 1001 - 300)));
+}
+
 TEST(AIService, AnEmptyBodyIsAnEmptyReply)
 {
     AiContext ai;

@@ -166,20 +166,33 @@ TEST(AnalysisService, AnUnreadableRecordFailsWithItsOwnErrorAndIsNotRetried)
     EXPECT_EQ(api.server.requests("GET", "/analysis/AAPL/insider-trading").size(), 1);
 }
 
-TEST(AnalysisService, HoldersAndHoldingsComeBackAsSent)
+TEST(AnalysisService, HoldersAndHoldingsAreReadAsRecords)
 {
     ApiTestContext api;
-    const Json holders = Json::array({ { { "id", "m2" }, { "shares", "5" } }, { { "id", "m1" } }, 42 });
-    const Json holdings = Json::array({ { { "id", "h1" }, { "institutionType", "BANK" } } });
-    api.server.on("GET", "/analysis/BRK%2FB/major-shareholders", Reply::data(holders));
-    api.server.on("GET", "/analysis/BRK%2FB/institutional-holdings", Reply::data(holdings));
+    const Json holder = { { "id", "m1" }, { "ticker", "BRK.B" }, { "shareholderName", "Vanguard" }, { "shares", "5" } };
+    const Json holding = { { "id", "h1" },
+        { "ticker", "BRK.B" },
+        { "institutionName", "Bank" },
+        { "institutionType", "BANK" },
+        { "shares", 100 },
+        { "value", 2000 } };
+    api.server.on("GET", "/analysis/BRK%2FB/major-shareholders", Reply::data(Json::array({ holder })));
+    api.server.on("GET", "/analysis/BRK%2FB/institutional-holdings", Reply::data(Json::array({ holding })));
     api.server.on("GET", "/analysis/AAPL/major-shareholders", Reply::data(Json::object()));
+    api.server.on("GET", "/analysis/MSFT/major-shareholders", Reply::data(Json::array({ holder, 42 })));
     AnalysisService service;
 
-    EXPECT_EQ(awaitTask(service.getMajorShareholders(QStringLiteral("BRK/B"))),
-        std::vector<Json>(holders.begin(), holders.end()));
-    EXPECT_EQ(awaitTask(service.getInstitutionalHoldings(QStringLiteral("BRK/B"))),
-        std::vector<Json>(holdings.begin(), holdings.end()));
+    const auto holders = awaitTask(service.getMajorShareholders(QStringLiteral("BRK/B")));
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(holders[0].shareholderName, QStringLiteral("Vanguard"));
+    EXPECT_EQ(holders[0].shares, 5);
+    const auto holdings = awaitTask(service.getInstitutionalHoldings(QStringLiteral("BRK/B")));
+    ASSERT_EQ(holdings.size(), 1u);
+    EXPECT_EQ(holdings[0].institutionName, QStringLiteral("Bank"));
+    EXPECT_EQ(holdings[0].institutionType, InstitutionType::bank);
     EXPECT_EQ(api.server.requests("GET", "/analysis/BRK%2FB/major-shareholders").last().query, "");
     EXPECT_THROW(awaitTask(service.getMajorShareholders(QStringLiteral("AAPL"))), ApiException);
+    // A holder that does not read fails the call with its own error, at once.
+    EXPECT_THROW(awaitTask(service.getMajorShareholders(QStringLiteral("MSFT"))), TypeError);
+    EXPECT_EQ(api.server.requests("GET", "/analysis/MSFT/major-shareholders").size(), 1);
 }

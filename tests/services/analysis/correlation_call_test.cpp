@@ -131,6 +131,32 @@ TEST(CorrelationCall, UnreadableMatchesAreDroppedAndTheRestKept)
     EXPECT_TRUE(CrashReporter::instance().reports().empty());
 }
 
+// A long answer costs a few log lines, whatever its size: the body and the decoded answer as excerpts,
+// the reading of the first matches, and the unreadable ones beyond the first few as one count.
+TEST(CorrelationCall, ALongAnswerIsLoggedInBrief)
+{
+    CorrelationContext context;
+    Json betas = Json::array();
+    for (int i = 0; i < 5000; ++i)
+        betas.push_back(match(0.001 * (i % 900)));
+    for (int i = 0; i < 5000; ++i)
+        betas.push_back("not a match");
+    context.service.on("POST", "/get_correlation", Reply::json({ { "betas", betas } }));
+    ConsoleCapture console;
+
+    EXPECT_EQ(context.ask().size(), 5000);
+    EXPECT_LT(console.lines().size(), 40);
+    for (const QString &line : console.lines())
+        EXPECT_LE(line.size(), 1000) << line.left(100).toStdString();
+    EXPECT_EQ(console.lines().filter(QStringLiteral("[D] Parsing correlation JSON: ")).size(), 3);
+    EXPECT_EQ(console.lines().filter(QStringLiteral("[E] Failed to parse correlation: ")).size(), 3);
+    const QStringList summary
+        = console.lines().filter(QStringLiteral("[E] Skipped 5000 of 10000 correlations that could not be read: "));
+    ASSERT_EQ(summary.size(), 1);
+    EXPECT_EQ(summary[0].count(QStringLiteral("; ")), 3); // three examples, then the rest unsaid
+    EXPECT_TRUE(summary[0].endsWith(QStringLiteral("; …")));
+}
+
 TEST(CorrelationCall, FailuresAreLoggedReportedAndThrownWithTheirText)
 {
     struct Case {

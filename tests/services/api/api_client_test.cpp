@@ -444,7 +444,7 @@ TEST(ApiClient, AFailingTokenStoreSendsTheRequestWithoutAuthorization)
     EXPECT_TRUE(console.lines().contains(QStringLiteral("Request headers: NO AUTH")));
 }
 
-TEST(ApiClient, BackgroundReadsGiveTheSameDataOffTheCallingThread)
+TEST(ApiClient, EveryReadingGivesTheSameDataOffTheCallingThread)
 {
     ApiTestContext api;
     const Json data = { { "ticker", "AAPL" }, { "prices", { 1, 2.5, -3 } }, { "nested", { { "x", nullptr } } } };
@@ -464,33 +464,23 @@ TEST(ApiClient, BackgroundReadsGiveTheSameDataOffTheCallingThread)
         EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/latin1"))), Json("caf\u00e9")) << int(reading);
     }
 
-    QThread *converterThread = nullptr;
-    awaitTask(ApiClient::instance().getInBackground(QStringLiteral("/companies/AAPL"), [&](const Json &json) {
-        converterThread = QThread::currentThread();
-        return json;
-    }));
-    EXPECT_NE(converterThread, nullptr);
-    EXPECT_NE(converterThread, QThread::currentThread());
-}
-
-TEST(ApiClient, BackgroundReadsKeepTheHeadersRetriesAndParseErrors)
-{
-    ApiTestContext api;
-    api.setToken(QStringLiteral("t-1"));
-    api.server.on("GET", "/market/movers", { Reply::text(502, "bad gateway"), Reply::data({ { "gainers", 1 } }) });
-    api.server.on("GET", "/companies/AAPL", Reply::data({ { "ticker", "AAPL" } }));
-    EXPECT_EQ(awaitTask(ApiClient::instance().getInBackground(
-                  QStringLiteral("/market/movers"), identity, Json { { "includeGreeks", "true" } })),
-        Json({ { "gainers", 1 } }));
-    EXPECT_EQ(api.waits(), std::vector { 1000ms });
-    const auto &request = api.server.requests().last();
-    EXPECT_EQ(request.query, "includeGreeks=true");
-    EXPECT_EQ(request.header("Authorization"), "Bearer t-1");
-    EXPECT_EQ(request.header("X-Platform"), "windows");
-
-    const ApiException error = apiError(ApiClient::instance().getInBackground(QStringLiteral("/companies/AAPL"),
-        [](const Json &data) { return Json(data.at("missing").get<std::string>()); }));
-    EXPECT_EQ(error.toString(), "ApiException: [PARSE_ERROR] Failed to parse response (HTTP 200)");
+    // Every verb's converter runs on the client's pool, however small the answer.
+    for (const QByteArray verb : { "GET", "POST", "PUT", "DELETE" }) {
+        api.server.on(verb, "/users/me", Reply::data({ { "id", "u-1" } }));
+        QThread *converterThread = nullptr;
+        const auto converter = [&](const Json &json) {
+            converterThread = QThread::currentThread();
+            return json;
+        };
+        auto &client = ApiClient::instance();
+        const QString path = QStringLiteral("/users/me");
+        awaitTask(verb == "GET"  ? client.get(path, converter)
+                : verb == "POST" ? client.post(path, converter)
+                : verb == "PUT"  ? client.put(path, converter, Json::object())
+                                 : client.deleteResource(path, converter));
+        EXPECT_NE(converterThread, nullptr) << verb.constData();
+        EXPECT_NE(converterThread, QThread::currentThread()) << verb.constData();
+    }
 }
 
 // The reply limits hold whichever way the answer is read: nesting beyond the readers' depth is a parse
@@ -511,12 +501,12 @@ TEST(ApiClient, EveryReadingKeepsTheReplyLimits)
         EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/deep"))).code(), "PARSE_ERROR") << int(reading);
         EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/large"))).code(), "RESPONSE_TOO_LARGE") << int(reading);
     }
-    EXPECT_EQ(api.server.requests("GET", QStringLiteral("/large")).size(), 3);
+    EXPECT_EQ(api.server.requests("GET", QStringLiteral("/large")).size(), qsizetype(std::size(readings)));
 }
 
-// A background GET asks for gzip itself and inflates the answer on the pool, within the size limit: a
-// body that inflates beyond it fails at once, and one that is not gzip is a parse error.
-TEST(ApiClient, BackgroundReadsInflateGzipOnThePool)
+// The client asks for gzip itself and inflates the answer on the pool, within the size limit: a body that
+// inflates beyond it fails at once, and one that is not gzip is a parse error.
+TEST(ApiClient, AnswersAreInflatedOnThePool)
 {
     ApiTestContext api;
     ScopedEnvironmentVariable limit("ORVANTIS_MAX_RESPONSE_BYTES", "100000");
@@ -531,7 +521,7 @@ TEST(ApiClient, BackgroundReadsInflateGzipOnThePool)
         "/broken",
         Reply::text(200, gzipped("{\"success\": true}").chopped(4), "application/json")
             .withHeader("Content-Encoding", "gzip"));
-    for (const Reading reading : { Reading::Background, Reading::Bytes }) {
+    for (const Reading reading : readings) {
         EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/zipped"))), data) << int(reading);
         EXPECT_EQ(api.server.requests().last().header("Accept-Encoding"), "gzip");
         EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/bomb"))).toString(),
@@ -540,6 +530,4 @@ TEST(ApiClient, BackgroundReadsInflateGzipOnThePool)
         EXPECT_EQ(apiError(getWith(reading, QStringLiteral("/broken"))).code(), "PARSE_ERROR") << int(reading);
     }
     EXPECT_EQ(api.server.requests("GET", QStringLiteral("/bomb")).size(), 2); // no retry
-    // A GET read on the calling thread leaves the coding to Qt, which asks for gzip and inflates it.
-    EXPECT_EQ(awaitTask(getWith(Reading::Caller, QStringLiteral("/zipped"))), data);
 }

@@ -8,7 +8,7 @@
 #include "support/await_task.h"
 #include "support/console_capture.h"
 
-#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using Reply = TestServer::Reply;
@@ -100,22 +100,48 @@ TEST_F(SocialServiceTest, CreatePostSendsImagesOnlyWhenThereAreAny)
     EXPECT_EQ(requests[1].json(), (Json { { "content", "hi" }, { "imageUrls", { "https://img.example/a.png" } } }));
 }
 
-TEST_F(SocialServiceTest, AnUnreadablePostIsLeftOutOfItsPage)
+// Unreadable posts are left out and the rest of the page kept. However many there are, the page costs one
+// log line and one crash report, with the first few failures as examples.
+TEST_F(SocialServiceTest, UnreadablePostsAreLeftOutAndReportedOncePerPage)
 {
-    ConsoleCapture console;
+    Json many = Json::array({ postJson("p1") });
+    for (int i = 0; i < 2000; ++i)
+        many.push_back(postJson("bad", { { "likesCount", 12.0 } }));
+    many.push_back(postJson("p2"));
     api.server.on("GET",
         "/social/feed",
         Reply::data(Json::array({ postJson("p1"), postJson("p2", { { "likesCount", 12.0 } }), postJson("p3") })));
+    api.server.on("GET", "/social/users/u1/posts", Reply::data(many));
 
-    const PostPage page = awaitTask(service.getFeed(0));
-
-    ASSERT_EQ(page.posts.size(), 2);
-    EXPECT_EQ(page.posts[0].id, QStringLiteral("p1"));
-    EXPECT_EQ(page.posts[1].id, QStringLiteral("p3"));
-    EXPECT_EQ(page.served, 3); // what paging counts
-    EXPECT_EQ(CrashReporter::instance().reports().size(), 1u);
-    EXPECT_EQ(
-        console.lines().filter(QRegularExpression(QStringLiteral("^\\[E\\] Skipped an unreadable post"))).size(), 1);
+    struct Case {
+        std::function<QCoro::Task<PostPage>()> page;
+        QStringList ids;
+        int served;
+        QString line;
+    };
+    const Case cases[] = {
+        { [&] { return service.getFeed(0); }, { "p1", "p3" }, 3, "[E] Skipped 1 of 3 posts that could not be read: " },
+        { [&] { return service.getUserPosts(QStringLiteral("u1"), 0); },
+            { "p1", "p2" },
+            2002,
+            "[E] Skipped 2000 of 2002 posts that could not be read: " },
+    };
+    for (const Case &c : cases) {
+        CrashReporter::instance().clearReports();
+        ConsoleCapture console;
+        const PostPage page = awaitTask(c.page());
+        QStringList ids;
+        for (const UserPost &post : page.posts)
+            ids.append(post.id);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(page.served, c.served); // what paging counts
+        const QStringList errors = console.lines().filter(QStringLiteral("[E]"));
+        ASSERT_EQ(errors.size(), 1) << c.line.toStdString();
+        EXPECT_TRUE(errors[0].startsWith(c.line)) << errors[0].toStdString();
+        EXPECT_LE(errors[0].size(), 1500);
+        ASSERT_EQ(CrashReporter::instance().reports().size(), 1u);
+        EXPECT_TRUE(CrashReporter::instance().reports()[0].message.startsWith(c.line.mid(4)));
+    }
 }
 
 TEST_F(SocialServiceTest, PayloadsOfTheWrongShapeFail)

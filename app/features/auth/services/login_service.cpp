@@ -5,6 +5,7 @@
 #include "app/core/json_reader.h"
 #include "app/models/common/json_fields.h"
 #include "app/services/api/http_transfer.h"
+#include "app/services/api/reply_reading.h"
 #include "app/services/auth/auth_service.h"
 #include "app/services/auth/firebase_auth.h"
 #include "app/utils/environment.h"
@@ -83,8 +84,11 @@ QCoro::Task<std::optional<QString>> LoginService::detectCountry()
         QUrl url(AppSettings::ipGeolocationUrl());
         const HttpResponse response = co_await httpTransfer(
             network(), "GET", std::move(url), std::move(headers), std::nullopt, geolocationLimit);
-        if (response.statusCode == 200)
-            co_return countryCodeOf(response.body);
+        if (response.statusCode == 200) {
+            // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.
+            auto read = [body = response.body] { return countryCodeOf(body); };
+            co_return co_await ReplyReading::run(std::move(read));
+        }
     } catch (...) {
         reportCurrentException();
     }

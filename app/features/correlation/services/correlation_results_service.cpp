@@ -2,6 +2,7 @@
 
 #include "app/core/clock.h"
 #include "app/core/errors.h"
+#include "app/core/log_excerpt.h"
 #include "app/services/company/company_service.h"
 #include "app/services/market/candle_cache.h"
 #include "app/utils/environment.h"
@@ -194,7 +195,7 @@ QCoro::Task<std::vector<Correlation>> CorrelationResultsService::getCorrelationD
         std::vector<Correlation> found = co_await analysis.getCorrelationData(secondTicker, strategy, ticker);
         appLog().d(QStringLiteral("Received %1 correlations for %2 vs %3").arg(found.size()).arg(ticker, secondTicker));
         if (!found.empty())
-            appLog().d(QString::fromStdString(found.front().toJson().dump()));
+            appLog().d(LogExcerpt::ofJson(found.front().toJson()));
         co_return found;
     } catch (...) {
         appLog().e(QStringLiteral("Failed to get correlation data: ")

@@ -1,6 +1,7 @@
 #include "app/features/options/services/strategy_calculator.h"
 
 #include "app/core/errors.h"
+#include "app/services/api/reply_reading.h"
 
 #include <QCoro/QCoroFuture>
 #include <QThreadPool>
@@ -65,6 +66,8 @@ QCoro::Task<CompanyStrategiesOutcome> StrategyCalculator::calculateAllStrategies
             std::make_move_iterator(kind.trades.begin()),
             std::make_move_iterator(kind.trades.end()));
     }
+    // The kinds are done with the chain: a large one is freed off this thread.
+    ReplyReading::releaseOnPool(std::move(chain));
     co_return outcome;
 }
 

@@ -61,6 +61,37 @@ auto cached(StrategyFilterCache &cache, const QString &key, bool freshOnly, Deco
     }
 }
 
+// The filter sets of the server's list by kind, with the text to keep them as.
+struct StrategyFilterSetsRead {
+    StrategyFilterMap sets;
+    QString encoded;
+};
+StrategyFilterSetsRead readStrategyFilterSets(const Json &list)
+{
+    StrategyFilterSetsRead read;
+    Json written = Json::object();
+    for (const Json &element : list) {
+        const QString kind = JsonField::text(JsonField::requireObject(element, "strategy filter"), "strategyType");
+        read.sets.insert_or_assign(kind, StrategyFilterOption::fromJson(element));
+    }
+    for (const auto &[kind, set] : read.sets)
+        written[kind.toStdString()] = set.toJson();
+    read.encoded = encode(written);
+    return read;
+}
+
+// One filter set with the text to keep it as; `inner` when the set lies under the data's "data".
+struct StrategyFilterSetRead {
+    StrategyFilterOption set;
+    QString encoded;
+};
+StrategyFilterSetRead readStrategyFilterSet(const Json &data, bool inner)
+{
+    StrategyFilterOption set = StrategyFilterOption::fromJson(inner ? JsonField::get(data, "data") : data);
+    QString encoded = encode(set.toJson());
+    return { std::move(set), std::move(encoded) };
+}
+
 } // namespace
 
 StrategyService::StrategyService()
@@ -75,18 +106,11 @@ QCoro::Task<StrategyFilterMap> StrategyService::getAll()
         co_return std::move(*fresh);
     std::exception_ptr failure;
     try {
-        const Json list
-            = co_await ApiClient::instance().get(QStringLiteral("/trading/strategy-filters"), ApiData::list);
-        StrategyFilterMap sets;
-        Json written = Json::object();
-        for (const Json &element : list) {
-            const QString kind = JsonField::text(JsonField::requireObject(element, "strategy filter"), "strategyType");
-            sets.insert_or_assign(kind, StrategyFilterOption::fromJson(element));
-        }
-        for (const auto &[kind, set] : sets)
-            written[kind.toStdString()] = set.toJson();
-        cache.write(allKey, encode(written));
-        co_return sets;
+        auto outcome = co_await ApiClient::instance().get(
+            QStringLiteral("/trading/strategy-filters"), ApiData::reading(ApiData::list, readStrategyFilterSets));
+        StrategyFilterSetsRead read = std::move(outcome).take();
+        cache.write(allKey, read.encoded);
+        co_return std::move(read.sets);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -104,10 +128,11 @@ QCoro::Task<StrategyFilterOption> StrategyService::loadStrategyFilterOptionsById
         co_return std::move(*fresh);
     std::exception_ptr failure;
     try {
-        const Json data = co_await ApiClient::instance().get(path(id), ApiData::object);
-        StrategyFilterOption set = StrategyFilterOption::fromJson(data);
-        cache.write(key, encode(set.toJson()));
-        co_return set;
+        auto outcome = co_await ApiClient::instance().get(path(id),
+            ApiData::reading(ApiData::object, [](const Json &data) { return readStrategyFilterSet(data, false); }));
+        StrategyFilterSetRead read = std::move(outcome).take();
+        cache.write(key, read.encoded);
+        co_return std::move(read.set);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -122,11 +147,13 @@ QCoro::Task<StrategyFilterOption> StrategyService::updateById(QString id, Json b
     StrategyFilterCache cache;
     std::exception_ptr failure;
     try {
-        const Json data = co_await ApiClient::instance().put(path(id), ApiData::object, std::move(body));
-        StrategyFilterOption set = StrategyFilterOption::fromJson(JsonField::get(data, "data"));
-        cache.write(kindKey(id), encode(set.toJson()));
+        auto outcome = co_await ApiClient::instance().put(path(id),
+            ApiData::reading(ApiData::object, [](const Json &data) { return readStrategyFilterSet(data, true); }),
+            std::move(body));
+        StrategyFilterSetRead read = std::move(outcome).take();
+        cache.write(kindKey(id), read.encoded);
         cache.remove(allKey);
-        co_return set;
+        co_return std::move(read.set);
     } catch (...) {
         failure = std::current_exception();
     }

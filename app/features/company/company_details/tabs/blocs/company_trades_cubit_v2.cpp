@@ -25,14 +25,10 @@ constexpr RowRole<HolderRow> holderRoles[] = {
 const auto tradeKey = [](const TradeRow &row) { return row.key; };
 const auto holderKey = [](const HolderRow &row) { return row.key; };
 
-template <typename Record> QCoro::Task<QList<Record>> readRecords(QCoro::Task<std::vector<Json>> raw)
+template <typename Record> QCoro::Task<QList<Record>> readRecords(QCoro::Task<std::vector<Record>> records)
 {
-    const std::vector<Json> records = co_await std::move(raw);
-    QList<Record> read;
-    read.reserve(qsizetype(records.size()));
-    for (const Json &record : records)
-        read.append(Record::fromJson(record));
-    co_return read;
+    std::vector<Record> read = co_await std::move(records);
+    co_return QList<Record>(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
 }
 
 template <typename T> QList<T> toList(std::vector<T> items)
