@@ -2,6 +2,7 @@
 
 #include "app/core/console.h"
 #include "app/models/common/json_fields.h"
+#include "app/models/company/ticker_rules.h"
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
@@ -21,6 +22,13 @@ User userFrom(const Json &data)
 auto textListOf(const char *key)
 {
     return ApiData::reading(JsonField::dataObject, [key](const Json &data) { return JsonField::textList(data, key); });
+}
+
+// A ticker is checked before anything is sent; its fault is the user's to read.
+void checkTicker(const QString &ticker)
+{
+    if (const auto problem = TickerRules::problem(ticker))
+        throw UserServiceException(problem->toStdString(), QStringLiteral("INVALID_TICKER"));
 }
 
 // Called inside a catch handler: the failure as the service's exception.
@@ -97,6 +105,7 @@ QCoro::Task<bool> UserService::deleteAccount()
 // failure (fixed message), while an answer that is no object fails the exchange.
 QCoro::Task<QStringList> UserService::addToWatchlist(QString ticker)
 {
+    checkTicker(ticker);
     try {
         Json body = { { "ticker", ticker.toStdString() } };
         auto outcome = co_await ApiClient::instance().post(
@@ -109,6 +118,7 @@ QCoro::Task<QStringList> UserService::addToWatchlist(QString ticker)
 
 QCoro::Task<QStringList> UserService::removeFromWatchlist(QString ticker)
 {
+    checkTicker(ticker);
     try {
         auto outcome = co_await ApiClient::instance().deleteResource(
             QStringLiteral("/users/me/watchlist/") + ApiUrl::segment(ticker), textListOf("watchlist"));

@@ -125,6 +125,36 @@ TEST(UserService, EditsTheWatchlist)
     EXPECT_EQ(awaitTask(users().removeFromWatchlist(QStringLiteral("BRK.B"))), QStringList { QStringLiteral("AAPL") });
 }
 
+// A ticker that cannot be one never goes to the server; the message says what a ticker may be.
+TEST(UserService, TheWatchlistTakesOnlyTickers)
+{
+    ApiTestContext api;
+    api.server.on("POST", "/users/me/watchlist", Reply::data({ { "watchlist", { "BRK.B" } } }));
+    struct Case {
+        QString ticker;
+        const char *message;
+    };
+    const Case cases[] = {
+        { QString(), "A ticker cannot be blank" },
+        { QStringLiteral("   "), "A ticker cannot be blank" },
+        { QString(100'000, u'A'), "A ticker has at most 15 characters" },
+        { QStringLiteral("AAPL MSFT"), "A ticker holds only letters, digits, \".\", \"-\" and \"^\"" },
+        { QStringLiteral("../users"), "A ticker holds only letters, digits, \".\", \"-\" and \"^\"" },
+        { QStringLiteral("\u00c5BC"), "A ticker holds only letters, digits, \".\", \"-\" and \"^\"" },
+    };
+    for (const Case &c : cases) {
+        QCoro::Task<QStringList> edits[] = { users().addToWatchlist(c.ticker), users().removeFromWatchlist(c.ticker) };
+        for (auto &edit : edits) {
+            const UserServiceException refused = failureOf(std::move(edit));
+            EXPECT_STREQ(refused.what(), c.message) << c.ticker.left(20).toStdString();
+            EXPECT_EQ(refused.code(), QStringLiteral("INVALID_TICKER"));
+        }
+    }
+    EXPECT_TRUE(api.server.requests().isEmpty());
+    for (const char *ticker : { "BRK.B", "BF-B", "^GSPC", "A", "ABCDEFGHIJKLMNO" })
+        EXPECT_EQ(awaitTask(users().addToWatchlist(QString::fromLatin1(ticker))), QStringList { "BRK.B" }) << ticker;
+}
+
 TEST(UserService, FailuresCarryTheServersMessageOrTheFixedOne)
 {
     ApiTestContext api;

@@ -2,6 +2,7 @@
 
 #include "app/core/clock.h"
 #include "app/core/errors.h"
+#include "app/core/log_excerpt.h"
 #include "app/services/company/company_service.h"
 #include "app/services/user/user_service.h"
 #include "app/utils/environment.h"
@@ -119,7 +120,8 @@ QCoro::Task<void> CompaniesListService::addToWatchlist(QString ticker)
         co_await UserService::instance().addToWatchlist(ticker);
     } catch (...) {
         reportServiceFailure(
-            QStringLiteral("Failed to add ") + ticker + QStringLiteral(" to watchlist"), std::current_exception());
+            QStringLiteral("Failed to add ") + LogExcerpt::of(ticker) + QStringLiteral(" to watchlist"),
+            std::current_exception());
         throw;
     }
     trackWatchlistAdd(ticker);
@@ -131,7 +133,8 @@ QCoro::Task<void> CompaniesListService::removeFromWatchlist(QString ticker)
         co_await UserService::instance().removeFromWatchlist(ticker);
     } catch (...) {
         reportServiceFailure(
-            QStringLiteral("Failed to remove ") + ticker + QStringLiteral(" from watchlist"), std::current_exception());
+            QStringLiteral("Failed to remove ") + LogExcerpt::of(ticker) + QStringLiteral(" from watchlist"),
+            std::current_exception());
         throw;
     }
     trackWatchlistRemove(ticker);
