@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/services/auth/auth_service.h"
+#include "app/services/user/user_service.h"
+#include "app/strategies/shared/strategy_catalogue.h"
+#include "bench/bench_watchlist.h"
 #include "support/await_task.h"
 #include "tools/demo_server/routes/demo_accounts.h"
 
@@ -15,5 +18,21 @@ inline bool signInDemoUser()
     if (!session)
         return false;
     awaitTask(auth.saveSession(*session));
+    return true;
+}
+
+// The demo user, signed in, with the twenty bench companies watched and every searchable kind enabled;
+// false when the server refuses the sign-in.
+inline bool prepareDemoSearchUser()
+{
+    if (!signInDemoUser())
+        return false;
+    UserService &users = UserService::instance();
+    for (const QString &ticker : benchWatchlist)
+        awaitTask(users.addToWatchlist(ticker));
+    QStringList kinds;
+    for (const std::unique_ptr<Strategy> &strategy : StrategyCatalogue::getAllStrategies())
+        kinds.append(strategy->id().value_or(QString()));
+    awaitTask(users.setUserStrategies(kinds));
     return true;
 }

@@ -5,10 +5,7 @@
 // Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
 #include "app/features/options/blocs/search_results_cubit.h"
 #include "app/main/sliced_incubation_controller.h"
-#include "app/services/user/user_service.h"
-#include "app/strategies/shared/strategy_catalogue.h"
 #include "app/widgets/theme/app_fonts.h"
-#include "bench/bench_watchlist.h"
 #include "bench/demo_server_thread.h"
 #include "bench/demo_sign_in.h"
 #include "bench/event_work_probe.h"
@@ -37,21 +34,6 @@ namespace
 
 using BenchApplication = EventWorkProbe<QGuiApplication>;
 
-// The demo user, signed in, with the twenty companies watched and every searchable kind enabled.
-bool prepareDemoUser()
-{
-    if (!signInDemoUser())
-        return false;
-    UserService &users = UserService::instance();
-    for (const QString &ticker : benchWatchlist)
-        awaitTask(users.addToWatchlist(ticker));
-    QStringList kinds;
-    for (const std::unique_ptr<Strategy> &strategy : StrategyCatalogue::getAllStrategies())
-        kinds.append(strategy->id().value_or(QString()));
-    awaitTask(users.setUserStrategies(kinds));
-    return true;
-}
-
 double percentile(std::vector<double> values, double share)
 {
     if (values.empty())
@@ -65,7 +47,7 @@ void searchResultsFrames(benchmark::State &state, int width, int height)
     TestEnvironment environment;
     DemoServerThread server;
     ScopedEnvironmentVariable baseUrl("ORVANTIS_API_BASE_URL", server.baseUrl());
-    if (!prepareDemoUser()) {
+    if (!prepareDemoSearchUser()) {
         state.SkipWithError("the demo server refused the sign-in");
         return;
     }
