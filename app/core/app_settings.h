@@ -38,10 +38,12 @@ inline QString aiUserImageUrl()
     return value("ORVANTIS_AI_USER_IMAGE_URL", QStringLiteral("https://orvantis.invalid/assets/app_icon.png"));
 }
 
-// The largest response body that the app reads from a server; a larger one fails the request.
+// The largest response body that the app reads from a server; a larger one fails the request. The
+// largest real answer, the option chain of a heavily traded index (some 24,000 options with greeks), is
+// about 12 MB: the limit leaves more than twice that, while a hostile reply costs bounded memory.
 inline qint64 maxResponseBytes()
 {
-    return count("ORVANTIS_MAX_RESPONSE_BYTES", 64LL * 1024 * 1024);
+    return count("ORVANTIS_MAX_RESPONSE_BYTES", 32LL * 1024 * 1024);
 }
 
 // Crash reports: where they would go and the share of traces kept.
