@@ -95,9 +95,10 @@ void LongNakedOptionStrategy::generateCandidates(
     const bool isCall = checksCalls();
     const double breakEven = isCall ? checks.breakevenTop : checks.breakevenBottom;
 
-    // Unrated: the kept candidates are the first found, so one is built only when it is kept.
+    // Unrated: the kept candidates are the first OK ones found, else the first found, so one is built only
+    // when it is kept.
     const CandidateLeg legs[] = { { LegAction::BUY, &option, !isCall } };
-    collector.offer(CandidateAssembly::key(legs, option.mid), 0.0, [&] {
+    collector.offer(CandidateAssembly::key(legs, option.mid), 0.0, checks.allOk, [&] {
         const Option *nearBreakEven = optionChain().closestOptionToPrice(option.side, option.expiration, breakEven);
         // The chance of the move to the breakeven, in percent like every kind's target percentiles, without
         // the noise of the arithmetic.

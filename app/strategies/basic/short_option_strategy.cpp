@@ -71,6 +71,7 @@ void ShortOptionStrategy::generateCandidates(
     // Built once the search is over, and only if it is still among the five then.
     collector.offerDeferred(CandidateAssembly::key(legs, option.mid),
         rating,
+        figures.isOk,
         [this, &collector, &option, &filterOptions, checks, prices, breakEven, figures, rating] {
             const Option *options[] = { &option };
             const PriceRange expected = expectedPriceRange(prices,

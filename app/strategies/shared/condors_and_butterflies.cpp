@@ -58,8 +58,23 @@ public:
         const Option &innerCall,
         const Option &outerCall,
         double priceToBuy) const;
+    // Whether such a candidate passes every check (`allOk` of its checks): the margin and the wings decide
+    // most candidates before the expected range is worked out.
+    bool isOk(const ExpirationFacts::Facts &facts,
+        const Option &outerPut,
+        const Option &innerPut,
+        const Option &innerCall,
+        const Option &outerCall,
+        double priceToBuy) const;
 
 private:
+    // The checks that need no expected range: margin, margin to return and wings.
+    IronCondorChecks marginAndWings(const Option &outerPut,
+        const Option &innerPut,
+        const Option &innerCall,
+        const Option &outerCall,
+        double priceToBuy) const;
+
     PairContext m_context;
     bool m_isButterfly;
 };
@@ -94,8 +109,7 @@ std::optional<double> CondorEvaluator::priceToBuy(const ExpirationFacts::Facts &
     return priceToBuy;
 }
 
-IronCondorChecks CondorEvaluator::checks(const ExpirationFacts::Facts &facts,
-    const Option &outerPut,
+IronCondorChecks CondorEvaluator::marginAndWings(const Option &outerPut,
     const Option &innerPut,
     const Option &innerCall,
     const Option &outerCall,
@@ -107,6 +121,7 @@ IronCondorChecks CondorEvaluator::checks(const ExpirationFacts::Facts &facts,
     const double putWidth = std::abs(innerPut.strike - outerPut.strike);
     const double callWidth = std::abs(outerCall.strike - innerCall.strike);
     const double price = m_context.prices.quotedMid;
+    const double reference = m_context.prices.reference;
 
     IronCondorChecks checks;
     checks.priceToBuy = priceToBuy;
@@ -114,35 +129,59 @@ IronCondorChecks CondorEvaluator::checks(const ExpirationFacts::Facts &facts,
     checks.marginOk = isShort ? checks.marginReq <= filter.maxMargin : premium <= filter.maxNetDebit;
     checks.marginToReturn = premium / checks.marginReq * 100.0;
     checks.marginToReturnOk = !isShort || checks.marginToReturn >= filter.minMarginToReturnPercentage;
-    // The price-move test: the nearer inner strike's distance from the price, as the percentile of a move
-    // that far within the days left (the chance of the price getting there for a short structure, 100
-    // less that for a long one), passes at most at the filter's percentile. Shown only in the checklist.
-    const double nearerInnerDistance = std::min(innerCall.strike / price - 1.0, price / innerPut.strike - 1.0);
-    checks.percentileOk = movePercentile(m_context.company, facts.daysLeft, nearerInnerDistance, isShort)
-        <= filter.maxPriceMovePercentile;
-    const Option *legs[] = { &outerPut, &innerPut, &innerCall, &outerCall };
-    const PriceRange expected = m_context.expectedRange(legs, facts.daysLeft);
-    checks.expectedMoveDown = expected.down;
-    checks.expectedMoveUp = expected.up;
-    checks.breakEvenUp = innerCall.strike + std::abs(priceToBuy);
-    checks.breakEvenDown = innerPut.strike - std::abs(priceToBuy);
-    const double reference = m_context.prices.reference;
     if (isShort) {
         // A butterfly sells one at-the-money strike on both sides, which can never lie 2 % from the price:
         // its safety is in the bought wings.
         const double safePutStrike = m_isButterfly ? outerPut.strike : innerPut.strike;
         const double safeCallStrike = m_isButterfly ? outerCall.strike : innerCall.strike;
         checks.wingsSafe = safePutStrike < 0.98 * reference && safeCallStrike > 1.02 * reference;
-        checks.expectedPriceAboveBreakeven
-            = checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp;
     } else {
         checks.wingsSafe
             = outerPut.strike > (0.98 * reference + price) / 2.0 && outerCall.strike < (1.02 * reference + price) / 2.0;
-        checks.expectedPriceAboveBreakeven
-            = checks.breakEvenDown > checks.expectedMoveDown && checks.breakEvenUp < checks.expectedMoveUp;
     }
+    return checks;
+}
+
+IronCondorChecks CondorEvaluator::checks(const ExpirationFacts::Facts &facts,
+    const Option &outerPut,
+    const Option &innerPut,
+    const Option &innerCall,
+    const Option &outerCall,
+    double priceToBuy) const
+{
+    const bool isShort = m_context.isShort;
+    const double price = m_context.prices.quotedMid;
+
+    IronCondorChecks checks = marginAndWings(outerPut, innerPut, innerCall, outerCall, priceToBuy);
+    // The price-move test: the nearer inner strike's distance from the price, as the percentile of a move
+    // that far within the days left (the chance of the price getting there for a short structure, 100
+    // less that for a long one), passes at most at the filter's percentile. Shown only in the checklist.
+    const double nearerInnerDistance = std::min(innerCall.strike / price - 1.0, price / innerPut.strike - 1.0);
+    checks.percentileOk = movePercentile(m_context.company, facts.daysLeft, nearerInnerDistance, isShort)
+        <= m_context.filter.maxPriceMovePercentile;
+    const Option *legs[] = { &outerPut, &innerPut, &innerCall, &outerCall };
+    const PriceRange expected = m_context.expectedRange(legs, facts.daysLeft);
+    checks.expectedMoveDown = expected.down;
+    checks.expectedMoveUp = expected.up;
+    checks.breakEvenUp = innerCall.strike + std::abs(priceToBuy);
+    checks.breakEvenDown = innerPut.strike - std::abs(priceToBuy);
+    checks.expectedPriceAboveBreakeven = isShort
+        ? checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp
+        : checks.breakEvenDown > checks.expectedMoveDown && checks.breakEvenUp < checks.expectedMoveUp;
     checks.allOk = checks.marginOk && checks.marginToReturnOk && checks.wingsSafe && checks.expectedPriceAboveBreakeven;
     return checks;
+}
+
+bool CondorEvaluator::isOk(const ExpirationFacts::Facts &facts,
+    const Option &outerPut,
+    const Option &innerPut,
+    const Option &innerCall,
+    const Option &outerCall,
+    double priceToBuy) const
+{
+    const IronCondorChecks first = marginAndWings(outerPut, innerPut, innerCall, outerCall, priceToBuy);
+    return first.marginOk && first.marginToReturnOk && first.wingsSafe
+        && checks(facts, outerPut, innerPut, innerCall, outerCall, priceToBuy).allOk;
 }
 
 // One spread of a side: the inner option (nearer the price) and the outer one, `width` apart.
@@ -486,8 +525,14 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
                     collector.keep(keptSource, kept->add(facts, putSpread, callSpread, collector.nextSequence()));
                     continue;
                 }
+                // Whether it passes its checks ranks the candidate (the OK ones first); one that cannot make
+                // the five is not offered, and the trade is built only when it is kept.
+                const bool isOk = evaluator.isOk(
+                    facts, *putSpread.outer, *putSpread.inner, *callSpread.inner, *callSpread.outer, *priceToBuy);
+                if (!collector.wouldRank(0.0, isOk))
+                    continue;
                 const std::array<CandidateLeg, 4> legs = legsOf(isShort, putSpread, callSpread);
-                collector.offer(CandidateAssembly::key(legs, std::abs(*priceToBuy)), 0.0, [&] {
+                collector.offer(CandidateAssembly::key(legs, std::abs(*priceToBuy)), 0.0, isOk, [&] {
                     const IronCondorChecks checks = evaluator.checks(
                         facts, *putSpread.outer, *putSpread.inner, *callSpread.inner, *callSpread.outer, *priceToBuy);
                     return condorTrade(strategy,

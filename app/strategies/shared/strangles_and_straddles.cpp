@@ -289,10 +289,10 @@ void generateShortStrangleOrStraddle(const Strategy &strategy,
         }
         for (const Option *put : *partners) {
             const auto checks = evaluator.evaluate(*put, *call);
-            if (!checks)
+            if (!checks || !collector.wouldRank(0.0, checks->allOk))
                 continue;
             const std::array<CandidateLeg, 2> legs { { { action, put, true }, { action, call, false } } };
-            collector.offer(CandidateAssembly::key(legs, std::abs(checks->priceToBuy)), 0.0, [&] {
+            collector.offer(CandidateAssembly::key(legs, std::abs(checks->priceToBuy)), 0.0, checks->allOk, [&] {
                 return neutralCandidate(strategy,
                     CandidateStamp(strategy, collector),
                     legs,

@@ -23,6 +23,7 @@ void offerSpread(const Strategy &strategy, const SpreadCandidate &spread, Candid
     // Built once the search is over, and only if it is still among the five then.
     collector.offerDeferred(CandidateAssembly::key(spread.legs, spread.entryPrice),
         rating,
+        spread.isOk,
         [&strategy, &collector, spread, chance, rating] {
             const CandidateStamp stamp(strategy, collector);
             const QString optionType = spread.isCall ? QStringLiteral("CALL") : QStringLiteral("PUT");

@@ -289,8 +289,10 @@ std::vector<Trade> findTrades(const Strategy &strategy, const StrategyFilterOpti
             kept.insert(kept.end(), batch.begin(), batch.end());
         }
     }
+    // The OK candidates first, then by rating.
     std::stable_sort(kept.begin(), kept.end(), [](const Trade &a, const Trade &b) {
-        return a.tradeRating.value_or(0.0) > b.tradeRating.value_or(0.0);
+        const bool aOk = a.isOK.value_or(false);
+        return aOk != b.isOK.value_or(false) ? aOk : a.tradeRating.value_or(0.0) > b.tradeRating.value_or(0.0);
     });
     if (kept.size() > 5)
         kept.erase(kept.begin() + 5, kept.end());

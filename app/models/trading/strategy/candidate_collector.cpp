@@ -163,45 +163,47 @@ bool CandidateCollector::accept(const DuplicateKey &key)
     return true;
 }
 
-double CandidateCollector::rankOf(double rating)
+CandidateCollector::Ranked CandidateCollector::rankOf(double rating, bool isOk)
 {
-    return std::isnan(rating) ? -std::numeric_limits<double>::infinity() : rating;
+    return { isOk, std::isnan(rating) ? -std::numeric_limits<double>::infinity() : rating, 0 };
 }
 
-bool CandidateCollector::wouldRank(double rating) const
+bool CandidateCollector::wouldRank(double rating, bool isOk) const
 {
-    // A later candidate passes an earlier one only with a strictly higher rating.
-    return m_mode == Mode::KeepAll || m_order.size() < resultSize || rankOf(rating) > m_order.back().rank;
+    // A later candidate passes an earlier one only by ranking strictly higher.
+    return m_mode == Mode::KeepAll || m_order.size() < resultSize || rankOf(rating, isOk).outranks(m_order.back());
 }
 
 bool CandidateCollector::isSettled() const
 {
-    return m_mode == Mode::BestFive && !m_rated && m_order.size() >= resultSize;
+    // Five OK candidates of an unrated kind: nothing later can pass them.
+    return m_mode == Mode::BestFive && !m_rated && m_order.size() >= resultSize && m_order.back().isOk;
 }
 
-CandidateCollector::Kept &CandidateCollector::slotFor(double rating)
+CandidateCollector::Kept &CandidateCollector::slotFor(double rating, bool isOk)
 {
-    const double rank = rankOf(rating);
-    const auto index = std::find_if(m_order.begin(), m_order.end(), [rank](const Ranked &kept) {
-        return rank > kept.rank;
+    Ranked ranked = rankOf(rating, isOk);
+    const auto index = std::find_if(m_order.begin(), m_order.end(), [&ranked](const Ranked &kept) {
+        return ranked.outranks(kept);
     }) - m_order.begin();
-    size_t slot = m_kept.size();
+    ranked.slot = m_kept.size();
     if (m_order.size() < resultSize) {
         m_kept.emplace_back();
     } else {
         // The last ranked candidate drops out; the new one takes its place.
-        slot = m_order.back().slot;
+        ranked.slot = m_order.back().slot;
         m_order.pop_back();
     }
-    m_order.insert(m_order.begin() + index, { rank, slot });
-    return m_kept[slot];
+    m_order.insert(m_order.begin() + index, ranked);
+    return m_kept[ranked.slot];
 }
 
 void CandidateCollector::add(Trade trade)
 {
     const DuplicateKey key = DuplicateKey::of(trade);
     const double rating = trade.tradeRating.value_or(0.0);
-    offer(key, rating, [&trade] { return std::move(trade); });
+    const bool isOk = trade.isOK.value_or(false);
+    offer(key, rating, isOk, [&trade] { return std::move(trade); });
 }
 
 void CandidateCollector::keep(const std::shared_ptr<const CandidateSource> &source, size_t entry)

@@ -62,9 +62,11 @@ private:
 
 // Gathers the candidates of one kind's search (or of one generator call). Generators offer candidates in the
 // order they find them; a search drops every candidate that duplicates one kept by an earlier generator
-// call (duplicates within one call stay) and keeps the five highest rated, the earlier found first among
-// equal ratings (a rating that is not a number ranks last). Holding only those five lets a generator
-// skip building a candidate that would not make the result.
+// call (duplicates within one call stay) and keeps five: the OK candidates (every check passed) first, then
+// the highest rated, the earlier found first among equals (a rating that is not a number ranks last). So
+// a kind whose candidates all rate alike still keeps the OK ones it finds, and "only best trades" has them
+// to show. Holding only those five lets a generator skip building a candidate that would not make the
+// result.
 class CandidateCollector
 {
 public:
@@ -74,7 +76,7 @@ public:
     };
     static constexpr size_t resultSize = 5;
 
-    // `rated` says whether the kind rates its candidates; an unrated kind's result is settled once five
+    // `rated` says whether the kind rates its candidates; an unrated kind's result is settled once five OK
     // candidates are kept, since later ones (all rated 0) rank behind them.
     CandidateCollector(Mode mode, bool rated);
 
@@ -84,36 +86,37 @@ public:
 
     // Whether a candidate with this key duplicates one kept by an earlier generator call.
     bool isDuplicate(const DuplicateKey &key) const;
-    // Whether a new candidate with this rating would be among the five kept so far (always in KeepAll).
-    bool wouldRank(double rating) const;
+    // Whether a new candidate with this rating and OK mark would be among the five kept so far (always in
+    // KeepAll).
+    bool wouldRank(double rating, bool isOk) const;
     // True once no further candidate can change the result.
     bool isSettled() const;
 
-    // Offers a candidate by its key and rating; `build` makes the trade only when it is kept in the
-    // result.
-    template <typename Build> void offer(const DuplicateKey &key, double rating, Build &&build)
+    // Offers a candidate by its key, rating and OK mark (its trade's isOK); `build` makes the trade only
+    // when it is kept in the result.
+    template <typename Build> void offer(const DuplicateKey &key, double rating, bool isOk, Build &&build)
     {
-        if (!accept(key) || !wouldRank(rating))
+        if (!wouldRank(rating, isOk) || !accept(key))
             return;
         if (m_mode == Mode::KeepAll)
             m_all.add(build());
         else
-            slotFor(rating).template emplace<Trade>(build());
+            slotFor(rating, isOk).template emplace<Trade>(build());
     }
     // Offers a candidate whose trade `make` builds only when the result is taken (at once when every
     // candidate is kept), so that a rated search builds its five trades however many candidates pass
     // through the five on the way. `make` holds by value what it reads of the generator's own variables;
     // the strategy, its chain and the filter outlive the search.
-    template <typename Make> void offerDeferred(const DuplicateKey &key, double rating, Make &&make)
+    template <typename Make> void offerDeferred(const DuplicateKey &key, double rating, bool isOk, Make &&make)
     {
-        if (!accept(key) || !wouldRank(rating))
+        if (!wouldRank(rating, isOk) || !accept(key))
             return;
         if (m_mode == Mode::KeepAll)
             m_all.add(make());
         else
-            slotFor(rating).template emplace<Recipe>(std::forward<Make>(make));
+            slotFor(rating, isOk).template emplace<Recipe>(std::forward<Make>(make));
     }
-    // Offers a built candidate; its key and rating are read from it.
+    // Offers a built candidate; its key, rating and OK mark are read from it.
     void add(Trade trade);
 
     // Whether every candidate is kept (one generator call on its own): a generator may then `keep` its
@@ -137,10 +140,17 @@ private:
     using Recipe = std::function<Trade()>;
     // A kept candidate of a search: built, or to be built when the result is taken.
     using Kept = std::variant<Recipe, Trade>;
+    struct Ranked {
+        bool isOk;
+        double rank;
+        size_t slot; // in m_kept
+        // Whether this candidate goes before `other`, found earlier: OK first, then by rank.
+        bool outranks(const Ranked &other) const { return isOk != other.isOk ? isOk : rank > other.rank; }
+    };
     // Ranks a new candidate among the kept ones and gives the slot to fill with it: a new one, or that of
     // the candidate it pushes out of the five.
-    Kept &slotFor(double rating);
-    static double rankOf(double rating);
+    Kept &slotFor(double rating, bool isOk);
+    static Ranked rankOf(double rating, bool isOk);
 
     Mode m_mode;
     bool m_rated;
@@ -150,10 +160,6 @@ private:
     // The kept candidates of a search where they were made, and which of them ranks where (best first,
     // with its rank): a trade is moved once, when the result is taken, however often better ones pass it.
     std::vector<Kept> m_kept;
-    struct Ranked {
-        double rank;
-        size_t slot; // in m_kept
-    };
     std::vector<Ranked> m_order;
     uint64_t m_sequence = 0;
 };

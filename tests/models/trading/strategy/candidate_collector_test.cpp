@@ -23,6 +23,15 @@ Trade rated(double rating, double strike = 90.0, double entryPrice = 1.0)
     return result;
 }
 
+// An OK candidate: every check passed.
+Trade ok(double rating, double strike)
+{
+    Trade result = rated(rating, strike);
+    result.isOK = true;
+    result.id = QStringLiteral("ok") + result.id;
+    return result;
+}
+
 } // namespace
 
 TEST(DuplicateKey, ComparesTheLegsOfTheDuplicateTestExactly)
@@ -97,15 +106,16 @@ TEST(CandidateCollector, BuildsOnlyCandidatesThatMakeTheResult)
         const double rating = i < 5 ? 10.0 : 10.0 - i; // the last three rank behind five of 10
         DuplicateKey key;
         key.shortPutStrike = 90.0 + i;
-        collector.offer(key, rating, [&] {
+        collector.offer(key, rating, false, [&] {
             ++built;
             return rated(rating, 90.0 + i);
         });
     }
     collector.endBatch();
     EXPECT_EQ(built, 5);
-    EXPECT_FALSE(collector.wouldRank(10.0));
-    EXPECT_TRUE(collector.wouldRank(10.5));
+    EXPECT_FALSE(collector.wouldRank(10.0, false));
+    EXPECT_TRUE(collector.wouldRank(10.5, false));
+    EXPECT_TRUE(collector.wouldRank(0.0, true));
     EXPECT_EQ(collector.takeTrades().size(), 5u);
 }
 
@@ -123,7 +133,7 @@ TEST(CandidateCollector, BuildsDeferredCandidatesOnlyIfTheyEndAmongTheFive)
             const double rating = i;
             DuplicateKey key;
             key.shortPutStrike = 90.0 + i;
-            collector.offerDeferred(key, rating, [&built, rating, i] {
+            collector.offerDeferred(key, rating, false, [&built, rating, i] {
                 built.push_back(rating);
                 return rated(rating, 90.0 + i);
             });
@@ -141,15 +151,37 @@ TEST(CandidateCollector, BuildsDeferredCandidatesOnlyIfTheyEndAmongTheFive)
     }
 }
 
-TEST(CandidateCollector, AnUnratedSearchIsSettledOnceFiveAreKept)
+// The OK candidates come first whatever their rating, so a kind whose candidates all rate 0 keeps the OK
+// ones it finds after five others; among themselves both kinds keep the rating and found order.
+TEST(CandidateCollector, KeepsTheOkCandidatesFirst)
+{
+    CandidateCollector collector(CandidateCollector::Mode::BestFive, true);
+    collector.beginBatch();
+    for (int i = 0; i < 6; ++i)
+        collector.add(rated(30, 90 + i));
+    collector.add(ok(2, 80));
+    collector.add(rated(40, 81));
+    collector.add(ok(5, 82));
+    collector.add(ok(2, 83));
+    collector.endBatch();
+    EXPECT_EQ(tradeIds(collector.takeTrades()), QStringList({ "ok5@82", "ok2@80", "ok2@83", "40@81", "30@90" }));
+}
+
+TEST(CandidateCollector, AnUnratedSearchIsSettledOnceFiveOkAreKept)
 {
     CandidateCollector unrated(CandidateCollector::Mode::BestFive, false);
     CandidateCollector ratedSearch(CandidateCollector::Mode::BestFive, true);
     for (CandidateCollector *collector : { &unrated, &ratedSearch }) {
         collector->beginBatch();
+        for (int i = 0; i < 5; ++i)
+            collector->add(rated(0, 90 + i));
+        // Five that are not OK leave room for an OK one.
+        EXPECT_FALSE(collector->isSettled());
+        EXPECT_FALSE(collector->wouldRank(0, false));
+        EXPECT_TRUE(collector->wouldRank(0, true));
         for (int i = 0; i < 5; ++i) {
             EXPECT_FALSE(collector->isSettled());
-            collector->add(rated(0, 90 + i));
+            collector->add(ok(0, 80 + i));
         }
         collector->endBatch();
     }
@@ -243,7 +275,8 @@ TEST(DuplicateKeySet, FindsEveryRecordedKeyAcrossGrowth)
 }
 
 // The five kept trades stay where they were built while better ones pass them: on seeded runs of ratings
-// with ties and NaNs the result is always the five highest, the earlier found first among equals.
+// with ties, NaNs and OK marks the result is always the five OK first, then highest, the earlier found
+// first among equals.
 TEST(CandidateCollector, KeepsTheFiveBestOverManyReplacements)
 {
     uint64_t state = 54;
@@ -253,24 +286,31 @@ TEST(CandidateCollector, KeepsTheFiveBestOverManyReplacements)
     };
     for (int run = 0; run < 50; ++run) {
         CandidateCollector collector(CandidateCollector::Mode::BestFive, true);
-        std::vector<std::pair<double, QString>> offered;
+        struct Offered {
+            bool isOk;
+            double rank;
+            QString id;
+        };
+        std::vector<Offered> offered;
         for (int batch = 0; batch < 4; ++batch) {
             collector.beginBatch();
             for (int i = 0; i < 12; ++i) {
                 const int draw = int(next() % 23);
                 const double rating = draw == 0 ? std::nan("") : double(draw % 9);
                 const double strike = 100.0 + offered.size();
-                Trade candidate = rated(rating, strike);
-                offered.emplace_back(std::isnan(rating) ? -INFINITY : rating, candidate.id);
+                const bool isOk = next() % 7 == 0;
+                Trade candidate = isOk ? ok(rating, strike) : rated(rating, strike);
+                offered.push_back({ isOk, std::isnan(rating) ? -INFINITY : rating, candidate.id });
                 collector.add(std::move(candidate));
             }
             collector.endBatch();
         }
-        std::stable_sort(
-            offered.begin(), offered.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        std::stable_sort(offered.begin(), offered.end(), [](const Offered &a, const Offered &b) {
+            return a.isOk != b.isOk ? a.isOk : a.rank > b.rank;
+        });
         QStringList expected;
         for (size_t i = 0; i < CandidateCollector::resultSize; ++i)
-            expected.push_back(offered[i].second);
+            expected.push_back(offered[i].id);
         ASSERT_EQ(tradeIds(collector.takeTrades()), expected) << "run " << run;
     }
 }

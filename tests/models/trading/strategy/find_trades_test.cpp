@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -153,15 +154,32 @@ TEST_F(FindTrades, ReturnsTheFiveHighestRatedInFoundOrderAmongEqualRatings)
     EXPECT_EQ(tradeIds(strategy.findTrades(filter())), QStringList({ "83", "81", "84", "85", "80" }));
 }
 
-TEST_F(FindTrades, AnUnratedKindStopsOnceFiveCandidatesAreKept)
+// An unrated kind keeps its OK candidates first and stops once five OK ones are kept; with fewer, it
+// looks at every candidate and keeps the first found behind the OK ones.
+TEST_F(FindTrades, AnUnratedKindStopsOnceFiveOkCandidatesAreKept)
 {
-    std::vector<Option> options;
-    for (int i = 0; i < 8; ++i)
-        options.push_back(option({ "put", 80.0 + i, 1, 1.1, -0.3 }, expirationIn(40)));
-    ScriptedStrategy strategy(settings("LONG_PUT", chain(company(100), options)), false);
-    strategy.script = [](const Option &handed) { return std::vector<Trade> { candidateOn(handed, 0) }; };
-    EXPECT_EQ(tradeIds(strategy.findTrades(filter())), QStringList({ "80", "81", "82", "83", "84" }));
-    EXPECT_EQ(strategy.calls.size(), 5u);
+    const struct {
+        std::vector<int> okStrikes;
+        QStringList kept;
+        size_t calls;
+    } cases[] = {
+        { { 81, 83, 84, 85, 86, 88 }, { "81", "83", "84", "85", "86" }, 7 },
+        { { 86 }, { "86", "80", "81", "82", "83" }, 10 },
+        { {}, { "80", "81", "82", "83", "84" }, 10 },
+    };
+    for (const auto &c : cases) {
+        std::vector<Option> options;
+        for (int i = 0; i < 10; ++i)
+            options.push_back(option({ "put", 80.0 + i, 1, 1.1, -0.3 }, expirationIn(40)));
+        ScriptedStrategy strategy(settings("LONG_PUT", chain(company(100), options)), false);
+        strategy.script = [&c](const Option &handed) {
+            Trade candidate = candidateOn(handed, 0);
+            candidate.isOK = std::find(c.okStrikes.begin(), c.okStrikes.end(), int(handed.strike)) != c.okStrikes.end();
+            return std::vector<Trade> { candidate };
+        };
+        EXPECT_EQ(tradeIds(strategy.findTrades(filter())), c.kept);
+        EXPECT_EQ(strategy.calls.size(), c.calls);
+    }
 }
 
 TEST_F(FindTrades, NeutralKindsAreCalledOncePerExpirationWithItsFirstOption)
