@@ -34,6 +34,20 @@ double lastBoughtStrike(const Trade &trade, QLatin1String optionType)
     return strike;
 }
 
+// The checks of a long option that need neither its expected range nor its expected gain.
+bool priceAndDeltaOk(const Option &option, const StrategyFilterOption &filterOptions, double quoted, bool isCall)
+{
+    const double delta = std::abs(option.delta);
+    const double priceDifference = isCall ? option.strike / quoted - 1.0 : quoted / option.strike - 1.0;
+    return delta < filterOptions.maxDelta && delta > filterOptions.minDelta
+        && priceDifference > filterOptions.minPriceDiff;
+}
+
+bool maxDebitOk(const Option &option, const StrategyFilterOption &filterOptions, double quoted)
+{
+    return option.mid * 100.0 < filterOptions.maxNetDebitPercentage * quoted * 100.0;
+}
+
 } // namespace
 
 LongNakedOptionStrategy::LongNakedOptionStrategy(StrategySettings settings)
@@ -55,9 +69,7 @@ LongOptionChecks LongNakedOptionStrategy::getMainValues(
     checks.breakevenBottom = option.strike - premium;
     checks.breakevenTop = option.strike + premium;
 
-    const double priceDifference = isCall ? option.strike / quoted - 1.0 : quoted / option.strike - 1.0;
-    checks.priceAndDeltaOk = delta < filterOptions.maxDelta && delta > filterOptions.minDelta
-        && priceDifference > filterOptions.minPriceDiff;
+    checks.priceAndDeltaOk = priceAndDeltaOk(option, filterOptions, quoted, isCall);
 
     const Option *legs[] = { &option };
     const PriceRange expected = expectedPriceRange(prices,
@@ -76,7 +88,7 @@ LongOptionChecks LongNakedOptionStrategy::getMainValues(
     // The gain is per contract, so it is weighed against the premium of a contract.
     checks.canEarnMore = expectedGain > premium * 100.0;
     checks.marginToReturnOk = expectedGain / premium > filterOptions.minMarginToReturnPercentage;
-    checks.maxDebitOk = premium * 100.0 < filterOptions.maxNetDebitPercentage * quoted * 100.0;
+    checks.maxDebitOk = maxDebitOk(option, filterOptions, quoted);
 
     checks.expectedPriceAboveBreakeven
         = isCall ? checks.breakevenTop < expected.up : checks.breakevenBottom > expected.down;
@@ -89,10 +101,16 @@ LongOptionChecks LongNakedOptionStrategy::getMainValues(
 void LongNakedOptionStrategy::generateCandidates(
     const Option &option, const StrategyFilterOption &filterOptions, CandidateCollector &collector) const
 {
-    const LongOptionChecks checks = getMainValues(option, filterOptions);
     const Company &company = optionChain().company;
     const double quoted = UnderlyingPrices::of(company).quotedMid;
     const bool isCall = checksCalls();
+    // Once five are kept only an OK candidate can join them: the cheap checks turn most options away.
+    if (!collector.wouldRank(0.0, false)
+        && !(priceAndDeltaOk(option, filterOptions, quoted, isCall) && maxDebitOk(option, filterOptions, quoted)))
+        return;
+    const LongOptionChecks checks = getMainValues(option, filterOptions);
+    if (!collector.wouldRank(0.0, checks.allOk))
+        return;
     const double breakEven = isCall ? checks.breakevenTop : checks.breakevenBottom;
 
     // Unrated: the kept candidates are the first OK ones found, else the first found, so one is built only

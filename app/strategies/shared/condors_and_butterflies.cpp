@@ -67,7 +67,20 @@ public:
         const Option &outerCall,
         double priceToBuy) const;
 
+    // Whether one side's spread (inner and outer option, put or call side) can be part of an OK candidate
+    // by that side's own checks: its wing, and for a short structure the margin of its width.
+    bool sideMayBeOk(const Option &inner, const Option &outer, double width, bool put) const;
+
 private:
+    // Whether one side's wing is far enough (the wings check, side by side).
+    bool wingSafe(const Option &inner, const Option &outer, bool put) const;
+    // The expected range and the break-evens, with the verdict of every check that decides `allOk`.
+    void addExpectedRange(const ExpirationFacts::Facts &facts,
+        const Option &outerPut,
+        const Option &innerPut,
+        const Option &innerCall,
+        const Option &outerCall,
+        IronCondorChecks &checks) const;
     // The checks that need no expected range: margin, margin to return and wings.
     IronCondorChecks marginAndWings(const Option &outerPut,
         const Option &innerPut,
@@ -120,8 +133,6 @@ IronCondorChecks CondorEvaluator::marginAndWings(const Option &outerPut,
     const double premium = std::abs(priceToBuy) * 100.0;
     const double putWidth = std::abs(innerPut.strike - outerPut.strike);
     const double callWidth = std::abs(outerCall.strike - innerCall.strike);
-    const double price = m_context.prices.quotedMid;
-    const double reference = m_context.prices.reference;
 
     IronCondorChecks checks;
     checks.priceToBuy = priceToBuy;
@@ -129,17 +140,27 @@ IronCondorChecks CondorEvaluator::marginAndWings(const Option &outerPut,
     checks.marginOk = isShort ? checks.marginReq <= filter.maxMargin : premium <= filter.maxNetDebit;
     checks.marginToReturn = premium / checks.marginReq * 100.0;
     checks.marginToReturnOk = !isShort || checks.marginToReturn >= filter.minMarginToReturnPercentage;
-    if (isShort) {
+    checks.wingsSafe = wingSafe(innerPut, outerPut, true) && wingSafe(innerCall, outerCall, false);
+    return checks;
+}
+
+bool CondorEvaluator::wingSafe(const Option &inner, const Option &outer, bool put) const
+{
+    const double price = m_context.prices.quotedMid;
+    const double reference = m_context.prices.reference;
+    if (m_context.isShort) {
         // A butterfly sells one at-the-money strike on both sides, which can never lie 2 % from the price:
         // its safety is in the bought wings.
-        const double safePutStrike = m_isButterfly ? outerPut.strike : innerPut.strike;
-        const double safeCallStrike = m_isButterfly ? outerCall.strike : innerCall.strike;
-        checks.wingsSafe = safePutStrike < 0.98 * reference && safeCallStrike > 1.02 * reference;
-    } else {
-        checks.wingsSafe
-            = outerPut.strike > (0.98 * reference + price) / 2.0 && outerCall.strike < (1.02 * reference + price) / 2.0;
+        const double safeStrike = m_isButterfly ? outer.strike : inner.strike;
+        return put ? safeStrike < 0.98 * reference : safeStrike > 1.02 * reference;
     }
-    return checks;
+    return put ? outer.strike > (0.98 * reference + price) / 2.0 : outer.strike < (1.02 * reference + price) / 2.0;
+}
+
+bool CondorEvaluator::sideMayBeOk(const Option &inner, const Option &outer, double width, bool put) const
+{
+    // The margin is the wider side's width, and both sides of a candidate are equally wide.
+    return wingSafe(inner, outer, put) && (!m_context.isShort || width * 100.0 <= m_context.filter.maxMargin);
 }
 
 IronCondorChecks CondorEvaluator::checks(const ExpirationFacts::Facts &facts,
@@ -149,27 +170,35 @@ IronCondorChecks CondorEvaluator::checks(const ExpirationFacts::Facts &facts,
     const Option &outerCall,
     double priceToBuy) const
 {
-    const bool isShort = m_context.isShort;
     const double price = m_context.prices.quotedMid;
-
     IronCondorChecks checks = marginAndWings(outerPut, innerPut, innerCall, outerCall, priceToBuy);
     // The price-move test: the nearer inner strike's distance from the price, as the percentile of a move
     // that far within the days left (the chance of the price getting there for a short structure, 100
     // less that for a long one), passes at most at the filter's percentile. Shown only in the checklist.
     const double nearerInnerDistance = std::min(innerCall.strike / price - 1.0, price / innerPut.strike - 1.0);
-    checks.percentileOk = movePercentile(m_context.company, facts.daysLeft, nearerInnerDistance, isShort)
+    checks.percentileOk = movePercentile(m_context.company, facts.daysLeft, nearerInnerDistance, m_context.isShort)
         <= m_context.filter.maxPriceMovePercentile;
+    addExpectedRange(facts, outerPut, innerPut, innerCall, outerCall, checks);
+    return checks;
+}
+
+void CondorEvaluator::addExpectedRange(const ExpirationFacts::Facts &facts,
+    const Option &outerPut,
+    const Option &innerPut,
+    const Option &innerCall,
+    const Option &outerCall,
+    IronCondorChecks &checks) const
+{
     const Option *legs[] = { &outerPut, &innerPut, &innerCall, &outerCall };
     const PriceRange expected = m_context.expectedRange(legs, facts.daysLeft);
     checks.expectedMoveDown = expected.down;
     checks.expectedMoveUp = expected.up;
-    checks.breakEvenUp = innerCall.strike + std::abs(priceToBuy);
-    checks.breakEvenDown = innerPut.strike - std::abs(priceToBuy);
-    checks.expectedPriceAboveBreakeven = isShort
+    checks.breakEvenUp = innerCall.strike + std::abs(checks.priceToBuy);
+    checks.breakEvenDown = innerPut.strike - std::abs(checks.priceToBuy);
+    checks.expectedPriceAboveBreakeven = m_context.isShort
         ? checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp
         : checks.breakEvenDown > checks.expectedMoveDown && checks.breakEvenUp < checks.expectedMoveUp;
     checks.allOk = checks.marginOk && checks.marginToReturnOk && checks.wingsSafe && checks.expectedPriceAboveBreakeven;
-    return checks;
 }
 
 bool CondorEvaluator::isOk(const ExpirationFacts::Facts &facts,
@@ -179,9 +208,11 @@ bool CondorEvaluator::isOk(const ExpirationFacts::Facts &facts,
     const Option &outerCall,
     double priceToBuy) const
 {
-    const IronCondorChecks first = marginAndWings(outerPut, innerPut, innerCall, outerCall, priceToBuy);
-    return first.marginOk && first.marginToReturnOk && first.wingsSafe
-        && checks(facts, outerPut, innerPut, innerCall, outerCall, priceToBuy).allOk;
+    IronCondorChecks checks = marginAndWings(outerPut, innerPut, innerCall, outerCall, priceToBuy);
+    if (!checks.marginOk || !checks.marginToReturnOk || !checks.wingsSafe)
+        return false;
+    addExpectedRange(facts, outerPut, innerPut, innerCall, outerCall, checks);
+    return checks.allOk;
 }
 
 // One spread of a side: the inner option (nearer the price) and the outer one, `width` apart.
@@ -301,16 +332,24 @@ struct PairingKey {
 class PutSpreads
 {
 public:
-    PutSpreads(const SideOptions &puts, const SpreadRule &rule, bool butterfly)
+    // Holds the spreads that `wanted` accepts.
+    template <typename Wanted>
+    PutSpreads(const SideOptions &puts, const SpreadRule &rule, bool butterfly, Wanted &&wanted)
         : m_butterfly(butterfly)
     {
-        for (const Option *inner : puts.options)
-            rule.forEachSpread(puts, *inner, [this](const Spread &spread) { m_spreads.push_back(spread); });
+        for (const Option *inner : puts.options) {
+            rule.forEachSpread(puts, *inner, [&](const Spread &spread) {
+                if (wanted(spread))
+                    m_spreads.push_back(spread);
+            });
+        }
         // Widths are above 0 and strikes are numbers here, so the keys order strictly.
         std::stable_sort(m_spreads.begin(), m_spreads.end(), [this](const Spread &a, const Spread &b) {
             return keyOf(a) < keyOf(b);
         });
     }
+
+    bool empty() const { return m_spreads.empty(); }
 
     std::span<const Spread> partnersOf(const Spread &callSpread) const
     {
@@ -498,9 +537,18 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
                                       : bandOptions(expiration->calls, false, band, filterOptions));
 
     const bool nearThePrice = isShort || butterfly;
-    const PutSpreads putSpreads(puts, SpreadRule(true, nearThePrice, price, filterOptions), butterfly);
-    const SpreadRule callRule(false, nearThePrice, price, filterOptions);
     CondorEvaluator evaluator(chain, strategy, filterOptions);
+    // Once five are kept only an OK candidate can join them, and a spread that fails its own side's checks
+    // makes none: skipping such spreads keeps a kind without OK candidates about as fast as one that settles.
+    const auto onlyOk = [&] { return !collector.wouldRank(0.0, false); };
+    const bool onlyOkFromStart = onlyOk();
+    const PutSpreads putSpreads(
+        puts, SpreadRule(true, nearThePrice, price, filterOptions), butterfly, [&](const Spread &spread) {
+            return !onlyOkFromStart || evaluator.sideMayBeOk(*spread.inner, *spread.outer, spread.width, true);
+        });
+    if (putSpreads.empty())
+        return;
+    const SpreadRule callRule(false, nearThePrice, price, filterOptions);
     // A call that keeps every candidate keeps each as an entry of one source, built when asked for.
     std::shared_ptr<const CandidateSource> keptSource;
     KeptCondors *kept = nullptr;
@@ -511,7 +559,11 @@ void generateShortButterflyOrCondorTrades(const Strategy &strategy,
         callRule.forEachSpread(calls, *innerCall, [&](const Spread &callSpread) {
             if (settled)
                 return;
+            if (onlyOk() && !evaluator.sideMayBeOk(*callSpread.inner, *callSpread.outer, callSpread.width, false))
+                return;
             for (const Spread &putSpread : putSpreads.partnersOf(callSpread)) {
+                if (onlyOk() && !evaluator.sideMayBeOk(*putSpread.inner, *putSpread.outer, putSpread.width, true))
+                    continue;
                 const auto priceToBuy = evaluator.priceToBuy(
                     facts, *putSpread.outer, *putSpread.inner, *callSpread.inner, *callSpread.outer);
                 if (!priceToBuy)

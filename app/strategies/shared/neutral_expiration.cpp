@@ -17,6 +17,24 @@ std::optional<double> nearestStrike(std::span<const double> strikes, double pric
     return held;
 }
 
+namespace
+{
+
+// nearestStrike of the side's strikes, by binary search while its options ascend by strike.
+std::optional<double> atTheMoneyStrike(const OptionChain &chain, int64_t expiration, QStringView side, double price)
+{
+    const OptionChainSide *found = chain.findSide(expiration, side);
+    if (!found)
+        return std::nullopt;
+    if (!found->optionsAscendByStrike() || !std::isfinite(price))
+        return nearestStrike(found->optionStrikes(), price);
+    // The later of two equally near strikes is the higher one here, as closestToPrice takes it.
+    const Option *closest = found->closestToPrice(price);
+    return closest ? std::optional<double>(closest->strike) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<NeutralExpiration> NeutralExpiration::of(const OptionChain &chain, int64_t expiration)
 {
     NeutralExpiration facts;
@@ -24,8 +42,8 @@ std::optional<NeutralExpiration> NeutralExpiration::of(const OptionChain &chain,
     facts.daysLeft = OptionChain::daysToExpiration(expiration);
     facts.prices = UnderlyingPrices::of(chain.company);
     const double price = facts.prices.quotedMid;
-    const auto putAtTheMoney = nearestStrike(chain.strikesForExpirationAndSide(expiration, u"put"), price);
-    const auto callAtTheMoney = nearestStrike(chain.strikesForExpirationAndSide(expiration, u"call"), price);
+    const auto putAtTheMoney = atTheMoneyStrike(chain, expiration, u"put", price);
+    const auto callAtTheMoney = atTheMoneyStrike(chain, expiration, u"call", price);
     if (!putAtTheMoney || !callAtTheMoney)
         return std::nullopt;
     facts.putAtTheMoney = *putAtTheMoney;
@@ -50,7 +68,7 @@ const ExpirationFacts::Facts &ExpirationFacts::of(int64_t expiration)
     Facts facts;
     facts.expiration = expiration;
     facts.daysLeft = OptionChain::daysToExpiration(expiration);
-    facts.callAtTheMoney = nearestStrike(m_chain.strikesForExpirationAndSide(expiration, u"call"), m_price);
+    facts.callAtTheMoney = atTheMoneyStrike(m_chain, expiration, u"call", m_price);
     m_known.push_back(facts);
     return m_known.back();
 }

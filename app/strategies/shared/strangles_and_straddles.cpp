@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
-#include <unordered_map>
+#include <span>
 
 namespace
 {
@@ -28,18 +27,25 @@ public:
     {
     }
 
-    std::optional<StrangleChecks> evaluate(const Option &put, const Option &call);
+    // The pair's checks, or nothing when the options make no candidate; with `onlyOk`, also nothing when
+    // the candidate fails a check (the checks that need no expected range are made first).
+    std::optional<StrangleChecks> evaluate(const Option &put, const Option &call, bool onlyOk = false);
 
 private:
-    void checkShort(const Option &put, const Option &call, double premium, StrangleChecks &checks) const;
-    void checkLong(
-        const Option &put, const Option &call, double premium, int64_t daysLeft, StrangleChecks &checks) const;
+    // The checks that need neither the expected range nor the price-move percentile; whether they pass.
+    bool checkShort(const Option &put, const Option &call, double premium, StrangleChecks &checks) const;
+    bool checkLong(const Option &put, const Option &call, double premium, StrangleChecks &checks) const;
+    // The price-move test of a long pair, the costliest check: the farther break-even's distance from the
+    // price, widened by the filter's safety margin, as the percentile of a move that far within the days
+    // left (100 less the chance of the price getting there: the higher, the less likely), passes below the
+    // filter's percentile.
+    bool longPercentileOk(const StrangleChecks &checks, int64_t daysLeft) const;
 
     PairContext m_context;
     bool m_isStraddle;
 };
 
-std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, const Option &call)
+std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, const Option &call, bool onlyOk)
 {
     const StrategyFilterOption &filter = m_context.filter;
     const ExpirationFacts::Facts &facts = m_context.facts.of(put.expiration);
@@ -65,18 +71,29 @@ std::optional<StrangleChecks> StrangleEvaluator::evaluate(const Option &put, con
     const double premium = std::abs(priceToBuy) * 100.0;
     checks.breakEvenDown = put.strike - std::abs(priceToBuy);
     checks.breakEvenUp = call.strike + std::abs(priceToBuy);
+    const bool othersOk
+        = m_context.isShort ? checkShort(put, call, premium, checks) : checkLong(put, call, premium, checks);
+    if (onlyOk && !othersOk)
+        return std::nullopt;
     const Option *legs[] = { &put, &call };
     const PriceRange expected = m_context.expectedRange(legs, facts.daysLeft);
     checks.expectedMoveDown = expected.down;
     checks.expectedMoveUp = expected.up;
-    if (m_context.isShort)
-        checkShort(put, call, premium, checks);
-    else
-        checkLong(put, call, premium, facts.daysLeft, checks);
+    // A short structure wants the expected range within its break-evens, a long one beyond them.
+    checks.expectedPriceAboveBreakeven = m_context.isShort
+        ? checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp
+        : checks.breakEvenDown > checks.expectedMoveDown && checks.breakEvenUp < checks.expectedMoveUp;
+    if (onlyOk && !checks.expectedPriceAboveBreakeven)
+        return std::nullopt;
+    if (!m_context.isShort)
+        checks.percentileOk = longPercentileOk(checks, facts.daysLeft);
+    checks.allOk = othersOk && checks.expectedPriceAboveBreakeven && (m_context.isShort || checks.percentileOk);
+    if (onlyOk && !checks.allOk)
+        return std::nullopt;
     return checks;
 }
 
-void StrangleEvaluator::checkShort(const Option &put, const Option &call, double premium, StrangleChecks &checks) const
+bool StrangleEvaluator::checkShort(const Option &put, const Option &call, double premium, StrangleChecks &checks) const
 {
     const StrategyFilterOption &filter = m_context.filter;
     const double price = m_context.prices.quotedMid;
@@ -92,15 +109,11 @@ void StrangleEvaluator::checkShort(const Option &put, const Option &call, double
     checks.marginRequirementOk = checks.marginReq <= filter.maxMarginMultiplier * price;
     checks.marginToReturn = premium / checks.marginReq * 100.0;
     checks.marginToReturnOk = checks.marginToReturn >= filter.minMarginToReturnPercentage;
-    checks.expectedPriceAboveBreakeven
-        = checks.breakEvenDown < checks.expectedMoveDown && checks.breakEvenUp > checks.expectedMoveUp;
     checks.currentPriceOk = true;
-    checks.allOk = checks.creditOk && checks.strikesOk && checks.marginRequirementOk && checks.marginToReturnOk
-        && checks.expectedPriceAboveBreakeven;
+    return checks.creditOk && checks.strikesOk && checks.marginRequirementOk && checks.marginToReturnOk;
 }
 
-void StrangleEvaluator::checkLong(
-    const Option &put, const Option &call, double premium, int64_t daysLeft, StrangleChecks &checks) const
+bool StrangleEvaluator::checkLong(const Option &put, const Option &call, double premium, StrangleChecks &checks) const
 {
     const StrategyFilterOption &filter = m_context.filter;
     const double price = m_context.prices.quotedMid;
@@ -109,24 +122,31 @@ void StrangleEvaluator::checkLong(
     checks.debitOk = premium <= filter.maxNetDebitPercentage * price * 100.0;
     checks.callDeltaOk = std::abs(call.delta) >= filter.minDeltaCall;
     checks.putDeltaOk = std::abs(put.delta) >= filter.minDeltaPut;
-    // The price-move test: the farther break-even's distance from the price, widened by the filter's
-    // safety margin, as the percentile of a move that far within the days left (100 less the chance of
-    // the price getting there: the higher, the less likely), passes below the filter's percentile.
+    return checks.spreadOk && checks.debitOk && checks.callDeltaOk && checks.putDeltaOk;
+}
+
+bool StrangleEvaluator::longPercentileOk(const StrangleChecks &checks, int64_t daysLeft) const
+{
+    const StrategyFilterOption &filter = m_context.filter;
+    const double price = m_context.prices.quotedMid;
     const double upDistance = std::abs(checks.breakEvenUp / price - 1.0);
     const double downDistance = std::max(price, checks.breakEvenDown) / std::min(price, checks.breakEvenDown) - 1.0;
     const double requiredMove = std::max(upDistance, downDistance) * filter.safePriceMoveMargin;
-    checks.percentileOk
-        = movePercentile(m_context.company, daysLeft, requiredMove, false) < filter.maxPriceMovePercentile;
-    checks.expectedPriceAboveBreakeven
-        = checks.breakEvenDown > checks.expectedMoveDown && checks.breakEvenUp < checks.expectedMoveUp;
-    checks.allOk = checks.spreadOk && checks.debitOk && checks.callDeltaOk && checks.putDeltaOk && checks.percentileOk
-        && checks.expectedPriceAboveBreakeven;
+    return movePercentile(m_context.company, daysLeft, requiredMove, false) < filter.maxPriceMovePercentile;
 }
 
 // Options of repeated ids after the first would only repeat pairs already seen: each pair of option ids
 // is evaluated once.
 std::vector<const Option *> firstOfEachId(std::vector<const Option *> options)
 {
+    // Ids rarely repeat within a side: when no two of their hashes are equal, none does, and no set is built.
+    std::vector<size_t> hashes;
+    hashes.reserve(options.size());
+    for (const Option *option : options)
+        hashes.push_back(qHash(option->optionId));
+    std::sort(hashes.begin(), hashes.end());
+    if (std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end())
+        return options;
     QSet<QString> seen;
     seen.reserve(qsizetype(options.size()));
     std::erase_if(options, [&seen](const Option *option) {
@@ -137,18 +157,19 @@ std::vector<const Option *> firstOfEachId(std::vector<const Option *> options)
     return options;
 }
 
-struct StrikeHash {
-    size_t operator()(double strike) const { return std::hash<double>()(strike == 0.0 ? 0.0 : strike); }
-};
-
-using PutsByStrike = std::unordered_map<double, std::vector<const Option *>, StrikeHash>;
-
-PutsByStrike byStrike(const std::vector<const Option *> &puts)
+bool strikeBelow(const Option *a, const Option *b)
 {
-    PutsByStrike index;
-    for (const Option *put : puts)
-        index[put->strike].push_back(put);
-    return index;
+    return a->strike < b->strike;
+}
+
+// A straddle's puts by strike, ascending and in found order within a strike, so that the partners of a call
+// are one stretch found by binary search. A strike that is not a number equals none and pairs with nothing.
+std::vector<const Option *> byStrike(std::vector<const Option *> puts)
+{
+    std::erase_if(puts, [](const Option *put) { return std::isnan(put->strike); });
+    if (!std::is_sorted(puts.begin(), puts.end(), strikeBelow))
+        std::stable_sort(puts.begin(), puts.end(), strikeBelow);
+    return puts;
 }
 
 // The band of a strangle lies beyond D = S × minSafetyPercentage on either side of the price, and each side
@@ -275,20 +296,21 @@ void generateShortStrangleOrStraddle(const Strategy &strategy,
     const auto puts = firstOfEachId(bandOptions(expiration->puts, true, band, filterOptions));
     const auto calls = firstOfEachId(bandOptions(expiration->calls, false, band, filterOptions));
     // A straddle pairs equal strikes only.
-    const PutsByStrike putsByStrike = straddle ? byStrike(puts) : PutsByStrike();
+    const std::vector<const Option *> putsByStrike = straddle ? byStrike(puts) : std::vector<const Option *>();
     const LegAction action = isShort ? LegAction::SELL : LegAction::BUY;
 
     StrangleEvaluator evaluator(chain, strategy, filterOptions);
     for (const Option *call : calls) {
-        const std::vector<const Option *> *partners = &puts;
+        std::span<const Option *const> partners = puts;
         if (straddle) {
-            const auto found = putsByStrike.find(call->strike);
-            if (found == putsByStrike.end())
+            if (std::isnan(call->strike))
                 continue;
-            partners = &found->second;
+            const auto [first, last] = std::equal_range(putsByStrike.begin(), putsByStrike.end(), call, strikeBelow);
+            partners = { first, last };
         }
-        for (const Option *put : *partners) {
-            const auto checks = evaluator.evaluate(*put, *call);
+        for (const Option *put : partners) {
+            // Once five are kept only an OK candidate can join them.
+            const auto checks = evaluator.evaluate(*put, *call, !collector.wouldRank(0.0, false));
             if (!checks || !collector.wouldRank(0.0, checks->allOk))
                 continue;
             const std::array<CandidateLeg, 2> legs { { { action, put, true }, { action, call, false } } };
