@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -34,6 +35,22 @@ TEST_F(BestTrades, EveryKindFindsOneOnTheBenchmarkChain)
         SearchFixtures::benchmarkChain(m_clock.now().millisecondsSinceEpoch() / 1000));
     for (const SearchFixtures::Kind &kind : SearchFixtures::kinds())
         EXPECT_TRUE(hasBestTrade(*SearchFixtures::searchInstance(kind, chain), kind)) << kind.id;
+}
+
+// The search keeps them: its five hold the OK candidates first, also for the kinds that rate every candidate
+// alike and used to keep the first five they met.
+TEST_F(BestTrades, TheSearchKeepsThemFirstOnTheBenchmarkChain)
+{
+    const auto chain = std::make_shared<const OptionChain>(
+        SearchFixtures::benchmarkChain(m_clock.now().millisecondsSinceEpoch() / 1000));
+    const auto isOk = [](const Trade &trade) { return trade.isOK.value_or(false); };
+    for (const SearchFixtures::Kind &kind : SearchFixtures::kinds()) {
+        const auto trades = SearchFixtures::searchInstance(kind, chain)
+                                ->findTrades(SearchFixtures::looseFilter(QString::fromLatin1(kind.id)));
+        ASSERT_FALSE(trades.empty()) << kind.id;
+        EXPECT_TRUE(isOk(trades.front())) << kind.id;
+        EXPECT_TRUE(std::is_partitioned(trades.begin(), trades.end(), isOk)) << kind.id;
+    }
 }
 
 TEST_F(BestTrades, EveryKindFindsOneOnSeededRandomChains)

@@ -1,12 +1,14 @@
 #include "app/features/options/blocs/search_results_cubit.h"
 
 #include "features/auth/blocs/state_recorder.h"
+#include "strategies/reference/search_fixtures.h"
 #include "support/api_test_context.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
 #include "support/pinned_clock.h"
 #include "support/strategy_fixtures.h"
 #include "support/tracked_events.h"
+#include "tools/option_chains/option_chain_generator.h"
 
 #include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
@@ -353,6 +355,45 @@ TEST_F(SearchResultsCubitTest, TheBestOnlySwitchIsStoredAndFiltersTheDisplayedTr
     state.shouldShowOnlyBestTrades = true;
     ASSERT_EQ(state.displayedTrades().size(), 1);
     EXPECT_EQ(state.displayedTrades()[0]->id, "t0");
+}
+
+// Kinds that rate every candidate alike keep their OK candidates first, so on a chain of an index's size
+// with loose filters the switch shows each kind's best trades rather than nothing.
+TEST_F(SearchResultsCubitTest, TheBestOnlySwitchShowsTheOkCandidatesOfEveryKind)
+{
+    serveWatchlist({ "BENCH" });
+    Json filters = Json::array();
+    const QStringList kinds { "SHORT_IRON_CONDOR", "SHORT_BUTTERFLY", "SHORT_STRANGLE" };
+    for (const QString &kind : kinds) {
+        Json record = SearchFixtures::looseFilter(kind).toJson();
+        record["id"] = "f-" + kind.toStdString();
+        record["userId"] = "u1";
+        record["enabled"] = true;
+        filters.push_back(std::move(record));
+    }
+    api.server.on("GET", "/trading/strategy-filters", Reply::data(filters));
+    OptionChainGenerator::Settings settings;
+    settings.ticker = "BENCH";
+    settings.underlyingPrice = 500.0;
+    settings.nowSeconds = clock.now().millisecondsSinceEpoch() / 1000;
+    api.server.on("GET", "/options/chains/BENCH", Reply::data(OptionChainGenerator::generate(settings)));
+
+    api.environment.prefs().setBool(SearchResultsCubit::preferenceKey, true);
+    SearchResultsCubit cubit;
+    cubit.initialize();
+    awaitIdle(cubit, std::chrono::minutes(1));
+    ASSERT_EQ(cubit.state().searchProgressMessage, "Search complete") << cubit.state().errorText().toStdString();
+    QStringList shown;
+    for (const TradeRef &trade : cubit.state().displayedTrades()) {
+        EXPECT_TRUE(trade->isOK.value_or(false));
+        if (!shown.contains(trade->strategyType.value_or(QString())))
+            shown.append(trade->strategyType.value_or(QString()));
+    }
+    shown.sort();
+    QStringList expected = kinds;
+    expected.sort();
+    EXPECT_EQ(shown.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_EQ(cubit.displayedTradesModel()->rowCount(), cubit.state().displayedTradesCount());
 }
 
 // Opening publishes no state equal to the one before it: a stored switch that reads as the initial state
