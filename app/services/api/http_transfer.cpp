@@ -173,22 +173,33 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     const ReplyPointer reply = send(network, verb, url, headers, body);
     QNetworkReply *const pending = reply.get();
     const auto timedOut = limitTime(pending, limit);
-    // Qt keeps the whole body in memory: stop as soon as it is announced or grows beyond the limit. What
-    // Qt holds is counted, so a gzipped body counts as it inflates.
+    // The whole body is kept in memory: stop as soon as it is announced or grows beyond the limit. What
+    // Qt hands over is counted, so a gzipped body counts as it inflates.
     SizeLimit size(pending);
-    QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [size, pending]() mutable {
+    // The body is taken as it comes. Qt keeps what it receives in pieces, and reading a large body whole at
+    // the end copied it in one stretch of the calling thread (a 20 MB option chain: 30 to 100 ms); taken
+    // delivery by delivery each copy is small, and an announced body is held in one block from the start,
+    // so that it never moves as it grows.
+    auto received = std::make_shared<QByteArray>();
+    QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [size, pending, received]() mutable {
         const QVariant announced = pending->header(QNetworkRequest::ContentLengthHeader);
-        if (announced.isValid())
-            size.check(announced.toLongLong());
+        if (!announced.isValid())
+            return;
+        size.check(announced.toLongLong());
+        if (!size.exceeded() && announced.toLongLong() > 0)
+            received->reserve(announced.toLongLong());
     });
-    QObject::connect(pending, &QNetworkReply::readyRead, pending, [size, pending]() mutable {
-        size.check(pending->bytesAvailable());
-    });
+    auto take = [size, pending, received]() mutable {
+        size.check(received->size() + pending->bytesAvailable());
+        if (!size.exceeded())
+            received->append(pending->readAll());
+    };
+    QObject::connect(pending, &QNetworkReply::readyRead, pending, take);
     if (!pending->isFinished())
         co_await qCoro(pending, &QNetworkReply::finished);
-    size.check(reply->bytesAvailable());
+    take();
     throwIfIncomplete(*reply, size, *timedOut);
-    co_return responseOf(*reply, reply->readAll());
+    co_return responseOf(*reply, std::move(*received));
 }
 
 QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,

@@ -114,3 +114,16 @@ TEST(HostileReplies, AReplyBeyondTheSizeLimitFailsAtOnce)
         }
     }
 }
+
+// The body is taken delivery by delivery as it arrives: pieces written apart come back whole, in order.
+TEST(HostileReplies, ABodyInManyDeliveriesIsReadWholeInOrder)
+{
+    ApiTestContext api;
+    Json numbers = Json::array();
+    for (int i = 0; i < 20'000; ++i)
+        numbers.push_back(i);
+    api.server.on("GET", "/market/pieces", Reply::data(numbers).trickled(40, std::chrono::milliseconds(2)));
+
+    for (const Reading reading : readings)
+        EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/market/pieces"))), numbers) << int(reading);
+}
