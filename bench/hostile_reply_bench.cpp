@@ -159,7 +159,7 @@ QByteArray chainOfStrikes(int strikes)
                 const double strike = 100.0 + i * 0.01;
                 quote["strike"] = strike;
                 quote["optionId"] = "HUGE" + expiration + side + std::to_string(i);
-                target[NumberFormat::shortest(strike).toStdString()] = Json::array({ std::move(quote) });
+                target[NumberFormat::shortest(strike)] = Json::array({ std::move(quote) });
             }
         }
     }
@@ -284,7 +284,7 @@ std::map<std::string, Reader> readers(const Samples &s)
         } };
     all["chat"] = { "POST",
         "/ai/chat",
-        QStringLiteral("/assistant"),
+        api, // the scripted server answers below its one prefix
         "ORVANTIS_AI_CHAT_BASE_URL",
         [](const Size &size) {
             return size.bytes ? streamedText(size.bytes) : Reply::chunked(200, { QByteArray(3, '\xC3') }, {});
@@ -328,7 +328,7 @@ Bench &bench()
     return *made;
 }
 
-void measure(benchmark::State &state, const Reader &reader, const std::optional<Size> &size)
+void measure(benchmark::State &state, const std::string &name, const Reader &reader, const std::optional<Size> &size)
 {
     Bench &b = bench();
     if (!b.samples) {
@@ -369,7 +369,7 @@ void measure(benchmark::State &state, const Reader &reader, const std::optional<
         const double dropMs = double(drop.nsecsElapsed()) / 1e6;
         std::printf("%-14s %-16s longest UI-thread stretch %7.1f ms (own work %7.1f ms), dropped in %6.1f ms, "
                     "%6.0f ms in all, peak %5.0f MB, %lld log lines, %zu crash reports: %s\n",
-            state.name().substr(0, state.name().find('/')).c_str(),
+            name.c_str(),
             size ? size->name : "40000 strikes",
             longest,
             busy,
@@ -393,12 +393,20 @@ void registerAll()
     for (const auto &[name, reader] : all) {
         for (const Size &size : sizes) {
             benchmark::RegisterBenchmark((name + "/" + size.name).c_str(),
-                [&reader, size](benchmark::State &state) { measure(state, reader, size); })
+                [&name, &reader, size](benchmark::State &state) { measure(state, name, reader, size); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }
     }
+    // The largest chat answer within the size limit, streamed in pieces of 16 KB.
+    benchmark::RegisterBenchmark("chat/30MB",
+        [](benchmark::State &state) {
+            measure(state, "chat", all.at("chat"), Size { "30MB", 30 * MB });
+        })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     static const Reader search { "GET",
         "/options/chains/HUGE",
         QStringLiteral("/api/v2"),
@@ -410,7 +418,8 @@ void registerAll()
             return std::to_string(found.trades.size()) + " trades"
                 + (found.error ? ", " + found.error->toStdString() : std::string());
         } };
-    benchmark::RegisterBenchmark("strikeSearch/40000", [](benchmark::State &state) { measure(state, search, {}); })
+    benchmark::RegisterBenchmark(
+        "strikeSearch/40000", [](benchmark::State &state) { measure(state, "strikeSearch", search, {}); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

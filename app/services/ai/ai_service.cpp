@@ -2,16 +2,15 @@
 
 #include "app/core/app_settings.h"
 #include "app/core/errors.h"
-#include "app/core/log_excerpt.h"
-#include "app/core/utf8_stream_decoder.h"
 #include "app/models/common/json_fields.h"
 #include "app/services/api/api_response.h"
 #include "app/services/api/api_url.h"
 #include "app/services/api/http_transfer.h"
 #include "app/services/api/reply_reading.h"
+#include "app/services/api/stream_thread.h"
+#include "app/services/api/streamed_text.h"
 #include "app/utils/environment.h"
 
-#include <QByteArrayList>
 #include <QNetworkAccessManager>
 
 namespace
@@ -31,55 +30,45 @@ QByteArray bearer(const QString &token)
     throw PlainException(QString(prefix + text).toStdString());
 }
 
-// The reply's pieces decoded as strict UTF-8, a character split across pieces whole. The pieces go to the
-// debug log as they were decoded until it has shown as much as one log excerpt; the rest is counted.
-QString decodeChatReply(const QByteArrayList &pieces)
+// The exchange itself, on the stream thread: the pieces are decoded there as they come, and a malformed one
+// stops the stream at once.
+QCoro::Task<QString> receiveChatReply(QUrl url, HttpHeaders headers, QByteArray body, std::chrono::milliseconds limit)
 {
-    Utf8StreamDecoder decoder;
-    QString reply;
-    qsizetype shown = 0;
-    for (const QByteArray &piece : pieces) {
-        const QString text = decoder.decode(piece);
-        if (shown < LogExcerpt::maxChars && !text.isEmpty()) {
-            const QString part = text.left(LogExcerpt::maxChars - shown);
-            appLog().d(part);
-            shown += part.size();
-        }
-        reply += text;
+    // Shared with the sink, so that a piece Qt delivers late never reaches a text that has gone.
+    auto text = std::make_shared<StreamedText>();
+    const auto sink = [text](const QByteArray &piece) { return text->feed(piece); };
+    bool textFailed = false;
+    HttpResponse response;
+    try {
+        response = co_await httpStream(
+            StreamThread::network(), "POST", url, std::move(headers), std::move(body), limit, sink);
+    } catch (const TransferFailure &failure) {
+        // Stopped only by the sink: the text's own failure, thrown by finish(), says why.
+        if (failure.kind() != TransferFailure::Kind::Stopped)
+            throw;
+        textFailed = true;
     }
-    decoder.finish();
-    if (reply.size() > shown)
-        appLog().d(QStringLiteral("… (%1 more characters of the reply)").arg(reply.size() - shown));
-    return reply;
+    // An error status's body is the server's complaint, never the assistant's answer.
+    if (!textFailed && (response.statusCode < 200 || response.statusCode >= 300))
+        throw std::runtime_error("The AI chat service answered with status " + std::to_string(response.statusCode));
+    co_return text->finish();
 }
 
-QCoro::Task<QString> streamReply(std::shared_ptr<QNetworkAccessManager> network,
-    std::chrono::milliseconds limit,
-    QString accessToken,
-    Json conversation)
+QCoro::Task<QString> streamReply(std::chrono::milliseconds limit, QString accessToken, Json conversation)
 {
-    const QUrl url(AppSettings::aiChatBaseUrl() + QStringLiteral("/ai/chat"));
+    QUrl url(AppSettings::aiChatBaseUrl() + QStringLiteral("/ai/chat"));
     const Json request { { "messages", std::move(conversation) } };
+    // Content-Length is the body's size in bytes (httpStream sets it).
     HttpHeaders headers {
         { "Accept", "application/json" },
         { "Content-Type", "application/json" },
         { "Authorization", bearer(accessToken) },
     };
-    // Content-Length is the body's size in bytes (httpStream sets it). The pieces are only kept as they
-    // come; a reply of any size is decoded off the calling thread once it is complete.
-    auto pieces = std::make_shared<QByteArrayList>();
-    const auto sink = [pieces](const QByteArray &piece) {
-        pieces->append(piece);
-        return true;
-    };
-    const HttpResponse response = co_await httpStream(
-        *network, "POST", url, std::move(headers), QByteArray::fromStdString(request.dump()), limit, sink);
-    // An error status's body is the server's complaint, never the assistant's answer.
-    if (response.statusCode < 200 || response.statusCode >= 300)
-        throw std::runtime_error("The AI chat service answered with status " + std::to_string(response.statusCode));
-    // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.
-    auto decode = [pieces = std::move(*pieces)] { return decodeChatReply(pieces); };
-    co_return co_await ReplyReading::run(std::move(decode));
+    auto exchange =
+        [url = std::move(url), headers = std::move(headers), body = QByteArray::fromStdString(request.dump()), limit] {
+            return receiveChatReply(url, headers, body, limit);
+        };
+    co_return co_await StreamThread::run(std::move(exchange));
 }
 
 std::vector<Json> chatHistoryEntries(const HttpResponse &response)
@@ -122,10 +111,9 @@ AIService::AIService(std::chrono::milliseconds limit)
 
 QCoro::Task<QString> AIService::sendChatMessage(QString accessToken, Json conversation) const
 {
-    auto network = m_network;
     const auto limit = m_limit;
     try {
-        co_return co_await streamReply(std::move(network), limit, std::move(accessToken), std::move(conversation));
+        co_return co_await streamReply(limit, std::move(accessToken), std::move(conversation));
     } catch (...) {
         rethrowWithPrefix(QStringLiteral("Failed to send AI chat message: "));
     }

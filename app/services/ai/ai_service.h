@@ -21,8 +21,10 @@ public:
     explicit AIService(std::chrono::milliseconds limit);
 
     // POSTs {"messages": conversation} (entries {"role", "content"}, oldest first) to "/ai/chat" and
-    // returns the reply as it streamed in, decoded as strict UTF-8. A status outside 2xx fails, and so
-    // does a malformed byte sequence, a broken stream and a reply that outlasts the limit.
+    // returns the reply as it streamed in, decoded as strict UTF-8. The stream is received and decoded on
+    // the stream thread (StreamThread); the calling thread only waits for the finished text. A status
+    // outside 2xx fails, and so does a malformed byte sequence (at once), a broken stream and a reply that
+    // outlasts the limit.
     // Prefix "Failed to send AI chat message: ".
     QCoro::Task<QString> sendChatMessage(QString accessToken, Json conversation) const;
 

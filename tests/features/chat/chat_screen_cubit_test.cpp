@@ -188,6 +188,8 @@ TEST(ChatScreenCubit, NoReplyShowsTheErrorForTwoSecondsThenTheList)
         { "refused token", Reply::text(401, "Unauthorized"), 10s },
         // A stream that never ends stops the typing indicator at the time limit.
         { "endless stream", Reply::chunked(200, { "Let me think" }, 10ms).withoutEnd(), 300ms },
+        // A malformed byte ends the stream and the typing indicator at once, well before the limit.
+        { "malformed byte mid-stream", Reply::chunked(200, { "Let me ", "\xC3(" }, 10ms).withoutEnd(), 60s },
     };
     for (const Case &c : cases) {
         ChatHolder holder(c.limit);
@@ -235,6 +237,23 @@ TEST(ChatScreenCubit, ASendWhileARequestIsUnderWayGetsItsOwnReply)
     EXPECT_EQ(holder.conversations().back(),
         Json::array({ said("assistant", "Welcome back"), said("user", "One"), said("user", "Two") }));
     EXPECT_EQ(holder.texts(), (QStringList { "First answer", "Second answer", "Two", "One", "Welcome back" }));
+}
+
+TEST(ChatScreenCubit, ClosedWhileTheReplyStreamsTheReplyIsDropped)
+{
+    ChatHolder holder;
+    holder.chat.aiServer.on("POST", "/ai/chat", Reply::chunked(200, { "slow ", "reply" }, 200ms));
+    holder.open();
+    holder.cubit.sendMessage(QStringLiteral("Hi"));
+    holder.timers.advance(2s);
+    awaitCondition([&] { return !holder.chat.chatRequests().isEmpty(); });
+    const size_t published = holder.recorder.states().size();
+
+    holder.cubit.close();
+    processEvents(600ms);
+
+    EXPECT_EQ(holder.recorder.states().size(), published);
+    EXPECT_EQ(holder.texts(), (QStringList { "Hi", "Welcome back" }));
 }
 
 TEST(ChatScreenCubit, DestroyedWhileTheReplyStreamsNothingIsRead)

@@ -105,6 +105,23 @@ TEST(AIService, ALongReplyIsLoggedInBrief)
         console.lines().contains(QStringLiteral("[D] … (%1 more characters of the reply)").arg(400 * 1001 - 300)));
 }
 
+// The pieces are decoded away from the caller as they come, whichever job takes them: the reply keeps
+// their order, characters split at every boundary included.
+TEST(AIService, AReplyOfManySmallPiecesKeepsTheirOrder)
+{
+    AiContext ai;
+    QByteArray text;
+    for (int i = 0; i < 3000; ++i)
+        text += QByteArray::number(i) + euro + ' ';
+    // Seven bytes a chunk: most euro signs are split, at every place a split can fall.
+    QList<QByteArray> chunks;
+    for (qsizetype at = 0; at < text.size(); at += 7)
+        chunks.append(text.mid(at, 7));
+    ai.server.on("POST", "/ai/chat", Reply::chunked(200, chunks, 0ms));
+
+    EXPECT_EQ(ai.send(), QString::fromUtf8(text));
+}
+
 TEST(AIService, AnEmptyBodyIsAnEmptyReply)
 {
     AiContext ai;
@@ -124,6 +141,10 @@ TEST(AIService, FailedSendsAreLoggedReportedAndThrownWithThePrefix)
         { "refused token", Reply::text(401, "Unauthorized"), "The AI chat service answered with status 401" },
         { "server error", Reply::json({ { "detail", "boom" } }, 500), "The AI chat service answered with status 500" },
         { "malformed byte", Reply::chunked(200, { "ok ", "\xC3(" }, 10ms), "Invalid UTF-8: truncated sequence" },
+        // A malformed byte ends a stream at once, not at its end or the time limit.
+        { "malformed byte in an endless stream",
+            Reply::chunked(200, { "ok ", "\xC3(" }, 10ms).withoutEnd(),
+            "Invalid UTF-8: truncated sequence" },
         { "ends inside a character",
             Reply::chunked(200, { "ok " + euro.first(2) }, 10ms),
             "Invalid UTF-8: the stream ended inside a character" },
