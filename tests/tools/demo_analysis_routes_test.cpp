@@ -62,10 +62,11 @@ TEST(DemoAnalysisRoutes, ResearchAnswersReadAsRecords)
     const DateTime today = Clock::now();
     for (size_t i = 0; i < estimates.size(); ++i) {
         EXPECT_EQ(estimates[i].fiscalPeriod, "FY");
-        if (estimates[i].reportDate.isAfter(today))
+        if (estimates[i].reportDate.isAfter(today)) {
             EXPECT_FALSE(estimates[i].epsActual) << i;
-        else if (estimates[i].reportDate.isBefore(today.addDays(-1)))
+        } else if (estimates[i].reportDate.isBefore(today.addDays(-1))) {
             EXPECT_TRUE(estimates[i].epsActual) << i;
+        }
         if (i > 0) {
             EXPECT_TRUE(estimates[i].reportDate.isBefore(estimates[i - 1].reportDate));
         }

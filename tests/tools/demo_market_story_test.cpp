@@ -171,8 +171,9 @@ TEST(DemoMarketStory, PeerAveragesAreThePeers)
                  &FinancialMetrics::returnOnInvestedCapital }) {
             ASSERT_TRUE((own.*figure) && (other.*figure) && ((*averages.industry).*figure));
             EXPECT_NEAR(*((*averages.industry).*figure), *(other.*figure), 1e-4);
-            if (std::abs(*(other.*figure) - *(own.*figure)) > 1e-4)
+            if (std::abs(*(other.*figure) - *(own.*figure)) > 1e-4) {
                 EXPECT_GT(std::abs(*((*averages.industry).*figure) - *(own.*figure)), 1e-4);
+            }
         }
     }
 }

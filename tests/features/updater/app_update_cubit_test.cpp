@@ -347,7 +347,7 @@ TEST_F(AppUpdateCubitTest, InstallersComeOnlyFromHttpsOrThisMachine)
     EXPECT_FALSE(isTrustedInstallerUrl(QUrl("file:///tmp/OrvantisSetup.exe")));
     EXPECT_FALSE(isTrustedInstallerUrl(QUrl()));
 
-    for (const QString url : { QStringLiteral("http://downloads.example/OrvantisSetup.exe"), QString() }) {
+    for (const QString &url : { QStringLiteral("http://downloads.example/OrvantisSetup.exe"), QString() }) {
         AppUpdateCubit cubit(offWindows());
         UpdateSettings s = settings();
         s.binaryUrl = url;

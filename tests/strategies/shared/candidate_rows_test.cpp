@@ -52,9 +52,10 @@ TEST_F(CandidateRows, EveryKindsCandidateShowsRoundedFigures)
         for (const DisplayRow &row : rows) {
             EXPECT_EQ(faultOf(row), QString())
                 << kind.id << ": " << row.title.toStdString() << " = " << row.value.toStdString();
-            if (row.subtitle)
+            if (row.subtitle) {
                 EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d\\.\\d{4,}")).match(*row.subtitle).hasMatch())
                     << kind.id << ": " << row.subtitle->toStdString();
+            }
         }
     }
 }

@@ -18,7 +18,7 @@ enum class RowTone { Default, Gain, Loss, Caution };
 struct DetailRow {
     QString title;
     QString value;
-    std::optional<QString> subtitle;
+    std::optional<QString> subtitle = std::nullopt;
     RowTone tone = RowTone::Default;
 
     static DetailRow of(const DisplayRow &row);
