@@ -26,8 +26,9 @@ Item {
         }
 
         // The server, signed in, and a page below the ones the screen pushes, so they can be popped.
-        function serve(chainTickers, chainDelayMs, withCalls) {
-            OptionsFixtures.start(["MSFT", "AAPL"], chainTickers, chainDelayMs, withCalls || false)
+        function serve(chainTickers, chainDelayMs, withCalls, otherChainDelayMs) {
+            OptionsFixtures.start(["MSFT", "AAPL"], chainTickers, chainDelayMs, withCalls || false,
+                                  otherChainDelayMs || 0)
             AppRouter.go("/settings")
         }
 
@@ -220,7 +221,7 @@ Item {
         // The strategies' rows count the trades as the search finds them, not as they stood when a row was
         // made: in the small Strategies tab during and after a run, and in the wide strategies column.
         function test_strategyRowsCountTheTradesAsTheyArrive() {
-            serve(["AAPL", "MSFT"], 500)
+            serve(["AAPL", "MSFT"], 0, false, 3000) // MSFT's chain comes well after AAPL's five
             const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
             tryVerify(() => screen.cubit.state.isSearchActive)
             mouseClick(findChild(screen, "strategiesTab"))

@@ -44,8 +44,11 @@ OptionsFixtures::OptionsFixtures(QObject *parent)
 
 OptionsFixtures::~OptionsFixtures() = default;
 
-void OptionsFixtures::start(
-    const QStringList &tickers, const QStringList &chainTickers, int chainDelayMs, bool withCalls)
+void OptionsFixtures::start(const QStringList &tickers,
+    const QStringList &chainTickers,
+    int chainDelayMs,
+    bool withCalls,
+    int otherChainDelayMs)
 {
     m_context.reset(); // the previous test's context puts back what it replaced first
     m_clock.reset();
@@ -58,8 +61,7 @@ void OptionsFixtures::start(
     const Json chain = searchableChain(withCalls);
     for (const QString &ticker : chainTickers) {
         Reply reply = Reply::data(chain);
-        if (ticker == QLatin1String("AAPL"))
-            reply.after(std::chrono::milliseconds(chainDelayMs));
+        reply.after(std::chrono::milliseconds(ticker == QLatin1String("AAPL") ? chainDelayMs : otherChainDelayMs));
         m_context->server.on("GET", QStringLiteral("/options/chains/") + ticker, reply);
     }
 }

@@ -11,8 +11,8 @@ class PinnedClock;
 
 // The option search's server for view tests: the signed-in user "u1" with a watchlist, the enabled kinds
 // (SHORT_PUT and LONG_CALL), an open market, and option chains on which five short puts are found, and
-// with `withCalls` two long calls that are not OK (AAPL's chain answers after `chainDelayMs`; a ticker
-// without a chain fails its search).
+// with `withCalls` two long calls that are not OK (AAPL's chain answers after `chainDelayMs`, every other
+// chain after `otherChainDelayMs`; a ticker without a chain fails its search).
 class OptionsFixtures : public QObject
 {
     Q_OBJECT
@@ -24,8 +24,11 @@ public:
     ~OptionsFixtures() override;
 
     // tickers: the watchlist; chainTickers: those with a chain.
-    Q_INVOKABLE void start(
-        const QStringList &tickers, const QStringList &chainTickers, int chainDelayMs = 0, bool withCalls = false);
+    Q_INVOKABLE void start(const QStringList &tickers,
+        const QStringList &chainTickers,
+        int chainDelayMs = 0,
+        bool withCalls = false,
+        int otherChainDelayMs = 0);
     Q_INVOKABLE void serveProfile(const QStringList &tickers, const QStringList &enabledKinds);
     // Any failure of the profile request (500 with the message).
     Q_INVOKABLE void failProfile(const QString &message);
