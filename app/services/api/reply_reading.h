@@ -17,7 +17,8 @@ namespace ReplyReading
 {
 
 // The pool, of the app's own: a reply never waits behind the strategy search's jobs on the global pool,
-// and few threads keep the allocator's arenas few. It lives for the process.
+// and few threads keep the allocator's arenas few. It lives for the process; the application waits for its
+// jobs when it ends.
 QThreadPool &pool();
 
 // What a job hands back: its result, or its failure, which take() throws again on the calling thread.
