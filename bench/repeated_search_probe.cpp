@@ -4,9 +4,12 @@
 // and at the end how both moved from the first close (a leak grows with every search; an allocator that
 // keeps freed memory grows once and then stays). Run it where a window can show (xvfb-run, or
 // QT_QPA_PLATFORM=offscreen): repeated_search_probe [--searches=N]
+#include "app/core/process_heap.h"
 #include "app/features/options/blocs/search_results_cubit.h"
 #include "app/main/sliced_incubation_controller.h"
+#include "app/services/api/api_client.h"
 #include "app/widgets/theme/app_fonts.h"
+#include "bench/bench_watchlist.h"
 #include "bench/demo_server_thread.h"
 #include "bench/demo_sign_in.h"
 #include "bench/process_memory.h"
@@ -36,6 +39,15 @@ void print(const char *what, int search, const ProcessMemory &memory)
     std::fflush(stdout);
 }
 
+// The demo server keeps each chain's reply once made; a real server keeps that memory elsewhere, so the
+// replies are made before the first figure.
+void makeServerChains()
+{
+    for (const QString &ticker : benchWatchlist)
+        awaitTask(ApiClient::instance().getResponseInBackground(QStringLiteral("/options/chains/") + ticker,
+            [](const HttpResponse &response) { return response.body.size(); }));
+}
+
 // Lets deferred deletions and the scene graph's clean-up run.
 void settle()
 {
@@ -54,6 +66,7 @@ void repeatedSearch(benchmark::State &state, int width, int height)
         state.SkipWithError("the demo server refused the sign-in");
         return;
     }
+    makeServerChains();
     AppFonts::load();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(ORVANTIS_DATA_DIR));
@@ -118,6 +131,7 @@ int main(int argc, char **argv)
         if (argument.startsWith("--searches="))
             searches = std::max(1, argument.mid(11).toInt());
     }
+    ProcessHeap::configure(); // as the app does at start-up
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvantisBench"));
     SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());

@@ -1,6 +1,7 @@
 #include "app/main/app_entry.h"
 
 #include "app/core/app_settings.h"
+#include "app/core/process_heap.h"
 #include "app/main/startup_trace.h"
 #include "app/platform/window/window_effects.h"
 #include "app/platform/window/window_frame.h"
@@ -15,6 +16,7 @@
 
 void AppEntry::componentComplete()
 {
+    ProcessHeap::configure();
     CrashReporter::instance().init(AppSettings::crashReportDsn(), AppSettings::tracesSampleRate());
     AppFonts::load();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -24,10 +24,11 @@ ApiException parseError(const HttpResponse &response)
     return ApiException(QStringLiteral("PARSE_ERROR"), QStringLiteral("Failed to parse response"), response.statusCode);
 }
 
-// One parser is kept for the process, so that its buffers (about ten times the answer's size) are reused
-// from answer to answer, rather than one per pool thread. A read that finds it busy, or an answer larger
-// than this, gets a parser of its own, which is freed afterwards.
-constexpr size_t keptParserCapacity = 16 * 1024 * 1024;
+// One parser is kept for the process, so that its buffers (about fourteen times the answer's size) are
+// reused from answer to answer, rather than one per pool thread. It is kept for the many small answers
+// only: it never shrinks, and sized for an option chain it would hold some 45 MB for good. A read that
+// finds it busy, or an answer larger than this, gets a parser of its own, which is freed afterwards.
+constexpr size_t keptParserCapacity = 512 * 1024;
 std::mutex keptParserMutex;
 simdjson::dom::parser keptParser;
 } // namespace

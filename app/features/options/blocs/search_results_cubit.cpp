@@ -2,6 +2,7 @@
 
 #include "app/core/clock.h"
 #include "app/core/errors.h"
+#include "app/core/process_heap.h"
 #include "app/features/options/blocs/strategy_item.h"
 #include "app/services/trading/trading_service.h"
 #include "app/services/user/user_service.h"
@@ -100,6 +101,9 @@ void SearchResultsCubit::noteChanges()
 SearchResultsCubit::~SearchResultsCubit()
 {
     close();
+    // A search frees hundreds of megabytes across the pools' arenas; the screen closing is when to give
+    // them back rather than keep them for the next search.
+    ProcessHeap::releaseFreedSoon();
 }
 
 void SearchResultsCubit::onClose()
