@@ -2,6 +2,7 @@
 #include "app/services/api/api_response.h"
 
 #include "app/core/simdjson_dom.h"
+#include "app/services/api/kept_response_parser.h"
 
 #include <algorithm>
 #include <mutex>
@@ -32,6 +33,12 @@ constexpr size_t keptParserCapacity = 512 * 1024;
 std::mutex keptParserMutex;
 simdjson::dom::parser keptParser;
 } // namespace
+
+size_t keptResponseParserCapacity()
+{
+    const std::lock_guard lock(keptParserMutex);
+    return keptParser.capacity();
+}
 
 void readApiResponseBytes(const HttpResponse &response,
     const std::function<void(const simdjson::dom::element &data)> &fromData,

@@ -3,6 +3,7 @@
 #include "app/core/errors.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
+#include "app/services/api/kept_response_parser.h"
 #include "app/services/api/request_activity.h"
 #include "support/api_readings.h"
 #include "support/api_test_context.h"
@@ -481,6 +482,19 @@ TEST(ApiClient, EveryReadingGivesTheSameDataOffTheCallingThread)
         EXPECT_NE(converterThread, nullptr) << verb.constData();
         EXPECT_NE(converterThread, QThread::currentThread()) << verb.constData();
     }
+}
+
+// The buffers kept from one reading of the bytes to the next fit small answers only: sized by an option
+// chain's answer they once held some 45 MB for as long as the app ran.
+TEST(ApiClient, ALargeAnswerLeavesNoLargeBuffersBehind)
+{
+    ApiTestContext api;
+    const std::string text(2'000'000, 'x');
+    api.server.on("GET", "/small", Reply::data({ { "ticker", "AAPL" } }));
+    api.server.on("GET", "/large", Reply::data(text));
+    EXPECT_EQ(awaitTask(getWith(Reading::Bytes, QStringLiteral("/small"))), Json({ { "ticker", "AAPL" } }));
+    EXPECT_EQ(awaitTask(getWith(Reading::Bytes, QStringLiteral("/large"))), Json(text));
+    EXPECT_LE(keptResponseParserCapacity(), size_t(512 * 1024));
 }
 
 // The reply limits hold whichever way the answer is read: nesting beyond the readers' depth is a parse
