@@ -3,13 +3,15 @@
 // signing in, onboarding to Home, the Options tab, a search of the twenty-company watchlist with every
 // kind, and a found trade's details. For each step it prints the longest stretch of the UI thread seen by
 // a 1 ms timer and that thread's own work within one stretch (on a loaded machine a stretch also holds
-// the time the thread waited for a processor). Run it where a window can show (xvfb-run, or
-// QT_QPA_PLATFORM=offscreen).
+// the time the thread waited for a processor), and the process's resident and anonymous memory at the
+// step's end; after the details it goes back to the Options tab, closing the results. Run it where a
+// window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
 #include "app/features/options/blocs/search_results_cubit.h"
 #include "app/router/app_router.h"
 #include "app/services/api/request_activity.h"
 #include "bench/demo_server_thread.h"
 #include "bench/demo_sign_in.h"
+#include "bench/process_memory.h"
 #include "bench/stall_probe.h"
 #include "screen_settle.h"
 #include "support/await_task.h"
@@ -188,6 +190,13 @@ void drivenRun(benchmark::State &state)
                 AppRouter::instance().push(QStringLiteral("/trade-details"), trades.first());
                 settle(*window);
             } },
+        { "closing the results",
+            [&] {
+                AppRouter::instance().go(QStringLiteral("/options-tab"));
+                settle(*window);
+                awaitCondition([&] { return searchResults(*window) == nullptr; }, 30s);
+                processEvents(1s); // the freed memory goes back a moment after the screen closes
+            } },
     };
 
     for (auto _ : state) {
@@ -199,11 +208,15 @@ void drivenRun(benchmark::State &state)
             step.run();
             const double longest = probe->longestMs(), busy = probe->longestBusyMs();
             probe.reset();
-            std::printf("%-28s longest UI-thread stretch %6.1f ms (own work %6.1f ms) in %6.0f ms\n",
+            const ProcessMemory memory = ProcessMemory::now();
+            std::printf("%-28s longest UI-thread stretch %6.1f ms (own work %6.1f ms) in %6.0f ms; "
+                        "resident %6.1f MB, anonymous %6.1f MB\n",
                 step.name,
                 longest,
                 busy,
-                double(clock.nsecsElapsed()) / 1e6);
+                double(clock.nsecsElapsed()) / 1e6,
+                memory.residentMb,
+                memory.anonymousMb);
             std::fflush(stdout);
             state.counters[step.name] = longest;
         }
