@@ -51,6 +51,8 @@ std::optional<QString> itemReason(const QQuickItem &item)
     if ((item.inherits("QQuickImageBase") || item.inherits("QQuickLoader"))
         && item.property("status").toInt() == loadingStatus)
         return typeName(item) + QStringLiteral(" is loading");
+    if (isOfType(item, "RoundedImage") && item.property("loading").toBool())
+        return QStringLiteral("a rounded image is loading");
     if (isOfType(item, "CircularSpinner")
         || (item.inherits("QQuickBusyIndicator") && item.property("running").toBool()))
         return QStringLiteral("a loading spinner shows");
@@ -99,9 +101,8 @@ QCoro::Task<std::optional<QString>> waitUntilSettled(
             co_return std::nullopt;
         }
         if (deadline.hasExpired()) {
-            co_return lastReason.isEmpty()
-                ? QStringLiteral("it was not quiet for %1 ms yet").arg(quiet.count())
-                : lastReason;
+            co_return lastReason.isEmpty() ? QStringLiteral("it was not quiet for %1 ms yet").arg(quiet.count())
+                                           : lastReason;
         }
         co_await QCoro::sleepFor(std::chrono::milliseconds(50));
     }

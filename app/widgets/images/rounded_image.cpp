@@ -1,17 +1,27 @@
 #include "app/widgets/images/rounded_image.h"
 
+#include <QCache>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
 #include <QQmlFile>
+#include <QtConcurrent>
 
 namespace
 {
 bool isWebUrl(const QUrl &url)
 {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// Local images decoded before, by path: icons and flags shown again need no second decoding. Used on the
+// UI thread only; the cost is in KiB.
+QCache<QString, QImage> &decodedLocalImages()
+{
+    static QCache<QString, QImage> images(32 * 1024);
+    return images;
 }
 
 // The part of the image with the target's aspect ratio, centred: what "cover" shows.
@@ -40,13 +50,46 @@ void RoundedImage::setSource(const QUrl &source)
         return;
     m_source = source;
     cancelFetch();
+    m_decoding.clear();
+    setLoading(false);
     if (isWebUrl(source)) {
         setImage({});
         fetch(source);
     } else {
-        setImage(QImage(QQmlFile::urlToLocalFileOrQrc(source)));
+        load(QQmlFile::urlToLocalFileOrQrc(source));
     }
     Q_EMIT sourceChanged();
+}
+
+void RoundedImage::load(const QString &path)
+{
+    if (const QImage *known = decodedLocalImages().object(path)) {
+        setImage(*known);
+        return;
+    }
+    setImage({});
+    if (!path.isEmpty())
+        decode([path] { return QImage(path); }, path);
+}
+
+void RoundedImage::decode(std::function<QImage()> decoding, const QString &cachedAs)
+{
+    setLoading(true);
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    m_decoding = watcher;
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, cachedAs] {
+        watcher->deleteLater();
+        if (watcher != m_decoding)
+            return; // an earlier source's
+        QImage image = watcher->result();
+        if (!cachedAs.isEmpty() && !image.isNull())
+            decodedLocalImages().insert(
+                cachedAs, new QImage(image), int(std::max<qsizetype>(image.sizeInBytes() / 1024, 1)));
+        m_decoding.clear();
+        setImage(std::move(image));
+        setLoading(false);
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(decoding)));
 }
 
 void RoundedImage::fetch(const QUrl &url)
@@ -56,14 +99,18 @@ void RoundedImage::fetch(const QUrl &url)
     if (!network)
         network = new QNetworkAccessManager(this);
     m_reply = network->get(QNetworkRequest(url));
+    setLoading(true);
     connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply] {
         reply->deleteLater();
         if (reply != m_reply)
             return;
         m_reply.clear();
         // A failed download leaves the item empty, like a file that cannot be read.
-        if (reply->error() == QNetworkReply::NoError)
-            setImage(QImage::fromData(reply->readAll()));
+        if (reply->error() != QNetworkReply::NoError) {
+            setLoading(false);
+            return;
+        }
+        decode([bytes = reply->readAll()] { return QImage::fromData(bytes); }, {});
     });
 }
 
@@ -82,6 +129,14 @@ void RoundedImage::setImage(QImage image)
     update();
     if (wasLoaded || isLoaded())
         Q_EMIT loadedChanged();
+}
+
+void RoundedImage::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
 }
 
 void RoundedImage::setRadius(qreal radius)
