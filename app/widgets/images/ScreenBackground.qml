@@ -31,6 +31,8 @@ Item {
         sourceSize.width: 32
         sourceSize.height: 20
         smooth: true
+        // Decoded on Qt's image thread the first time; a page made later finds it read.
+        asynchronous: true
         source: AppAssets.backgroundImage
     }
 

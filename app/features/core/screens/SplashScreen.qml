@@ -37,7 +37,8 @@ Item {
         width: parent.width
         fillMode: Image.PreserveAspectFit
         source: AppAssets.backgroundImage
-        asynchronous: false
+        // Decoded on Qt's image thread: the window shows at once and the picture joins it.
+        asynchronous: true
     }
 
     WindowDragArea {

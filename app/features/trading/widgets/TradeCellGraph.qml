@@ -15,6 +15,8 @@ Image {
     sourceSize.width: 200
     sourceSize.height: 200
     fillMode: Image.PreserveAspectFit
+    // A large picture read small: decoded on Qt's image thread, never on the screen's.
+    asynchronous: true
     // No strategy: no picture (an empty box).
     source: row?.graphImage ? AppAssets.url(row.graphImage) : ""
 }

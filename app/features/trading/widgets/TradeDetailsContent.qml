@@ -38,6 +38,7 @@ Flickable {
                 sourceSize.width: 160
                 sourceSize.height: 160
                 fillMode: Image.PreserveAspectFit
+                asynchronous: true
             }
 
             ColumnLayout {
