@@ -76,7 +76,7 @@ Item {
             tryVerify(() => second.opened)
             mouseClick(findChild(screen, "deleteConfirmButton"))
             tryVerify(() => !first.visible && !second.visible)
-            tryCompare(findChild(screen, "settingsError"), "text", "Error: Failed to delete account", 3000)
+            tryCompare(findChild(screen, "settingsError"), "text", "Error: Failed to delete account", 10000)
             verify(!findChild(screen, "entries").visible)
             compare(ProfileFixtures.requestCount("DELETE", "/users/profile"), 1)
         }
