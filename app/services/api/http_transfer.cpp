@@ -5,9 +5,11 @@
 #include "app/services/api/request_activity.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace
@@ -72,6 +74,11 @@ namespace
 {
 using ReplyPointer = std::unique_ptr<QNetworkReply, DeleteLater>;
 
+// What Qt holds of a body before the reader takes it: Qt stops reading the network when it holds as
+// much, so each piece that the calling thread takes is small (an unlimited buffer handed over
+// megabytes at once, a quarter of a second of copying for 20 MB).
+constexpr qint64 bodyPieceBytes = 256 * 1024;
+
 ReplyPointer send(QNetworkAccessManager &network,
     const QByteArray &verb,
     const QUrl &url,
@@ -79,13 +86,17 @@ ReplyPointer send(QNetworkAccessManager &network,
     const std::optional<QByteArray> &body)
 {
     QNetworkRequest request = makeRequest(url, headers, !body);
-    if (!body)
-        return ReplyPointer(network.sendCustomRequest(request, verb));
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
-    auto *device = new OneShotBody(*body, nullptr);
-    ReplyPointer reply(network.sendCustomRequest(request, verb, device));
-    device->setParent(reply.get());
+    ReplyPointer reply;
+    if (!body) {
+        reply.reset(network.sendCustomRequest(request, verb));
+    } else {
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+        auto *device = new OneShotBody(*body, nullptr);
+        reply.reset(network.sendCustomRequest(request, verb, device));
+        device->setParent(reply.get());
+    }
+    reply->setReadBufferSize(bodyPieceBytes);
     return reply;
 }
 
@@ -155,6 +166,30 @@ HttpResponse responseOf(QNetworkReply &reply, QByteArray body)
         reply.rawHeader("Content-Encoding") };
 }
 
+// Reads the body Qt holds with `take` (one piece at most; false once no more is wanted), a piece per turn
+// of the event loop while more is held, so that no turn copies a large body. Called on readyRead;
+// `scheduled` tells whether a next turn is already asked for.
+void takeInTurns(QNetworkReply *reply, const std::shared_ptr<bool> &scheduled, const std::function<bool()> &take)
+{
+    if (*scheduled || !take() || reply->bytesAvailable() == 0)
+        return;
+    *scheduled = true;
+    QMetaObject::invokeMethod(
+        reply,
+        [reply, scheduled, take] {
+            *scheduled = false;
+            takeInTurns(reply, scheduled, take);
+        },
+        Qt::QueuedConnection);
+}
+
+// Reads what is left of a finished reply's body the same way.
+QCoro::Task<void> takeRest(QNetworkReply *reply, std::function<bool()> take)
+{
+    while (take() && reply->bytesAvailable() > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+}
+
 bool isSuccess(const QNetworkReply &reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -176,10 +211,9 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     // The whole body is kept in memory: stop as soon as it is announced or grows beyond the limit. What
     // Qt hands over is counted, so a gzipped body counts as it inflates.
     SizeLimit size(pending);
-    // The body is taken as it comes. Qt keeps what it receives in pieces, and reading a large body whole at
-    // the end copied it in one stretch of the calling thread (a 20 MB option chain: 30 to 100 ms); taken
-    // delivery by delivery each copy is small, and an announced body is held in one block from the start,
-    // so that it never moves as it grows.
+    // The body is taken as it comes, a piece (see bodyPieceBytes) per turn of the event loop: reading a large
+    // body whole copied it in one stretch of the calling thread (20 MB: 30 to 300 ms). An announced body is
+    // held in one block from the start, so that it never moves as it grows.
     auto received = std::make_shared<QByteArray>();
     QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [size, pending, received]() mutable {
         const QVariant announced = pending->header(QNetworkRequest::ContentLengthHeader);
@@ -189,15 +223,20 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
         if (!size.exceeded() && announced.toLongLong() > 0)
             received->reserve(announced.toLongLong());
     });
-    auto take = [size, pending, received]() mutable {
+    std::function<bool()> take = [size, pending, received]() mutable {
         size.check(received->size() + pending->bytesAvailable());
-        if (!size.exceeded())
-            received->append(pending->readAll());
+        if (size.exceeded())
+            return false;
+        received->append(pending->read(bodyPieceBytes));
+        return true;
     };
-    QObject::connect(pending, &QNetworkReply::readyRead, pending, take);
+    auto scheduled = std::make_shared<bool>(false);
+    QObject::connect(pending, &QNetworkReply::readyRead, pending, [pending, scheduled, take] {
+        takeInTurns(pending, scheduled, take);
+    });
     if (!pending->isFinished())
         co_await qCoro(pending, &QNetworkReply::finished);
-    take();
+    co_await takeRest(pending, take);
     throwIfIncomplete(*reply, size, *timedOut);
     co_return responseOf(*reply, std::move(*received));
 }
@@ -218,25 +257,29 @@ QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,
     auto received = std::make_shared<qint64>(0);
     auto stopped = std::make_shared<bool>(false);
     // A success's body goes to the sink as it comes; any other body is counted and kept for the caller.
-    auto take = [size, pending, received, stopped, sink]() mutable {
+    std::function<bool()> take = [size, pending, received, stopped, sink]() mutable {
         if (*stopped || size.exceeded())
-            return;
+            return false;
         if (!isSuccess(*pending)) {
             size.check(pending->bytesAvailable());
-            return;
+            return false;
         }
-        const QByteArray piece = pending->readAll();
+        const QByteArray piece = pending->read(bodyPieceBytes);
         *received += piece.size();
         size.check(*received);
         if (!size.exceeded() && !piece.isEmpty() && !sink(piece)) {
             *stopped = true;
             pending->abort();
         }
+        return !*stopped && !size.exceeded();
     };
-    QObject::connect(pending, &QNetworkReply::readyRead, pending, take);
+    auto scheduled = std::make_shared<bool>(false);
+    QObject::connect(pending, &QNetworkReply::readyRead, pending, [pending, scheduled, take] {
+        takeInTurns(pending, scheduled, take);
+    });
     if (!pending->isFinished())
         co_await qCoro(pending, &QNetworkReply::finished);
-    take();
+    co_await takeRest(pending, take);
     if (*stopped)
         throw TransferFailure(TransferFailure::Kind::Stopped, true, "The receiver stopped the stream");
     throwIfIncomplete(*reply, size, *timedOut);

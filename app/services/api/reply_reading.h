@@ -48,17 +48,19 @@ private:
 // Runs `read` (which owns all it reads) on the pool and returns its result, or throws its failure, here.
 template <typename Read, typename T = std::decay_t<std::invoke_result_t<Read &>>> QCoro::Task<T> run(Read read)
 {
-    // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.
+    // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression. The
+    // outcome is shared: awaiting a future copies its result, which for tens of thousands of records took
+    // a large part of a second here.
     auto job = [read = std::move(read)]() mutable {
         try {
-            return Outcome<T>(read());
+            return std::make_shared<Outcome<T>>(read());
         } catch (...) {
-            return Outcome<T>(std::current_exception());
+            return std::make_shared<Outcome<T>>(std::current_exception());
         }
     };
-    QFuture<Outcome<T>> finished = QtConcurrent::run(&pool(), std::move(job));
-    auto outcome = co_await finished;
-    co_return std::move(outcome).take();
+    QFuture<std::shared_ptr<Outcome<T>>> finished = QtConcurrent::run(&pool(), std::move(job));
+    const std::shared_ptr<Outcome<T>> outcome = co_await finished;
+    co_return std::move(*outcome).take();
 }
 
 // Lets go of `shared` on the pool: when this was its last owner, a large value (an option chain of tens of

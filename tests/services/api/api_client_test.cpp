@@ -545,3 +545,27 @@ TEST(ApiClient, AnswersAreInflatedOnThePool)
     }
     EXPECT_EQ(api.server.requests("GET", QStringLiteral("/bomb")).size(), 2); // no retry
 }
+
+// Qt hands a body over in pieces of bounded size, one per turn of the event loop; a body many pieces long
+// comes out whole and in order however it is sent (announced, chunked, gzipped).
+TEST(ApiClient, ALargeAnswerArrivesWholeAndInOrder)
+{
+    ApiTestContext api;
+    Json data = Json::array();
+    for (int i = 0; i < 150'000; ++i)
+        data.push_back(i);
+    const QByteArray body = QByteArray::fromStdString(Json { { "success", true }, { "data", data } }.dump());
+    QList<QByteArray> chunks;
+    for (qsizetype at = 0; at < body.size(); at += 40'000)
+        chunks.append(body.mid(at, 40'000));
+    api.server.on("GET", "/announced", Reply::text(200, body, "application/json"));
+    Reply chunked = Reply::chunked(200, chunks, 0ms);
+    chunked.contentType = "application/json";
+    api.server.on("GET", "/chunked", chunked);
+    api.server.on(
+        "GET", "/zipped", Reply::text(200, gzipped(body), "application/json").withHeader("Content-Encoding", "gzip"));
+    for (const Reading reading : readings) {
+        for (const char *path : { "/announced", "/chunked", "/zipped" })
+            EXPECT_EQ(awaitTask(getWith(reading, QString::fromLatin1(path))), data) << int(reading) << path;
+    }
+}
