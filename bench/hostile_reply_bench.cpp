@@ -97,8 +97,8 @@ const Size sizes[]
 // described and then dropped.
 struct Reader {
     QByteArray method;
-    QString path; // below the server's prefix
-    QString prefix; // the server's prefix
+    QString path; // below the service's prefix
+    QString prefix; // the service's prefix: the REST server, the correlation or the AI chat service
     const char *setting; // the environment setting that points the app at the server
     std::function<Reply(const Size &)> reply;
     std::function<QCoro::Task<std::shared_ptr<void>>()> call;
@@ -312,7 +312,7 @@ QCoro::Task<std::shared_ptr<void>> searchLargeChain()
 struct Bench {
     TestEnvironment environment;
     std::optional<Samples> samples;
-    TestServerThread server;
+    TestServerThread server { QString() }; // one server for every service: routes carry their prefix
 };
 
 Bench &bench()
@@ -335,7 +335,7 @@ void measure(benchmark::State &state, const std::string &name, const Reader &rea
         state.SkipWithError("the demo server gave no samples");
         return;
     }
-    b.server.on(reader.method, reader.path, reader.reply(size.value_or(Size { "", 0 })));
+    b.server.on(reader.method, reader.prefix + reader.path, reader.reply(size.value_or(Size { "", 0 })));
     QUrl base(b.server.baseUrl());
     base.setPath(reader.prefix);
     ScopedEnvironmentVariable pointed(reader.setting, base.toString().toUtf8());
