@@ -45,8 +45,10 @@ public:
         m_cpu = threadCpuNs();
         m_timer.start();
     }
-    double longestMs() const { return double(m_longest) / 1e6; }
-    double longestBusyMs() const { return double(m_longestBusy) / 1e6; }
+    // Both count the gap still open since the last tick: work that ends just before they are read (the
+    // last step of a reply's reading) would otherwise never show.
+    double longestMs() const { return double(std::max(m_longest, m_clock.nsecsElapsed())) / 1e6; }
+    double longestBusyMs() const { return double(std::max(m_longestBusy, threadCpuNs() - m_cpu)) / 1e6; }
 
     // The processor time the calling thread has used, in nanoseconds.
     static qint64 threadCpuNs() { return cpuNs(CLOCK_THREAD_CPUTIME_ID); }
