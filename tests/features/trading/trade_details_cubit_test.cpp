@@ -116,6 +116,26 @@ TEST_F(TradeDetailsCubitTest, AnythingElseAsksForTheRoutesSharedTrade)
     EXPECT_EQ(api.server.requests().size(), 1);
 }
 
+// A shared trade carries no company, no entry price of its underlying and a snake-case kind: the page
+// takes the price and the picture from what it loaded and from the description.
+TEST_F(TradeDetailsCubitTest, ASharedTradeShowsTheLoadedPriceAndItsPicture)
+{
+    api.server.on("GET",
+        "/trading/shared-trades/share-aapl-condor",
+        nested(Json { { "id", "share-aapl-condor" },
+            { "userId", "someone" },
+            { "ticker", "AAPL" },
+            { "strategy", "iron_condor" },
+            { "tradeData", { { "price", 2.8 }, { "maxProfit", 2.8 }, { "maxLoss", 7.2 } } },
+            { "isPublic", true } }));
+    cubit.open(QVariant(), { { QStringLiteral("sharedTradeId"), QStringLiteral("share-aapl-condor") } });
+    awaitIdle(cubit);
+    ASSERT_EQ(cubit.state().kind, TradeKind::Loaded);
+    EXPECT_EQ(cubit.state().headline, "Iron Condor on $AAPL");
+    EXPECT_EQ(cubit.state().priceLine, "Current $AAPL price: $190.50");
+    EXPECT_EQ(cubit.state().strategyImage, "assets/strategies/IRON_CONDOR.png");
+}
+
 TEST_F(TradeDetailsCubitTest, SharingWithoutAClipboardFails)
 {
     QSignalSpy notices(&cubit, &TradeDetailsCubit::noticeShown);

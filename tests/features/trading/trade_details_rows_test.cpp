@@ -328,7 +328,10 @@ TEST_F(TradeDetailsRowsTest, StrategyPictureByKindElseByDescription)
     } cases[] = {
         { QStringLiteral("SHORT_PUT"), std::nullopt, "SHORT_PUT" },
         { QString(), QStringLiteral("LONG_CALL"), "LONG_CALL" },
-        { std::nullopt, QStringLiteral("Iron Condor"), "Iron Condor" },
+        // Ids that name no picture of ours fall back to the description.
+        { std::nullopt, QStringLiteral("Iron Condor"), "IRON_CONDOR" },
+        { QStringLiteral("iron_condor"), QStringLiteral("Iron Condor"), "IRON_CONDOR" },
+        { QStringLiteral("cash_secured_put"), QStringLiteral("Cash Secured Put"), "default" },
         { std::nullopt, std::nullopt, "default" }, // "Vertical Spread" names no picture
     };
     for (const auto &c : cases) {

@@ -54,9 +54,13 @@ TradeDetailsState TradeDetailsState::loaded(TradeDetailsData data, int revision)
     const Trade &trade = data.trade;
     state.strategyDescription = trade.strategyDescription();
     state.headline = state.strategyDescription + QStringLiteral(" on $") + trade.ticker;
-    // The price the trade was described with: its own company's, else the one at entry.
-    const std::optional<double> price
-        = trade.company && trade.company->currentPrice ? trade.company->currentPrice : trade.underlyingPriceAtEntry;
+    // The trade's own company's price, else the one at entry, else the loaded company's: a shared trade
+    // carries neither, yet the page shows the loaded company's price below.
+    std::optional<double> price = trade.company ? trade.company->currentPrice : std::nullopt;
+    if (!price)
+        price = trade.underlyingPriceAtEntry;
+    if (!price && data.company)
+        price = data.company->currentPrice;
     state.priceLine = QStringLiteral("Current $") + trade.ticker + QStringLiteral(" price: ")
         + (price ? dollars(*price) : QStringLiteral("N/A"));
     if (JournalTradeTexts::isFinished(trade)) {

@@ -5,6 +5,7 @@
 #include "app/utils/environment.h"
 #include "app/utils/number_format.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -338,7 +339,9 @@ QString strategyImage(const Trade &trade)
 {
     const QString id = trade.strategyType && !trade.strategyType->isEmpty() ? *trade.strategyType
                                                                             : trade.strategyName.value_or(QString());
-    if (!id.isEmpty())
+    // A shared trade's kind is a snake-case id ("iron_condor") that names no picture of ours; its
+    // description still does.
+    if (!id.isEmpty() && QFile::exists(QStringLiteral(":/Orvantis/") + Strategy::graphImageFor(id)))
         return Strategy::graphImageFor(id);
     const QString description = trade.strategyDescription().toLower();
     const auto has = [&description](const char *words) { return description.contains(QLatin1String(words)); };
