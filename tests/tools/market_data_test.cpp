@@ -134,6 +134,9 @@ TEST(MarketDataPayloads, EarningsListTheComingReportThenEightReported)
         EXPECT_TRUE(report.actualEPS && report.actualRevenue && report.epsSurprisePercent);
         EXPECT_TRUE(report.date.isBefore(Earnings::fromJson(list[i - 1]).date));
     }
+    // A fund reports none, which is known; an unlisted ticker is unknown.
+    EXPECT_EQ(earnings("SPY", marketDataNow), Json::array());
+    EXPECT_FALSE(earnings("NOPE", marketDataNow));
 }
 
 TEST(MarketDataPayloads, CandlesCoverTheRangeAndReadAsCandles)

@@ -341,8 +341,12 @@ std::optional<Json> employeeCounts(const std::string &ticker, int64_t nowSeconds
 std::optional<Json> earnings(const std::string &ticker, int64_t nowSeconds)
 {
     const Listing *l = findListing(ticker);
-    if (!l)
+    if (!l) {
+        // A fund or an index reports no earnings: known, with none, rather than unknown.
+        if (findIndexFund(ticker))
+            return Json::array();
         return std::nullopt;
+    }
     // Quarters from three years back up to the first one not reported yet.
     std::vector<Json> reports;
     const int firstYear = currentYear(nowSeconds) - 3;
