@@ -3,6 +3,7 @@
 #include "app/services/api/api_exception.h"
 #include "app/services/common/api_data.h"
 #include "app/services/trading/trading_service.h"
+#include "app/services/user/user_service.h"
 #include "support/await_api_exception.h"
 #include "support/await_task.h"
 #include "support/console_capture.h"
@@ -90,6 +91,8 @@ TEST(DemoTradingRoutes, TheJournalReadsAsRecords)
     const SharedTrade shared = awaitTask(trading.getSharedTrade(QStringLiteral("share-spy-condor")));
     EXPECT_EQ(shared.strategyDisplayName(), "Iron Condor");
     EXPECT_TRUE(shared.tradeData.contains("probabilityOfProfit"));
+    // Shared by someone whose profile opens.
+    EXPECT_EQ(awaitTask(UserService::instance().getById(shared.userId)).displayName, "Elena Rossi");
     EXPECT_THROW(awaitTask(trading.getSharedTrade(QStringLiteral("nope"))), ApiException);
 
     const auto filters = awaitTask(trading.getStrategyFilters());
