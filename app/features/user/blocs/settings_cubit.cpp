@@ -63,7 +63,9 @@ void SettingsCubit::updateUserData()
         [this](User user) {
             if (m_myUser)
                 m_myUser->publish(user);
-            _publishUser(user);
+            // A sign-out or deletion that failed while the profile was on its way stays on screen.
+            if (!state().isError())
+                _publishUser(user);
         },
         [this, stored](std::exception_ptr error) {
             if (stored)

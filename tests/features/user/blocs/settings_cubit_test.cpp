@@ -191,6 +191,21 @@ TEST_F(SettingsCubitTest, DeletingEndsSignedOutOrFailsKeepingTheData)
     EXPECT_FALSE(UserStorageHelper::getLocalUserData());
 }
 
+// The profile read that answers after a failed deletion does not hide the failure.
+TEST_F(SettingsCubitTest, AFailedDeletionOutlivesTheProfileReadInFlight)
+{
+    UserStorageHelper::writeUser(User::fromJson(storedJson));
+    api.server.on("GET", "/users/profile", Reply::data(freshJson).after(300ms));
+    api.server.on("DELETE", "/users/profile", Reply::error(500, "SERVER_ERROR", "Down"));
+    cubit.initialize();
+    cubit.deleteAccount();
+    awaitIdle(cubit);
+    ASSERT_EQ(api.server.requests("GET", "/users/profile").size(), 1);
+    EXPECT_EQ(cubit.state().kind, SettingsKind::Error);
+    EXPECT_EQ(cubit.state().message, QStringLiteral("Failed to delete account"));
+    EXPECT_EQ(me.user()->watchlist.size(), 3); // the fresh profile still reached the signed-in user
+}
+
 TEST(SettingsCubitLifetime, DestroyedMidReadTouchesNothing)
 {
     ApiTestContext api;
