@@ -10,24 +10,32 @@ Item {
     implicitWidth: 24
     implicitHeight: 24
 
-    Shape {
+    // The animator turns this plain item, never the layered ring: Qt's render-thread animators read a
+    // layered target's texture item without checking that it exists, which crashed the render thread
+    // (a null read while syncing) when the ring itself turned.
+    Item {
         anchors.fill: parent
-        layer.enabled: true
-        layer.samples: 4
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.strokeWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: root.width / 2 - root.strokeWidth
-                radiusY: root.height / 2 - root.strokeWidth
-                startAngle: 0
-                sweepAngle: 270
+
+        Shape {
+            anchors.fill: parent
+            layer.enabled: true
+            layer.samples: 4
+            ShapePath {
+                strokeColor: root.color
+                strokeWidth: root.strokeWidth
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: root.width / 2
+                    centerY: root.height / 2
+                    radiusX: root.width / 2 - root.strokeWidth
+                    radiusY: root.height / 2 - root.strokeWidth
+                    startAngle: 0
+                    sweepAngle: 270
+                }
             }
         }
+
         RotationAnimator on rotation {
             from: 0
             to: 360
