@@ -1,9 +1,12 @@
-// Memory over repeated searches: the search results screen is opened in a window, searches the twenty-
-// company watchlist with every kind against the demo server (on a thread of its own) and is closed, ten
-// times. After each search and after each close it prints the process's resident and anonymous memory,
-// and at the end how both moved from the first close (a leak grows with every search; an allocator that
-// keeps freed memory grows once and then stays). Run it where a window can show (xvfb-run, or
-// QT_QPA_PLATFORM=offscreen): repeated_search_probe [--searches=N]
+// Memory over repeated searches: the search results screen is opened in a window over the Options tab,
+// as in the app, searches the twenty-company watchlist with every kind against the demo server (on a
+// thread of its own) and is closed, ten times. After each search and after each close it prints the
+// process's resident and anonymous memory, and at the end how both moved from the first close (a leak
+// grows with every search; an allocator that keeps freed memory grows once and then stays). The figure
+// before the searches is taken with the Options tab drawn, so the renderer's first-use costs (its shader
+// and glyph caches) are paid as they are in the app before a search; the figure before anything was drawn
+// is printed too. Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen):
+// repeated_search_probe [--searches=N]
 #include "app/core/process_heap.h"
 #include "app/features/options/blocs/search_results_cubit.h"
 #include "app/main/sliced_incubation_controller.h"
@@ -13,6 +16,7 @@
 #include "bench/demo_server_thread.h"
 #include "bench/demo_sign_in.h"
 #include "bench/process_memory.h"
+#include "screen_settle.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
 #include "support/scoped_environment_variable.h"
@@ -48,10 +52,28 @@ void makeServerChains()
             [](const HttpResponse &response) { return response.body.size(); }));
 }
 
-// Lets deferred deletions and the scene graph's clean-up run.
-void settle()
+// The screen made from `source` in the window, at its size.
+std::unique_ptr<QObject> showScreen(
+    QQmlEngine &engine, QQuickWindow &window, const QByteArray &source, benchmark::State &state)
 {
-    for (int i = 0; i < 5; ++i) {
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl());
+    std::unique_ptr<QObject> created(component.create(engine.rootContext()));
+    auto *screen = qobject_cast<QQuickItem *>(created.get());
+    if (!screen) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return nullptr;
+    }
+    screen->setParentItem(window.contentItem());
+    screen->setSize(window.size());
+    return created;
+}
+
+// Lets deferred deletions, the scene graph's clean-up and the release of freed memory run (the release
+// waits a moment, and a loaded machine makes it later).
+void settle(int rounds = 5)
+{
+    for (int i = 0; i < rounds; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         processEvents(std::chrono::milliseconds(100));
     }
@@ -74,9 +96,17 @@ void repeatedSearch(benchmark::State &state, int width, int height)
     window.resize(width, height);
     SlicedIncubationController incubation;
     engine.setIncubationController(&incubation);
-    QQmlComponent component(&engine);
-    component.setData("import Orvantis\nSearchResultsListScreen {}\n", QUrl());
     window.show();
+    settle();
+    const ProcessMemory undrawn = ProcessMemory::now();
+    print("before anything drawn", 0, undrawn);
+    const std::unique_ptr<QObject> optionsTab
+        = showScreen(engine, window, "import Orvantis\nOptionsScreen {}\n", state);
+    if (!optionsTab)
+        return;
+    if (const auto reason = awaitTask(waitUntilSettled(window, std::chrono::milliseconds(500), std::chrono::minutes(1)),
+            std::chrono::seconds(70)))
+        std::fprintf(stderr, "the Options tab did not settle: %s\n", qPrintable(*reason));
     settle();
 
     for (auto _ : state) {
@@ -84,14 +114,11 @@ void repeatedSearch(benchmark::State &state, int width, int height)
         print("before the searches", 0, before);
         ProcessMemory firstClosed, lastClosed, lastSearched;
         for (int search = 1; search <= searches; ++search) {
-            std::unique_ptr<QObject> created(component.create(engine.rootContext()));
-            auto *screen = qobject_cast<QQuickItem *>(created.get());
-            if (!screen) {
-                state.SkipWithError(qPrintable(component.errorString()));
+            std::unique_ptr<QObject> created
+                = showScreen(engine, window, "import Orvantis\nSearchResultsListScreen {}\n", state);
+            if (!created)
                 return;
-            }
-            screen->setParentItem(window.contentItem());
-            screen->setSize(QSizeF(width, height));
+            auto *screen = qobject_cast<QQuickItem *>(created.get());
             auto *cubit = screen->property("cubit").value<SearchResultsCubit *>();
             awaitCondition([&] { return cubit->state().searchProgressMessage == QLatin1String("Search complete"); },
                 std::chrono::minutes(5));
@@ -99,18 +126,20 @@ void repeatedSearch(benchmark::State &state, int width, int height)
             lastSearched = ProcessMemory::now();
             print("after search", search, lastSearched);
             created.reset();
-            settle();
+            settle(20);
             lastClosed = ProcessMemory::now();
             if (search == 1)
                 firstClosed = lastClosed;
             print("after closing results", search, lastClosed);
         }
-        std::printf("%dx%d: closing the results left %+.1f MB anonymous against before the first search; "
-                    "searches 2 to %d moved resident memory %+.1f MB and anonymous %+.1f MB after closing "
-                    "(%+.1f MB resident from before the first search to after the last)\n",
+        std::printf("%dx%d: closing the results left %+.1f MB anonymous against before the first search "
+                    "(%+.1f MB against before anything was drawn); searches 2 to %d moved resident memory "
+                    "%+.1f MB and anonymous %+.1f MB after closing (%+.1f MB resident from before the first "
+                    "search to after the last)\n",
             width,
             height,
             firstClosed.anonymousMb - before.anonymousMb,
+            firstClosed.anonymousMb - undrawn.anonymousMb,
             searches,
             lastClosed.residentMb - firstClosed.residentMb,
             lastClosed.anonymousMb - firstClosed.anonymousMb,
@@ -118,6 +147,7 @@ void repeatedSearch(benchmark::State &state, int width, int height)
         state.counters["resident_before_mb"] = before.residentMb;
         state.counters["resident_searched_mb"] = lastSearched.residentMb;
         state.counters["anonymous_closed_vs_before_mb"] = firstClosed.anonymousMb - before.anonymousMb;
+        state.counters["anonymous_closed_vs_undrawn_mb"] = firstClosed.anonymousMb - undrawn.anonymousMb;
         state.counters["resident_growth_mb"] = lastClosed.residentMb - firstClosed.residentMb;
     }
 }

@@ -2,8 +2,9 @@
 
 #include <QThreadPool>
 #include <QTimer>
-#include <atomic>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,7 +15,8 @@ namespace
 constexpr int mappedApartBytes = 1024 * 1024;
 // Long enough for the deletions a closing screen posts to have run.
 constexpr std::chrono::milliseconds releaseDelay(250);
-std::atomic_bool releasePending = false;
+bool releasePending = false;
+std::vector<std::function<void()>> stepsFirst;
 } // namespace
 
 namespace ProcessHeap
@@ -28,18 +30,20 @@ void configure()
 #endif
 }
 
-void releaseFreedSoon()
+void releaseFreedSoon(std::function<void()> first)
 {
-#if defined(__GLIBC__)
-    if (releasePending.exchange(true))
+    if (first)
+        stepsFirst.push_back(std::move(first));
+    if (std::exchange(releasePending, true))
         return;
     QTimer::singleShot(releaseDelay, [] {
-        QThreadPool::globalInstance()->start([] {
-            releasePending = false;
-            malloc_trim(0);
-        });
-    });
+        releasePending = false;
+        for (const std::function<void()> &step : std::exchange(stepsFirst, {}))
+            step();
+#if defined(__GLIBC__)
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
 #endif
+    });
 }
 
 } // namespace ProcessHeap

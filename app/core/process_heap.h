@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The process's heap as glibc's allocator keeps it. Left alone, it keeps what is freed: a large block
 // once freed raises the size from which blocks are mapped apart, so later ones of that size stay in the
 // heap for good, and every thread that allocates (the reply and search pools) may get an arena of its own
@@ -11,6 +13,7 @@ namespace ProcessHeap
 void configure();
 
 // Hands the free pages of every arena back to the system, a moment later and on a thread of the global
-// pool, once the work that freed them has let go of the rest; calls in between make one release.
-void releaseFreedSoon();
+// pool, once the work that freed them has let go of the rest; calls in between make one release. Called
+// on the UI thread; `first` runs there just before the release, to free what only that thread can.
+void releaseFreedSoon(std::function<void()> first = {});
 } // namespace ProcessHeap

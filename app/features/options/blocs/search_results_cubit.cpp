@@ -9,6 +9,7 @@
 #include "app/strategies/shared/strategy_catalogue.h"
 #include "app/utils/environment.h"
 
+#include <QQmlEngine>
 #include <QSet>
 #include <algorithm>
 
@@ -102,8 +103,13 @@ SearchResultsCubit::~SearchResultsCubit()
 {
     close();
     // A search frees hundreds of megabytes across the pools' arenas; the screen closing is when to give
-    // them back rather than keep them for the next search.
-    ProcessHeap::releaseFreedSoon();
+    // them back rather than keep them for the next search. What the screen read from this holder (copies
+    // of its state, lists of trades) waits in the script engine's heap for a collection that its own
+    // pace may put off for long, so one runs first and the release takes that memory too.
+    ProcessHeap::releaseFreedSoon([engine = m_scriptEngine] {
+        if (engine)
+            engine->collectGarbage();
+    });
 }
 
 void SearchResultsCubit::onClose()
@@ -141,6 +147,7 @@ QCoro::Task<SearchResultsCubit::LoadedInputs> SearchResultsCubit::loadInputs()
 
 void SearchResultsCubit::initialize()
 {
+    m_scriptEngine = qmlEngine(this);
     SearchResultsState next = state().copyWith();
     next.shouldShowOnlyBestTrades = Environment::instance().prefs().getBool(preferenceKey).value_or(false);
     // The initial state is the current one: a stored switch that reads as it does (off, or absent) changes

@@ -7,8 +7,11 @@
 #include "app/features/options/services/search_results_service.h"
 #include "app/features/trading/blocs/trades_list_cubit.h"
 
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
 
 // A proposed trade as a row of the holder's trade list.
 struct SearchTradeRow {
@@ -131,6 +134,8 @@ private:
     CompaniesListInputs m_companiesColumnInputs;
     RowListModel<SearchTradeRow> m_displayedTrades;
     RowListModel<SearchCompanyRow> m_companiesWithTrades;
+    // The engine of the screen that made this holder, whose garbage its closing collects.
+    QPointer<QQmlEngine> m_scriptEngine;
     Request m_load;
     Request m_companySearch;
     quint64 m_runId = 0;
