@@ -273,10 +273,10 @@ Item {
             tryVerify(() => stack.depth === 2 && !stack.busy)
             const screen = stack.currentItem
             tryVerify(() => screen.cubit.state.isSearchActive)
-            const dialog = findChild(screen, "leaveDialog")
 
             keyClick(Qt.Key_Escape)
-            tryVerify(() => dialog.opened)
+            const dialog = findChild(screen, "leaveDialog")
+            tryVerify(() => dialog && dialog.opened)
             compare(stack.depth, 2)
             mouseClick(findChild(dialog.contentItem, "cancelLeave"))
             tryVerify(() => !dialog.visible)

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvantis
 
@@ -41,7 +39,12 @@ Item {
         anchors.fill: parent
         clip: true
         model: root.cubit.rows
-        header: Qt.createComponent("CompaniesSearchHeading.qml")
+        // Declared here, its values bound from outside below: a header component of a document with
+        // bound components is never made on Qt 6.4 ("Component is not ready"), so this document's
+        // components reach nothing of it by id.
+        header: Component {
+            CompaniesSearchHeading {}
+        }
         boundsBehavior: Flickable.StopAtBounds
 
         // Rows are made between frames, a few at a time: making the first screenful at once held the
@@ -56,9 +59,16 @@ Item {
             width: ListView.view.width
             height: status === Loader.Ready ? implicitHeight : 60
             asynchronous: true
-            Component.onCompleted: setSource("CompanyRow.qml", { model: slot.model, list: root })
+            // The list's owner, this widget, reached through the view.
+            Component.onCompleted: setSource("CompanyRow.qml", { model: slot.model, list: slot.ListView.view.parent })
         }
     }
+
+    Binding { target: list.headerItem; property: "active"; value: root.isSearching && root.visible; when: list.headerItem !== null }
+    Binding { target: list.headerItem; property: "isSearching"; value: root.isSearching; when: list.headerItem !== null }
+    Binding { target: list.headerItem; property: "companies"; value: root.searchTickers; when: list.headerItem !== null }
+    Binding { target: list.headerItem; property: "tradesCount"; value: root.searchTradesCount; when: list.headerItem !== null }
+    Binding { target: list.headerItem; property: "currentTickerIndex"; value: root.currentTickerIndex; when: list.headerItem !== null }
 
     CompaniesEmptyState {
         objectName: "companiesEmptyState"

@@ -35,7 +35,9 @@ Item {
     }
 
     function confirmLeave() {
-        leaveDialog.open()
+        leaveDialog.active = true
+        const dialog = leaveDialog.item as AppDialog
+        dialog.open()
     }
 
     onWidthChanged: syncScreenSize()
@@ -360,47 +362,17 @@ Item {
                     }
                 }
 
-                // Small window: the current tab.
-                Item {
+                // Small window: the current tab. Made the first time the window is small: a wide window
+                // never shows it, and making it with the columns doubled the time the screen took to open.
+                Loader {
+                    id: tabContent
                     objectName: "tabContent"
                     visible: root.isSmall
+                    active: root.isSmall || tabContent.item !== null
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-
-                    CompaniesListWidget {
-                        id: companiesTabList
-                        objectName: "companiesTabList"
-                        anchors.fill: parent
-                        visible: root.shownTab === 0
-                        // A hidden list keeps its rows as they were rather than rebuild them on every trade found.
-                        Binding on inputs {
-                            when: companiesTabList.visible
-                            value: root.cubit.companiesListInputs
-                            restoreMode: Binding.RestoreNone
-                        }
-                        isSearching: root.runActive
-                        searchTickers: root.results.companyTickers
-                        searchTradesCount: root.results.displayedTradesCount
-                        currentTickerIndex: root.results.currentTickerIndex
-                        onCompanyTapped: ticker => AppRouter.push("/strategies", root.cubit.companyStrategiesArguments(ticker))
-                    }
-
-                    SearchResultsStrategiesListWidget {
-                        objectName: "strategiesTabList"
-                        anchors.fill: parent
-                        visible: root.shownTab === 1
-                        strategies: visible ? root.cubit.strategiesWithTrades : []
-                        trades: visible ? root.cubit.displayedTradeValues : []
-                        onStrategyTapped: strategy => AppRouter.push("/trades", root.cubit.strategyTradesArguments(strategy.id))
-                    }
-
-                    TradesListWidget {
-                        objectName: "allTradesList"
-                        anchors.fill: parent
-                        visible: root.shownTab === 2
-                        cubit: root.tradesListCubit
-                        cellType: 0
-                    }
+                    Component.onCompleted: setSource("../widgets/SearchResultsTabs.qml",
+                                                     { cubit: root.cubit, tradesListCubit: root.tradesListCubit })
                 }
 
                 // Wide window: companies, the picked company's strategies, their trades.
@@ -478,34 +450,39 @@ Item {
         }
     }
 
-    AppDialog {
+    // Made the first time the user asks to leave.
+    Loader {
         id: leaveDialog
-        objectName: "leaveDialog"
-        title: "Are you sure?"
+        active: false
+        sourceComponent: AppDialog {
+            id: leaveDialogView
+            objectName: "leaveDialog"
+            title: "Are you sure?"
 
-        Text {
-            text: "All the strategies and trades found will be lost"
-            font: Theme.textTheme.bodyMedium.font
-            color: Theme.colorScheme.onSurface
-            wrapMode: Text.Wrap
-            width: 360
-        }
-
-        actions: [
-            DialogTextButton {
-                objectName: "confirmLeave"
-                title: "Yes, exit"
-                destructive: true
-                onClicked: {
-                    leaveDialog.close()
-                    AppRouter.pop()
-                }
-            },
-            DialogTextButton {
-                objectName: "cancelLeave"
-                title: "Cancel"
-                onClicked: leaveDialog.close()
+            Text {
+                text: "All the strategies and trades found will be lost"
+                font: Theme.textTheme.bodyMedium.font
+                color: Theme.colorScheme.onSurface
+                wrapMode: Text.Wrap
+                width: 360
             }
-        ]
+
+            actions: [
+                DialogTextButton {
+                    objectName: "confirmLeave"
+                    title: "Yes, exit"
+                    destructive: true
+                    onClicked: {
+                        leaveDialogView.close()
+                        AppRouter.pop()
+                    }
+                },
+                DialogTextButton {
+                    objectName: "cancelLeave"
+                    title: "Cancel"
+                    onClicked: leaveDialogView.close()
+                }
+            ]
+        }
     }
 }

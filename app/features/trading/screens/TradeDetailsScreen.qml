@@ -57,7 +57,11 @@ Rectangle {
                         fillMode: Image.Pad
                         opacity: addButton.enabled ? 1 : 0.4
                     }
-                    onClicked: openTradeDialog.open()
+                    onClicked: {
+                        openTradeDialog.active = true
+                        const dialog = openTradeDialog.item as OpenOptionsTradeDialog
+                        dialog.open()
+                    }
                 },
                 IconButton {
                     objectName: "shareButton"
@@ -105,12 +109,16 @@ Rectangle {
         }
     }
 
-    OpenOptionsTradeDialog {
+    // Made the first time the user opens the trade: most visits never do.
+    Loader {
         id: openTradeDialog
-        objectName: "openTradeDialog"
-        parent: root
-        trade: root.detailsState.trade
+        active: false
+        sourceComponent: OpenOptionsTradeDialog {
+            objectName: "openTradeDialog"
+        }
     }
+    Binding { target: openTradeDialog.item; property: "parent"; value: root; when: openTradeDialog.item !== null }
+    Binding { target: openTradeDialog.item; property: "trade"; value: root.detailsState.trade; when: openTradeDialog.item !== null }
 
     SnackBarHost {
         id: snackBar

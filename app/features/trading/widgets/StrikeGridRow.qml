@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvantis
 
 // One row of a strike grid: the call cell, the strike and the put cell, split by thin rules. The header
@@ -18,6 +17,9 @@ Item {
     property color putColor: Theme.colorScheme.onSurface
     property color putFill: "transparent"
 
+    // Three cells of one width between two rules, placed by hand: a grid makes a row per strike at once.
+    readonly property real cellWidth: Math.max(0, (width - 2) / 3)
+
     implicitHeight: isHeader ? 30 : 44
 
     component Cell: Rectangle {
@@ -26,9 +28,6 @@ Item {
         property string below
         property color tone
         property bool heading: false
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.preferredWidth: 1
 
         Column {
             anchors.centerIn: parent
@@ -48,35 +47,38 @@ Item {
         }
     }
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: 0
-
-        Cell {
-            objectName: "callCell"
-            heading: root.isHeader
-            main: root.callText
-            below: root.callPremium
-            tone: root.callColor
-            color: root.callFill
-        }
-        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.tints.divider }
-        Cell {
-            objectName: "strikeCell"
-            heading: root.isHeader
-            main: root.strikeText
-            tone: Theme.colorScheme.onSurface
-            color: "transparent"
-        }
-        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.tints.divider }
-        Cell {
-            objectName: "putCell"
-            heading: root.isHeader
-            main: root.putText
-            below: root.putPremium
-            tone: root.putColor
-            color: root.putFill
-        }
+    Cell {
+        objectName: "callCell"
+        width: root.cellWidth
+        height: root.height
+        heading: root.isHeader
+        main: root.callText
+        below: root.callPremium
+        tone: root.callColor
+        color: root.callFill
+    }
+    Rectangle { x: root.cellWidth; width: 1; height: root.height; color: Theme.tints.divider }
+    Cell {
+        objectName: "strikeCell"
+        width: root.cellWidth
+        height: root.height
+        x: root.cellWidth + 1
+        heading: root.isHeader
+        main: root.strikeText
+        tone: Theme.colorScheme.onSurface
+        color: "transparent"
+    }
+    Rectangle { x: 2 * root.cellWidth + 1; width: 1; height: root.height; color: Theme.tints.divider }
+    Cell {
+        objectName: "putCell"
+        width: root.cellWidth
+        height: root.height
+        x: 2 * root.cellWidth + 2
+        heading: root.isHeader
+        main: root.putText
+        below: root.putPremium
+        tone: root.putColor
+        color: root.putFill
     }
 
     Rectangle {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Orvantis
 
 // One of the trade details lists in a framed box: "title:" on the left, the value in bold on the right,
@@ -36,6 +35,8 @@ Rectangle {
 
         Repeater {
             model: root.rows
+            // Plain positions, no layouts: a details page makes some thirty rows at once when its trade
+            // arrives, and two layouts per row cost more than the texts themselves.
             delegate: Item {
                 id: rowItem
                 required property int index
@@ -45,57 +46,55 @@ Rectangle {
                 required property bool hasSubtitle
                 required property string tone
                 readonly property color toneColor: root.toneColor(tone)
+                readonly property real lineHeight: Math.max(rowTitle.height, rowValue.height)
+                readonly property real textWidth: width - 2 * Theme.spacing.lg
 
                 objectName: "detailRow"
                 width: column.width
-                implicitHeight: rowLayout.implicitHeight + 2 * Theme.spacing.sm
+                implicitHeight: lineHeight + (rowSubtitle.visible ? Theme.spacing.xxs + rowSubtitle.height : 0)
+                                + 2 * Theme.spacing.sm
 
-                ColumnLayout {
-                    id: rowLayout
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.leftMargin: Theme.spacing.lg
-                    anchors.rightMargin: Theme.spacing.lg
-                    spacing: Theme.spacing.xxs
+                // "title:" takes what the value leaves; both centred on the line.
+                Text {
+                    id: rowTitle
+                    objectName: "rowTitle"
+                    x: Theme.spacing.lg
+                    y: Theme.spacing.sm + (rowItem.lineHeight - height) / 2
+                    width: Math.max(0, rowItem.textWidth - rowValue.width - Theme.spacing.md)
+                    text: rowItem.title + ": "
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font: Theme.textTheme.bodyMedium.font
+                    color: rowItem.toneColor
+                }
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.spacing.md
+                Text {
+                    id: rowValue
+                    objectName: "rowValue"
+                    x: rowItem.width - Theme.spacing.lg - width
+                    y: Theme.spacing.sm + (rowItem.lineHeight - height) / 2
+                    width: Math.min(implicitWidth, rowItem.textWidth * 0.6)
+                    horizontalAlignment: Text.AlignRight
+                    text: rowItem.value
+                    wrapMode: Text.Wrap
+                    font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
+                    color: rowItem.toneColor
+                }
 
-                        Text {
-                            objectName: "rowTitle"
-                            Layout.fillWidth: true
-                            text: rowItem.title + ": "
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            font: Theme.textTheme.bodyMedium.font
-                            color: rowItem.toneColor
-                        }
-
-                        Text {
-                            objectName: "rowValue"
-                            Layout.maximumWidth: rowLayout.width * 0.6
-                            horizontalAlignment: Text.AlignRight
-                            text: rowItem.value
-                            wrapMode: Text.Wrap
-                            font: Theme.textTheme.bodyMedium.withWeight(Font.Bold).font
-                            color: rowItem.toneColor
-                        }
-                    }
-
-                    Text {
-                        objectName: "rowSubtitle"
-                        Layout.fillWidth: true
-                        visible: rowItem.hasSubtitle && rowItem.subtitle !== ""
-                        text: rowItem.subtitle
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                        font: Theme.textTheme.bodySmall.font
-                        color: Theme.tints.mutedText
-                    }
+                Text {
+                    id: rowSubtitle
+                    objectName: "rowSubtitle"
+                    x: Theme.spacing.lg
+                    y: Theme.spacing.sm + rowItem.lineHeight + Theme.spacing.xxs
+                    width: rowItem.textWidth
+                    visible: rowItem.hasSubtitle && rowItem.subtitle !== ""
+                    text: rowItem.subtitle
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font: Theme.textTheme.bodySmall.font
+                    color: Theme.tints.mutedText
                 }
 
                 Rectangle {
