@@ -6,6 +6,7 @@
 #include "support/console_capture.h"
 #include "support/test_environment.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,6 +65,7 @@ TEST(Environment, PreferencesKeepTheirTypeAndPersist)
     prefs.setString(QStringLiteral("user_id_nodejs"), QStringLiteral("u-1"));
     prefs.setBool(QStringLiteral("onboarding_completed"), true);
     prefs.setInt(QStringLiteral("tool_usage_chat"), 3);
+    prefs.flush();
 
     PreferenceStore reopened(env.preferencesPath());
     EXPECT_EQ(reopened.getString(QStringLiteral("user_id_nodejs")), QStringLiteral("u-1"));
@@ -88,6 +90,7 @@ TEST(Environment, ThePreferenceFileIsTheUsersAlone)
     PreferenceStore store(fresh);
     for (int write = 0; write < 3; ++write) { // every save replaces the file
         store.setString(QStringLiteral("phone"), QStringLiteral("+15555550100"));
+        store.flush();
         EXPECT_EQ(ownerGroupOther(fresh), userOnly) << write;
     }
 
@@ -109,10 +112,47 @@ TEST(Environment, TextListsSurviveTheFileWhateverTheirLength)
     };
     for (const QStringList &list : lists) {
         env.prefs().setStringList(QStringLiteral("recent_tools"), list);
+        env.prefs().flush();
         EXPECT_EQ(PreferenceStore(env.preferencesPath()).getStringList(QStringLiteral("recent_tools")), list);
     }
     env.prefs().setString(QStringLiteral("plain"), QStringLiteral("feed"));
     EXPECT_FALSE(env.prefs().getStringList(QStringLiteral("plain")).has_value());
+}
+
+// Writes reach the file on a thread of the store's own: reads see them at once, and the file holds the
+// newest of a burst once the store is flushed, by a call or by the application's quit.
+TEST(Environment, PreferenceWritesAreReadAtOnceAndReachTheFile)
+{
+    TestEnvironment env;
+    PreferenceStore &prefs = env.prefs();
+    const auto onDisk = [&] { return PreferenceStore(env.preferencesPath()).getInt(QStringLiteral("counter")); };
+
+    for (int value = 1; value <= 200; ++value) {
+        prefs.setInt(QStringLiteral("counter"), value);
+        ASSERT_EQ(prefs.getInt(QStringLiteral("counter")), value);
+    }
+    prefs.setString(QStringLiteral("gone/inner"), QStringLiteral("x"));
+    prefs.setString(QStringLiteral("gone"), QStringLiteral("y"));
+    prefs.setString(QStringLiteral("gone_not"), QStringLiteral("z"));
+    prefs.remove(QStringLiteral("gone"));
+    EXPECT_FALSE(prefs.containsKey(QStringLiteral("gone/inner")));
+    EXPECT_FALSE(prefs.containsKey(QStringLiteral("gone")));
+    prefs.flush();
+    EXPECT_EQ(onDisk(), 200);
+    const PreferenceStore reopened(env.preferencesPath());
+    EXPECT_FALSE(reopened.containsKey(QStringLiteral("gone/inner")));
+    EXPECT_FALSE(reopened.containsKey(QStringLiteral("gone")));
+    EXPECT_EQ(reopened.getString(QStringLiteral("gone_not")), QStringLiteral("z"));
+
+    for (int value = 201; value <= 250; ++value)
+        prefs.setInt(QStringLiteral("counter"), value);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+    EXPECT_EQ(onDisk(), 250);
+
+    prefs.clear();
+    EXPECT_FALSE(prefs.getInt(QStringLiteral("counter")).has_value());
+    prefs.flush();
+    EXPECT_FALSE(onDisk().has_value());
 }
 
 TEST(Environment, MixpanelTrackOnlyLogsAndTagsThePlatform)
