@@ -24,8 +24,14 @@ Item {
             HomeFixtures.start()
         }
 
+        // A part of the page once made: the cards are made between frames, after the page.
+        function made(screen, name) {
+            tryVerify(() => findChild(screen, name) !== null, 5000)
+            return findChild(screen, name)
+        }
+
         function card(screen, index) {
-            return findChild(screen, "card_" + index)
+            return made(screen, "card_" + index)
         }
 
         // The row once made: rows are made between frames.
@@ -207,7 +213,7 @@ Item {
         function test_aSectionWithoutDataRetries(data) {
             HomeFixtures.fail(data.path, 500, "Down")
             const screen = createTemporaryObject(screenComponent, scene)
-            const part = findChild(screen, data.part)
+            const part = made(screen, data.part)
             const message = findChild(part, data.part === "card_1" ? "cardMessage" : "sectionMessageView")
             tryVerify(() => message.visible, 5000)
             compare(findChild(message, "sectionMessage").text, data.text)

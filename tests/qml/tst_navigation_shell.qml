@@ -50,8 +50,8 @@ Item {
             compare(AppRouter.state.matchedLocation, "/home")
             tryVerify(() => branchStack(shell, 0) && branchStack(shell, 0).currentItem)
             compare(branchStack(shell, 0).currentItem.objectName, "homeScreen")
-            // The other tabs get their first page when first shown.
-            compare(branchStack(shell, 1).depth, 0)
+            // The other tabs are made, with their first page, when first shown.
+            compare(branchStack(shell, 1), null)
         }
 
         function test_aSignedOutUserIsSentToLogin() {

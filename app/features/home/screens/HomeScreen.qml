@@ -12,7 +12,6 @@ Item {
     objectName: "homeScreen"
 
     readonly property HomeCubit cubit: HomeCubit {}
-    readonly property var cards: cubit.cards
     readonly property bool wide: width >= 1000
     property bool framed: false
 
@@ -131,63 +130,19 @@ Item {
                 columnSpacing: Theme.spacing.xxl
                 rowSpacing: Theme.spacing.lg
 
-                // The four cards with the default header; their model never changes, so each is made once.
+                // The cards lie below the first screen: each is made in steps once the page is up, so
+                // opening Home does not wait for them.
                 Repeater {
-                    model: 4
+                    model: 5
 
-                    MarketExtremesCard {
+                    HomeCardSlot {
                         required property int index
-                        readonly property var view: root.cards[index]
 
-                        objectName: "card_" + index
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         Layout.alignment: Qt.AlignTop
-                        title: view.title
-                        subtitle: view.subtitle
-                        labels: view.labels
-                        selectedIndex: view.selectedIndex
-                        rowCount: view.rowCount
-                        sectionKey: view.sectionKey
-                        phase: view
-                        rows: root.cubit.rowsOf(index)
-                        onChoiceSelected: (choice) => root.cubit.selectCardChoice(index, choice)
-                        onShowMoreClicked: root.cubit.toggleShowMore(view.sectionKey)
-                        onRetryRequested: (section) => root.cubit.retry(section)
-                    }
-                }
-
-                MarketExtremesCard {
-                    id: movingAverages
-                    readonly property var view: root.cards[4]
-
-                    objectName: "card_4"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
-                    title: view.title
-                    subtitle: view.subtitle
-                    labels: view.labels
-                    selectedIndex: view.selectedIndex
-                    rowCount: view.rowCount
-                    sectionKey: view.sectionKey
-                    phase: view
-                    rows: root.cubit.rowsOf(4)
-                    onChoiceSelected: (choice) => root.cubit.selectCardChoice(4, choice)
-                    onShowMoreClicked: root.cubit.toggleShowMore(view.sectionKey)
-                    onRetryRequested: (section) => root.cubit.retry(section)
-
-                    // Its own header: the title over the choice of 50 or 200 days.
-                    CompanyDetailTabHeader {
-                        objectName: "movingAveragesHeader"
-                        Layout.fillWidth: true
-                        title: movingAverages.title
-                    }
-                    SegmentedControl {
-                        objectName: "daysControl"
-                        segments: ["50", "200"]
-                        currentIndex: root.cubit.state.selectedDaysMA === "50" ? 0 : 1
-                        onSelected: (index) => root.cubit.selectMADays(index === 0 ? 50 : 200)
+                        cubit: root.cubit
+                        cardIndex: index
                     }
                 }
             }
