@@ -6,6 +6,18 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace
+{
+// The window's frame at `size`, centred on its screen (where it is when it has none).
+QRect centredFrame(const QWindow &window, QSize size)
+{
+    QRect frame(window.position(), size);
+    if (const QScreen *screen = window.screen())
+        frame.moveCenter(screen->availableGeometry().center());
+    return frame;
+}
+} // namespace
+
 WindowFrame &WindowFrame::instance()
 {
     static WindowFrame *frame = new WindowFrame; // lives for the process
@@ -40,8 +52,12 @@ void WindowFrame::waitUntilReadyToShow(std::function<void()> ready)
 void WindowFrame::presentAt(QSize size)
 {
     waitUntilReadyToShow([this, size] {
-        setSize(size);
-        center();
+        // Size and place in one change: each change of the window's geometry is a new frame of the
+        // whole window, drawn at once.
+        if (m_window) {
+            const QSize fitted = size.expandedTo(m_window->minimumSize());
+            m_window->setGeometry(centredFrame(*m_window, fitted));
+        }
         setTitle(QStringLiteral("Orvantis"));
         show();
     });
@@ -61,11 +77,8 @@ void WindowFrame::setSize(QSize size)
 
 void WindowFrame::center()
 {
-    if (!m_window || !m_window->screen())
-        return;
-    QRect frame(m_window->position(), m_window->size());
-    frame.moveCenter(m_window->screen()->availableGeometry().center());
-    m_window->setPosition(frame.topLeft());
+    if (m_window)
+        m_window->setPosition(centredFrame(*m_window, m_window->size()).topLeft());
 }
 
 void WindowFrame::setTitle(const QString &title)
@@ -76,7 +89,8 @@ void WindowFrame::setTitle(const QString &title)
 
 void WindowFrame::show()
 {
-    if (m_window)
+    // Showing a window that shows normally already changes nothing, but some platforms draw it anew.
+    if (m_window && !(m_window->isVisible() && m_window->windowStates() == Qt::WindowNoState))
         m_window->show();
 }
 
