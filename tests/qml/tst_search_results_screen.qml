@@ -261,6 +261,29 @@ Item {
                        screen.cubit.state.displayedTradesCount)
         }
 
+        // The error notice stands in for the results when the profile fails or selects nothing, with "Retry".
+        function test_aNoticeStandsInForResultsThatCannotBeSearched_data() {
+            return [
+                { tag: "failure", profile: () => OptionsFixtures.failProfile("Could not get user data"),
+                  text: "Error loading data: " },
+                { tag: "no strategies", profile: () => OptionsFixtures.serveProfile(["AAPL"], []),
+                  text: "No companies or strategies selected. Please go back and select companies and strategies." },
+                { tag: "no companies", profile: () => OptionsFixtures.serveProfile([], ["SHORT_PUT"]),
+                  text: "No companies or strategies selected. Please go back and select companies and strategies." },
+            ]
+        }
+
+        function test_aNoticeStandsInForResultsThatCannotBeSearched(data) {
+            serve(["AAPL"], 0)
+            data.profile()
+            const screen = createTemporaryObject(screenComponent, scene, { width: 1200 })
+            tryVerify(() => findChild(screen, "errorNotice") && findChild(screen, "errorNotice").visible, 5000)
+            const text = findChild(screen, "errorNoticeText").text
+            verify(text.startsWith(data.text), text)
+            compare(findChild(screen, "errorNoticeButton").title, "Retry")
+            verify(!findChild(screen, "resultsContent").visible)
+        }
+
         // Escape and the mouse's back button reach the page's veto; "Cancel" keeps the run, "Yes, exit"
         // leaves and stops it.
         function test_leavingAsksFirst() {

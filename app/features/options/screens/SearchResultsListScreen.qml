@@ -248,42 +248,30 @@ Item {
                 visible: root.results.isLoading
             }
 
+            // The error view or the view of an empty selection: one notice, whichever applies.
             Notice {
-                objectName: "errorNotice"
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 2 * Theme.spacing.xl, 480)
-                visible: !root.results.isLoading && root.results.hasError
-                glyph: "\uf06a"
-                title: "Error"
-                text: root.results.errorMessage
-                textColor: Theme.colorScheme.error
-                actionTitle: "Retry"
-                onAction: root.cubit.handleEvent()
-            }
+                readonly property string kind: root.results.isLoading ? ""
+                    : root.results.hasError ? "error"
+                    : root.results.userStrategiesCount === 0 ? "noStrategies"
+                    : root.results.companiesCount === 0 ? "noCompanies" : ""
 
-            Notice {
-                objectName: "noStrategiesNotice"
+                objectName: kind + "Notice"
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 2 * Theme.spacing.xl, 480)
-                visible: !root.results.isLoading && !root.results.hasError && root.results.userStrategiesCount === 0
-                glyph: "\uf201"
-                title: "No Strategies Selected"
-                text: "Please select strategies to search for trades"
-                actionTitle: "Select Strategies"
-                onAction: AppRouter.push("/strategies")
-            }
-
-            Notice {
-                objectName: "noCompaniesNotice"
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 2 * Theme.spacing.xl, 480)
-                visible: !root.results.isLoading && !root.results.hasError && root.results.userStrategiesCount > 0
-                         && root.results.companiesCount === 0
-                glyph: "\uf1ad"
-                title: "No Companies Selected"
-                text: "Please select companies to search for trades"
-                actionTitle: "Select Companies"
-                onAction: AppRouter.push("/companies")
+                visible: kind !== ""
+                glyph: kind === "error" ? "\uf06a" : kind === "noStrategies" ? "\uf201" : "\uf1ad"
+                title: kind === "error" ? "Error" : kind === "noStrategies" ? "No Strategies Selected" : "No Companies Selected"
+                text: kind === "error" ? root.results.errorMessage
+                    : kind === "noStrategies" ? "Please select strategies to search for trades"
+                    : "Please select companies to search for trades"
+                textColor: kind === "error" ? Theme.colorScheme.error : Theme.colorScheme.onSurface
+                actionTitle: kind === "error" ? "Retry" : kind === "noStrategies" ? "Select Strategies" : "Select Companies"
+                onAction: {
+                    if (kind === "error")
+                        root.cubit.handleEvent()
+                    else
+                        AppRouter.push(kind === "noStrategies" ? "/strategies" : "/companies")
+                }
             }
 
             ColumnLayout {
@@ -417,16 +405,15 @@ Item {
                         Layout.fillHeight: true
                         Layout.preferredWidth: root.results.strategiesFlex
                         title: "Strategies for " + root.results.selectedTicker
-                        SearchResultsStrategiesListWidget {
-                            objectName: "strategiesColumnList"
+                        // Made once a company is picked; its values are bound below.
+                        Loader {
+                            id: strategiesColumnList
                             anchors.fill: parent
-                            strategies: root.cubit.selectedCompanyStrategies
-                            trades: root.cubit.selectedCompanyTrades
-                            selectedStrategy: root.cubit.selectedStrategyItem
-                            allowShowAll: true
-                            isCompact: root.results.isCompactColumn(root.results.strategiesFlex, root.width)
-                            onShowAllTapped: root.cubit.selectStrategy("")
-                            onStrategyTapped: strategy => root.cubit.selectStrategy(strategy.id)
+                            active: root.results.selectedTicker !== "" || item !== null
+                            sourceComponent: SearchResultsStrategiesListWidget {
+                                objectName: "strategiesColumnList"
+                                allowShowAll: true
+                            }
                         }
                     }
 
@@ -437,17 +424,63 @@ Item {
                         Layout.fillHeight: true
                         Layout.preferredWidth: root.results.tradesFlex
                         title: root.results.tradesColumnTitle
-                        TradesListWidget {
-                            objectName: "tradesColumnList"
+                        // Made once a company is picked; its values are bound below.
+                        Loader {
+                            id: tradesColumnList
                             anchors.fill: parent
-                            cubit: root.cubit.selectedTradesList
-                            // Cards in the grid view, else desktop rows.
-                            cellType: root.results.isGridView ? 2 : 1
+                            active: root.results.selectedTicker !== "" || item !== null
+                            sourceComponent: TradesListWidget {
+                                objectName: "tradesColumnList"
+                            }
                         }
                     }
                 }
             }
         }
+    }
+
+    // The wide window's strategies and trades columns, once made.
+    Binding {
+        target: strategiesColumnList.item
+        property: "strategies"
+        value: root.cubit.selectedCompanyStrategies
+        when: strategiesColumnList.item !== null
+    }
+    Binding {
+        target: strategiesColumnList.item
+        property: "trades"
+        value: root.cubit.selectedCompanyTrades
+        when: strategiesColumnList.item !== null
+    }
+    Binding {
+        target: strategiesColumnList.item
+        property: "selectedStrategy"
+        value: root.cubit.selectedStrategyItem
+        when: strategiesColumnList.item !== null
+    }
+    Binding {
+        target: strategiesColumnList.item
+        property: "isCompact"
+        value: root.results.isCompactColumn(root.results.strategiesFlex, root.width)
+        when: strategiesColumnList.item !== null
+    }
+    Connections {
+        target: strategiesColumnList.item as SearchResultsStrategiesListWidget
+        function onShowAllTapped() { root.cubit.selectStrategy("") }
+        function onStrategyTapped(strategy) { root.cubit.selectStrategy(strategy.id) }
+    }
+    Binding {
+        target: tradesColumnList.item
+        property: "cubit"
+        value: root.cubit.selectedTradesList
+        when: tradesColumnList.item !== null
+    }
+    // Cards in the grid view, else desktop rows.
+    Binding {
+        target: tradesColumnList.item
+        property: "cellType"
+        value: root.results.isGridView ? 2 : 1
+        when: tradesColumnList.item !== null
     }
 
     // Made the first time the user asks to leave.
