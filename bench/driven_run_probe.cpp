@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -59,18 +60,12 @@ QQuickItem *awaitItem(QQuickWindow &window, const QString &name)
     return item;
 }
 
-// The search results holder of the screen shown.
+// The search results holder of the screen shown. Found by the screen's name: asking every item for a
+// "cubit" property took milliseconds of the UI thread on each poll.
 SearchResultsCubit *searchResults(QQuickWindow &window)
 {
-    SearchResultsCubit *found = nullptr;
-    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (auto *cubit = item->property("cubit").value<SearchResultsCubit *>())
-            found = cubit;
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(window.contentItem());
-    return found;
+    QQuickItem *screen = findItem(window, QStringLiteral("searchResultsScreen"));
+    return screen ? screen->property("cubit").value<SearchResultsCubit *>() : nullptr;
 }
 
 void settle(QQuickWindow &window)
@@ -96,6 +91,8 @@ void type(QQuickWindow &window, const QString &text)
 struct Step {
     const char *name;
     std::function<void()> run;
+    // The probe's own preparation, before the step is measured.
+    std::function<void()> prepare = {};
 };
 
 void drivenRun(benchmark::State &state)
@@ -120,6 +117,7 @@ void drivenRun(benchmark::State &state)
     QQuickWindow *window = nullptr;
     const QString phone = QString::fromLatin1(DemoAccounts::demoPhone).mid(2); // without "+1"
     const QString code = QString::fromLatin1(DemoAccounts::demoCode);
+    QVariant foundTrade;
     const std::vector<Step> steps = {
         { "start to the sign-in page",
             [&] {
@@ -171,25 +169,23 @@ void drivenRun(benchmark::State &state)
                     QMetaObject::invokeMethod(start, "clicked");
                 else
                     AppRouter::instance().push(QStringLiteral("/search-results"));
-                awaitCondition([&] { return searchResults(*window) != nullptr; }, 30s);
+                QPointer<SearchResultsCubit> results;
+                awaitCondition([&] { return (results = searchResults(*window)) != nullptr; }, 30s);
                 awaitCondition(
-                    [&] {
-                        return searchResults(*window)->state().searchProgressMessage
-                            == QLatin1String("Search complete");
-                    },
-                    5min);
+                    [&] { return results->state().searchProgressMessage == QLatin1String("Search complete"); }, 5min);
                 settle(*window);
             } },
         { "trade details",
             [&] {
-                const QVariantList trades = searchResults(*window)->displayedTradeValues();
-                if (trades.isEmpty()) {
+                if (foundTrade.isNull()) {
                     std::fprintf(stderr, "the search found no trade to open\n");
                     return;
                 }
-                AppRouter::instance().push(QStringLiteral("/trade-details"), trades.first());
+                AppRouter::instance().push(QStringLiteral("/trade-details"), foundTrade);
                 settle(*window);
-            } },
+            },
+            // As a tap on a trade hands over that trade alone, not the list of every trade found.
+            [&] { foundTrade = searchResults(*window)->displayedTradeValues().value(0); } },
         { "closing the results",
             [&] {
                 AppRouter::instance().go(QStringLiteral("/options-tab"));
@@ -201,6 +197,8 @@ void drivenRun(benchmark::State &state)
 
     for (auto _ : state) {
         for (const Step &step : steps) {
+            if (step.prepare)
+                step.prepare();
             std::optional<StallProbe> probe;
             probe.emplace();
             QElapsedTimer clock;
