@@ -70,6 +70,8 @@ TEST_F(TradeDetailsCubitTest, ATradeOrAMapHoldingOneLoadsThatTrade)
         cubit.open(arguments, { { QStringLiteral("sharedTradeId"), QStringLiteral("ignored") } });
         awaitIdle(cubit);
         EXPECT_EQ(kinds, (std::vector { TradeKind::Loading, TradeKind::Loaded }));
+        // The lists below the company's follow a turn of the event loop apart.
+        processEvents(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(api.server.requests("GET", "/trading/shared-trades/ignored").isEmpty());
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJSValue>
+#include <QTimer>
 
 namespace
 {
@@ -128,12 +129,26 @@ void TradeDetailsCubit::initialize(std::optional<Trade> trade, std::optional<QSt
             const auto strategy = TradeDetailsStrategy::of(data.trade, data.company);
             const std::optional<Company> company = companyOf(data);
             m_companyRows.show(company ? TradeDetailsRows::companyStats(*company) : QList<DetailRow>());
-            m_statsRows.show(TradeDetailsRows::tradeStats(data.trade, strategy));
-            m_descriptionRows.show(TradeDetailsRows::tradeDescription(data.trade, strategy));
-            m_pointsRows.show(TradeDetailsRows::tradePointsDescription(data.trade, strategy));
-            m_state.publish(TradeDetailsState::loaded(std::move(data), ++m_revision));
+            showInTurns(++m_revision,
+                { { &m_statsRows, TradeDetailsRows::tradeStats(data.trade, strategy) },
+                    { &m_descriptionRows, TradeDetailsRows::tradeDescription(data.trade, strategy) },
+                    { &m_pointsRows, TradeDetailsRows::tradePointsDescription(data.trade, strategy) } });
+            m_state.publish(TradeDetailsState::loaded(std::move(data), m_revision));
         },
         [this](std::exception_ptr error) { fail(error); });
+}
+
+void TradeDetailsCubit::showInTurns(int revision, QList<std::pair<DetailRowList *, QList<DetailRow>>> lists)
+{
+    if (lists.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, revision, lists = std::move(lists)]() mutable {
+        if (revision != m_revision || isClosed())
+            return; // a newer trade's rows are on their way
+        const auto [list, rows] = lists.takeFirst();
+        list->show(rows);
+        showInTurns(revision, std::move(lists));
+    });
 }
 
 void TradeDetailsCubit::fail(std::exception_ptr error)

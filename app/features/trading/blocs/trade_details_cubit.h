@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <utility>
 
 // Holder of the trade details screen: loads the trade (or the shared trade) with its company, filter sets
 // and similar trades, and turns it into the header texts and four lists of rows. Made and closed by the
@@ -51,6 +52,9 @@ Q_SIGNALS:
     void noticeShown(const QString &text);
 
 private:
+    // Shows each list's rows a turn of the event loop after the one before: the rows of all four lists
+    // made at once held the UI thread for longer than a frame lasts. Dropped once a newer load shows.
+    void showInTurns(int revision, QList<std::pair<DetailRowList *, QList<DetailRow>>> lists);
     // Publishes the failure: "Trade not found" (and notFound), else "Failed to load trade details".
     void fail(std::exception_ptr error);
 
