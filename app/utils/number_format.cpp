@@ -11,6 +11,30 @@
 namespace NumberFormat
 {
 
+namespace
+{
+// The shortest decimal digits that read back as the value, and where the point goes:
+// |value| = 0.digits * 10^pointAt.
+struct DecimalDigits {
+    std::string digits;
+    int pointAt = 0;
+};
+
+DecimalDigits decimalDigits(double magnitude)
+{
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const std::string_view sci(buf, size_t(result.ptr - buf));
+    const size_t ePos = sci.find('e');
+    DecimalDigits out;
+    for (char c : sci.substr(0, ePos))
+        if (c != '.')
+            out.digits += c;
+    out.pointAt = std::stoi(std::string(sci.substr(ePos + 1))) + 1;
+    return out;
+}
+} // namespace
+
 std::string shortest(double value)
 {
     if (std::isnan(value))
@@ -20,18 +44,9 @@ std::string shortest(double value)
     if (value == 0)
         return std::signbit(value) ? "-0.0" : "0.0";
 
-    // Shortest round-trip digits and decimal exponent, then laid out as ECMAScript's Number::toString.
-    char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-    const std::string_view sci(buf, size_t(result.ptr - buf));
-    const size_t ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, ePos))
-        if (c != '.')
-            digits += c;
-    const int exponent = std::stoi(std::string(sci.substr(ePos + 1)));
+    // Shortest round-trip digits laid out as ECMAScript's Number::toString.
+    const auto [digits, n] = decimalDigits(std::fabs(value));
     const int k = int(digits.size());
-    const int n = exponent + 1; // value = 0.digits * 10^n
 
     std::string out = value < 0 ? "-" : "";
     if (k <= n && n <= 21) {
@@ -57,28 +72,28 @@ std::string fixed(double value, int decimals)
     if (decimals < 0)
         decimals = 0;
 
-    // Exact arithmetic on the binary value: |value| = mantissa * 2^exponent.
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);
-    BigInt mantissa = BigInt(static_cast<int64_t>(std::ldexp(fraction, 53)));
-    exponent -= 53;
-
-    BigInt scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    BigInt scaled; // round(|value| * 10^decimals), ties away from zero
-    if (exponent >= 0) {
-        scaled = (mantissa << exponent) * scale;
-    } else {
-        const BigInt numerator = mantissa * scale;
-        const BigInt denominator = BigInt(1) << -exponent;
-        scaled = numerator / denominator;
-        const BigInt remainder = numerator % denominator;
-        if (remainder * 2 >= denominator)
-            scaled += 1;
+    // round(|value| * 10^decimals) on the value's decimal digits, ties away from zero.
+    std::string scaled = "0";
+    if (value != 0) {
+        const auto [digits, pointAt] = decimalDigits(std::fabs(value));
+        const int kept = pointAt + decimals; // digits left of the rounding place
+        if (kept >= int(digits.size())) {
+            scaled = digits + std::string(size_t(kept - int(digits.size())), '0');
+        } else if (kept >= 0) {
+            scaled = kept > 0 ? digits.substr(0, size_t(kept)) : "0";
+            if (digits[size_t(kept)] >= '5') {
+                size_t at = scaled.size();
+                while (at > 0 && scaled[at - 1] == '9')
+                    scaled[--at] = '0';
+                if (at == 0)
+                    scaled.insert(0, 1, '1');
+                else
+                    ++scaled[at - 1];
+            }
+        }
     }
 
-    std::string digits = scaled.str();
+    std::string digits = scaled;
     if (int(digits.size()) <= decimals)
         digits.insert(0, size_t(decimals + 1 - int(digits.size())), '0');
     std::string out = value < 0 ? "-" : "";

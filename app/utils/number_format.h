@@ -14,8 +14,10 @@ class DateTime;
 namespace NumberFormat
 {
 
-// Fixed decimals, rounding the exact binary value half away from zero (2.5 -> "3", 0.125 -> "0.13",
-// 1.005 -> "1.00" because 1.005 is stored as 1.00499...). |value| >= 1e21 uses the shortest form.
+// Fixed decimals, rounding half away from zero on the value's decimal digits (the shortest that read back
+// as the same double), not on the binary fraction it is stored as: 2.5 -> "3", 1.085 -> "1.09" (stored as
+// 1.08499...), -2.675 -> "-2.68", 0.005 -> "0.01". So one amount reads the same wherever it is shown.
+// |value| >= 1e21 uses the shortest form.
 std::string fixed(double value, int decimals);
 
 // Fixed with up to maxDecimals, trailing zeros dropped down to minDecimals: 2.635 with 2 to 4 -> "2.635",

@@ -5,21 +5,34 @@
 #include <cmath>
 #include <limits>
 
-TEST(NumberFormat, FixedRoundsTheExactValueHalfAwayFromZero)
+TEST(NumberFormat, FixedRoundsTheDecimalValueHalfAwayFromZero)
 {
     struct Case {
         double value;
         int decimals;
         const char *expected;
     };
+    // Money amounts whose binary value lies just below the half (1.085 is stored as 1.08499...) round as
+    // written, up in size, whatever their sign.
     const Case cases[] = {
+        { 1.085, 2, "1.09" },
+        { -1.085, 2, "-1.09" },
+        { 2.675, 2, "2.68" },
+        { -2.675, 2, "-2.68" },
+        { 0.005, 2, "0.01" },
+        { -0.005, 2, "-0.01" },
+        { 1.005, 2, "1.01" },
+        { 0.15, 1, "0.2" },
+        { 1.45, 1, "1.5" },
+        { 1.0849, 2, "1.08" },
+        { 0.0049, 2, "0.00" },
+        { 9.995, 2, "10.00" },
+        { 0.95, 0, "1" },
+        { 0.45, 0, "0" },
         { 2.5, 0, "3" },
         { -2.5, 0, "-3" },
         { 0.125, 2, "0.13" },
         { -0.125, 2, "-0.13" },
-        { 1.005, 2, "1.00" },
-        { 0.15, 1, "0.1" },
-        { 1.45, 1, "1.4" },
         { 12.0, 2, "12.00" },
         { 0.0, 3, "0.000" },
         { 123456.789, 1, "123456.8" },
@@ -36,6 +49,10 @@ TEST(NumberFormat, FixedRoundsTheExactValueHalfAwayFromZero)
         EXPECT_EQ(NumberFormat::fixed(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
     EXPECT_EQ(NumberFormat::fixed(std::nan(""), 2), "NaN");
     EXPECT_EQ(NumberFormat::fixed(-std::numeric_limits<double>::infinity(), 2), "-Infinity");
+    // Money rows and cards take the same rule.
+    EXPECT_EQ(NumberFormat::qDollars(1.085), QStringLiteral("$1.09"));
+    EXPECT_EQ(NumberFormat::qDollars(-2.675), QStringLiteral("$-2.68"));
+    EXPECT_EQ(NumberFormat::qGrouped(1234.005, 2), QStringLiteral("1,234.01"));
 }
 
 TEST(NumberFormat, FixedUpToDropsTrailingZerosDownToTheMinimum)
