@@ -221,7 +221,7 @@ Item {
             tryCompare(lines, "layout", "default")
             compare(visibleTexts(lines, "legLine"), ["Sell 1 x $150.00 Put", "Buy 2 x $152.50 Call"])
             const codes = createTemporaryObject(strikesView, scene, { trade: trade, minimal: true, minimalInRow: true })
-            compare(visibleTexts(codes, "legLine"), ["-1x $150P", "+2x $153C"])
+            compare(visibleTexts(codes, "legLine"), ["-1x $150P", "+2x $152.5C"])
             const grid = createTemporaryObject(strikesView, scene, { trade: trade, maximal: true })
             tryVerify(() => visibleTexts(grid, "expirationHeading").length === 1)
             const noStrikes = createTemporaryObject(strikesView, scene,

@@ -68,13 +68,40 @@ TEST_F(TradeStrikesTest, LinesAndCodesFollowLegOrderWithCallsMarked)
     EXPECT_FALSE(model.rows()[0].isCall);
     EXPECT_TRUE(model.rows()[1].isCall);
 
-    // Either minimal flag wins over maximal; the strike is rounded half away from zero.
+    // Either minimal flag wins over maximal; a strike between whole numbers keeps its decimals.
     for (const Layout layout : { Layout { true, true, false }, Layout { false, true, true } }) {
         show(legs, layout);
         EXPECT_EQ(model.layout(), "minimal");
-        EXPECT_EQ(tradeStrikesTexts(model), QStringList({ "-1x $150P", "+2x $153C" }));
+        EXPECT_EQ(tradeStrikesTexts(model), QStringList({ "-1x $150P", "+2x $152.5C" }));
         EXPECT_EQ(model.emptyText(), "");
     }
+}
+
+TEST(TradeStrikeCodes, NameOnlyStrikesThatAreListed)
+{
+    struct Case {
+        double strike;
+        const char *code;
+    };
+    const Case cases[] = {
+        { 150, "150" },
+        { 152.5, "152.5" },
+        { 147.5, "147.5" },
+        { 0.5, "0.5" },
+        { 2.25, "2.25" },
+        { 135.5, "135.5" }, // never "136" beside a listed 136
+        { 152.5 - 5.0 + 1e-12, "147.5" }, // arithmetic noise is no decimal
+        { 150.00000000000003, "150" },
+        { 0, "0" },
+        { std::numeric_limits<double>::quiet_NaN(), "NaN" },
+        { 1e21, "1e+21" },
+        { 2.5e22, "2.5e+22" },
+        { 1e20, "100000000000000000000" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TradeStrikes::strikeCode(c.strike), QString::fromLatin1(c.code)) << c.strike;
+    EXPECT_EQ(TradeStrikes::legCode(legOf(LegAction::SELL, "PUT", 152.5)), "-1x $152.5P");
+    EXPECT_EQ(TradeStrikes::legCode(legOf(LegAction::BUY, "PUT", 147.5)), "+1x $147.5P");
 }
 
 TEST_F(TradeStrikesTest, LegsWithoutStrikesAndTradesWithoutLegs)

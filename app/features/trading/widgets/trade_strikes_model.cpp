@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QVariantMap>
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -64,9 +65,18 @@ QString TradeStrikes::legLine(const TradeLegV2 &leg)
         + (isCall(leg) ? QStringLiteral(" Call") : QStringLiteral(" Put"));
 }
 
+QString TradeStrikes::strikeCode(double strike)
+{
+    // Strikes are listed in cents; the noise of arithmetic on them is not a decimal of theirs.
+    const double listed = NumberFormat::withoutNoise(strike);
+    if (std::isfinite(listed) && std::fabs(listed) < 1e21 && listed != std::trunc(listed))
+        return NumberFormat::qShortest(listed);
+    return NumberFormat::qFixed(strike, 0);
+}
+
 QString TradeStrikes::legCode(const TradeLegV2 &leg)
 {
-    return quantityWithSign(leg) + QStringLiteral("x $") + NumberFormat::qFixed(leg.strike.value_or(0.0), 0)
+    return quantityWithSign(leg) + QStringLiteral("x $") + strikeCode(leg.strike.value_or(0.0))
         + (isCall(leg) ? QStringLiteral("C") : QStringLiteral("P"));
 }
 

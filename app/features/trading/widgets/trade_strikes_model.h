@@ -14,8 +14,11 @@ namespace TradeStrikes
 {
 // "Sell 1 x $150.00 Put": the default layout's line of a leg with a strike.
 QString legLine(const TradeLegV2 &leg);
-// "-1x $150P": the minimal layout's code of a leg with a strike (the strike rounded to a whole number).
+// "-1x $150P": the minimal layout's code of a leg with a strike.
 QString legCode(const TradeLegV2 &leg);
+// A code's strike: a whole strike as a whole number ("150"), any other with its decimals ("152.5"), so a
+// code never names a strike that is not listed; "NaN" and the shortest form of 1e21 or more as they are.
+QString strikeCode(double strike);
 bool isCall(const TradeLegV2 &leg);
 
 // One side of a strike row of the grid: "+2" or "-1" (or "-" for no leg or quantity 0), the premium
