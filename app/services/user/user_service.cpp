@@ -24,7 +24,7 @@ auto textListOf(const char *key)
     return ApiData::reading(JsonField::dataObject, [key](const Json &data) { return JsonField::textList(data, key); });
 }
 
-// A ticker is checked before anything is sent; its fault is the user's to read.
+// A ticker to add is checked before anything is sent; its fault is the user's to read.
 void checkTicker(const QString &ticker)
 {
     if (const auto problem = TickerRules::problem(ticker))
@@ -116,9 +116,9 @@ QCoro::Task<QStringList> UserService::addToWatchlist(QString ticker)
     }
 }
 
+// Any stored ticker can be removed, also one that the rules for adding refuse: its path segment is encoded.
 QCoro::Task<QStringList> UserService::removeFromWatchlist(QString ticker)
 {
-    checkTicker(ticker);
     try {
         auto outcome = co_await ApiClient::instance().deleteResource(
             QStringLiteral("/users/me/watchlist/") + ApiUrl::segment(ticker), textListOf("watchlist"));

@@ -109,6 +109,24 @@ TEST(CompaniesListService, ASaveSendsTheDifferencesOnly)
     EXPECT_EQ(events.named("Watchlist Bulk Update").size(), 1);
 }
 
+// A stored ticker that could not be added today ("BRK/B") is removed like any other, and the save goes on.
+TEST(CompaniesListService, ASaveRemovesAnyStoredTicker)
+{
+    ApiTestContext api;
+    TrackedEvents events;
+    api.server.on(
+        "GET", "/users/profile", Reply::data({ { "id", "u1" }, { "watchlist", { "AAPL", "BRK/B", "TSLA" } } }));
+    api.server.on("DELETE", "/users/me/watchlist/BRK%2FB", Reply::data({ { "watchlist", { "AAPL", "TSLA" } } }));
+    api.server.on("DELETE", "/users/me/watchlist/TSLA", Reply::data({ { "watchlist", { "AAPL" } } }));
+    awaitTask(CompaniesListService::saveWatchlist({ "AAPL" }));
+
+    EXPECT_EQ(api.server.requests("DELETE", "/users/me/watchlist/BRK%2FB").size(), 1);
+    EXPECT_EQ(api.server.requests("DELETE", "/users/me/watchlist/TSLA").size(), 1);
+    ASSERT_EQ(events.named("Watchlist Remove").size(), 2);
+    EXPECT_EQ(events.named("Watchlist Remove")[0].value("ticker"), "BRK/B");
+    EXPECT_EQ(events.named("Watchlist Bulk Update")[0].value("removals"), 2);
+}
+
 TEST(CompaniesListService, OnlyActiveCompaniesAreListedAndAFailedSaveStopsWhereItFailed)
 {
     ApiTestContext api;

@@ -125,7 +125,7 @@ TEST(UserService, EditsTheWatchlist)
     EXPECT_EQ(awaitTask(users().removeFromWatchlist(QStringLiteral("BRK.B"))), QStringList { QStringLiteral("AAPL") });
 }
 
-// A ticker that cannot be one never goes to the server; the message says what a ticker may be.
+// A ticker that cannot be one is never added; the message says what a ticker may be.
 TEST(UserService, TheWatchlistTakesOnlyTickers)
 {
     ApiTestContext api;
@@ -143,16 +143,27 @@ TEST(UserService, TheWatchlistTakesOnlyTickers)
         { QStringLiteral("\u00c5BC"), "A ticker holds only letters, digits, \".\", \"-\" and \"^\"" },
     };
     for (const Case &c : cases) {
-        QCoro::Task<QStringList> edits[] = { users().addToWatchlist(c.ticker), users().removeFromWatchlist(c.ticker) };
-        for (auto &edit : edits) {
-            const UserServiceException refused = failureOf(std::move(edit));
-            EXPECT_STREQ(refused.what(), c.message) << c.ticker.left(20).toStdString();
-            EXPECT_EQ(refused.code(), QStringLiteral("INVALID_TICKER"));
-        }
+        const UserServiceException refused = failureOf(users().addToWatchlist(c.ticker));
+        EXPECT_STREQ(refused.what(), c.message) << c.ticker.left(20).toStdString();
+        EXPECT_EQ(refused.code(), QStringLiteral("INVALID_TICKER"));
     }
     EXPECT_TRUE(api.server.requests().isEmpty());
     for (const char *ticker : { "BRK.B", "BF-B", "^GSPC", "A", "ABCDEFGHIJKLMNO" })
         EXPECT_EQ(awaitTask(users().addToWatchlist(QString::fromLatin1(ticker))), QStringList { "BRK.B" }) << ticker;
+}
+
+// A ticker stored before the rules for adding, or by another client, can still be removed: it travels as
+// one encoded path segment.
+TEST(UserService, AnyStoredTickerCanBeRemoved)
+{
+    ApiTestContext api;
+    api.server.on("DELETE", "/users/me/watchlist/BRK%2FB", Reply::data({ { "watchlist", { "AAPL" } } }));
+    api.server.on("DELETE", "/users/me/watchlist/AAPL%20MSFT", Reply::data({ { "watchlist", Json::array() } }));
+
+    EXPECT_EQ(awaitTask(users().removeFromWatchlist(QStringLiteral("BRK/B"))), QStringList { QStringLiteral("AAPL") });
+    EXPECT_TRUE(awaitTask(users().removeFromWatchlist(QStringLiteral("AAPL MSFT"))).isEmpty());
+    ASSERT_EQ(api.server.requests().size(), 2);
+    EXPECT_EQ(api.server.requests()[0].path, "/users/me/watchlist/BRK%2FB");
 }
 
 TEST(UserService, FailuresCarryTheServersMessageOrTheFixedOne)
