@@ -162,5 +162,25 @@ Item {
             compare(JournalFixtures.requestCount("DELETE", "/trades/t-1"), 1)
             tryVerify(() => !dialog.visible)
         }
+
+        // The server's failure stays in the log: the user reads one plain sentence and may try again.
+        function test_a_failed_delete() {
+            JournalFixtures.failDeleteOnce()
+            const screen = openScreen({ trade: ownTrade({}) })
+            const dialog = findChild(screen, "deleteDialog")
+            mouseClick(findChild(screen, "deleteTradeButton"))
+            tryVerify(() => dialog.opened)
+            mouseClick(findChild(dialog, "confirmDeleteButton"))
+            tryVerify(() => !dialog.visible)
+            tryCompare(findChild(screen, "snackBarText"), "text", "Error deleting trade")
+            verify(screen.cubit.state.isLoaded)
+            verify(findChild(screen, "deleteTradeButton").enabled)
+
+            mouseClick(findChild(screen, "deleteTradeButton"))
+            tryVerify(() => dialog.opened)
+            mouseClick(findChild(dialog, "confirmDeleteButton"))
+            tryVerify(() => screen.cubit.state.isDeleted)
+            compare(JournalFixtures.requestCount("DELETE", "/trades/t-1"), 2)
+        }
     }
 }

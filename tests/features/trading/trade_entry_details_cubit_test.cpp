@@ -171,7 +171,7 @@ TEST_F(TradeEntryDetailsCubitTest, ADeleteAnnouncesItselfAndEndsTheScreen)
     EXPECT_TRUE(cubit.state().isLoaded());
     EXPECT_FALSE(cubit.state().isDeleting);
     ASSERT_EQ(notices.count(), 1);
-    EXPECT_EQ(notices.first().first().toString(), "Error deleting trade: ApiException: [INTERNAL] down (HTTP 500)");
+    EXPECT_EQ(notices.first().first().toString(), "Error deleting trade");
     EXPECT_EQ(announced.count(), 0);
 
     cubit.deleteTrade();

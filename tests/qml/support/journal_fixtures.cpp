@@ -159,6 +159,13 @@ void JournalFixtures::refuseCloseOnce()
             journalData(closedTrade()) });
 }
 
+void JournalFixtures::failDeleteOnce()
+{
+    m_context->server.on("DELETE",
+        QStringLiteral("/trades/t-1"),
+        { Reply::error(500, "INTERNAL", "Journal unavailable"), Reply::data({ { "success", true } }) });
+}
+
 int JournalFixtures::requestCount(const QString &method, const QString &path) const
 {
     return int(m_context->server.requests(method.toUtf8(), path).size());

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void serveLog();
     // Closing "t1" is refused once (400), then succeeds.
     Q_INVOKABLE void refuseCloseOnce();
+    // Deleting "t-1" fails once (500), then succeeds.
+    Q_INVOKABLE void failDeleteOnce();
     Q_INVOKABLE int requestCount(const QString &method, const QString &path) const;
     // The body of the last request to the path ("" when none).
     Q_INVOKABLE QString lastBody(const QString &method, const QString &path) const;

@@ -164,11 +164,12 @@ void TradeEntryDetailsCubit::deleteTrade()
             deleted.kind = TradeEntryDetailsState::Kind::Deleted;
             m_state.publish(std::move(deleted));
         },
-        [this](std::exception_ptr error) {
+        [this](std::exception_ptr) {
+            // The service has logged and reported the failure.
             TradeEntryDetailsState again = state();
             again.isDeleting = false;
             m_state.publish(std::move(again));
-            Q_EMIT notice(QStringLiteral("Error deleting trade: ") + QString::fromStdString(errorText(error)));
+            Q_EMIT notice(QStringLiteral("Error deleting trade"));
         });
 }
 

@@ -66,7 +66,7 @@ public:
 // Holder of the trade entry details screen: reads the trade from the page arguments, shows it at once and
 // then with its company, deletes it, and takes the trade that a close returns. A company that cannot be
 // read leaves the page with the trade's own data and no price; a failed delete keeps the page and emits
-// `notice` with the reason.
+// `notice` "Error deleting trade".
 class TradeEntryDetailsCubit : public StateHolder
 {
     Q_OBJECT
