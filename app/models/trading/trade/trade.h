@@ -78,7 +78,8 @@ struct Trade {
     std::optional<DateTime> maxExpiration() const;
     // Whole days to the earliest leg expiration still ahead; nothing when none is.
     std::optional<int64_t> daysToExpiration() const;
-    // "Today", "Tomorrow", "n days", "n weeks" or the date ("Jan 16, 2026"); "N/A" without expiration.
+    // "Today", "Tomorrow", "n days", "n weeks" or the date as month/day/year ("1/16/2026"); "N/A" without
+    // expiration.
     QString getReadableExpirationDate() const;
     // |sum of bought minus sold premium × quantity × 100| plus entry commission and fees.
     double getTotalCost() const;

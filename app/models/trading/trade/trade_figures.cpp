@@ -5,8 +5,6 @@
 #include "app/models/trading/trade/rating_inputs.h"
 #include "app/models/trading/trade/trade.h"
 
-#include <QDate>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -167,10 +165,9 @@ QString Trade::getReadableExpirationDate() const
         return QString::number(days) + QStringLiteral(" days");
     if (days < 30)
         return QString::number(std::lround(double(days) / 7)) + QStringLiteral(" weeks");
-    // The app's longer date form, as the trade's other dates read beside it ("Feb 09, 2027").
+    // Month/day/year without leading zeros, from the expiration's own calendar fields ("1/16/2026").
     const auto fields = expiration->fields();
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(QDate(int(fields.year), fields.month, fields.day), QStringLiteral("MMM dd, yyyy"));
+    return QStringLiteral("%1/%2/%3").arg(fields.month).arg(fields.day).arg(fields.year);
 }
 
 double Trade::getTotalCost() const

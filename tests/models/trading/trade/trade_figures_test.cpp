@@ -1,6 +1,7 @@
 #include "app/models/trading/trade/trade.h"
 #include "support/json_keys.h"
 #include "support/pinned_clock.h"
+#include "support/scoped_time_zone.h"
 #include "trade_test_data.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ TEST(TradeFigures, ReadableExpiration)
     const DateTime now = DateTime::utc(2025, 12, 2, 15);
     const PinnedClock clock(now);
     constexpr int64_t hour = 3'600'000'000;
+    constexpr int64_t day = 24 * hour;
     struct Case {
         int64_t ahead; // microseconds
         const char *expected;
@@ -84,20 +86,40 @@ TEST(TradeFigures, ReadableExpiration)
         { 20 * hour, "Today" },
         { -20 * hour, "Today" },
         { 30 * hour, "Tomorrow" },
-        { 6 * 24 * hour, "6 days" },
-        { -3 * 24 * hour, "-3 days" },
-        { 7 * 24 * hour, "1 weeks" },
-        { 10 * 24 * hour, "1 weeks" },
-        { 11 * 24 * hour, "2 weeks" },
-        { 29 * 24 * hour + 23 * hour, "4 weeks" },
-        { 45 * 24 * hour, "Jan 16, 2026" },
-        { 400 * 24 * hour, "Jan 06, 2027" },
+        { 2 * day, "2 days" },
+        { 6 * day, "6 days" },
+        { -3 * day, "-3 days" },
+        { -40 * day, "-40 days" },
+        { 7 * day, "1 weeks" },
+        { 10 * day, "1 weeks" },
+        { 11 * day, "2 weeks" },
+        { 17 * day, "2 weeks" },
+        { 18 * day, "3 weeks" },
+        { 24 * day, "3 weeks" },
+        { 25 * day, "4 weeks" },
+        { 29 * day + 23 * hour, "4 weeks" },
+        { 30 * day, "1/1/2026" },
+        { 45 * day, "1/16/2026" },
+        { 400 * day, "1/6/2027" },
+        { 314 * day, "10/12/2026" },
     };
     for (const Case &c : cases) {
         TradeLegV2 single = leg("l", LegAction::SELL, "PUT");
         single.expiration = now.addMicroseconds(c.ahead);
         EXPECT_EQ(tradeWith({ single }).getReadableExpirationDate(), c.expected) << c.ahead / hour << " h";
     }
+}
+
+// The date is the expiration's own: a UTC time shows its UTC day, a local time its local day.
+TEST(TradeFigures, ReadableExpirationDateIsTheExpirationsOwnDay)
+{
+    const ScopedTimeZone tokyo("Asia/Tokyo");
+    const PinnedClock clock(DateTime::utc(2025, 12, 2, 15));
+    TradeLegV2 single = leg("l", LegAction::SELL, "PUT");
+    single.expiration = DateTime::tryParse("2026-01-16T20:00:00.000Z"); // 17 January in Tokyo
+    EXPECT_EQ(tradeWith({ single }).getReadableExpirationDate(), "1/16/2026");
+    single.expiration = single.expiration->toLocal();
+    EXPECT_EQ(tradeWith({ single }).getReadableExpirationDate(), "1/17/2026");
 }
 
 TEST(TradeFigures, ExpirationsOfSeveralLegs)
