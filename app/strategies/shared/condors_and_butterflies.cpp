@@ -614,7 +614,7 @@ std::vector<DisplayRow> ironCondorButterflyStats(DisplayRow entryRow, bool isSho
         { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
         NeutralRows::breakEvens(trade),
         NeutralRows::priceRange(isShort, trade),
-        NeutralRows::percentileRange(isShort, trade),
+        NeutralRows::percentileRange(trade),
         TradeRows::probabilityOfProfit(trade),
     };
     if (isShort) {

@@ -14,10 +14,9 @@ DisplayRow breakEvens(const Trade &trade);
 // The expected range, titled "💰 Possible price range" for a short structure and "💰 Expected price range"
 // for a long one (each end 0 when unset).
 DisplayRow priceRange(bool isShort, const Trade &trade);
-// The target percentiles of the two breakevens, lower breakeven first, two decimals each: "2.94% - 2.78%".
-// They are the beta-based move percentile of each breakeven within the days left (100 less that for a long
-// structure), the figure that the filter's "Max Average Move Percentile" limits; the row names them so rather
-// than calling them the probability of staying between the breakevens, which they are not.
-DisplayRow percentileRange(bool isShort, const Trade &trade);
+// The target percentiles of the two breakevens, lower breakeven first, two decimals each: "2.94% - 2.78%",
+// under the note of figures read from past moves. The title names them as percentiles, since they are no
+// probability of staying between (or going outside) the breakevens.
+DisplayRow percentileRange(const Trade &trade);
 
 } // namespace NeutralRows

@@ -335,7 +335,7 @@ std::vector<DisplayRow> strangleStraddleStats(
         lossRow(isShort, trade),
         NeutralRows::breakEvens(trade),
         NeutralRows::priceRange(isShort, trade),
-        NeutralRows::percentileRange(isShort, trade),
+        NeutralRows::percentileRange(trade),
         TradeRows::probabilityOfProfit(trade),
     };
     TradeRows::appendRatios(rows, trade);

@@ -47,12 +47,17 @@ QString percent(double value)
     return NumberFormat::qFixed(value, 2) + u'%';
 }
 
+QString historicalMovesNote()
+{
+    return QStringLiteral("Based on historical price movements. Does not guarantee future results.");
+}
+
 DisplayRow moveChance(const QString &target, double chance)
 {
     return { QStringLiteral("🤞 Probability of price moving to ") + target,
         percent(chance),
         RowColor::Default,
-        QStringLiteral("Based on historical price movements. Does not guarantee future results.") };
+        historicalMovesNote() };
 }
 
 DisplayRow expectedMoveCheck(bool reachesBreakEven, bool isCall)

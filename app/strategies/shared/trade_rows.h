@@ -17,6 +17,9 @@ DisplayRow probabilityOfProfit(const Trade &trade);
 // A percentage as the trade screens show it: two decimals and "%" ("2.78%").
 QString percent(double value);
 
+// The note under the rows of figures read from past price moves: "Based on historical price movements. Does
+// not guarantee future results."
+QString historicalMovesNote();
 // "🤞 Probability of price moving to " + the target: the chance in percent.
 DisplayRow moveChance(const QString &target, double percent);
 // The checklist row of whether the expected range reaches the breakeven of the side.

@@ -159,16 +159,26 @@ TEST_F(CondorsAndButterflies, LongIronCondor)
 
 // The two target percentiles are what the row says they are, lower breakeven first, each rounded to two
 // decimals with its "%"; not a probability of staying between the breakevens, which the row never claims.
+// Every neutral kind, the strangles and straddles too, notes that the figures come from past moves.
 TEST_F(CondorsAndButterflies, PercentileRangeRow)
 {
     Trade trade = StrategyFixtures::trade();
     trade.targetPriceMovePercentileDown = 2.9441664279656576;
     trade.targetPriceMovePercentileUp = 2.781288086853468;
-    for (const char *kind : { "SHORT_IRON_CONDOR", "SHORT_BUTTERFLY", "LONG_IRON_CONDOR", "LONG_BUTTERFLY" }) {
+    for (const char *kind : { "SHORT_IRON_CONDOR",
+             "SHORT_BUTTERFLY",
+             "LONG_IRON_CONDOR",
+             "LONG_BUTTERFLY",
+             "SHORT_STRANGLE",
+             "SHORT_STRADDLE",
+             "LONG_STRANGLE",
+             "LONG_STRADDLE" }) {
         const DisplayRow row = StrategyCatalogue::withId(QString::fromLatin1(kind))->tradeStats(trade)[5];
         EXPECT_EQ(row.title, "🤞 Move percentiles of the breakevens (Lower - Upper)") << kind;
         EXPECT_EQ(row.value, "2.94% - 2.78%") << kind;
-        EXPECT_TRUE(row.subtitle->contains(QStringLiteral("Not a probability"))) << kind;
+        EXPECT_EQ(
+            row.subtitle, QStringLiteral("Based on historical price movements. Does not guarantee future results."))
+            << kind;
     }
 }
 
