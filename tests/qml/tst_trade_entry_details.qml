@@ -130,8 +130,61 @@ Item {
             tryVerify(() => !dialog.visible)
             compare(findChild(screen, "snackBarText").text, "Trade closed successfully")
             compare(JournalFixtures.requestCount("POST", "/trades/t-1/close"), 2)
+            // Closed today: the server takes the time of the close, no exit date goes out.
+            verify(!("exitDate" in JSON.parse(JournalFixtures.lastBody("POST", "/trades/t-1/close"))))
             // The page shows the closed trade: no second close.
             verify(!shown(screen, "closeTradeAction"))
+        }
+
+        function isoDay(date) {
+            return date.getFullYear() + "-" + String(date.getMonth() + 1).padStart(2, "0") + "-"
+                    + String(date.getDate()).padStart(2, "0")
+        }
+
+        // A trade entered three days ago, closed on its entry day: the picker offers the entry's day to
+        // today only, and the close names the entry itself as the exit, never a time before it.
+        function test_close_on_the_entry_day() {
+            const entered = new Date(Date.now() - 3 * 86400000)
+            const screen = openScreen(ownTrade({ entryDate: entered.toISOString(), legs: [{ id: "l1", action: "SELL", quantity: 1, optionType: "PUT", strike: 180, premium: 2.0 }] }))
+            const dialog = openCloseDialog(screen)
+            const field = findChild(dialog.contentItem, "exitDate")
+            compare(findChild(field, "dateText").text, isoDay(new Date()))
+            mouseClick(findChild(field, "dateButton"))
+            const picker = findChild(field, "datePicker")
+            tryVerify(() => picker.opened)
+            const calendar = picker.contentItem
+            waitForRendering(calendar) // the month's weeks, laid out
+            if (entered.getMonth() !== new Date().getMonth()) {
+                mouseClick(findChild(calendar, "previousMonth"))
+                waitForRendering(calendar)
+            }
+            const dayBefore = findChild(calendar, "day_" + isoDay(new Date(entered.getTime() - 86400000)))
+            verify(dayBefore === null || !dayBefore.enabled)
+            mouseClick(findChild(calendar, "day_" + isoDay(entered)))
+            mouseClick(findChild(picker, "pickerOk"))
+            tryVerify(() => !picker.visible)
+            compare(findChild(field, "dateText").text, isoDay(entered))
+
+            mouseClick(findChild(dialog, "closeTradeButton"))
+            tryVerify(() => !dialog.visible)
+            compare(JSON.parse(JournalFixtures.lastBody("POST", "/trades/t-1/close")).exitDate, entered.toISOString())
+        }
+
+        // A day outside the trade's life (from an old picker or a clock that moved) is refused in words, and
+        // the field keeps its day.
+        function test_an_exit_day_outside_the_trade_is_refused() {
+            const entered = new Date(Date.now() - 3 * 86400000)
+            const screen = openScreen(ownTrade({ entryDate: entered.toISOString() }))
+            const dialog = openCloseDialog(screen)
+            for (const day of ["0001-01-01", "9999-12-31"]) {
+                dialog.cubit.updateExitDate(day)
+                compare(findChild(screen, "snackBarText").text, "Error: The exit date must be between the entry date and today ("
+                        + isoDay(entered) + " to " + isoDay(new Date()) + ")")
+                compare(findChild(dialog.contentItem, "exitDate").day, isoDay(new Date()))
+            }
+            mouseClick(findChild(dialog, "cancelButton"))
+            tryVerify(() => !dialog.visible)
+            compare(JournalFixtures.requestCount("POST", "/trades/t-1/close"), 0)
         }
 
         function test_empty_exit_price_sends_nothing() {

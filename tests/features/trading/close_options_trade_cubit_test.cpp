@@ -186,20 +186,72 @@ TEST_F(CloseOptionsTradeCubitTest, ARefusedCloseIsAnErrorThatKeepsTheFormAndASec
     EXPECT_EQ(body["exitCommission"], 0.65);
     EXPECT_EQ(body["closeReason"], "PROFIT_TARGET");
     EXPECT_EQ(body["exitNotes"], "target hit");
-    // The form's day is today: the exit is now.
-    EXPECT_EQ(body["exitDate"], clock.now().toUtc().toIso8601String());
+    // The form's day is today: the server closes the trade now, so no exit date goes out.
+    EXPECT_FALSE(body.contains("exitDate"));
 }
 
-TEST_F(CloseOptionsTradeCubitTest, TheCloseSendsThePickedExitDay)
+// Entered 2024-03-01 at 07:00 New York time, closed on 2024-03-20: an earlier day goes out as its start,
+// the entry's own day as the entry, today as nothing.
+TEST_F(CloseOptionsTradeCubitTest, TheCloseNamesAnExitDateOnlyForAnotherDay)
 {
     api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")));
-    open(tradeWithLegs({ { "BUY", 2.0 } }));
-    cubit.updateExitPrice(QStringLiteral("2.50"));
-    cubit.updateExitDate(QStringLiteral("2024-03-11"));
+    struct Case {
+        const char *picked;
+        std::optional<std::string> sent;
+    };
+    const Case cases[] = {
+        { "2024-03-11", DateTime::local(2024, 3, 11).toUtc().toIso8601String() },
+        { "2024-03-01", "2024-03-01T12:00:00.000Z" },
+        { "2024-03-20", std::nullopt },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picked);
+        open(tradeWithLegs({ { "BUY", 2.0 } }));
+        cubit.updateExitPrice(QStringLiteral("2.50"));
+        cubit.updateExitDate(QStringLiteral("2024-03-05"));
+        cubit.updateExitDate(QString::fromLatin1(c.picked));
+        EXPECT_EQ(cubit.state().exitDay(), c.picked);
+        cubit.closeTrade();
+        awaitIdle(trading);
+        ASSERT_EQ(cubit.state().kind, CloseOptionsTradeKind::Success);
+        const Json body = api.server.requests("POST", "/trades/t1/close").last().json();
+        if (c.sent)
+            EXPECT_EQ(body.value("exitDate", ""), *c.sent);
+        else
+            EXPECT_FALSE(body.contains("exitDate"));
+    }
+}
+
+// A day before the entry's or after today is refused with a message; the form keeps its day, and the close
+// that follows sends that one.
+TEST_F(CloseOptionsTradeCubitTest, AnExitDayOutsideTheTradesLifeIsRefused)
+{
+    api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")));
+    for (const char *day : { "2024-02-29", "2024-03-21", "0001-01-01", "9999-12-31" }) {
+        SCOPED_TRACE(day);
+        open(tradeWithLegs({ { "BUY", 2.0 } }));
+        cubit.updateExitDate(QStringLiteral("2024-03-11"));
+        cubit.updateExitDate(QString::fromLatin1(day));
+        EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Error);
+        EXPECT_EQ(
+            cubit.state().message, "The exit date must be between the entry date and today (2024-03-01 to 2024-03-20)");
+        EXPECT_EQ(cubit.state().exitDay(), "2024-03-11");
+        cubit.closeTrade();
+        awaitIdle(trading);
+        EXPECT_EQ(api.server.requests("POST", "/trades/t1/close").last().json()["exitDate"],
+            DateTime::local(2024, 3, 11).toUtc().toIso8601String());
+    }
+
+    // A trade entered after today (a clock ahead of this one) closes today only, without an exit date.
+    Json future = tradeWithLegs({ { "BUY", 2.0 } });
+    future["entryDate"] = "2024-04-02T14:00:00.000Z";
+    open(future);
+    cubit.updateExitDate(QStringLiteral("2024-03-19"));
+    EXPECT_EQ(
+        cubit.state().message, "The exit date must be between the entry date and today (2024-03-20 to 2024-03-20)");
     cubit.closeTrade();
     awaitIdle(trading);
-    const Json body = api.server.requests("POST", "/trades/t1/close").last().json();
-    EXPECT_EQ(body["exitDate"], DateTime::local(2024, 3, 11).toUtc().toIso8601String());
+    EXPECT_FALSE(api.server.requests("POST", "/trades/t1/close").last().json().contains("exitDate"));
 }
 
 TEST_F(CloseOptionsTradeCubitTest, AnotherTradesCloseIsNotThisOnesSuccess)

@@ -28,6 +28,15 @@ double entryCost(const Trade &trade)
     return cost;
 }
 
+// The exit time a close names for the form's day: none for today (the server closes the trade now), else
+// the day's start, or the entry itself on the entry's own day, so that the exit never precedes it.
+std::optional<DateTime> exitTimeOf(const DateTime &exitDay, const Trade &trade)
+{
+    if (NumberFormat::qIsoDay(exitDay) == NumberFormat::qIsoDay(Clock::now()))
+        return std::nullopt;
+    return exitDay.isBefore(trade.entryDate) ? trade.entryDate : exitDay;
+}
+
 bool sameEstimate(const std::optional<CloseEstimate> &a, const std::optional<CloseEstimate> &b)
 {
     return a.has_value() == b.has_value()
@@ -185,6 +194,14 @@ void CloseOptionsTradeCubit::updateExitDate(const QString &day)
     const QDate picked = QDate::fromString(day, Qt::ISODate);
     if (!picked.isValid())
         return;
+    const QString first = firstExitDay();
+    const QString last = lastExitDay();
+    const QString pickedDay = picked.toString(Qt::ISODate); // ISO days order as text
+    if (pickedDay < first || pickedDay > last) {
+        publishForm(CloseOptionsTradeState::Kind::Error,
+            QStringLiteral("The exit date must be between the entry date and today (%1 to %2)").arg(first, last));
+        return;
+    }
     CloseOptionsTradeState next = state();
     next.kind = CloseOptionsTradeState::Kind::Updated;
     next.exitDate = DateTime::local(picked.year(), picked.month(), picked.day());
@@ -217,9 +234,7 @@ void CloseOptionsTradeCubit::closeTrade()
     const double exitPrice = form.exitPrice;
     const double commission = form.commission;
     const TradeCloseReason reason = form.closeReason;
-    // The day picked in the form; today is now, so that a close never precedes an opening made today.
-    const DateTime now = Clock::now();
-    const DateTime exitDate = NumberFormat::qIsoDay(form.exitDate) == NumberFormat::qIsoDay(now) ? now : form.exitDate;
+    const std::optional<DateTime> exitDate = exitTimeOf(form.exitDate, *m_trade);
     publishForm(CloseOptionsTradeState::Kind::Loading);
     m_trading->closeTrade(m_trade->id, exitPrice, commission, notes, reason, exitDate);
 }

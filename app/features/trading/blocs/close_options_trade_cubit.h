@@ -112,7 +112,9 @@ public:
     Q_INVOKABLE void updateCommission(const QString &text);
     // A place in TradeCloseReason's order.
     Q_INVOKABLE void updateCloseReason(int index);
-    // An ISO day: its midnight, local time. The close sends it as the exit date (today's as now).
+    // An ISO day: its midnight, local time. A day outside firstExitDay to lastExitDay is refused with an
+    // error and the form keeps its day. The close names an exit date only for a day other than today: the
+    // day's start, or the entry when that is later.
     Q_INVOKABLE void updateExitDate(const QString &day);
     Q_INVOKABLE void updateNotes(const QString &notes);
     // Refuses an exit price of 0 or below ("Please enter a valid exit price"); else sends the close.
