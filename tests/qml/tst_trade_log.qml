@@ -3,8 +3,9 @@ import QtTest
 import Orvantis
 import OrvantisTest
 
-// The trade log screen with the journal's trades and the log's entries as labelled cards, its failed read,
-// a trade opening its entry page, and the stock trade dialog that records into the log.
+// The trade log screen with the journal's trades and the log's entries as labelled cards, each section's
+// failed read on its own, a trade opening its entry page, and the stock trade dialog that records into the
+// log.
 Item {
     id: scene
     width: 1400
@@ -26,7 +27,7 @@ Item {
         function openScreen(width) {
             scene.width = width
             const screen = createTemporaryObject(screenComponent, scene)
-            tryVerify(() => screen.cubit.state.isLogLoaded || screen.cubit.state.isError)
+            tryVerify(() => !screen.cubit.isBusy)
             waitForRendering(screen)
             return screen
         }
@@ -117,16 +118,35 @@ Item {
             AppRouter.go("/settings")
         }
 
-        function test_failed_read_offers_retry() {
-            JournalFixtures.failLog()
+        // A section that cannot be read shows its error with "Retry" in place of its cards; the other
+        // section shows its own, and a retry reads only the failed one again.
+        function test_a_section_fails_on_its_own_data() {
+            return [
+                { tag: "trades", fail: "failTrades", serve: "serveTrades", error: "tradesError",
+                  message: "Error: ApiException: [INTERNAL] Trades unavailable (HTTP 500)",
+                  failed: "journalTradeCard", shown: "tradeEntryCell", other: "/trading/trade-log" },
+                { tag: "buys and sells", fail: "failLog", serve: "serveLog", error: "executionsError",
+                  message: "Error: ApiException: [INTERNAL] Journal unavailable (HTTP 500)",
+                  failed: "tradeEntryCell", shown: "journalTradeCard", other: "/trades" },
+            ]
+        }
+
+        function test_a_section_fails_on_its_own(data) {
+            JournalFixtures[data.fail]()
             const screen = openScreen(1400)
-            const error = findChild(screen, "errorView")
+            const error = findChild(screen, data.error)
             verify(error.visible)
-            compare(error.message, "Error: ApiException: [INTERNAL] Journal unavailable (HTTP 500)")
-            JournalFixtures.serveLog()
-            error.retry()
-            tryVerify(() => screen.cubit.state.isLogLoaded)
-            compare(named(screen, "tradeEntryCell").length, 2)
+            compare(error.message, data.message)
+            compare(named(screen, data.shown).filter(card => card.visible).length, 2)
+            compare(named(screen, data.failed).filter(card => card.visible).length, 0)
+            verify(!findChild(screen, "noTrades").visible)
+
+            JournalFixtures[data.serve]()
+            mouseClick(findChild(error, "retryButton"))
+            tryVerify(() => !error.visible)
+            tryVerify(() => named(screen, data.failed).filter(card => card.visible).length === 2)
+            compare(named(screen, data.shown).filter(card => card.visible).length, 2)
+            compare(JournalFixtures.requestCount("GET", data.other), 1)
         }
 
         function test_a_record_reloads_the_log() {

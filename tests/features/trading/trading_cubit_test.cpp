@@ -84,24 +84,46 @@ TEST_F(TradingCubitTest, EachRecordPublishesLoadingAndItsOwnResult)
     EXPECT_EQ(states[3].entry->id, "b");
 }
 
-TEST_F(TradingCubitTest, TheLogItsStatisticsAndThenTheJournalsTrades)
+TEST_F(TradingCubitTest, TheLogThenItsStatistics)
 {
     const Json stats = { { "totalTrades", 2 }, { "winRate", 0.5 } };
-    Json closed = tradeJson("t2", "CLOSED");
-    closed["exitDate"] = "2024-03-05T12:00:00.000Z";
-    closed["realizedPnl"] = 42.0;
     api.server.on("GET", "/trading/trade-log", nested(Json::array({ logJson("a"), logJson("b") })));
     api.server.on("GET", "/trading/trade-log/stats", nested(stats));
-    api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t1"), closed })));
     cubit.loadTradeLog();
     awaitIdle(cubit);
     EXPECT_EQ(kinds(), (std::vector { TradingKind::Loading, TradingKind::TradeLogLoaded }));
     ASSERT_EQ(cubit.state().entries.size(), 2u);
     EXPECT_EQ(cubit.state().entries[1].id, "b");
     EXPECT_EQ(cubit.state().stats, stats);
-    ASSERT_EQ(api.server.requests().size(), 3);
+    ASSERT_EQ(api.server.requests().size(), 2);
     EXPECT_EQ(api.server.requests()[0].path, "/trading/trade-log");
-    EXPECT_EQ(api.server.requests()[2].path, "/trades");
+    EXPECT_EQ(api.server.requests()[1].path, "/trading/trade-log/stats");
+    ASSERT_EQ(cubit.logRowList().size(), 2);
+    EXPECT_EQ(cubit.logRowList()[1].id, "b");
+
+    // An empty log is a loaded one without entries.
+    api.server.on("GET", "/trading/trade-log", nested(Json::array()));
+    cubit.loadTradeLog();
+    awaitIdle(cubit);
+    EXPECT_EQ(cubit.state().kind, TradingKind::TradeLogLoaded);
+    EXPECT_TRUE(cubit.state().entries.empty());
+    EXPECT_TRUE(cubit.logRowList().isEmpty());
+}
+
+TEST_F(TradingCubitTest, TheJournalsTradesEachOpeningItsEntryPage)
+{
+    Json closed = tradeJson("t2", "CLOSED");
+    closed["exitDate"] = "2024-03-05T12:00:00.000Z";
+    closed["realizedPnl"] = 42.0;
+    api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t1"), closed })));
+    std::vector<JournalTradesState> journal;
+    QObject::connect(&cubit, &StateHolder::stateChanged, [&] { journal.push_back(cubit.journalTrades()); });
+    cubit.loadJournalTrades();
+    awaitIdle(cubit);
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_TRUE(journal[0].isLoading());
+    EXPECT_EQ(journal[1], (JournalTradesState { JournalTradesState::Kind::Loaded, 2 }));
+    EXPECT_TRUE(states.back().isInitial()); // the log's own state is untouched
     ASSERT_EQ(cubit.tradeRowList().size(), 2);
     EXPECT_EQ(cubit.tradeRowList()[0].status, "OPEN");
     EXPECT_EQ(cubit.tradeRowList()[1].status, "CLOSED");
@@ -116,18 +138,18 @@ TEST_F(TradingCubitTest, TheLogItsStatisticsAndThenTheJournalsTrades)
     ASSERT_EQ(trade.metaType(), QMetaType::fromType<Trade>());
     EXPECT_EQ(static_cast<const Trade *>(trade.constData())->id, "t2");
 
-    // An empty journal is a loaded one without entries or trades.
-    api.server.on("GET", "/trading/trade-log", nested(Json::array()));
-    api.server.on("GET", "/trades", nested(Json::array()));
-    cubit.loadTradeLog();
+    // A second read makes the first one stale: only the later answer counts.
+    api.server.on("GET",
+        "/trades",
+        { nested(Json::array({ tradeJson("old") })).after(std::chrono::milliseconds(150)), nested(Json::array()) });
+    cubit.loadJournalTrades();
+    cubit.loadJournalTrades();
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.state().kind, TradingKind::TradeLogLoaded);
-    EXPECT_TRUE(cubit.state().entries.empty());
-    EXPECT_EQ(cubit.state().tradeCount(), 0);
-    EXPECT_EQ(cubit.tradeRows()->count(), 0);
+    EXPECT_EQ(cubit.journalTrades(), (JournalTradesState { JournalTradesState::Kind::Loaded, 0 }));
+    EXPECT_TRUE(cubit.tradeRowList().isEmpty());
 }
 
-TEST_F(TradingCubitTest, AJournalThatCannotBeReadIsAnErrorNotAnEmptyOne)
+TEST_F(TradingCubitTest, ALogThatCannotBeReadIsAnErrorNotAnEmptyOne)
 {
     struct Case {
         Reply log;
@@ -142,10 +164,7 @@ TEST_F(TradingCubitTest, AJournalThatCannotBeReadIsAnErrorNotAnEmptyOne)
         { nested(Json::array()),
             Reply::error(503, "UNAVAILABLE", "later"),
             "ApiException: [UNAVAILABLE] later (HTTP 503)" },
-        // The trades after the log (served below).
-        { nested(Json::array()), nested(Json::object()), "ApiException: [FORBIDDEN] No journal (HTTP 403)" },
     };
-    api.server.on("GET", "/trades", Reply::error(403, "FORBIDDEN", "No journal"));
     for (const Case &c : cases) {
         states.clear();
         api.server.on("GET", "/trading/trade-log", c.log);
@@ -157,17 +176,66 @@ TEST_F(TradingCubitTest, AJournalThatCannotBeReadIsAnErrorNotAnEmptyOne)
     }
 }
 
+// One section failing leaves the other whole: the log's entries whatever "/trades" answers, the trades
+// whatever the log does, each failure in its own state.
+TEST_F(TradingCubitTest, TheLogAndTheJournalsTradesFailApart)
+{
+    Json unreadable = tradeJson("t9");
+    unreadable["status"] = "HALF_OPEN";
+    struct Case {
+        Reply log;
+        Reply trades;
+        TradingKind logKind;
+        JournalTradesState::Kind tradesKind;
+        const char *tradesMessage;
+    };
+    const Case cases[] = {
+        { nested(Json::array({ logJson("a") })),
+            Reply::error(500, "INTERNAL", "down"),
+            TradingKind::TradeLogLoaded,
+            JournalTradesState::Kind::Error,
+            "ApiException: [INTERNAL] down (HTTP 500)" },
+        { nested(Json::array({ logJson("a") })),
+            nested(Json::array({ tradeJson("t1"), unreadable })),
+            TradingKind::TradeLogLoaded,
+            JournalTradesState::Kind::Error,
+            "" },
+        { Reply::error(500, "INTERNAL", "down"),
+            nested(Json::array({ tradeJson("t1") })),
+            TradingKind::Error,
+            JournalTradesState::Kind::Loaded,
+            "" },
+    };
+    api.server.on("GET", "/trading/trade-log/stats", nested(Json::object()));
+    for (const Case &c : cases) {
+        api.server.on("GET", "/trading/trade-log", c.log);
+        api.server.on("GET", "/trades", c.trades);
+        cubit.loadTradeLog();
+        cubit.loadJournalTrades();
+        awaitIdle(cubit);
+        EXPECT_EQ(cubit.state().kind, c.logKind);
+        EXPECT_EQ(cubit.state().entryCount(), c.logKind == TradingKind::TradeLogLoaded ? 1 : 0);
+        EXPECT_EQ(cubit.journalTrades().kind, c.tradesKind);
+        if (*c.tradesMessage)
+            EXPECT_EQ(cubit.journalTrades().message, c.tradesMessage);
+        // The unreadable trade's own failure, whatever its words.
+        EXPECT_EQ(cubit.journalTrades().message.isEmpty(), c.tradesKind != JournalTradesState::Kind::Error);
+    }
+}
+
 TEST(TradingCubitLifetime, DestroyedMidRequestPublishesNothingMore)
 {
     ApiTestContext api;
     api.server.on(
         "GET", "/trading/trade-log", nested(Json::array({ logJson("a") })).after(std::chrono::milliseconds(200)));
+    api.server.on("GET", "/trades", nested(Json::array({ tradeJson("t1") })).after(std::chrono::milliseconds(200)));
     PoisonedBox<TradingCubit> box;
     TradingCubit *cubit = box.make();
     int published = 0;
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->loadTradeLog();
+    cubit->loadJournalTrades();
     box.destroy();
     processEvents(std::chrono::milliseconds(400));
-    EXPECT_EQ(published, 1); // Loading only
+    EXPECT_EQ(published, 2); // the log's Loading and the trades' only
 }

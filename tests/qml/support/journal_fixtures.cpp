@@ -130,7 +130,7 @@ void JournalFixtures::start()
     server.on("POST", QStringLiteral("/trading/trade-log"), journalData(created));
     server.on("POST", QStringLiteral("/trades/t-1/close"), journalData(closedTrade()));
     server.on("DELETE", QStringLiteral("/trades/t-1"), Reply::data({ { "success", true } }));
-    server.on("GET", QStringLiteral("/trades"), journalData(journalTrades()));
+    serveTrades();
     server.on("GET",
         QStringLiteral("/companies/AAPL"),
         Reply::data({ { "ticker", "AAPL" }, { "name", "Apple Inc." }, { "currentPrice", 186.4 } }));
@@ -149,6 +149,16 @@ void JournalFixtures::failLog()
 {
     m_context->server.on(
         "GET", QStringLiteral("/trading/trade-log"), Reply::error(500, "INTERNAL", "Journal unavailable"));
+}
+
+void JournalFixtures::serveTrades()
+{
+    m_context->server.on("GET", QStringLiteral("/trades"), journalData(journalTrades()));
+}
+
+void JournalFixtures::failTrades()
+{
+    m_context->server.on("GET", QStringLiteral("/trades"), Reply::error(500, "INTERNAL", "Trades unavailable"));
 }
 
 void JournalFixtures::refuseCloseOnce()

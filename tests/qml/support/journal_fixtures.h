@@ -22,9 +22,12 @@ public:
     ~JournalFixtures() override;
 
     Q_INVOKABLE void start();
-    // The log cannot be read (500); `start` serves it again.
+    // The log cannot be read (500); `serveLog` serves it again.
     Q_INVOKABLE void failLog();
     Q_INVOKABLE void serveLog();
+    // The journal's trades cannot be read (500); `serveTrades` serves them again.
+    Q_INVOKABLE void failTrades();
+    Q_INVOKABLE void serveTrades();
     // Closing "t1" is refused once (400), then succeeds.
     Q_INVOKABLE void refuseCloseOnce();
     // Deleting "t-1" fails once (500), then succeeds.

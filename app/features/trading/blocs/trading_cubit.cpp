@@ -4,42 +4,32 @@
 #include "app/utils/environment.h"
 
 #include <QVariantMap>
-#include <algorithm>
 
 namespace
 {
-struct JournalRead {
+struct TradeLogRead {
     std::vector<TradeLog> entries;
     Json stats;
-    std::vector<Trade> trades;
 };
 
 // One after the other; the service is a copy, so nothing of the holder is read after a resume.
-QCoro::Task<JournalRead> readJournal(TradingService service)
+QCoro::Task<TradeLogRead> readLogAndStats(TradingService service)
 {
     std::vector<TradeLog> entries = co_await service.readTradeLog();
     Json stats = co_await service.readTradeLogStats();
-    std::vector<Trade> trades = co_await service.getUserTrades();
-    co_return JournalRead { std::move(entries), std::move(stats), std::move(trades) };
+    co_return TradeLogRead { std::move(entries), std::move(stats) };
 }
 
 bool sameTrade(const std::optional<Trade> &a, const std::optional<Trade> &b)
 {
     return a.has_value() == b.has_value() && (!a || a->toJson() == b->toJson());
 }
-
-bool sameTrades(const std::vector<Trade> &a, const std::vector<Trade> &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Trade &x, const Trade &y) {
-        return x.toJson() == y.toJson();
-    });
-}
 } // namespace
 
 bool operator==(const TradingStateV2 &a, const TradingStateV2 &b)
 {
-    return a.kind == b.kind && a.entries == b.entries && a.stats == b.stats && sameTrades(a.trades, b.trades)
-        && a.entry == b.entry && sameTrade(a.trade, b.trade) && a.message == b.message;
+    return a.kind == b.kind && a.entries == b.entries && a.stats == b.stats && a.entry == b.entry
+        && sameTrade(a.trade, b.trade) && a.message == b.message;
 }
 
 template <typename T, typename Publish> void TradingCubit::run(QCoro::Task<T> task, Publish publish)
@@ -54,21 +44,35 @@ template <typename T, typename Publish> void TradingCubit::run(QCoro::Task<T> ta
 
 void TradingCubit::loadTradeLog()
 {
-    run(readJournal(m_service), [this](JournalRead read) {
+    run(readLogAndStats(m_service), [this](TradeLogRead read) {
         TradingStateV2 loaded = TradingStateV2::of(TradingStateV2::Kind::TradeLogLoaded);
         loaded.entries = std::move(read.entries);
         loaded.stats = std::move(read.stats);
-        loaded.trades = std::move(read.trades);
         QList<TradeLogRow> rows;
         for (const TradeLog &entry : loaded.entries)
             rows.append(TradeLogRow::of(entry));
         m_logRows.replace(std::move(rows));
-        QList<JournalTradeRow> tradeRows;
-        for (const Trade &trade : loaded.trades)
-            tradeRows.append(JournalTradeRow::of(trade));
-        m_tradeRows.replace(std::move(tradeRows));
         m_state.publish(std::move(loaded));
     });
+}
+
+void TradingCubit::loadJournalTrades()
+{
+    m_journalTrades.publish(JournalTradesState { JournalTradesState::Kind::Loading });
+    launch(
+        m_tradesLoad,
+        m_service.getUserTrades(),
+        [this](std::vector<Trade> trades) {
+            QList<JournalTradeRow> rows;
+            for (const Trade &trade : trades)
+                rows.append(JournalTradeRow::of(trade));
+            m_tradeRows.replace(std::move(rows));
+            m_journalTrades.publish(JournalTradesState { JournalTradesState::Kind::Loaded, int(trades.size()) });
+        },
+        [this](std::exception_ptr error) {
+            m_journalTrades.publish(
+                JournalTradesState { JournalTradesState::Kind::Error, 0, QString::fromStdString(errorText(error)) });
+        });
 }
 
 void TradingCubit::openTrade(int row)

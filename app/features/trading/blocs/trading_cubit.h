@@ -15,9 +15,8 @@
 #include <optional>
 #include <vector>
 
-// The trade journal's writes and log: initial, loading (at the start of every operation), the journal (its
-// trades, and the log of executions with its statistics), the record just made, the trade just closed, or
-// the failure's text.
+// The trade journal's writes and log: initial, loading (at the start of every operation), the log of
+// executions with its statistics, the record just made, the trade just closed, or the failure's text.
 struct TradingStateV2 {
     Q_GADGET
     QML_VALUE_TYPE(tradingStateV2)
@@ -28,14 +27,12 @@ struct TradingStateV2 {
     Q_PROPERTY(bool isEntryCreated READ isEntryCreated)
     Q_PROPERTY(bool isTradeClosed READ isTradeClosed)
     Q_PROPERTY(int entryCount READ entryCount)
-    Q_PROPERTY(int tradeCount READ tradeCount)
     Q_PROPERTY(QString message MEMBER message)
 
 public:
     enum class Kind { Initial, Loading, TradeLogLoaded, TradeLogEntryCreated, TradeClosed, Error };
     Kind kind = Kind::Initial;
     std::vector<TradeLog> entries; // TradeLogLoaded, server order
-    std::vector<Trade> trades; // TradeLogLoaded: the journal's trades, server order
     Json stats = Json::object(); // TradeLogLoaded
     std::optional<TradeLog> entry; // TradeLogEntryCreated
     std::optional<Trade> trade; // TradeClosed
@@ -55,21 +52,46 @@ public:
     bool isEntryCreated() const { return kind == Kind::TradeLogEntryCreated; }
     bool isTradeClosed() const { return kind == Kind::TradeClosed; }
     int entryCount() const { return int(entries.size()); }
-    int tradeCount() const { return int(trades.size()); }
 
     // Records compare by identity (their ids and time stamps), trades by their JSON.
     friend bool operator==(const TradingStateV2 &a, const TradingStateV2 &b);
 };
 
+// The journal's own trades ("/trades"), read apart from the log so that either shows when the other
+// fails: initial, loading, loaded (their rows in the holder's tradeRows) or the failure's text.
+struct JournalTradesState {
+    Q_GADGET
+    QML_VALUE_TYPE(journalTradesState)
+    Q_PROPERTY(bool isLoading READ isLoading)
+    Q_PROPERTY(bool isLoaded READ isLoaded)
+    Q_PROPERTY(bool isError READ isError)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(QString message MEMBER message)
+
+public:
+    enum class Kind { Initial, Loading, Loaded, Error };
+    Kind kind = Kind::Initial;
+    int count = 0; // Loaded
+    QString message; // Error
+
+    bool isLoading() const { return kind == Kind::Loading; }
+    bool isLoaded() const { return kind == Kind::Loaded; }
+    bool isError() const { return kind == Kind::Error; }
+
+    friend bool operator==(const JournalTradesState &, const JournalTradesState &) = default;
+};
+
 // Holder of the journal's writes and log reads; the app-wide one only closes trades, the trade log screen
 // and the stock trade dialog own one each. Every operation publishes Loading, then its result or
 // TradingErrorV2 with the failure's text; operations are not queued and do not make one another stale.
-// Nothing fails towards the caller.
+// The trade log screen also reads the journal's trades through it, into a state of their own
+// (journalTrades; a later read makes an earlier one stale). Nothing fails towards the caller.
 class TradingCubit : public StateHolder
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TradingStateV2 state READ state NOTIFY stateChanged)
+    Q_PROPERTY(JournalTradesState journalTrades READ journalTrades NOTIFY stateChanged)
     // The rows of the log last loaded.
     Q_PROPERTY(ListModelBase *logRows READ logRows CONSTANT)
     // The journal's trades last loaded, each opening its trade entry page (openTrade).
@@ -79,14 +101,16 @@ public:
     using StateHolder::StateHolder;
 
     const TradingStateV2 &state() const { return m_state.get(); }
+    const JournalTradesState &journalTrades() const { return m_journalTrades.get(); }
     ListModelBase *logRows() { return &m_logRows; }
     const QList<TradeLogRow> &logRowList() const { return m_logRows.rows(); }
     ListModelBase *tradeRows() { return &m_tradeRows; }
     const QList<JournalTradeRow> &tradeRowList() const { return m_tradeRows.rows(); }
 
-    // The log, then its statistics, then the journal's trades; a journal that cannot be read is an error,
-    // not an empty one.
+    // The log, then its statistics; a log that cannot be read is an error, not an empty one.
     Q_INVOKABLE void loadTradeLog();
+    // The journal's trades, on their own: neither read waits for or fails the other.
+    Q_INVOKABLE void loadJournalTrades();
     // Emits tradeOpened with the trade of that row of tradeRows.
     Q_INVOKABLE void openTrade(int row);
     void addTradeLogEntry(NewTradeLogEntry entry);
@@ -113,7 +137,9 @@ private:
     template <typename T, typename Publish> void run(QCoro::Task<T> task, Publish publish);
 
     StateCell<TradingStateV2> m_state { *this };
+    StateCell<JournalTradesState> m_journalTrades { *this };
     RowListModel<TradeLogRow> m_logRows { tradeLogRoles, [](const TradeLogRow &row) { return row.id; } };
     RowListModel<JournalTradeRow> m_tradeRows { journalTradeRoles, [](const JournalTradeRow &row) { return row.id; } };
     TradingService m_service;
+    Request m_tradesLoad;
 };

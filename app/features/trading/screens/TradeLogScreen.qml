@@ -10,11 +10,21 @@ Rectangle {
     id: root
 
     readonly property TradingCubit cubit: TradingCubit {}
-    readonly property var logState: cubit.state
+    readonly property tradingStateV2 logState: cubit.state
+    readonly property journalTradesState trades: cubit.journalTrades
     // The commission typed in the stock trade dialog, kept for its next opening until a record is made.
     readonly property TextController commission: TextController {}
+    // A state that the screen's own reads never publish (a record's, a close's).
+    readonly property bool noTrades: !logState.isLogLoaded && !logState.isLoading && !logState.isInitial
+                                     && !logState.isError
     // The entry pages opened from here, by page key, each reloading the journal when it goes.
     property var entryPages: ({})
+
+    // The log and the journal's trades, each on its own.
+    function reload() {
+        cubit.loadTradeLog()
+        cubit.loadJournalTrades()
+    }
 
     function addTrade() {
         dialogs.startStockTradeDialog(commission, () => {
@@ -50,26 +60,26 @@ Rectangle {
             objectName: "tradeLogBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            status: root.logState.isLoading || root.logState.isInitial ? ScreenStatus.Loading
-                  : root.logState.isError ? ScreenStatus.Error
-                  : root.logState.isLogLoaded && root.logState.entryCount === 0 && root.logState.tradeCount === 0
-                    ? ScreenStatus.Empty
+            // The page's spinner until either section has something to show; then each section shows its
+            // own state.
+            status: (root.logState.isLoading || root.logState.isInitial) && !root.trades.isLoaded
+                    && !root.trades.isError ? ScreenStatus.Loading
+                  : root.logState.isLogLoaded && root.logState.entryCount === 0 && root.trades.isLoaded
+                    && root.trades.count === 0 ? ScreenStatus.Empty
                   : ScreenStatus.Content
-            errorText: "Error: " + root.logState.message
             emptyText: "No trades recorded yet"
             emptyGlyph: "\uf02d"
-            onRetry: root.cubit.loadTradeLog()
 
             TradesLog {
                 anchors.fill: parent
-                visible: root.logState.isLogLoaded
+                visible: !root.noTrades
                 cubit: root.cubit
             }
 
             Text {
                 objectName: "noTrades"
                 anchors.centerIn: parent
-                visible: !root.logState.isLogLoaded
+                visible: root.noTrades
                 text: "No trades"
                 font: Theme.textTheme.bodyMedium.font
                 color: Theme.colorScheme.onSurface
@@ -92,13 +102,13 @@ Rectangle {
             if (!root.entryPages[pageKey])
                 return
             delete root.entryPages[pageKey]
-            root.cubit.loadTradeLog()
+            root.reload()
         }
     }
 
     Component.onCompleted: {
         cubit.trackTradeLogOpen()
-        cubit.loadTradeLog()
+        reload()
     }
     Component.onDestruction: cubit.close()
 }
