@@ -246,19 +246,64 @@ Item {
             compare(findChild(column.itemAtIndex(0), "tradeCount").text, "Trades: 5")
         }
 
-        function test_theAllTradesTabShowsWhatWasFoundWhenEntered() {
-            const screen = openScreen(800)
+        // The "All Trades" tab shows what was found when it was entered, and follows the switch at once.
+        function test_theAllTradesTabShowsWhatWasFoundWhenEnteredAndFollowsTheSwitch() {
+            serve(["AAPL"], 0, true) // two long calls that are not OK besides the short puts
+            const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
             finished(screen)
             mouseClick(findChild(screen, "allTradesTab"))
             compare(screen.cubit.state.currentTab, 2)
-            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count", 5)
-            // A change of the switch shows only after entering the tab again.
-            screen.cubit.toggleBestTrades()
-            compare(findChild(findChild(screen, "allTradesList"), "tradesList").count, 5)
-            mouseClick(findChild(screen, "companiesTab"))
-            mouseClick(findChild(screen, "allTradesTab"))
-            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count",
-                       screen.cubit.state.displayedTradesCount)
+            const list = findChild(findChild(screen, "allTradesList"), "tradesList")
+            tryCompare(list, "count", 7)
+            mouseClick(findChild(findChild(screen, "viewSettings"), "bestSwitch"))
+            tryCompare(list, "count", 5)
+            mouseClick(findChild(findChild(screen, "viewSettings"), "bestSwitch"))
+            tryCompare(list, "count", 7)
+        }
+
+        // With a company open, the switch changes its strategies column (the rows and the "Show all" count)
+        // and its trades column at once, for all its strategies and for a picked one.
+        function test_theOpenCompanysColumnsFollowTheSwitch() {
+            serve(["AAPL"], 0, true) // five OK short puts and two long calls that are not OK
+            const screen = createTemporaryObject(screenComponent, scene, { width: 1200 })
+            finished(screen)
+            mouseClick(cell(findChild(screen, "companiesColumnList"), "AAPL"))
+            const column = findChild(screen, "strategiesColumnList")
+            const strategies = findChild(column, "strategiesList")
+            const trades = () => findChild(findChild(screen, "tradesColumnList"), "tradesGrid")
+            const showAll = () => strategies.headerItem ? findChild(strategies.headerItem, "showAllCount").text : ""
+            const kinds = () => {
+                const ids = []
+                for (let i = 0; i < strategies.count; ++i)
+                    ids.push(strategies.itemAtIndex(i) ? strategies.itemAtIndex(i).strategy.id : "")
+                return ids.sort().join(" ")
+            }
+            const bestSwitch = findChild(findChild(screen, "viewSettings"), "bestSwitch")
+            tryVerify(() => kinds() === "LONG_CALL SHORT_PUT", 5000, kinds())
+            compare(showAll(), "Trades: 7")
+            tryCompare(trades(), "count", 7)
+
+            mouseClick(bestSwitch)
+            tryVerify(() => kinds() === "SHORT_PUT", 5000, kinds())
+            tryCompare(strategies.headerItem ? findChild(strategies.headerItem, "showAllCount") : null, "text",
+                       "Trades: 5")
+            tryCompare(trades(), "count", 5)
+            compare(findChild(screen, "strategiesColumnTitle").text, "Strategies for AAPL")
+
+            mouseClick(bestSwitch)
+            tryVerify(() => kinds() === "LONG_CALL SHORT_PUT", 5000, kinds())
+            tryVerify(() => showAll() === "Trades: 7", 5000, showAll())
+            tryCompare(trades(), "count", 7)
+
+            // A picked strategy stays picked; its trades follow the switch too.
+            screen.cubit.selectStrategy("LONG_CALL")
+            tryCompare(findChild(screen, "tradesColumnTitle"), "text", "Trades for AAPL - Long Call")
+            tryCompare(trades(), "count", 2)
+            mouseClick(bestSwitch)
+            tryCompare(trades(), "count", 0)
+            compare(findChild(screen, "tradesColumnTitle").text, "Trades for AAPL - Long Call")
+            mouseClick(bestSwitch)
+            tryCompare(trades(), "count", 2)
         }
 
         // The error notice stands in for the results when the profile fails or selects nothing, with "Retry".

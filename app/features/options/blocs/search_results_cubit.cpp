@@ -387,8 +387,19 @@ void SearchResultsCubit::toggleBestTrades()
     Environment::instance().prefs().setBool(preferenceKey, value);
     SearchResultsState next = state().copyWith();
     next.shouldShowOnlyBestTrades = value;
-    if (m_state.publish(next))
-        m_displayedTrades.replace(tradeRows(state().displayedTrades()));
+    // The picked company's lists follow the switch at once, as every other list of the screen does; the
+    // picked strategy stays picked.
+    if (const CompanyRef company = next.selectedCompany) {
+        next.tradesForSelectedCompany = next.getTradesForCompany(*company);
+        if (next.selectedStrategy)
+            next.tradesForSelectedCompanyAndStrategy
+                = next.getTradesForCompanyAndStrategy(*company, *next.selectedStrategy);
+    }
+    if (!m_state.publish(next))
+        return;
+    m_displayedTrades.replace(tradeRows(state().displayedTrades()));
+    if (state().selectedCompany)
+        seedSelectedTrades();
 }
 
 void SearchResultsCubit::selectCompany(const QString &ticker)

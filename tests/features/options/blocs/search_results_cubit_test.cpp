@@ -450,3 +450,58 @@ TEST_F(SearchResultsCubitTest, TheWideLayoutsSelectionFollowsCompanyThenStrategy
     EXPECT_FALSE(cubit.state().tradesForSelectedCompanyAndStrategy);
     EXPECT_EQ(cubit.state().selectedTicker(), "BBB");
 }
+
+// The best-only switch reaches the picked company's lists at once (its trades, those of the picked
+// strategy, the strategies column and the trades column), and the picks stay as they were.
+TEST_F(SearchResultsCubitTest, TheSwitchFiltersThePickedCompanysListsAtOnce)
+{
+    api.server.on("GET",
+        "/trading/strategy-filters",
+        Reply::data(Json::array({ filterRecord("SHORT_CALL"), filterRecord("SHORT_PUT") })));
+    SearchResultsCubit cubit;
+    cubit.initialize();
+    awaitIdle(cubit);
+    cubit.selectCompany(QStringLiteral("AAA"));
+    cubit.selectStrategy(QStringLiteral("SHORT_CALL"));
+    // What each list holds with the switch off and on: the company's trades, then its short calls.
+    const auto ofAaa = [&](bool bestOnly, const QString &kind = QString()) {
+        QStringList ids;
+        for (const TradeRef &trade : cubit.state().proposedTrades) {
+            if (trade->ticker == "AAA" && (kind.isEmpty() || trade->strategyType == kind)
+                && (!bestOnly || trade->isOK.value_or(false)))
+                ids.append(trade->id);
+        }
+        return ids;
+    };
+    const auto idsOf = [](const QList<TradeRef> &trades) {
+        QStringList ids;
+        for (const TradeRef &trade : trades)
+            ids.append(trade->id);
+        return ids;
+    };
+    ASSERT_EQ(ofAaa(false).size(), 7);
+    ASSERT_LT(ofAaa(true, "SHORT_CALL").size(), ofAaa(false, "SHORT_CALL").size()); // some are not OK
+    int selectionChanges = 0;
+    QObject::connect(&cubit, &SearchResultsCubit::selectionChanged, [&] { ++selectionChanges; });
+
+    for (const bool bestOnly : { true, false }) {
+        cubit.toggleBestTrades();
+        ASSERT_EQ(cubit.state().shouldShowOnlyBestTrades, bestOnly);
+        EXPECT_EQ(idsOf(*cubit.state().tradesForSelectedCompany), ofAaa(bestOnly)) << bestOnly;
+        EXPECT_EQ(idsOf(*cubit.state().tradesForSelectedCompanyAndStrategy), ofAaa(bestOnly, "SHORT_CALL")) << bestOnly;
+        EXPECT_EQ(cubit.selectedCompanyTrades().size(), ofAaa(bestOnly).size());
+        EXPECT_EQ(cubit.selectedTradesList()->state().trades.size(), ofAaa(bestOnly, "SHORT_CALL").size());
+        EXPECT_EQ(cubit.state().selectedTicker(), "AAA");
+        EXPECT_EQ(cubit.state().selectedStrategyId(), "SHORT_CALL");
+    }
+    EXPECT_EQ(selectionChanges, 2);
+
+    // Without a pick the switch picks nothing.
+    SearchResultsCubit unpicked;
+    unpicked.initialize();
+    awaitIdle(unpicked);
+    unpicked.toggleBestTrades();
+    EXPECT_FALSE(unpicked.state().selectedCompany);
+    EXPECT_FALSE(unpicked.state().tradesForSelectedCompany);
+    EXPECT_TRUE(unpicked.selectedTradesList()->state().isInitial());
+}
