@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orvantis
 
 // The root view. It runs start-up behind the splash screen; once start-up has completed it makes the
@@ -33,6 +34,21 @@ Item {
         property: "errorMessage"
         value: root.initialization.state.message
         when: root.initialization.state.isError
+    }
+
+    // What the app as a whole has to tell (a failed preference save), above every page and dialog.
+    SnackBarHost {
+        id: notice
+        objectName: "appNotice"
+        parent: T.Overlay.overlay
+        z: 1000
+        duration: 8000
+        barColor: Theme.colorScheme.error
+    }
+
+    Connections {
+        target: AppNotices
+        function onErrorShown(message) { notice.show(message) }
     }
 
     Component.onCompleted: initialization.initialize()

@@ -61,6 +61,10 @@ QCoro::Task<void> Environment::init()
     auto prefs = m_platform.loadPreferences();
     auto packageInfo = m_platform.loadPackageInfo();
     m_prefs = std::move(prefs);
+    // Called on the store's own thread: the event carries the failure to the UI thread.
+    m_prefs->onSaveFailure([this](const QString &reason) {
+        addEvent({ { QStringLiteral("type"), settingsNotSaved }, { QStringLiteral("reason"), reason } });
+    });
     m_packageInfo = std::move(packageInfo);
     m_initialized = true;
 }

@@ -22,7 +22,7 @@ struct PackageInfo {
 };
 
 // The process-wide environment: preferences and package information (after init), the diagnostic
-// log, the app-wide event stream, crash reports and analytics. Used on the UI thread only.
+// log, the app-wide event stream, crash reports and analytics. Used on the UI thread, but for addEvent.
 class Environment : public QObject
 {
     Q_OBJECT
@@ -41,8 +41,12 @@ public:
 
     const AppLog &appLog() const { return m_log; }
 
-    // App-wide notifications, delivered after the adding code has continued.
+    // App-wide notifications, delivered on the UI thread after the adding code has continued. Any thread
+    // may add one.
     void addEvent(const QMap<QString, QString> &event);
+    // The event of a preference save that failed: {"type": settingsNotSaved, "reason": why}. Each failing
+    // streak of the store sends one.
+    static inline const QString settingsNotSaved = QStringLiteral("settings_not_saved");
 
     void captureException(std::exception_ptr error, const QString &stackTrace = {}) noexcept;
     void captureException(const std::exception &error, const QString &stackTrace = {}) noexcept;

@@ -1,6 +1,9 @@
 #include "app/utils/preference_store.h"
 
+#include "app/utils/preference_file.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -21,19 +24,40 @@ QString valueKey(const QString &key)
     return key + QStringLiteral("/value");
 }
 
-// The store holds the user's phone number, names and user name: only the user may read it. The file is
-// made that way before the first write (each later save keeps the permissions of the file it replaces),
-// and a file that an earlier version left readable by others is closed to them.
+// The store holds the user's phone number, names and user name: only the user may read it. Every save
+// makes its file that way, and a file that an earlier version left readable by others is closed to them.
 void restrictToUser(const QString &path)
 {
-    constexpr QFileDevice::Permissions userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.exists()) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, userOnly);
-        file.close();
+    if (file.exists())
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The entries that make whole preferences: a type tag the store writes, and a value of that kind. Anything
+// else came from damage (a cut line, bytes that were never a preference file) and is left out.
+QMap<QString, QVariant> wholePreferences(const QMap<QString, QVariant> &entries)
+{
+    QMap<QString, QVariant> whole;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (!entry.key().endsWith(QLatin1String("/type")) || entry.value().typeId() != QMetaType::QString)
+            continue;
+        const QString key = entry.key().chopped(5);
+        const auto value = entries.constFind(valueKey(key));
+        if (value == entries.cend())
+            continue;
+        const QString type = entry.value().toString();
+        const bool text = value->typeId() == QMetaType::QString;
+        const bool fits = type == QLatin1String("stringList")
+            ? text || value->typeId() == QMetaType::QStringList || !value->isValid()
+            : text
+                && (type == QLatin1String("string") || type == QLatin1String("bool") || type == QLatin1String("int"));
+        if (fits) {
+            whole.insert(entry.key(), entry.value());
+            whole.insert(value.key(), value.value());
+        }
     }
-    file.setPermissions(userOnly);
+    return whole;
 }
 
 // The user's file in the platform's usual place.
@@ -50,14 +74,13 @@ PreferenceStore::PreferenceStore()
 {
 }
 
-PreferenceStore::PreferenceStore(const QString &filePath)
+PreferenceStore::PreferenceStore(const QString &filePath, std::shared_ptr<FileLayer> files)
     : m_filePath(filePath)
+    , m_files(std::move(files))
 {
-    restrictToUser(filePath);
-    const QSettings file(filePath, QSettings::IniFormat);
-    for (const QString &key : file.allKeys())
-        m_entries.insert(key, file.value(key));
     m_writer.setMaxThreadCount(1);
+    restrictToUser(filePath);
+    load();
     if (QCoreApplication *application = QCoreApplication::instance())
         QObject::connect(application, &QCoreApplication::aboutToQuit, &m_quitWatch, [this] { flush(); });
 }
@@ -72,11 +95,40 @@ void PreferenceStore::flush()
     m_writer.waitForDone();
 }
 
+// A damaged file is copied before its readable part replaces it; without the copy it stays as it is
+// until the next change is saved.
+void PreferenceStore::load()
+{
+    QFile file(m_filePath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "The preferences could not be read from" << m_filePath << ":" << file.errorString();
+        return;
+    }
+    const QByteArray text = file.readAll();
+    const PreferenceFile::Reading reading = PreferenceFile::read(text);
+    m_entries = wholePreferences(reading.entries);
+    const qsizetype strayKeys = reading.entries.size() - m_entries.size();
+    if (reading.damagedLines == 0 && strayKeys == 0)
+        return;
+    const QString copy = m_filePath + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (const std::optional<QString> failure = writeWholeFile(*m_files, copy, text)) {
+        qWarning().noquote() << "The damaged preferences in" << m_filePath << "could not be copied to" << copy << ":"
+                             << *failure;
+        return;
+    }
+    qWarning().noquote() << "The preferences in" << m_filePath << "were damaged:" << reading.damagedLines << "lines and"
+                         << strayKeys << "keys did not read; the file is kept as" << copy;
+    scheduleSave();
+}
+
 // Hands the entries as they are now to the writer; a save under way takes them when it is done, so a
 // burst of writes costs one or two saves.
 void PreferenceStore::scheduleSave()
 {
-    const QMutexLocker lock(&m_pendingLock);
+    const QMutexLocker lock(&m_lock);
     m_pending = m_entries;
     if (m_saving)
         return;
@@ -89,7 +141,7 @@ void PreferenceStore::saveWhilePending()
     for (;;) {
         Entries entries;
         {
-            const QMutexLocker lock(&m_pendingLock);
+            const QMutexLocker lock(&m_lock);
             if (!m_pending) {
                 m_saving = false;
                 return;
@@ -97,14 +149,45 @@ void PreferenceStore::saveWhilePending()
             entries = std::move(*m_pending);
             m_pending.reset();
         }
-        QSettings file(m_filePath, QSettings::IniFormat);
-        file.clear();
-        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
-            file.setValue(entry.key(), entry.value());
-        file.sync();
-        if (file.status() != QSettings::NoError)
-            qWarning().noquote() << "The preferences could not be saved to" << m_filePath;
+        const std::optional<QString> failure = writeWholeFile(*m_files, m_filePath, PreferenceFile::write(entries));
+        std::function<void(const QString &)> tell;
+        {
+            const QMutexLocker lock(&m_lock);
+            m_saveFailure = failure;
+            if (!failure)
+                m_failureTold = false;
+            else if (!m_failureTold && m_failureHandler) {
+                m_failureTold = true;
+                tell = m_failureHandler;
+            }
+        }
+        if (failure) {
+            qWarning().noquote() << "The preferences could not be saved to" << m_filePath << ":" << *failure;
+            if (tell)
+                tell(*failure);
+        }
     }
+}
+
+std::optional<QString> PreferenceStore::saveFailure() const
+{
+    const QMutexLocker lock(&m_lock);
+    return m_saveFailure;
+}
+
+void PreferenceStore::onSaveFailure(std::function<void(const QString &reason)> handler)
+{
+    std::optional<QString> untold;
+    {
+        const QMutexLocker lock(&m_lock);
+        m_failureHandler = handler;
+        if (m_saveFailure && !m_failureTold && handler) {
+            m_failureTold = true;
+            untold = m_saveFailure;
+        }
+    }
+    if (untold)
+        handler(*untold);
 }
 
 std::optional<QVariant> PreferenceStore::read(const QString &key, const char *type) const

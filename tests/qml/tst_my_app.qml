@@ -53,6 +53,20 @@ Item {
             verify(depthWhenSplashWent > 0)
         }
 
+        // Preferences that cannot be saved are told in the window, over whatever is on it.
+        function test_aFailedSettingsSaveIsToldInTheWindow() {
+            StartupHooks.useReadOnlyEnvironment()
+            const app = createTemporaryObject(appView, scene)
+            tryVerify(() => app.initialization.state.isCompleted)
+            const notice = findChild(app, "appNotice")
+            verify(!notice.shown)
+            PreferenceFixtures.setString("phone", "+15555550100")
+            tryVerify(() => notice.shown)
+            compare(findChild(notice, "snackBarText").text, "Settings could not be saved: Permission denied")
+            compare(notice.barColor, Theme.colorScheme.error)
+            tryVerify(() => notice.visible && notice.opacity === 1)
+        }
+
         function test_failedStartUpStaysOnTheSplashWithTheErrorAndAWayOut() {
             StartupHooks.failEnvironment("store unavailable")
             const app = createTemporaryObject(appView, scene)

@@ -6,11 +6,11 @@
 #include <memory>
 
 // Gives the process-wide Environment a fresh preference file in a temporary folder, initialised or
-// not, and puts the defaults back when it goes away.
+// not, written through `files`, and puts the defaults back when it goes away.
 class TestEnvironment
 {
 public:
-    explicit TestEnvironment(bool initialize = true);
+    explicit TestEnvironment(bool initialize = true, std::shared_ptr<FileLayer> files = FileLayer::local());
     ~TestEnvironment();
     TestEnvironment(const TestEnvironment &) = delete;
     TestEnvironment &operator=(const TestEnvironment &) = delete;

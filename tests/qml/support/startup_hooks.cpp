@@ -1,6 +1,7 @@
 #include "startup_hooks.h"
 
 #include "app/utils/environment.h"
+#include "support/faulty_file_layer.h"
 
 #include <stdexcept>
 
@@ -9,6 +10,16 @@ void StartupHooks::useFreshEnvironment()
     Environment::Platform platform = Environment::defaultPlatform();
     const QString path = m_dir.filePath(QStringLiteral("preferences.ini"));
     platform.loadPreferences = [path] { return std::make_unique<PreferenceStore>(path); };
+    Environment::instance().resetForTesting(platform);
+}
+
+void StartupHooks::useReadOnlyEnvironment()
+{
+    Environment::Platform platform = Environment::defaultPlatform();
+    const QString path = m_dir.filePath(QStringLiteral("preferences.ini"));
+    auto readOnly = std::make_shared<FaultyFileLayer>();
+    readOnly->setReadOnly(true);
+    platform.loadPreferences = [path, readOnly] { return std::make_unique<PreferenceStore>(path, readOnly); };
     Environment::instance().resetForTesting(platform);
 }
 

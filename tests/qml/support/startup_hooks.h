@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlregistration.h>
 
-// Lets a view test choose how the app's start-up goes: on a fresh environment in a temporary folder,
-// or with an environment that fails to load.
+// Lets a view test choose how the app's start-up goes: on a fresh environment in a temporary folder
+// (optionally one whose folder may not be written), or with an environment that fails to load.
 class StartupHooks : public QObject
 {
     Q_OBJECT
@@ -16,6 +16,8 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE void useFreshEnvironment();
+    // Every save of its preferences fails with "Permission denied".
+    Q_INVOKABLE void useReadOnlyEnvironment();
     Q_INVOKABLE void failEnvironment(const QString &message);
 
 private:

@@ -1,0 +1,133 @@
+#include "app/utils/file_layer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace
+{
+QString systemErrorText(int code)
+{
+    return QString::fromStdString(std::error_code(code, std::generic_category()).message());
+}
+
+class LocalOutput : public FileLayer::Output
+{
+public:
+    explicit LocalOutput(const QString &path)
+        : m_file(path)
+    {
+    }
+
+    bool open(QString &error)
+    {
+        // Unbuffered: each write reaches the system at once and reports what it wrote.
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return true;
+        error = m_file.errorString();
+        return false;
+    }
+
+    qint64 write(const char *data, qint64 size) override { return m_file.write(data, size); }
+
+    bool sync() override
+    {
+#if defined(Q_OS_WIN)
+        const bool synced = _commit(m_file.handle()) == 0;
+#else
+        const bool synced = ::fsync(m_file.handle()) == 0;
+#endif
+        if (!synced)
+            m_syncError = systemErrorText(errno);
+        return synced;
+    }
+
+    bool close() override
+    {
+        m_file.close();
+        return m_file.error() == QFileDevice::NoError;
+    }
+
+    QString errorString() const override
+    {
+        return m_syncError.isEmpty() ? m_file.errorString() : m_syncError;
+    }
+
+private:
+    QFile m_file;
+    QString m_syncError;
+};
+
+class LocalFileLayer : public FileLayer
+{
+public:
+    std::unique_ptr<Output> create(const QString &path, QString &error) override
+    {
+        auto output = std::make_unique<LocalOutput>(path);
+        if (!output->open(error))
+            return nullptr;
+        return output;
+    }
+
+    bool replace(const QString &from, const QString &to, QString &error) override
+    {
+        // A rename needs only the folder's permission; the file's own is the user's word that it stays.
+        const QFileInfo target(to);
+        if (target.exists() && !target.isWritable()) {
+            error = systemErrorText(EACCES);
+            return false;
+        }
+        std::error_code failure;
+        std::filesystem::rename(
+            std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()), failure);
+        if (failure)
+            error = QString::fromStdString(failure.message());
+        return !failure;
+    }
+
+    void remove(const QString &path) override { QFile::remove(path); }
+};
+} // namespace
+
+std::shared_ptr<FileLayer> FileLayer::local()
+{
+    static const auto layer = std::make_shared<LocalFileLayer>();
+    return layer;
+}
+
+std::optional<QString> writeWholeFile(FileLayer &files, const QString &path, const QByteArray &content)
+{
+    // A name of its own, so that two processes saving at once never write into one file.
+    const QString temporary
+        = path + QStringLiteral(".saving-") + QString::number(QRandomGenerator::global()->generate64(), 36);
+    QString error;
+    std::unique_ptr<FileLayer::Output> output = files.create(temporary, error);
+    if (!output)
+        return error;
+    const auto fail = [&](QString reason) {
+        output.reset();
+        files.remove(temporary);
+        return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+    };
+    for (qint64 done = 0; done < content.size();) {
+        const qint64 written = output->write(content.constData() + done, content.size() - done);
+        if (written <= 0)
+            return fail(output->errorString());
+        done += written;
+    }
+    if (!output->sync() || !output->close())
+        return fail(output->errorString());
+    if (!files.replace(temporary, path, error))
+        return fail(error);
+    return std::nullopt;
+}

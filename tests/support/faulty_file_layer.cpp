@@ -1,0 +1,63 @@
+#include "faulty_file_layer.h"
+
+namespace
+{
+const QString noSpace = QStringLiteral("No space left on device");
+} // namespace
+
+class FaultyFileLayer::LimitedOutput : public FileLayer::Output
+{
+public:
+    LimitedOutput(std::unique_ptr<Output> output, std::atomic<qint64> &freeBytes)
+        : m_output(std::move(output))
+        , m_freeBytes(freeBytes)
+    {
+    }
+
+    qint64 write(const char *data, qint64 size) override
+    {
+        const qint64 free = m_freeBytes;
+        if (free == FaultyFileLayer::unlimited)
+            return m_output->write(data, size);
+        if (free == 0) {
+            m_error = noSpace;
+            return -1;
+        }
+        const qint64 written = m_output->write(data, std::min(size, free));
+        if (written > 0)
+            m_freeBytes -= written;
+        return written;
+    }
+
+    bool sync() override { return m_output->sync(); }
+    bool close() override { return m_output->close(); }
+    QString errorString() const override { return m_error.isEmpty() ? m_output->errorString() : m_error; }
+
+private:
+    std::unique_ptr<Output> m_output;
+    std::atomic<qint64> &m_freeBytes;
+    QString m_error;
+};
+
+std::unique_ptr<FileLayer::Output> FaultyFileLayer::create(const QString &path, QString &error)
+{
+    if (m_readOnly) {
+        error = QStringLiteral("Permission denied");
+        return nullptr;
+    }
+    std::unique_ptr<Output> output = FileLayer::local()->create(path, error);
+    if (!output)
+        return nullptr;
+    ++m_created;
+    return std::make_unique<LimitedOutput>(std::move(output), m_freeBytes);
+}
+
+bool FaultyFileLayer::replace(const QString &from, const QString &to, QString &error)
+{
+    return FileLayer::local()->replace(from, to, error);
+}
+
+void FaultyFileLayer::remove(const QString &path)
+{
+    FileLayer::local()->remove(path);
+}

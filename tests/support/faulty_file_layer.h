@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/utils/file_layer.h"
+
+#include <QStringList>
+#include <atomic>
+#include <memory>
+
+// The machine's file system with the faults of a bad disk, changeable at any time: only so many bytes
+// left (a write that reaches the end writes what fits, as a full disk's short write does, and the next
+// fails with "No space left on device"), or a folder in which no file may be made ("Permission denied").
+class FaultyFileLayer : public FileLayer
+{
+public:
+    static constexpr qint64 unlimited = -1;
+
+    // Bytes that new files may still take, over all of them; `unlimited` for a disk with room.
+    void setFreeBytes(qint64 bytes) { m_freeBytes = bytes; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Files made so far.
+    int created() const { return m_created; }
+
+    std::unique_ptr<Output> create(const QString &path, QString &error) override;
+    bool replace(const QString &from, const QString &to, QString &error) override;
+    void remove(const QString &path) override;
+
+private:
+    class LimitedOutput;
+
+    std::atomic<qint64> m_freeBytes = unlimited;
+    std::atomic<bool> m_readOnly = false;
+    std::atomic<int> m_created = 0;
+};
