@@ -1,6 +1,8 @@
 #include "app/services/trading/trading_service.h"
 
+#include "app/core/errors.h"
 #include "app/models/common/json_fields.h"
+#include "app/models/trading/journal/trade_log_rules.h"
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
@@ -123,6 +125,8 @@ QCoro::Task<Trade> TradingService::closeTrade(QString id,
 
 QCoro::Task<TradeLog> TradingService::addTradeLogEntry(NewTradeLogEntry entry)
 {
+    if (const auto problem = TradeLogRules::problem(entry.ticker, entry.quantity, entry.price))
+        throw PlainException(problem->toStdString());
     Json body = Json::object();
     body["ticker"] = JsonValue::of(entry.ticker);
     body["action"] = JsonValue::of(entry.action);

@@ -58,6 +58,8 @@ public:
         double exitCommission,
         double exitPrice,
         std::optional<DateTime> exitDate = std::nullopt);
+    // An entry that TradeLogRules refuses (a ticker outside the watchlist's rules, a quantity or price
+    // beyond a real order's) fails with PlainException(its problem) and nothing is sent.
     QCoro::Task<TradeLog> addTradeLogEntry(NewTradeLogEntry entry);
     QCoro::Task<std::vector<TradeLog>> getTradeLog();
     // The server's statistics object, passed through unchanged.

@@ -126,6 +126,55 @@ TEST_F(StockTradeDialogCubitTest, MissingRequiredFieldsAreRefusedAndNothingIsSen
     EXPECT_TRUE(api.server.requests().isEmpty());
 }
 
+// A ticker outside the watchlist's rules, and a quantity or a price beyond any real order, are refused
+// under their own field and nothing is sent; editing a field takes its problem away.
+TEST_F(StockTradeDialogCubitTest, TickersAndFiguresNoOrderCanHaveAreRefusedUnderTheirField)
+{
+    QSignalSpy refused(&cubit, &StockTradeDialogCubit::refused);
+    const QString onlyAllowed = QStringLiteral("A ticker holds only letters, digits, \".\", \"-\" and \"^\"");
+    const QString tooMany = QStringLiteral("Quantity can be at most 1,000,000,000 shares");
+    const QString tooDear = QStringLiteral("Price per share can be at most $10,000,000.00");
+    const struct {
+        const char *name;
+        QString ticker, quantity, price;
+        QString tickerProblem, quantityProblem, priceProblem;
+    } cases[] = {
+        { "100,000 characters", QString(100000, u'A'), "10", "5", "A ticker has at most 15 characters", "", "" },
+        { "a path", "../../etc/passwd", "10", "5", "A ticker has at most 15 characters", "", "" },
+        { "a shorter path", "../etc/passwd", "10", "5", onlyAllowed, "", "" },
+        { "2^63-1 shares", "AAPL", "9223372036854775807", "5", "", tooMany, "" },
+        { "more digits than a number holds", "AAPL", "99999999999999999999999", "5", "", tooMany, "" },
+        { "1e308 dollars", "AAPL", "10", u'1' + QString(308, u'0'), "", "", tooDear },
+        { "beyond any number", "AAPL", "10", u'1' + QString(400, u'0') + QStringLiteral(".99"), "", "", tooDear },
+        { "all three", "AA PL", "1000000001", "10000000.01", onlyAllowed, tooMany, tooDear },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cubit.updateFigures(c.quantity, c.price, QStringLiteral("0"));
+        cubit.addTrade(&trading, c.ticker, QString());
+        const StockTradeDialogState &state = cubit.state();
+        EXPECT_EQ(state.tickerProblem, c.tickerProblem);
+        EXPECT_EQ(state.quantityProblem, c.quantityProblem);
+        EXPECT_EQ(state.priceProblem, c.priceProblem);
+        EXPECT_EQ(state.showsSummary(), c.quantityProblem.isEmpty() && c.priceProblem.isEmpty());
+        cubit.tickerEdited();
+    }
+    EXPECT_EQ(refused.count(), 0);
+    EXPECT_TRUE(trading.state().isInitial());
+    EXPECT_TRUE(api.server.requests().isEmpty());
+
+    EXPECT_TRUE(cubit.state().tickerProblem.isEmpty());
+    cubit.updateFigures(QStringLiteral("1000000000"), QStringLiteral("10000000.01"), QStringLiteral("0"));
+    EXPECT_TRUE(cubit.state().quantityProblem.isEmpty());
+    EXPECT_EQ(cubit.state().priceProblem, tooDear); // the price is as it was
+    cubit.updateFigures(QStringLiteral("1000000000"), QStringLiteral("10000000"), QStringLiteral("0"));
+    EXPECT_TRUE(cubit.state().priceProblem.isEmpty());
+    const Json body = record(QStringLiteral("brk.a"));
+    EXPECT_EQ(body["ticker"], "BRK.A");
+    EXPECT_EQ(body["quantity"], 1'000'000'000);
+    EXPECT_EQ(body["price"], 10'000'000.0);
+}
+
 TEST(AmountInput, KeepsTheLeadingAmountOfWhatIsTyped)
 {
     const struct {

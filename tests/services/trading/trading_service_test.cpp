@@ -9,7 +9,9 @@
 #include "support/journal_replies.h"
 #include "support/json_keys.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using Reply = TestServer::Reply;
 
@@ -147,6 +149,62 @@ TEST(TradingService, LoggingATradeSendsTheEntryInKeyOrder)
     EXPECT_EQ(jsonKeys(requests[1].json()),
         (std::vector<std::string> {
             "ticker", "action", "quantity", "price", "totalValue", "commission", "notes", "executedAt" }));
+}
+
+// An entry no real order can be is refused before anything is sent: a ticker outside the watchlist's
+// rules, a quantity or a price beyond any order's.
+TEST(TradingService, ATradeLogEntryNoOrderCanBeIsNotSent)
+{
+    ApiTestContext api;
+    TradingService trading;
+    api.server.on("POST", "/trading/trade-log", nested(logJson("log1")));
+    const auto entryOf = [](QString ticker, int64_t quantity, double price) {
+        NewTradeLogEntry entry;
+        entry.ticker = std::move(ticker);
+        entry.action = QStringLiteral("buy");
+        entry.quantity = quantity;
+        entry.price = price;
+        entry.totalValue = double(quantity) * price;
+        entry.executedAt = DateTime::utc(2024, 3, 1, 14, 30);
+        return entry;
+    };
+    const struct {
+        const char *name;
+        NewTradeLogEntry entry;
+        const char *problem;
+    } cases[] = {
+        { "blank", entryOf(QString(), 10, 5), "A ticker cannot be blank" },
+        { "100,000 characters", entryOf(QString(100000, u'A'), 10, 5), "A ticker has at most 15 characters" },
+        { "a path", entryOf(QStringLiteral("../../etc/passwd"), 10, 5), "A ticker has at most 15 characters" },
+        { "a shorter path",
+            entryOf(QStringLiteral("../etc/passwd"), 10, 5),
+            "A ticker holds only letters, digits, \".\", \"-\" and \"^\"" },
+        { "2^63-1 shares",
+            entryOf(QStringLiteral("AAPL"), std::numeric_limits<int64_t>::max(), 5),
+            "Quantity can be at most 1,000,000,000 shares" },
+        { "no shares", entryOf(QStringLiteral("AAPL"), 0, 5), "Quantity must be at least 1 share" },
+        { "1e308 dollars",
+            entryOf(QStringLiteral("AAPL"), 10, 1e308),
+            "Price per share can be at most $10,000,000.00" },
+        { "not a number",
+            entryOf(QStringLiteral("AAPL"), 10, std::nan("")),
+            "Price per share can be at most $10,000,000.00" },
+        { "below 0", entryOf(QStringLiteral("AAPL"), 10, -1), "Price per share cannot be negative" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            awaitTask(trading.addTradeLogEntry(c.entry));
+            ADD_FAILURE() << "sent";
+        } catch (const PlainException &refused) {
+            EXPECT_STREQ(refused.what(), c.problem);
+        }
+    }
+    EXPECT_TRUE(api.server.requests().isEmpty());
+
+    // The largest order there can be goes out.
+    awaitTask(trading.addTradeLogEntry(entryOf(QStringLiteral("BRK.A"), 1'000'000'000, 10'000'000)));
+    EXPECT_EQ(api.server.requests("POST", "/trading/trade-log").size(), 1);
 }
 
 TEST(TradingService, TradeLogReadsAsEmptyOnAnyFailure)

@@ -3,11 +3,32 @@
 #include "app/core/clock.h"
 #include "app/features/trading/blocs/trading_cubit.h"
 #include "app/models/trading/journal/trade_log.h"
+#include "app/models/trading/journal/trade_log_rules.h"
 #include "app/utils/number_format.h"
 #include "app/utils/types.h"
 #include "app/widgets/inputs/amount_input.h"
 
 #include <QDate>
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+// A whole number of shares; all digits but too many for a number is more than any order.
+int64_t typedQuantity(const QString &text)
+{
+    if (const auto quantity = NumberParse::parseInt(text.toStdString()))
+        return *quantity;
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return digits ? std::numeric_limits<int64_t>::max() : 0;
+}
+
+// A price as typed, kept when it is too large for a number (infinite) so that it is refused as too large.
+double typedPrice(const QString &text)
+{
+    return NumberParse::parseDouble(text.toStdString()).value_or(0.0);
+}
+} // namespace
 
 StockTradeDialogState StockTradeDialogState::initial()
 {
@@ -19,6 +40,11 @@ StockTradeDialogState StockTradeDialogState::initial()
 QString StockTradeDialogState::dateText() const
 {
     return NumberFormat::qIsoDay(selectedDate);
+}
+
+bool StockTradeDialogState::showsSummary() const
+{
+    return quantity >= 1 && price > 0 && quantity <= TradeLogRules::maxQuantity && price <= TradeLogRules::maxPrice;
 }
 
 QString StockTradeDialogState::totalValueText() const
@@ -67,20 +93,39 @@ void StockTradeDialogCubit::updateDate(const QString &day)
 void StockTradeDialogCubit::updateFigures(const QString &quantity, const QString &price, const QString &commission)
 {
     StockTradeDialogState next = state();
-    next.quantity = NumberParse::parseInt(quantity.toStdString()).value_or(0);
-    next.price = AmountInput::read(price);
+    next.quantity = typedQuantity(quantity);
+    next.price = typedPrice(price);
     next.commission = AmountInput::read(commission);
+    if (next.quantity != state().quantity)
+        next.quantityProblem.clear();
+    if (next.price != state().price)
+        next.priceProblem.clear();
+    m_state.publish(std::move(next));
+}
+
+void StockTradeDialogCubit::tickerEdited()
+{
+    StockTradeDialogState next = state();
+    next.tickerProblem.clear();
     m_state.publish(std::move(next));
 }
 
 void StockTradeDialogCubit::addTrade(TradingCubit *trading, const QString &ticker, const QString &notes)
 {
-    const StockTradeDialogState &form = state();
     const QString symbol = ticker.trimmed().toUpper();
-    if (!trading || symbol.isEmpty() || form.quantity <= 0 || form.price <= 0) {
+    if (!trading || symbol.isEmpty() || state().quantity <= 0 || state().price <= 0) {
         Q_EMIT refused(QStringLiteral("Please fill in all required fields"));
         return;
     }
+    StockTradeDialogState checked = state();
+    checked.tickerProblem = TradeLogRules::tickerProblem(symbol).value_or(QString());
+    checked.quantityProblem = TradeLogRules::quantityProblem(checked.quantity).value_or(QString());
+    checked.priceProblem = TradeLogRules::priceProblem(checked.price).value_or(QString());
+    m_state.publish(checked);
+    if (!checked.tickerProblem.isEmpty() || !checked.quantityProblem.isEmpty() || !checked.priceProblem.isEmpty())
+        return;
+
+    const StockTradeDialogState &form = state();
     NewTradeLogEntry entry;
     entry.ticker = symbol;
     entry.action = form.selectedAction;

@@ -5,7 +5,8 @@ import Orvantis
 // "Add Stock Trade": records one stock buy or sell in the trade log through a TradingCubit of its own.
 // The commission field edits the caller's TextController (set to "0" when it is empty), so its value
 // stays with the caller. After a record the dialog closes and reports `created`; a failure keeps it open
-// with everything entered. Notices go out through `notice` (text, "error" or "success").
+// with everything entered. Notices go out through `notice` (text, "error" or "success"); a ticker,
+// quantity or price that no real order can have is refused under its field, and nothing is sent.
 AppDialog {
     id: root
 
@@ -39,6 +40,8 @@ AppDialog {
             label: "Ticker*"
             placeholderText: "e.g., AAPL"
             inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
+            errorText: root.form.state.tickerProblem
+            onEdited: root.form.tickerEdited()
         }
 
         RowLayout {
@@ -65,6 +68,7 @@ AppDialog {
             placeholderText: "Number of shares"
             inputMethodHints: Qt.ImhDigitsOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+            errorText: root.form.state.quantityProblem
             onEdited: root.readFigures()
         }
 
@@ -76,6 +80,7 @@ AppDialog {
             placeholderText: "Price per share"
             prefix: "$"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            errorText: root.form.state.priceProblem
             onEdited: (typed) => {
                 text = AmountInput.filter(typed)
                 root.readFigures()

@@ -1,0 +1,100 @@
+import QtQuick
+import QtTest
+import Orvantis
+import OrvantisTest
+
+// The stock trade dialog keeps out what no real order can be: a ticker outside the watchlist's rules,
+// a quantity or a price beyond any order's. Each is refused under its field and nothing is sent; a blank
+// field keeps the form's own "Please fill in all required fields".
+Item {
+    id: scene
+    width: 1000
+    height: 800
+
+    Component {
+        id: dialogsComponent
+        JournalDialogs { anchors.fill: parent }
+    }
+
+    TextController { id: commission }
+
+    TestCase {
+        name: "StockTradeDialog"
+        when: windowShown
+
+        readonly property string onlyAllowed: "A ticker holds only letters, digits, \".\", \"-\" and \"^\""
+        readonly property string tooMany: "Quantity can be at most 1,000,000,000 shares"
+        readonly property string tooDear: "Price per share can be at most $10,000,000.00"
+
+        function init() {
+            JournalFixtures.start()
+        }
+
+        function field(dialog, name) {
+            return findChild(dialog.contentItem, name)
+        }
+
+        function typeInto(dialog, name, text) {
+            const input = field(dialog, name).field
+            input.forceActiveFocus()
+            input.selectAll()
+            for (const key of text)
+                keyClick(key)
+            compare(input.text, text)
+        }
+
+        function test_refused_data() {
+            return [
+                { tag: "a blank ticker", ticker: "", quantity: "10", price: "5", field: "",
+                  message: "Please fill in all required fields" },
+                { tag: "100,000 characters", ticker: "A".repeat(100000), quantity: "10", price: "5",
+                  field: "tickerField", message: "A ticker has at most 15 characters" },
+                { tag: "a path", ticker: "../../etc/passwd", quantity: "10", price: "5", field: "tickerField",
+                  message: "A ticker has at most 15 characters" },
+                { tag: "a shorter path", ticker: "../etc/passwd", quantity: "10", price: "5", field: "tickerField",
+                  message: onlyAllowed },
+                { tag: "2^63-1 shares", ticker: "AAPL", quantity: "9223372036854775807", price: "5",
+                  field: "quantityField", message: tooMany },
+                { tag: "1e308 dollars", ticker: "AAPL", quantity: "10", price: "1" + "0".repeat(308),
+                  field: "priceField", message: tooDear },
+            ]
+        }
+
+        function test_refused(data) {
+            const dialogs = createTemporaryObject(dialogsComponent, scene)
+            const dialog = dialogs.startStockTradeDialog(commission, () => {}, "", 0)
+            tryVerify(() => dialog.opened)
+            field(dialog, "tickerField").text = data.ticker
+            typeInto(dialog, "quantityField", data.quantity)
+            typeInto(dialog, "priceField", data.price)
+
+            mouseClick(findChild(dialog, "addTradeButton"))
+            verify(dialog.visible)
+            for (const name of ["tickerField", "quantityField", "priceField"]) {
+                const error = findChild(field(dialog, name), "fieldError")
+                compare(error.visible, name === data.field, name)
+                if (name === data.field)
+                    compare(error.text, data.message)
+            }
+            const snackBar = findChild(dialogs, "snackBar")
+            compare(snackBar.shown, data.field === "")
+            if (data.field === "")
+                compare(findChild(snackBar, "snackBarText").text, data.message)
+            // No summary of figures that no order can have.
+            compare(field(dialog, "tradeSummary").visible, data.field === "" || data.field === "tickerField")
+            verify(dialog.trading.state.isInitial) // nothing was sent
+            compare(JournalFixtures.requestCount("POST", "/trading/trade-log"), 0)
+
+            // An edit of the field takes its message away.
+            if (data.field !== "") {
+                field(dialog, data.field).field.forceActiveFocus()
+                keyClick(Qt.Key_End)
+                keyClick(Qt.Key_Backspace)
+                verify(!findChild(field(dialog, data.field), "fieldError").visible)
+            }
+            snackBar.dismiss()
+            dialog.close()
+            tryVerify(() => findChild(dialogs, "stockTradeDialog") === null)
+        }
+    }
+}
