@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace
@@ -22,6 +24,31 @@ int iniHexDigitValue(char16_t c)
     if (c >= u'a' && c <= u'f')
         return c - u'a' + 10;
     return c - u'A' + 10;
+}
+
+// Characters written as a backslash and a letter; a quote and a backslash are written after a backslash
+// as they are.
+struct IniLetterEscape {
+    char16_t character;
+    char letter;
+};
+constexpr IniLetterEscape iniLetterEscapes[] = { { u'\a', 'a' },
+    { u'\b', 'b' },
+    { u'\f', 'f' },
+    { u'\n', 'n' },
+    { u'\r', 'r' },
+    { u'\t', 't' },
+    { u'\v', 'v' },
+    { u'"', '"' },
+    { u'\\', '\\' } };
+
+// The letter of the character's escape, or 0.
+char iniEscapeLetter(char16_t c)
+{
+    for (const IniLetterEscape &escape : iniLetterEscapes)
+        if (escape.character == c)
+            return escape.letter;
+    return 0;
 }
 
 void appendIniHex(QByteArray &out, uint value, int width, bool upper)
@@ -92,46 +119,19 @@ void appendEscapedText(QByteArray &out, const QString &text)
             continue;
         }
         escapeHexDigit = false;
-        switch (c) {
-        case u'\0':
+        if (c == u'\0') {
             out += "\\0";
             escapeHexDigit = true;
-            break;
-        case u'\a':
-            out += "\\a";
-            break;
-        case u'\b':
-            out += "\\b";
-            break;
-        case u'\f':
-            out += "\\f";
-            break;
-        case u'\n':
-            out += "\\n";
-            break;
-        case u'\r':
-            out += "\\r";
-            break;
-        case u'\t':
-            out += "\\t";
-            break;
-        case u'\v':
-            out += "\\v";
-            break;
-        case u'"':
-        case u'\\':
+        } else if (const char letter = iniEscapeLetter(c)) {
             out += '\\';
+            out += letter;
+        } else if (c <= 0x1F) {
+            appendIniHex(out += "\\x", c, 1, false);
+            escapeHexDigit = true;
+        } else if (c < 0x80) {
             out += char(c);
-            break;
-        default:
-            if (c <= 0x1F) {
-                appendIniHex(out += "\\x", c, 1, false);
-                escapeHexDigit = true;
-            } else if (c < 0x80) {
-                out += char(c);
-            } else {
-                out += toUtf8(QStringView(&qc, 1)); // keeps a surrogate pair's first half until the second
-            }
+        } else {
+            out += toUtf8(QStringView(&qc, 1)); // keeps a surrogate pair's first half until the second
         }
     }
     if (needsQuotes || (out.size() > start && (out.at(start) == ' ' || out.back() == ' '))) {
@@ -231,31 +231,10 @@ bool readIniEscape(QStringView value, qsizetype &i, QString &out)
         i = next - 1;
         return true;
     }
-    switch (c) {
-    case u'a':
-        out += u'\a';
-        break;
-    case u'b':
-        out += u'\b';
-        break;
-    case u'f':
-        out += u'\f';
-        break;
-    case u'n':
-        out += u'\n';
-        break;
-    case u'r':
-        out += u'\r';
-        break;
-    case u't':
-        out += u'\t';
-        break;
-    case u'v':
-        out += u'\v';
-        break;
-    default: // "\"", "\\", and any other character as itself
-        out += QChar(c);
-    }
+    const auto escape = std::find_if(std::begin(iniLetterEscapes),
+        std::end(iniLetterEscapes),
+        [c](const IniLetterEscape &known) { return known.letter == c; });
+    out += escape != std::end(iniLetterEscapes) ? QChar(escape->character) : QChar(c); // any other stands for itself
     return true;
 }
 
