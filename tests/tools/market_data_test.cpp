@@ -69,11 +69,20 @@ TEST(MarketDataPayloads, CompaniesReadAsCompanies)
 {
     const Json list = companyList(marketDataNow, 5000);
     ASSERT_GE(list.size(), 30u);
+    std::vector<std::string> funds;
     for (const Json &item : list) {
         const Company company = Company::fromJson(item);
-        EXPECT_TRUE(company.marketCap && *company.marketCap > 0) << company.ticker.toStdString();
-        EXPECT_TRUE(company.logoUrl && company.employees && company.currentPrice && company.twoHundredDayAverage);
+        EXPECT_TRUE(company.isActive && company.logoUrl && company.currentPrice && company.twoHundredDayAverage);
+        if (findListing(company.ticker.toStdString())) {
+            EXPECT_TRUE(company.marketCap && *company.marketCap > 0) << company.ticker.toStdString();
+            EXPECT_TRUE(company.employees) << company.ticker.toStdString();
+        } else {
+            funds.push_back(company.ticker.toStdString());
+        }
     }
+    // After the companies: the index funds, then the other instruments quoted.
+    EXPECT_EQ(
+        funds, (std::vector<std::string> { "SPY", "QQQ", "DIA", "IWM", "TLT", "USO", "GLD", "VIX", "EEM", "EFA" }));
     EXPECT_EQ(companyList(marketDataNow, 3).size(), 3u);
     EXPECT_EQ(company("AAPL", marketDataNow), list[0]);
     EXPECT_FALSE(company("NOPE", marketDataNow));

@@ -168,6 +168,8 @@ QVariantList GalleryData::sectorCompanies() const
 {
     QVariantList companies;
     for (const Json &company : MarketData::companyList(m_now, 200)) {
+        if (!company["marketCap"].is_number()) // a fund is no company of a sector
+            continue;
         companies.append(
             QVariantMap { { QStringLiteral("name"), QString::fromStdString(company["ticker"].get<std::string>()) },
                 { QStringLiteral("value"), company["marketCap"].get<double>() },

@@ -171,6 +171,10 @@ Json companyList(int64_t nowSeconds, size_t limit)
     for (const Listing &listing : listings())
         if (list.size() < limit)
             list.push_back(companyJson(listing, nowSeconds));
+    for (const auto *funds : { &indexFunds(), &comparisonFunds() })
+        for (const IndexFund &fund : *funds)
+            if (list.size() < limit)
+                list.push_back(fundJson(fund, nowSeconds));
     return list;
 }
 

@@ -12,7 +12,8 @@
 namespace MarketData
 {
 
-// Company records in the server's form ("image", "ipoDate", "currentEmployeeCount", quote figures).
+// Company records in the server's form ("image", "ipoDate", "currentEmployeeCount", quote figures): the
+// companies, then the index funds and the other instruments quoted (records without business figures).
 Json companyList(int64_t nowSeconds, size_t limit);
 // Companies (then index funds) whose ticker starts with, or whose name contains, the query (any case).
 Json searchCompanies(const std::string &query, int64_t nowSeconds);
