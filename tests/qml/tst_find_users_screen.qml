@@ -20,6 +20,8 @@ Item {
         }
 
         function init() {
+            // The list's progress row is made: a file of bound components got none.
+            failOnWarning(/Component is not ready/)
             ProfileFixtures.start()
         }
 
@@ -70,6 +72,26 @@ Item {
             verify(follow.enabled)
             compare(ProfileFixtures.requestCount("POST", "/social/follow/social-maya"), 1)
             compare(list.count, 1)
+
+            // A row opens that user's profile.
+            mouseClick(findChild(cell, "nameText"))
+            compare(AppRouter.state.matchedLocation, "/user/social-maya")
+            AppRouter.pop()
+        }
+
+        // A full page of users may have more behind it: the progress row ends the list.
+        function test_aFullPageEndsWithTheProgressRow() {
+            const users = []
+            for (let i = 0; i < 20; ++i)
+                users.push({ id: "user-" + i, displayName: "Trader " + i, username: "trader" + i })
+            ProfileFixtures.serve("GET", "/social/users/search", { data: users })
+            const screen = openScreen()
+            keyClick(Qt.Key_T)
+            const list = findChild(screen, "userList")
+            tryCompare(list, "count", 20, 3000)
+            tryVerify(() => list.footerItem !== null && list.footerItem.visible, 3000)
+            compare(list.footerItem.objectName, "progressRow")
+            compare(list.footerItem.height, 56)
         }
 
         function test_aSearchWithoutHitsSaysSoAndTheClearControlEmptiesIt() {

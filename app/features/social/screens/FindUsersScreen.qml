@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvantis
@@ -116,46 +115,14 @@ Rectangle {
                 }
             }
 
-            ListView {
-                id: list
-                objectName: "userList"
+            FindUsersList {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 720)
                 height: parent.height
                 visible: count > 0
-                clip: true
-                model: root.cubit.users
-                onContentYChanged: root.cubit.listScrolled(contentY - originY, Math.max(0, contentHeight - height))
-
-                delegate: FollowUserCellBloc {
-                    id: cell
-                    // The row's roles fill the cell's own properties.
-                    required user
-                    required busy
-
-                    width: ListView.view.width
-                    onFollowTapped: root.cubit.toggleFollow(cell.user.userId)
-                    onClicked: {
-                        const route = root.cubit.profileRoute(cell.user.userId)
-                        AppRouter.push(route.location, route.arguments)
-                    }
-                }
-
-                footer: Item {
-                    id: progressRow
-                    objectName: "progressRow"
-                    width: ListView.view.width
-                    height: visible ? 56 : 0
-                    visible: root.viewState.hasMore
-
-                    // Turning only while the row is in view.
-                    CircularSpinner {
-                        anchors.centerIn: parent
-                        width: 24
-                        height: 24
-                        visible: list.contentY + list.height > progressRow.y
-                    }
-                }
+                cubit: root.cubit
+                hasMore: root.viewState.hasMore
+                onProfileRequested: route => AppRouter.push(route.location, route.arguments)
             }
         }
     }
