@@ -122,6 +122,25 @@ Item {
             tryVerify(() => rootStack().currentItem.objectName === "settingsScreen")
         }
 
+        // A page route hands its extra to its screen as "pageArguments": every such screen takes it, also
+        // one that reads nothing of it.
+        function test_everyPageRouteHandsItsScreenTheExtra() {
+            failOnWarning(/pageArguments/)
+            verify(DemoServerFixtures.start())
+            const stack = rootStack()
+            // The code check's page sends a signed-in user home.
+            const locations = RouteTableFixtures.pageLocations().filter(location => location !== "/login-verification")
+            verify(locations.includes("/trade-log") && locations.includes("/user/AAPL"), locations)
+            for (const location of locations) {
+                AppRouter.push(location, { from: "test" })
+                tryVerify(() => stack.depth === 2 && !stack.busy, 5000, location)
+                verify(stack.currentItem.objectName !== "routeErrorScreen", location)
+                compare(stack.currentItem.pageArguments.from, "test", location)
+                AppRouter.pop()
+                tryVerify(() => stack.depth === 1 && !stack.busy, 5000, location)
+            }
+        }
+
         function test_anUnknownPathShowsTheErrorPageWithAWayHome() {
             AppRouter.go("/nowhere")
             tryVerify(() => rootStack().currentItem && rootStack().currentItem.objectName === "routeErrorScreen" && !rootStack().busy)

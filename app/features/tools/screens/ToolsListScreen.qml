@@ -8,6 +8,8 @@ Item {
     id: root
     objectName: "toolsListScreen"
 
+    // The route's extra (unused).
+    property var pageArguments
     readonly property ToolsListCubit cubit: ToolsListCubit {}
     // The chip the user selected, or empty.
     property string selectedCategory

@@ -9,6 +9,8 @@ import Orvantis
 Rectangle {
     id: root
 
+    // The route's extra (unused).
+    property var pageArguments
     readonly property TradingCubit cubit: TradingCubit {}
     readonly property tradingStateV2 logState: cubit.state
     readonly property journalTradesState trades: cubit.journalTrades

@@ -13,6 +13,8 @@ Rectangle {
     property string userId
     property bool startInEditMode: false
     property bool openedAsTab: false
+    // The route's extra, which the route has read into the properties above.
+    property var pageArguments
     // The app-wide signed-in user.
     property MyUserCubit myUser: AppScope.holders ? AppScope.holders.myUserCubit : null
     // The text of the create-post dialog, kept across its openings until it is posted.
