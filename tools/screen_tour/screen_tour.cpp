@@ -146,21 +146,36 @@ QCoro::Task<void> ScreenTour::visit(QString route)
         co_await capture(route, size);
 }
 
-void ScreenTour::click(const QString &route, const QString &objectName)
+void ScreenTour::click(const QString &route, const QString &target)
 {
-    // The last shown button of that name in the visual tree: the newest page's (pages below keep theirs).
-    QQuickItem *button = nullptr;
+    // "name" is the last shown button of that name in the visual tree: the newest page's (pages below keep
+    // theirs). "name#n" is the n-th, counted from 1 in tree order (a list's rows in their order).
+    const qsizetype mark = target.lastIndexOf(QLatin1Char('#'));
+    bool numbered = false;
+    const int place = mark > 0 ? target.mid(mark + 1).toInt(&numbered) : 0;
+    const QString objectName = numbered ? target.left(mark) : target;
+    QList<QQuickItem *> buttons;
     const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
         if (!item->isVisible())
             return;
         if (item->objectName() == objectName && item->metaObject()->indexOfSignal("clicked()") >= 0)
-            button = item;
+            buttons.append(item);
         for (QQuickItem *child : item->childItems())
             visit(child);
     };
     visit(m_window.contentItem());
+    QQuickItem *button = nullptr;
+    if (!numbered && !buttons.isEmpty())
+        button = buttons.last();
+    else if (numbered && place >= 1 && place <= buttons.size())
+        button = buttons[place - 1];
     if (!button)
-        throw TourFailure(QStringLiteral("%1: no visible button named %2 to click").arg(route, objectName));
+        throw TourFailure(QStringLiteral("%1: no visible button named %2 to click").arg(route, target));
+    // A switch or a check box turns as a click turns it, then tells of the change and the click.
+    if (button->property("checkable").toBool()) {
+        QMetaObject::invokeMethod(button, "toggle");
+        QMetaObject::invokeMethod(button, "toggled");
+    }
     QMetaObject::invokeMethod(button, "clicked");
 }
 

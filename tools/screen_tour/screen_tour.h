@@ -24,8 +24,8 @@ private:
     QCoro::Task<void> signIn();
     QCoro::Task<void> visit(QString route);
     QCoro::Task<void> capture(QString route, QSize size);
-    // Clicks the shown button of that object name; throws TourFailure when there is none.
-    void click(const QString &route, const QString &objectName);
+    // Clicks the shown button that "name" or "name#n" picks; throws TourFailure when there is none.
+    void click(const QString &route, const QString &target);
     QCoro::Task<void> settle(QString what);
 
     const TourOptions &m_options;

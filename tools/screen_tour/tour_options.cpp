@@ -20,7 +20,8 @@ const QCommandLineOption extraOption(QStringLiteral("extra"),
     QStringLiteral("route=JSON"));
 const QCommandLineOption clickOption(QStringLiteral("click"),
     QStringLiteral("A button to click once the route has settled at the first size, by its object name, e.g. "
-                   "'/correlation-results=startButton'; repeatable, clicked in order, each followed by a settle."),
+                   "'/correlation-results=startButton' (the last one shown; NAME#N the N-th, from 1); repeatable, "
+                   "clicked in order, each followed by a settle."),
     QStringLiteral("route=objectName"));
 const QCommandLineOption serverOption(QStringLiteral("server"),
     QStringLiteral("API base URL of a running demo server on this machine (default: start one)."),
