@@ -71,6 +71,23 @@ private:
 class LocalFileLayer : public FileLayer
 {
 public:
+    std::optional<QByteArray> read(const QString &path, QString &error) override
+    {
+        QFile file(path);
+        if (!file.exists())
+            return std::nullopt;
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+            return std::nullopt;
+        }
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            error = file.errorString();
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
     std::unique_ptr<Output> create(const QString &path, QString &error) override
     {
         auto output = std::make_unique<LocalOutput>(path);

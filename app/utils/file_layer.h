@@ -25,6 +25,8 @@ public:
     };
 
     virtual ~FileLayer() = default;
+    // The file's bytes; nothing when it cannot be read, with `error` empty when there is no such file.
+    virtual std::optional<QByteArray> read(const QString &path, QString &error) = 0;
     // A new file that only the user may read and write; nothing, and `error`, when it cannot be made
     // (also when the path exists).
     virtual std::unique_ptr<Output> create(const QString &path, QString &error) = 0;

@@ -96,17 +96,20 @@ void PreferenceStore::flush()
 }
 
 // A damaged file is copied before its readable part replaces it; without the copy it stays as it is
-// until the next change is saved.
+// until the next change is saved. A file that is there but cannot be read (another user's, after a run
+// as administrator) is never replaced: every save fails and says why.
 void PreferenceStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "The preferences could not be read from" << m_filePath << ":" << file.errorString();
+    QString error;
+    const std::optional<QByteArray> read = m_files->read(m_filePath, error);
+    if (!read) {
+        if (!error.isEmpty()) {
+            m_unreadable = QStringLiteral("the saved settings could not be read (%1)").arg(error);
+            qWarning().noquote() << "The preferences could not be read from" << m_filePath << ":" << error;
+        }
         return;
     }
-    const QByteArray text = file.readAll();
+    const QByteArray &text = *read;
     const PreferenceFile::Reading reading = PreferenceFile::read(text);
     m_entries = wholePreferences(reading.entries);
     const qsizetype strayKeys = reading.entries.size() - m_entries.size();
@@ -149,7 +152,8 @@ void PreferenceStore::saveWhilePending()
             entries = std::move(*m_pending);
             m_pending.reset();
         }
-        const std::optional<QString> failure = writeWholeFile(*m_files, m_filePath, PreferenceFile::write(entries));
+        const std::optional<QString> failure
+            = m_unreadable ? m_unreadable : writeWholeFile(*m_files, m_filePath, PreferenceFile::write(entries));
         std::function<void(const QString &)> tell;
         {
             const QMutexLocker lock(&m_lock);

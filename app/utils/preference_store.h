@@ -25,7 +25,8 @@
 // on the disk, so a full or read-only disk leaves the old file whole. A failed save is told once (see
 // onSaveFailure) and tried again with the next change. A file that does not read whole (cut, or not a
 // preference file at all) keeps the preferences that do read; a copy of it is kept beside it (named
-// "<file>.damaged-<UTC time>") before the readable part is saved in its place.
+// "<file>.damaged-<UTC time>") before the readable part is saved in its place. A file that is there but
+// cannot be read at all is never replaced: saves fail and say so.
 class PreferenceStore
 {
 public:
@@ -71,6 +72,7 @@ private:
     QString m_filePath;
     std::shared_ptr<FileLayer> m_files;
     Entries m_entries; // the file's own keys ("<key>/type", "<key>/value") and values
+    std::optional<QString> m_unreadable; // why the file that is there could not be read; set once, at load
     mutable QMutex m_lock; // guards what the saving thread shares: the members below
     std::optional<Entries> m_pending; // the newest entries not yet handed to the file
     bool m_saving = false;

@@ -39,6 +39,16 @@ private:
     QString m_error;
 };
 
+std::optional<QByteArray> FaultyFileLayer::read(const QString &path, QString &error)
+{
+    std::optional<QByteArray> bytes = FileLayer::local()->read(path, error);
+    if (bytes && m_unreadable) {
+        error = QStringLiteral("Permission denied");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 std::unique_ptr<FileLayer::Output> FaultyFileLayer::create(const QString &path, QString &error)
 {
     if (m_readOnly) {

@@ -8,7 +8,8 @@
 
 // The machine's file system with the faults of a bad disk, changeable at any time: only so many bytes
 // left (a write that reaches the end writes what fits, as a full disk's short write does, and the next
-// fails with "No space left on device"), or a folder in which no file may be made ("Permission denied").
+// fails with "No space left on device"), a folder in which no file may be made, or files that may not be
+// read ("Permission denied").
 class FaultyFileLayer : public FileLayer
 {
 public:
@@ -17,9 +18,11 @@ public:
     // Bytes that new files may still take, over all of them; `unlimited` for a disk with room.
     void setFreeBytes(qint64 bytes) { m_freeBytes = bytes; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    void setUnreadable(bool unreadable) { m_unreadable = unreadable; }
     // Files made so far.
     int created() const { return m_created; }
 
+    std::optional<QByteArray> read(const QString &path, QString &error) override;
     std::unique_ptr<Output> create(const QString &path, QString &error) override;
     bool replace(const QString &from, const QString &to, QString &error) override;
     void remove(const QString &path) override;
@@ -29,5 +32,6 @@ private:
 
     std::atomic<qint64> m_freeBytes = unlimited;
     std::atomic<bool> m_readOnly = false;
+    std::atomic<bool> m_unreadable = false;
     std::atomic<int> m_created = 0;
 };

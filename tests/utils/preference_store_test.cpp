@@ -284,6 +284,33 @@ TEST(PreferenceStore, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
 }
 
+// A file that is there but cannot be read (left by a run under another user) holds settings the store
+// does not know: saving over it would lose them, so every save fails, says why once, and leaves it whole.
+TEST(PreferenceStore, AnUnreadableFileIsNeverReplaced)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    const QByteArray stored = "[user_id_nodejs]\ntype=string\nvalue=u-1\n";
+    writeBytes(path, stored);
+    const auto disk = std::make_shared<FaultyFileLayer>();
+    disk->setUnreadable(true);
+    PreferenceStore store(path, disk);
+    QStringList told;
+    store.onSaveFailure([&](const QString &reason) { told += reason; });
+    EXPECT_EQ(store.getString(QStringLiteral("user_id_nodejs")), std::nullopt);
+
+    store.setString(QStringLiteral("phone"), QStringLiteral("+15555550100"));
+    store.setBool(QStringLiteral("onboarding_shown"), true);
+    store.flush();
+    store.setInt(QStringLiteral("tool_usage_feed"), 1);
+    store.flush();
+    EXPECT_EQ(bytesOf(path), stored);
+    EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
+    EXPECT_EQ(disk->created(), 0);
+    EXPECT_EQ(told, QStringList { QStringLiteral("the saved settings could not be read (Permission denied)") });
+    EXPECT_EQ(store.getString(QStringLiteral("phone")), QStringLiteral("+15555550100")); // kept for the session
+}
+
 // The same on a real file system that is full: a 64 KiB tmpfs with 8 KiB left. It needs the right to
 // mount (root, outside a locked-down container) and is skipped without it.
 TEST(PreferenceStore, AFullTmpfsKeepsTheOldFileWhole)
