@@ -1,10 +1,12 @@
 // Every reader of a server reply, driven through the real client by a server on a thread of its own with
 // the largest and most broken replies a server could send: replies of 20 MB and 60 MB made of realistic
-// items (taken from the demo server), and 200,000 unreadable items. Per case it prints the longest stretch
-// of the calling (UI) thread seen by a 1 ms timer while the reply is fetched and read, that thread's own
-// work within one stretch, the time to drop the records handed over, the peak resident memory and what
-// the reader answered. The 60 MB replies also run with the size limit raised to 64 MiB, so that the
-// reading of a reply that large shows beside its refusal. Run: hostile_reply_bench [--benchmark_filter=feed]
+// items (taken from the demo server), the same items sent without a length (chunked: 20 MiB within the
+// size limit, 40 MiB beyond it), and 200,000 unreadable items. Per case it prints the longest stretch of
+// the calling (UI) thread seen by a 1 ms timer while the reply is fetched and read, that thread's own work
+// within one stretch, the time to drop the records handed over, the peak resident memory and what the
+// reader answered. The 60 MB replies also run with the size limit raised to 64 MiB, so that the reading of
+// a reply that large shows beside its refusal. Run: hostile_reply_bench [--benchmark_filter=feed]
+#include "app/core/process_heap.h"
 #include "app/features/options/services/options_service.h"
 #include "app/features/options/services/search_results_service.h"
 #include "app/services/ai/ai_service.h"
@@ -84,14 +86,36 @@ Reply jsonReply(QByteArray body)
     return Reply::text(200, std::move(body), "application/json; charset=utf-8");
 }
 
-// How big a case's reply is: a size in bytes, or the unreadable items.
+// How big a case's reply is: a size in bytes, or the unreadable items; with a length or chunked.
 struct Size {
     const char *name;
     qsizetype bytes; // 0: 200,000 unreadable items
     bool raisedLimit = false;
+    bool chunked = false; // sent without a length, in chunks of chunkBytes
 };
-const Size sizes[]
-    = { { "20MB", 20 * MB }, { "60MB", 60 * MB }, { "60MB/limit64MiB", 60 * MB, true }, { "unreadable", 0 } };
+constexpr qsizetype MiB = 1024 * 1024;
+const Size sizes[] = { { "20MB", 20 * MB },
+    { "60MB", 60 * MB },
+    { "60MB/limit64MiB", 60 * MB, true },
+    { "20MiB/chunked", 20 * MiB, false, true },
+    { "40MiB/chunked", 40 * MiB, false, true },
+    { "unreadable", 0 } };
+
+// A server streaming what it writes: 16 KiB a chunk (Node's stream buffer).
+constexpr qsizetype chunkBytes = 16 * 1024;
+
+// The reply with its body sent chunked, without a length; a reply already chunked (the chat's) stays.
+Reply chunkedReply(const Reply &whole)
+{
+    if (!whole.chunks.isEmpty())
+        return whole;
+    QList<QByteArray> chunks;
+    for (qsizetype at = 0; at < whole.body.size(); at += chunkBytes)
+        chunks.append(whole.body.mid(at, chunkBytes));
+    Reply reply = Reply::chunked(whole.status, std::move(chunks), std::chrono::milliseconds(0));
+    reply.contentType = whole.contentType;
+    return reply;
+}
 
 // One reader: where its reply comes from, what the reply is for a size, and the call, whose answer is
 // described and then dropped.
@@ -335,7 +359,8 @@ void measure(benchmark::State &state, const std::string &name, const Reader &rea
         state.SkipWithError("the demo server gave no samples");
         return;
     }
-    b.server.on(reader.method, reader.prefix + reader.path, reader.reply(size.value_or(Size { "", 0 })));
+    const Reply reply = reader.reply(size.value_or(Size { "", 0 }));
+    b.server.on(reader.method, reader.prefix + reader.path, size && size->chunked ? chunkedReply(reply) : reply);
     QUrl base(b.server.baseUrl());
     base.setPath(reader.prefix);
     ScopedEnvironmentVariable pointed(reader.setting, base.toString().toUtf8());
@@ -429,6 +454,7 @@ void registerAll()
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    ProcessHeap::configure(); // as the app does at start-up
     QCoreApplication::setApplicationName(QStringLiteral("OrvantisBench"));
     SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
     benchmark::Initialize(&argc, argv);
