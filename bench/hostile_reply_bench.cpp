@@ -104,19 +104,6 @@ const Size sizes[] = { { "20MB", 20 * MB },
 // A server streaming what it writes: 16 KiB a chunk (Node's stream buffer).
 constexpr qsizetype chunkBytes = 16 * 1024;
 
-// The reply with its body sent chunked, without a length; a reply already chunked (the chat's) stays.
-Reply chunkedReply(const Reply &whole)
-{
-    if (!whole.chunks.isEmpty())
-        return whole;
-    QList<QByteArray> chunks;
-    for (qsizetype at = 0; at < whole.body.size(); at += chunkBytes)
-        chunks.append(whole.body.mid(at, chunkBytes));
-    Reply reply = Reply::chunked(whole.status, std::move(chunks), std::chrono::milliseconds(0));
-    reply.contentType = whole.contentType;
-    return reply;
-}
-
 // One reader: where its reply comes from, what the reply is for a size, and the call, whose answer is
 // described and then dropped.
 struct Reader {
@@ -359,8 +346,10 @@ void measure(benchmark::State &state, const std::string &name, const Reader &rea
         state.SkipWithError("the demo server gave no samples");
         return;
     }
-    const Reply reply = reader.reply(size.value_or(Size { "", 0 }));
-    b.server.on(reader.method, reader.prefix + reader.path, size && size->chunked ? chunkedReply(reply) : reply);
+    Reply reply = reader.reply(size.value_or(Size { "", 0 }));
+    if (size && size->chunked && reply.chunks.isEmpty()) // the chat's answer is chunked already
+        reply.inChunks(chunkBytes);
+    b.server.on(reader.method, reader.prefix + reader.path, reply);
     QUrl base(b.server.baseUrl());
     base.setPath(reader.prefix);
     ScopedEnvironmentVariable pointed(reader.setting, base.toString().toUtf8());

@@ -115,6 +115,15 @@ TestServer::Reply &TestServer::Reply::cutOff(qsizetype bytes)
     return *this;
 }
 
+TestServer::Reply &TestServer::Reply::inChunks(qsizetype bytes)
+{
+    chunks.clear();
+    for (qsizetype at = 0; at < body.size(); at += bytes)
+        chunks.append(body.mid(at, bytes));
+    body.clear();
+    return *this;
+}
+
 TestServer::Reply &TestServer::Reply::after(std::chrono::milliseconds wait)
 {
     delay = wait;

@@ -55,6 +55,8 @@ public:
         Reply &withoutEnd();
         // The whole body is announced, but the connection closes after its first `bytes`.
         Reply &cutOff(qsizetype bytes);
+        // The body goes out chunked, without a length, in chunks of `bytes` (the last one may be shorter).
+        Reply &inChunks(qsizetype bytes);
     };
 
     struct Request {
