@@ -2,6 +2,7 @@
 
 #include "app/core/app_settings.h"
 #include "app/services/api/one_shot_body.h"
+#include "app/services/api/reply_reading.h"
 #include "app/services/api/request_activity.h"
 
 #include <QCoro/QCoroSignal>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -166,6 +168,51 @@ HttpResponse responseOf(QNetworkReply &reply, QByteArray body)
         reply.rawHeader("Content-Encoding") };
 }
 
+// A block of a body without a length that is full to its capacity and holds this much is not grown again.
+constexpr qsizetype bodyBlockBytes = 1024 * 1024;
+
+// A body as it is taken from Qt. An announced body is kept in one block reserved for it, so that it never
+// moves as it grows. A body without a length (chunked) is kept in blocks of one to two MiB, joined on the
+// reading pool once it is whole: grown as one block, it was copied whole on the calling thread at each
+// growth (13 to 37 ms for the 16 and 32 MiB of a large chunked body).
+class ReceivedBody
+{
+public:
+    void expect(qint64 bytes)
+    {
+        if (m_blocks.isEmpty() && bytes > 0)
+            m_blocks.emplace_back().reserve(bytes);
+    }
+    void add(const QByteArray &piece)
+    {
+        if (m_blocks.isEmpty() || (m_blocks.last().size() >= bodyBlockBytes && !fits(m_blocks.last(), piece)))
+            m_blocks.emplace_back();
+        m_blocks.last().append(piece);
+        m_size += piece.size();
+    }
+    qint64 size() const { return m_size; }
+    QByteArrayList takeBlocks() { return std::exchange(m_blocks, {}); }
+
+private:
+    static bool fits(const QByteArray &block, const QByteArray &piece)
+    {
+        return block.capacity() - block.size() >= piece.size();
+    }
+
+    QByteArrayList m_blocks;
+    qint64 m_size = 0;
+};
+
+// The body in one block: its blocks are joined on the reading pool when there are several.
+QCoro::Task<QByteArray> wholeBody(QByteArrayList blocks)
+{
+    if (blocks.size() <= 1)
+        co_return blocks.value(0);
+    // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.
+    auto join = [blocks = std::move(blocks)] { return blocks.join(); };
+    co_return co_await ReplyReading::run(std::move(join));
+}
+
 // Reads the body Qt holds with `take` (one piece at most; false once no more is wanted), a piece per turn
 // of the event loop while more is held, so that no turn copies a large body. Called on readyRead;
 // `scheduled` tells whether a next turn is already asked for.
@@ -212,22 +259,22 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
     // Qt hands over is counted, so a gzipped body counts as it inflates.
     SizeLimit size(pending);
     // The body is taken as it comes, a piece (see bodyPieceBytes) per turn of the event loop: reading a large
-    // body whole copied it in one stretch of the calling thread (20 MB: 30 to 300 ms). An announced body is
-    // held in one block from the start, so that it never moves as it grows.
-    auto received = std::make_shared<QByteArray>();
+    // body whole copied it in one stretch of the calling thread (20 MB: 30 to 300 ms). See ReceivedBody for
+    // how it is held.
+    auto received = std::make_shared<ReceivedBody>();
     QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [size, pending, received]() mutable {
         const QVariant announced = pending->header(QNetworkRequest::ContentLengthHeader);
         if (!announced.isValid())
             return;
         size.check(announced.toLongLong());
-        if (!size.exceeded() && announced.toLongLong() > 0)
-            received->reserve(announced.toLongLong());
+        if (!size.exceeded())
+            received->expect(announced.toLongLong());
     });
     std::function<bool()> take = [size, pending, received]() mutable {
         size.check(received->size() + pending->bytesAvailable());
         if (size.exceeded())
             return false;
-        received->append(pending->read(bodyPieceBytes));
+        received->add(pending->read(bodyPieceBytes));
         return true;
     };
     auto scheduled = std::make_shared<bool>(false);
@@ -238,7 +285,8 @@ QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
         co_await qCoro(pending, &QNetworkReply::finished);
     co_await takeRest(pending, take);
     throwIfIncomplete(*reply, size, *timedOut);
-    co_return responseOf(*reply, std::move(*received));
+    QByteArray whole = co_await wholeBody(received->takeBlocks());
+    co_return responseOf(*reply, std::move(whole));
 }
 
 QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,

@@ -115,6 +115,48 @@ TEST(HostileReplies, AReplyBeyondTheSizeLimitFailsAtOnce)
     }
 }
 
+// "0 1 2 3 ..." up to at least `bytes` characters: a text in which a lost, doubled or misplaced piece shows.
+std::string countingText(size_t bytes)
+{
+    std::string text;
+    for (int i = 0; text.size() < bytes; ++i)
+        text += std::to_string(i) + ' ';
+    return text;
+}
+
+// A body without a length is kept in blocks as it comes and joined once whole: however its chunks fall,
+// several blocks' worth is read whole and in order, and one beyond the size limit is refused at once, as an
+// announced one is.
+TEST(HostileReplies, AChunkedReplyIsReadWholeOrRefusedBeyondTheSizeLimit)
+{
+    ApiTestContext api;
+    ScopedEnvironmentVariable limit("ORVANTIS_MAX_RESPONSE_BYTES", QByteArray::number(3 * 1024 * 1024));
+    const std::string text = countingText(2'500'000);
+    const struct {
+        const char *path;
+        qsizetype chunkBytes;
+    } shapes[] = {
+        { "/market/chunks", 40'000 }, { "/market/largeChunks", 1024 * 1024 + 1 }, { "/market/oneChunk", 3'000'000 }
+    };
+    for (const auto &shape : shapes)
+        api.server.on("GET", QString::fromLatin1(shape.path), Reply::data(text).inChunks(shape.chunkBytes));
+    api.server.on("GET", "/market/tooLarge", Reply::data(countingText(3'500'000)).inChunks(40'000));
+
+    for (const Reading reading : readings) {
+        for (const auto &shape : shapes) {
+            const Json data = awaitTask(getWith(reading, QString::fromLatin1(shape.path)));
+            // Compared whole, shown short: a failure would print megabytes.
+            EXPECT_TRUE(data == text) << shape.path << " read " << int(reading) << ": " << data.dump().size()
+                                      << " characters of JSON";
+        }
+        const qsizetype sent = api.server.requests("GET", QStringLiteral("/market/tooLarge")).size();
+        EXPECT_EQ(awaitApiException(getWith(reading, QStringLiteral("/market/tooLarge"))).toString(),
+            "ApiException: [RESPONSE_TOO_LARGE] Response too large")
+            << int(reading);
+        EXPECT_EQ(api.server.requests("GET", QStringLiteral("/market/tooLarge")).size(), sent + 1); // no retry
+    }
+}
+
 // The body is taken delivery by delivery as it arrives: pieces written apart come back whole, in order.
 TEST(HostileReplies, ABodyInManyDeliveriesIsReadWholeInOrder)
 {
