@@ -202,9 +202,10 @@ TEST(CompanyDividendsCubit, AnEmptyOrFailedMarketAnswerLeavesNoMarketRecord)
         EXPECT_FALSE(state.error) << c.name;
         EXPECT_EQ(errorLines(console).filter(QStringLiteral("Error loading market averages: ")).size(), c.errors)
             << c.name;
+        // Without a market figure there is no market bar, rather than one of 0.
         const QVariantList bars = holder.cubit.dividendYield().chartData;
         ASSERT_FALSE(bars.isEmpty()) << c.name;
-        EXPECT_EQ(bars.last().toMap().value(QStringLiteral("value")).toDouble(), 0.0) << c.name;
+        EXPECT_NE(bars.last().toMap().value(QStringLiteral("name")), QStringLiteral("Market Average, %")) << c.name;
     }
 }
 

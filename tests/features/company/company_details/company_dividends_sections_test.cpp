@@ -366,6 +366,9 @@ TEST(DividendsSections, YieldAgainstTheSector)
     EXPECT_TRUE(full.summary.startsWith(QStringLiteral("<b>Summary: </b>")));
     EXPECT_EQ(names(yieldOf(nullopt, 0.03, 120.0).chartData), (QVariantList { "ACME", "Market Average, %" }))
         << "no industry and sector bars without a sector figure";
+    EXPECT_EQ(names(yieldOf(0.02, nullopt, 120.0).chartData),
+        (QVariantList { "ACME", "Sector Average, %", "Market Average, %" }))
+        << "an industry average that was not read has no bar, rather than one of 0";
 
     // Without a price the first ratios record gives the figure; without either there is no section.
     State fromRecord = stateOf({ income(2025, 1e6, 2.4) });

@@ -328,15 +328,18 @@ DividendYieldSection yield(const CompanyDividendsAlternativeState &state, const 
     DividendYieldSection section;
     section.status = int(ScreenStatus::Content);
     section.chartData.append(ChartPoints::barMap(ticker, company));
+    // An average that was not read has no bar: a bar of 0 would say the group pays nothing.
+    const auto addAverage = [&section](const char *name, const std::optional<double> &fraction) {
+        if (fraction)
+            section.chartData.append(ChartPoints::barMap(QString::fromLatin1(name), percent(fraction)));
+    };
     if (sector) {
-        section.chartData.append(ChartPoints::barMap(
-            QStringLiteral("Industry Average, %"), percent(figureOf(state.industryAvgFinancialRatios))));
-        section.chartData.append(ChartPoints::barMap(QStringLiteral("Sector Average, %"), percent(sector)));
+        addAverage("Industry Average, %", figureOf(state.industryAvgFinancialRatios));
+        addAverage("Sector Average, %", sector);
         if (const auto verdict = CompanyTabTexts::sectorVerdict(company, percent(sector)))
             section.summary = CompanyTabTexts::summary(yieldVerdictSentence(*verdict));
     }
-    section.chartData.append(
-        ChartPoints::barMap(QStringLiteral("Market Average, %"), percent(figureOf(state.marketAvgFinancialRatios))));
+    addAverage("Market Average, %", figureOf(state.marketAvgFinancialRatios));
     return section;
 }
 
