@@ -77,7 +77,9 @@ TEST_F(TradeDetailsCubitTest, ATradeOrAMapHoldingOneLoadsThatTrade)
 
     const TradeDetailsState &state = cubit.state();
     EXPECT_EQ(state.headline, "SELL 1 PUT on $AAPL");
-    EXPECT_EQ(state.priceLine, "Current $AAPL price: $186.40"); // the trade has no company of its own
+    // The trade has no company of its own: the loaded company's current price, the one the rows show, not
+    // the price at entry.
+    EXPECT_EQ(state.priceLine, "Current $AAPL price: $190.50");
     EXPECT_EQ(state.openTradeTitle, "Open AAPL Trade");
     EXPECT_FALSE(state.showsCompanyHeading);
     EXPECT_TRUE(state.company().isValid()); // the loaded one, for the earnings line

@@ -55,13 +55,13 @@ TradeDetailsState TradeDetailsState::loaded(TradeDetailsData data, int revision)
     const Trade &trade = data.trade;
     state.strategyDescription = trade.strategyDescription();
     state.headline = state.strategyDescription + QStringLiteral(" on $") + trade.ticker;
-    // The trade's own company's price, else the one at entry, else the loaded company's: a shared trade
-    // carries neither, yet the page shows the loaded company's price below.
+    // The current price: the trade's own company's, else the loaded company's (the one the rows below
+    // show); the price at entry only when neither is known, as it is no current price.
     std::optional<double> price = trade.company ? trade.company->currentPrice : std::nullopt;
-    if (!price)
-        price = trade.underlyingPriceAtEntry;
     if (!price && data.company)
         price = data.company->currentPrice;
+    if (!price)
+        price = trade.underlyingPriceAtEntry;
     state.priceLine = QStringLiteral("Current $") + trade.ticker + QStringLiteral(" price: ")
         + (price ? dollars(*price) : QStringLiteral("N/A"));
     if (JournalTradeTexts::isFinished(trade)) {
