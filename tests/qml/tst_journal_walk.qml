@@ -167,6 +167,52 @@ Item {
             compare(tradeCard(log, "Short Naked Put", "AAPL"), null)
         }
 
+        // Trades of several contracts read every money figure for the whole position on the trades log's
+        // card, the entry page and trade details; a trade of one contract reads what it always did.
+        function test_positionFiguresCountEveryContract_data() {
+            return [
+                { tag: "MSFT spread of 2", title: "Credit Vertical Put", ticker: "MSFT", price: "$290.00",
+                  perShare: "Credit $1.45 per share · 2 contracts", entry: "Credit: $290.00",
+                  data: ["Contracts: 2", "Max Profit: $290.00", "Max Loss: $710.00"],
+                  stats: ["💰 Potential Profit: $290.00", "📉 Potential Loss: $710.00"] },
+                { tag: "NVDA call of 3", title: "Long Call", ticker: "NVDA", price: "$1230.00",
+                  perShare: "Debit $4.10 per share · 3 contracts", entry: "Debit: $1230.00",
+                  data: ["Contracts: 3", "Max Loss: $1230.00"], stats: ["📉 Potential Loss: $1230.00"] },
+                { tag: "SPY condor of 1", title: "Short Iron Condor", ticker: "SPY", price: "$280.00",
+                  perShare: "Credit $2.80 per share · 1 contract", entry: "Credit: $280.00",
+                  data: ["Contracts: 1", "Max Profit: $280.00", "Max Loss: $720.00"],
+                  stats: ["💰 Potential Profit: $280.00", "📉 Potential Loss: $720.00",
+                          // carried by neither the journal nor its legs: no "0.00% - 0.00%"
+                          "🤞 Move percentiles of the breakevens (Lower - Upper): -"] },
+            ]
+        }
+
+        function test_positionFiguresCountEveryContract(data) {
+            const log = openLog()
+            const card = tradeCard(log, data.title, data.ticker)
+            verify(card)
+            compare(findChild(card, "tradePrice").text, data.price)
+            compare(findChild(card, "priceDetail").text, data.perShare)
+
+            const entry = openEntry(card)
+            const rows = rowTexts(findChild(entry, "tradeRows"))
+            for (const text of data.data)
+                verify(rows.indexOf(text) >= 0, text + " in " + rows)
+
+            // The same trade on trade details, as a feed post's trade opens it.
+            AppRouter.push("/trade-details", AppRouter.state.extra)
+            tryVerify(() => stack.depth === 4 && !stack.busy)
+            const details = stack.currentItem
+            tryVerify(() => details.detailsState.isLoaded, 10000)
+            const statsList = findChild(details, "statsRows")
+            tryVerify(() => named(statsList, "detailRow").length > 0)
+            const stats = rowTexts(statsList)
+            verify(stats.indexOf(data.entry) >= 0, data.entry + " in " + stats)
+            for (const text of data.stats)
+                verify(stats.indexOf(text) >= 0, text + " in " + stats)
+            AppRouter.go("/settings")
+        }
+
         // The condor's page under its readable name, with the fund's figures and the trade's own (a ticker
         // that the company service does not know is the entry page test's).
         function test_aCondorsPageShowsItsNameAndBothLists() {

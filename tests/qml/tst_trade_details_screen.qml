@@ -96,8 +96,9 @@ Item {
             const screen = openScreen({ pageArguments: data.extra() })
             verify(screen.detailsState.isLoaded)
             compare(findChild(screen, "headline").text, "Short Iron Condor on $AAPL")
-            compare(findChild(screen, "priceLine").text, "Current $AAPL price: $511.30")
-            // The trade carries no company: the loaded one's rows show without their heading.
+            // The trade carries no company: the loaded company's current price, not the price at entry, and
+            // the loaded one's rows without their heading.
+            compare(findChild(screen, "priceLine").text, "Current $AAPL price: $190.50")
             compare(texts(screen, "sectionHeading"), ["Trade Stats", "Trade Description", "Trade Points"])
             compare(rowTexts(screen, "companyRows")[0], "Current Price: $190.50")
             const stats = rowTexts(screen, "statsRows")
@@ -129,6 +130,12 @@ Item {
             compare(findChild(screen, "headline").text, "Iron Condor on $SPY")
             compare(findChild(screen, "priceLine").text, "Current $SPY price: N/A")
             verify(!findChild(screen, "strikesPanel").visible) // no legs
+            // A condor shared for a credit reads as one; what its figures do not carry is no $0.00.
+            const stats = rowTexts(screen, "statsRows")
+            compare(stats[0], "Credit: $280.00")
+            compare(visibleItems(findChild(screen, "statsRows"), "rowValue")[0].color, Theme.tints.loss)
+            verify(!stats.some(t => t.endsWith(": $0.00")), stats)
+            verify(stats.indexOf("💰 Lower Breakeven: -") >= 0, stats)
             const description = rowTexts(screen, "descriptionRows")
             verify(description.indexOf("Expiration: N/A") >= 0, description)
             verify(!description.some(t => t.startsWith("Days to Expiration")))

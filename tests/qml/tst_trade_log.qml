@@ -88,11 +88,15 @@ Item {
             compare(cardTexts(screen, "journalTradeCard", "figureLabel"),
                     ["Entry Credit Expires Unrealized P&L", "Entry Credit Closed Realized P&L"])
             compare(cardTexts(screen, "journalTradeCard", "tradePnl"), ["+$84.00", "-$35.50"])
+            // What the position took, with the price per share below the figures.
+            compare(cardTexts(screen, "journalTradeCard", "tradePrice"), ["$235.00", "$280.00"])
+            compare(cardTexts(screen, "journalTradeCard", "priceDetail"),
+                    ["Credit $2.35 per share · 1 contract", "Credit $2.80 per share · 1 contract"])
             compare(findChild(trades[1], "tradePnl").color, Theme.tints.loss)
             verify(findChild(trades[0], "chevron").visible)
             compare(trades[1].y === trades[0].y, data.sideBySide)
             // Every label and figure is on screen whole, not cut short.
-            const figures = ["figureLabel", "tradeEntryDay", "tradePrice", "tradeEndDay", "tradePnl"]
+            const figures = ["figureLabel", "tradeEntryDay", "tradePrice", "tradeEndDay", "tradePnl", "priceDetail"]
             for (const name of figures)
                 for (const text of named(screen, name))
                     verify(text.width > 0 && text.contentWidth > 0 && !text.truncated, name + ": " + text.text)

@@ -1,7 +1,9 @@
 // The demo server keeps a trade's maximum profit and loss per share, as the engine makes them, so that its
 // journal, its feed and its shared trades show the dollar figures that the trade's own legs imply.
+#include "app/features/trading/blocs/journal_trade_texts.h"
 #include "app/features/trading/blocs/trade_details_rows.h"
 #include "app/features/trading/services/trade_details_service.h"
+#include "app/features/trading/widgets/journal_trade_row.h"
 #include "app/services/social/social_service.h"
 #include "app/services/trading/trading_service.h"
 #include "support/await_task.h"
@@ -140,5 +142,53 @@ TEST(DemoTradeFigures, SharedTradesKeepMaximaPerShare)
         ASSERT_TRUE(trade && trade->maxProfit && trade->maxLoss) << id;
         EXPECT_TRUE(*trade->maxProfit == trade->entryPrice || *trade->maxLoss == trade->entryPrice)
             << id << ": " << *trade->maxProfit << " / " << *trade->maxLoss << " at " << trade->entryPrice;
+    }
+}
+
+// The journal's trades of several contracts show every money figure for the whole position (per share,
+// times 100, times the contracts) on the trades log's card, the entry page and trade details, and say where
+// a figure is per share; a trade of one contract reads the figures it always did.
+TEST(DemoTradeFigures, PositionsCountEveryContract)
+{
+    SignedInTrader signedIn;
+    const std::vector<Trade> trades = awaitTask(TradingService().getUserTrades());
+    struct Case {
+        const char *id;
+        const char *contracts;
+        const char *entryTitle; // trade details' entry row and the card's label
+        const char *entry; // for the whole position
+        const char *perShare;
+        const char *profit; // "" when the trade carries no maximum profit
+        const char *loss;
+    };
+    const Case cases[] = {
+        { "t-msft-put-spread", "2", "Credit", "$290.00", "Credit $1.45 per share · 2 contracts", "$290.00", "$710.00" },
+        { "t-nvda-long-call", "3", "Debit", "$1230.00", "Debit $4.10 per share · 3 contracts", "", "$1230.00" },
+        { "t-spy-iron-condor", "1", "Credit", "$280.00", "Credit $2.80 per share · 1 contract", "$280.00", "$720.00" },
+    };
+    for (const Case &c : cases) {
+        const auto trade = std::find_if(
+            trades.begin(), trades.end(), [&c](const Trade &trade) { return trade.id == QLatin1String(c.id); });
+        ASSERT_NE(trade, trades.end()) << c.id;
+
+        // The trades log's card.
+        const JournalTradeRow card = JournalTradeRow::of(*trade);
+        EXPECT_EQ(card.priceTitle, c.entryTitle) << c.id;
+        EXPECT_EQ(card.price, c.entry) << c.id;
+        EXPECT_EQ(card.priceDetail, c.perShare) << c.id;
+
+        // The entry page's "TRADE DATA".
+        const QList<DetailRow> data = JournalTradeTexts::tradeData(*trade);
+        EXPECT_EQ(valueOf(data, { "Contracts" }), c.contracts) << c.id;
+        EXPECT_EQ(valueOf(data, { "Max Profit" }), *c.profit ? std::optional<QString>(c.profit) : std::nullopt) << c.id;
+        EXPECT_EQ(valueOf(data, { "Max Loss" }), c.loss) << c.id;
+
+        // Trade details, with the kind's rows.
+        const QList<DetailRow> stats
+            = TradeDetailsRows::tradeStats(*trade, TradeDetailsStrategy::of(*trade, std::nullopt));
+        EXPECT_EQ(valueOf(stats, { c.entryTitle }), c.entry) << c.id;
+        if (*c.profit)
+            EXPECT_EQ(valueOf(stats, { "💰 Potential Profit" }), c.profit) << c.id;
+        EXPECT_EQ(valueOf(stats, { "📉 Potential Loss" }), c.loss) << c.id;
     }
 }

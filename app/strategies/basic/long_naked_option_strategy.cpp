@@ -148,23 +148,24 @@ void LongNakedOptionStrategy::generateCandidates(
 std::vector<DisplayRow> LongNakedOptionStrategy::tradeStats(const Trade &trade) const
 {
     const bool isCall = trade.strategyType ? trade.strategyType->contains(QLatin1String("CALL")) : checksCalls();
-    const double down = trade.expectedMoveDown.value_or(0.0);
-    const double up = trade.expectedMoveUp.value_or(0.0);
     // The gain if the price reaches the far end of the expected range; none while it stays short of the strike.
-    const double expectedProfit = std::max(0.0,
-        isCall ? up - lastBoughtStrike(trade, QLatin1String("CALL"))
-               : lastBoughtStrike(trade, QLatin1String("PUT")) - down);
-    const double moveChance
-        = (isCall ? trade.targetPriceMovePercentileUp : trade.targetPriceMovePercentileDown).value_or(0.0);
+    const std::optional<double> farEnd = isCall ? trade.expectedMoveUp : trade.expectedMoveDown;
+    const std::optional<double> expectedProfit = farEnd ? std::optional(std::max(0.0,
+                                                     isCall ? *farEnd - lastBoughtStrike(trade, QLatin1String("CALL"))
+                                                            : lastBoughtStrike(trade, QLatin1String("PUT")) - *farEnd))
+                                                        : std::nullopt;
+    const std::optional<double> moveChance
+        = isCall ? trade.targetPriceMovePercentileUp : trade.targetPriceMovePercentileDown;
 
     std::vector<DisplayRow> rows {
-        entryRow(trade.entryPrice),
+        entryRow(trade),
         { QStringLiteral("💰 Potential Profit"),
             QStringLiteral("$∞"),
             RowColor::Default,
-            QStringLiteral("Technically unlimited, but expect up to ") + dollars(expectedProfit * 100.0) },
-        { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
-        { QStringLiteral("💰 Breakeven"), dollars(isCall ? trade.getBreakEvenUp() : trade.getBreakEvenDown()) },
+            TradeRows::unlimitedSubtitle(QStringLiteral("up to"), expectedProfit, trade) },
+        { QStringLiteral("📉 Potential Loss"), dollars(trade.forPosition(trade.potentialLoss())) },
+        { QStringLiteral("💰 Breakeven"),
+            dollarsOrDash(isCall ? TradeRows::highestBreakEven(trade) : TradeRows::lowestBreakEven(trade)) },
         TradeRows::priceRange(QStringLiteral("💰 Expected price range"), trade),
         TradeRows::moveChance(QStringLiteral("breakeven"), moveChance),
         TradeRows::probabilityOfProfit(trade),

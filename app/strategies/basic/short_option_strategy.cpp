@@ -112,17 +112,19 @@ std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) cons
     const double strike = optionLeg ? optionLeg->strike.value_or(0.0) : 0.0;
     const bool isCall = optionLeg && optionLeg->optionType == QLatin1String("CALL");
     // The loss if the price reaches the far end of the expected range; none while it stays short of the strike.
-    const double expectedLoss = std::max(
-        0.0, isCall ? trade.expectedMoveUp.value_or(0.0) - strike : strike - trade.expectedMoveDown.value_or(0.0));
+    const std::optional<double> farEnd = isCall ? trade.expectedMoveUp : trade.expectedMoveDown;
+    const std::optional<double> expectedLoss
+        = farEnd ? std::optional(std::max(0.0, isCall ? *farEnd - strike : strike - *farEnd)) : std::nullopt;
 
     std::vector<DisplayRow> rows {
-        entryRow(trade.entryPrice),
-        { QStringLiteral("💰 Potential Profit"), dollars(trade.potentialProfit() * 100.0) },
+        entryRow(trade),
+        { QStringLiteral("💰 Potential Profit"), dollars(trade.forPosition(trade.potentialProfit())) },
         { QStringLiteral("📉 Potential Loss"),
             QStringLiteral("$∞"),
             RowColor::Default,
-            QStringLiteral("Technically unlimited, but expect around ") + dollars(expectedLoss * 100.0) },
-        { QStringLiteral("💰 Breakeven"), dollars(trade.breakEvenPrice.value_or(0.0)) },
+            TradeRows::unlimitedSubtitle(QStringLiteral("around"), expectedLoss, trade) },
+        { QStringLiteral("💰 Breakeven"),
+            dollarsOrDash(trade.breakEvenPrice ? trade.breakEvenPrice : TradeRows::lowestBreakEven(trade)) },
         TradeRows::priceRange(QStringLiteral("💰 Expected price range"), trade),
         TradeRows::probabilityOfProfit(trade),
     };

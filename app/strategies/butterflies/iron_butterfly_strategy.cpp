@@ -16,7 +16,7 @@ void IronButterflyStrategy::generateCandidates(
 
 std::vector<DisplayRow> IronButterflyStrategy::tradeStats(const Trade &trade) const
 {
-    return ironCondorButterflyStats(entryRow(trade.entryPrice), isShort(), trade);
+    return ironCondorButterflyStats(entryRow(trade), isShort(), trade);
 }
 
 std::vector<DisplayRow> IronButterflyStrategy::tradeDescription(

@@ -16,7 +16,7 @@ void IronCondorStrategy::generateCandidates(
 
 std::vector<DisplayRow> IronCondorStrategy::tradeStats(const Trade &trade) const
 {
-    return ironCondorButterflyStats(entryRow(trade.entryPrice), isShort(), trade);
+    return ironCondorButterflyStats(entryRow(trade), isShort(), trade);
 }
 
 std::vector<DisplayRow> IronCondorStrategy::tradeDescription(

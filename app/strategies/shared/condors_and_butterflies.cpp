@@ -610,8 +610,8 @@ std::vector<DisplayRow> ironCondorButterflyStats(DisplayRow entryRow, bool isSho
 {
     std::vector<DisplayRow> rows {
         std::move(entryRow),
-        { QStringLiteral("💰 Potential Profit"), dollars(trade.potentialProfit() * 100.0) },
-        { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
+        { QStringLiteral("💰 Potential Profit"), dollars(trade.forPosition(trade.potentialProfit())) },
+        { QStringLiteral("📉 Potential Loss"), dollars(trade.forPosition(trade.potentialLoss())) },
         NeutralRows::breakEvens(trade),
         NeutralRows::priceRange(isShort, trade),
         NeutralRows::percentileRange(trade),

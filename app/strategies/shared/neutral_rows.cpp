@@ -8,7 +8,7 @@ namespace NeutralRows
 DisplayRow breakEvens(const Trade &trade)
 {
     return { QStringLiteral("💰 Breakevens (Lower - Upper)"),
-        dollars(trade.getBreakEvenDown()) + QStringLiteral(" - ") + dollars(trade.getBreakEvenUp()) };
+        dollarRange(TradeRows::lowestBreakEven(trade), TradeRows::highestBreakEven(trade)) };
 }
 
 DisplayRow priceRange(bool isShort, const Trade &trade)
@@ -20,8 +20,10 @@ DisplayRow priceRange(bool isShort, const Trade &trade)
 DisplayRow percentileRange(const Trade &trade)
 {
     return { QStringLiteral("🤞 Move percentiles of the breakevens (Lower - Upper)"),
-        TradeRows::percent(trade.targetPriceMovePercentileDown.value_or(0.0)) + QStringLiteral(" - ")
-            + TradeRows::percent(trade.targetPriceMovePercentileUp.value_or(0.0)),
+        trade.targetPriceMovePercentileDown || trade.targetPriceMovePercentileUp
+            ? TradeRows::percent(trade.targetPriceMovePercentileDown) + QStringLiteral(" - ")
+                + TradeRows::percent(trade.targetPriceMovePercentileUp)
+            : QStringLiteral("-"),
         RowColor::Default,
         TradeRows::historicalMovesNote() };
 }

@@ -229,10 +229,13 @@ DisplayRow profitRow(bool isShort, const Trade &trade, double boughtCallStrike, 
 {
     const QString title = QStringLiteral("💰 Potential Profit");
     if (isShort)
-        return { title, dollars(trade.potentialProfit() * 100.0) };
+        return { title, dollars(trade.forPosition(trade.potentialProfit())) };
+    // Without the expected range nothing is expected.
+    if (!trade.expectedMoveUp || !trade.expectedMoveDown)
+        return { title, unlimited, RowColor::Default, QStringLiteral("Technically unlimited.") };
     const double entryPrice = trade.entryPrice;
-    const auto [low, high] = expectedSpan((trade.expectedMoveUp.value_or(0.0) - boughtCallStrike - entryPrice) * 100.0,
-        (boughtPutStrike - trade.expectedMoveDown.value_or(0.0) - entryPrice) * 100.0);
+    const auto [low, high] = expectedSpan(trade.forPosition(*trade.expectedMoveUp - boughtCallStrike - entryPrice),
+        trade.forPosition(boughtPutStrike - *trade.expectedMoveDown - entryPrice));
     if (high > 0 || low > 0) {
         return { title,
             unlimited,
@@ -251,16 +254,18 @@ DisplayRow lossRow(bool isShort, const Trade &trade)
 {
     const QString title = QStringLiteral("📉 Potential Loss");
     if (!isShort)
-        return { title, dollars(trade.potentialLoss() * 100.0) };
+        return { title, dollars(trade.forPosition(trade.potentialLoss())) };
+    if (!trade.expectedMoveUp || !trade.expectedMoveDown)
+        return { title, unlimited, RowColor::Default, QStringLiteral("Technically unlimited.") };
     const double entryPrice = trade.entryPrice;
-    const auto [low, high] = expectedSpan(trade.expectedMoveUp.value_or(0.0) - trade.shortCallStrike() - entryPrice,
-        trade.shortPutStrike() - trade.expectedMoveDown.value_or(0.0) - entryPrice);
+    const auto [low, high] = expectedSpan(*trade.expectedMoveUp - trade.shortCallStrike() - entryPrice,
+        trade.shortPutStrike() - *trade.expectedMoveDown - entryPrice);
     if (high > 0 || low > 0) {
         return { title,
             unlimited,
             RowColor::Default,
-            QStringLiteral("Technically unlimited, but expect around ") + dollars(low * 100.0) + QStringLiteral(" - ")
-                + dollars(high * 100.0) };
+            QStringLiteral("Technically unlimited, but expect around ") + dollars(trade.forPosition(low))
+                + QStringLiteral(" - ") + dollars(trade.forPosition(high)) };
     }
     return { title, unlimited, RowColor::Default, QStringLiteral("Technically unlimited.") };
 }

@@ -10,6 +10,7 @@
 #include "app/strategies/verticals/credit_vertical_strategy.h"
 #include "app/strategies/verticals/debit_vertical_strategy.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -153,6 +154,18 @@ std::unique_ptr<Strategy> StrategyCatalogue::create(const QString &id, StrategyS
 {
     const Entry *entry = find(id);
     return entry ? build(entry->kind, std::move(settings)) : std::make_unique<Strategy>(std::move(settings));
+}
+
+bool StrategyCatalogue::opensForCredit(const QString &id)
+{
+    static const QLatin1StringView sharedCreditIds[] = { QLatin1StringView("iron_condor"),
+        QLatin1StringView("bull_put_spread"),
+        QLatin1StringView("bear_call_spread"),
+        QLatin1StringView("cash_secured_put") };
+    if (std::find(std::begin(sharedCreditIds), std::end(sharedCreditIds), id) != std::end(sharedCreditIds))
+        return true;
+    const Entry *entry = find(id.toUpper());
+    return entry && entry->isShort;
 }
 
 std::vector<std::unique_ptr<Strategy>> StrategyCatalogue::getAllStrategies()

@@ -16,4 +16,8 @@ std::unique_ptr<Strategy> withId(const QString &id);
 std::unique_ptr<Strategy> create(const QString &id, StrategySettings settings);
 // New instances of the sixteen searchable kinds, in the order of the strategies list.
 std::vector<std::unique_ptr<Strategy>> getAllStrategies();
+// Whether an id names a structure opened for a credit: a short kind of the catalogue, in its own spelling
+// or a shared trade's snake case ("short_put"), or one of the shared trades' credit structures
+// ("iron_condor", "bull_put_spread", "bear_call_spread", "cash_secured_put").
+bool opensForCredit(const QString &id);
 } // namespace StrategyCatalogue

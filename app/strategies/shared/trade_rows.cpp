@@ -3,6 +3,8 @@
 #include "app/strategies/shared/underlying_prices.h"
 #include "app/utils/number_format.h"
 
+#include <algorithm>
+
 namespace TradeRows
 {
 namespace
@@ -23,8 +25,7 @@ void appendWhenSet(std::vector<DisplayRow> &rows,
 DisplayRow priceRange(const QString &title, const Trade &trade)
 {
     return { title,
-        dollars(trade.expectedMoveDown.value_or(0.0)) + QStringLiteral(" - ")
-            + dollars(trade.expectedMoveUp.value_or(0.0)),
+        dollarRange(trade.expectedMoveDown, trade.expectedMoveUp),
         RowColor::Default,
         legsVolatility(trade)
             ? QStringLiteral("High probability of the underlying trading in the range above. Based on the options' "
@@ -34,10 +35,11 @@ DisplayRow priceRange(const QString &title, const Trade &trade)
 
 DisplayRow probabilityOfProfit(const Trade &trade)
 {
-    const double probability = trade.probabilityOfProfit.value_or(0.0);
+    const std::optional<double> probability = trade.probabilityOfProfit;
     return { QStringLiteral("🎰 Probability of Profit vs Probability of Loss"),
-        NumberFormat::qFixed(probability, 0) + QStringLiteral("% vs ") + NumberFormat::qFixed(100.0 - probability, 0)
-            + u'%',
+        probability ? NumberFormat::qFixed(*probability, 0) + QStringLiteral("% vs ")
+                + NumberFormat::qFixed(100.0 - *probability, 0) + u'%'
+                    : QStringLiteral("-"),
         RowColor::Default,
         QStringLiteral("Based on greeks") };
 }
@@ -47,12 +49,36 @@ QString percent(double value)
     return NumberFormat::qFixed(value, 2) + u'%';
 }
 
+QString percent(const std::optional<double> &value)
+{
+    return value ? percent(*value) : QStringLiteral("-");
+}
+
+std::optional<double> lowestBreakEven(const Trade &trade)
+{
+    const QList<double> breakEvens = trade.knownBreakEvens();
+    return breakEvens.isEmpty() ? std::nullopt : std::optional(*std::min_element(breakEvens.begin(), breakEvens.end()));
+}
+
+std::optional<double> highestBreakEven(const Trade &trade)
+{
+    const QList<double> breakEvens = trade.knownBreakEvens();
+    return breakEvens.isEmpty() ? std::nullopt : std::optional(*std::max_element(breakEvens.begin(), breakEvens.end()));
+}
+
+QString unlimitedSubtitle(const QString &lead, const std::optional<double> &perShare, const Trade &trade)
+{
+    if (!perShare)
+        return QStringLiteral("Technically unlimited.");
+    return QStringLiteral("Technically unlimited, but expect ") + lead + u' ' + dollars(trade.forPosition(*perShare));
+}
+
 QString historicalMovesNote()
 {
     return QStringLiteral("Based on historical price movements. Does not guarantee future results.");
 }
 
-DisplayRow moveChance(const QString &target, double chance)
+DisplayRow moveChance(const QString &target, const std::optional<double> &chance)
 {
     return { QStringLiteral("🤞 Probability of price moving to ") + target,
         percent(chance),

@@ -9,19 +9,28 @@
 namespace TradeRows
 {
 
-// "💰 Expected price range" (or another title): "$down - $up" of the trade's expected moves (each 0 when
-// unset), noting whether the range comes from its legs' implied volatility or is an estimate without it.
+// Rows of a trade the journal or a post carries without some figures show "-" for them, never 0.
+
+// "💰 Expected price range" (or another title): "$down - $up" of the trade's expected moves ("-" for an
+// unset one), noting whether the range comes from its legs' implied volatility or is an estimate without it.
 DisplayRow priceRange(const QString &title, const Trade &trade);
-// "🎰 Probability of Profit vs Probability of Loss": "62% vs 38%".
+// "🎰 Probability of Profit vs Probability of Loss": "62% vs 38%"; "-" when unset.
 DisplayRow probabilityOfProfit(const Trade &trade);
-// A percentage as the trade screens show it: two decimals and "%" ("2.78%").
+// A percentage as the trade screens show it: two decimals and "%" ("2.78%"); "-" for none.
 QString percent(double value);
+QString percent(const std::optional<double> &value);
+// The lowest and the highest known break-even (Trade::knownBreakEvens); none without one.
+std::optional<double> lowestBreakEven(const Trade &trade);
+std::optional<double> highestBreakEven(const Trade &trade);
+// "Technically unlimited, but expect around $X" (or up to, per the lead); "Technically unlimited." when
+// the expected move it needs is not known.
+QString unlimitedSubtitle(const QString &lead, const std::optional<double> &perShare, const Trade &trade);
 
 // The note under the rows of figures read from past price moves: "Based on historical price movements. Does
 // not guarantee future results."
 QString historicalMovesNote();
 // "🤞 Probability of price moving to " + the target: the chance in percent.
-DisplayRow moveChance(const QString &target, double percent);
+DisplayRow moveChance(const QString &target, const std::optional<double> &percent);
 // The checklist row of whether the expected range reaches the breakeven of the side.
 DisplayRow expectedMoveCheck(bool reachesBreakEven, bool isCall);
 

@@ -32,11 +32,8 @@ void StraddleStrategy::generateCandidates(
 
 std::vector<DisplayRow> StraddleStrategy::tradeStats(const Trade &trade) const
 {
-    return strangleStraddleStats(entryRow(trade.entryPrice),
-        isShort(),
-        trade,
-        lastBoughtStrike(trade, u"CALL"),
-        lastBoughtStrike(trade, u"PUT"));
+    return strangleStraddleStats(
+        entryRow(trade), isShort(), trade, lastBoughtStrike(trade, u"CALL"), lastBoughtStrike(trade, u"PUT"));
 }
 
 std::vector<DisplayRow> StraddleStrategy::tradeDescription(

@@ -16,8 +16,7 @@ void StrangleStrategy::generateCandidates(
 
 std::vector<DisplayRow> StrangleStrategy::tradeStats(const Trade &trade) const
 {
-    return strangleStraddleStats(
-        entryRow(trade.entryPrice), isShort(), trade, trade.longCallStrike(), trade.longPutStrike());
+    return strangleStraddleStats(entryRow(trade), isShort(), trade, trade.longCallStrike(), trade.longPutStrike());
 }
 
 std::vector<DisplayRow> StrangleStrategy::tradeDescription(

@@ -105,9 +105,11 @@ std::vector<DisplayRow> CreditVerticalStrategy::tradeStats(const Trade &trade) c
     const double lowerBreakEven = trade.getBreakEvenDown();
     const double upperBreakEven = trade.getBreakEvenUp();
     std::vector<DisplayRow> rows {
-        { QStringLiteral("Credit"), dollars(trade.entryPrice * 100.0), isShort() ? RowColor::Red : RowColor::Green },
-        { QStringLiteral("💰 Potential Profit"), dollars(trade.potentialProfit() * 100.0) },
-        { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
+        { QStringLiteral("Credit"),
+            dollars(trade.forPosition(trade.entryPrice)),
+            isShort() ? RowColor::Red : RowColor::Green },
+        { QStringLiteral("💰 Potential Profit"), dollars(trade.forPosition(trade.potentialProfit())) },
+        { QStringLiteral("📉 Potential Loss"), dollars(trade.forPosition(trade.potentialLoss())) },
     };
     // A single breakeven shows twice.
     if (lowerBreakEven != 0.0)

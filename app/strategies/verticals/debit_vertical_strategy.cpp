@@ -134,12 +134,12 @@ std::vector<DisplayRow> DebitVerticalStrategy::tradeStats(const Trade &trade) co
     const bool hasCallLeg = std::any_of(trade.legs.cbegin(), trade.legs.cend(), [](const TradeLegV2 &leg) {
         return leg.optionType == QLatin1String("CALL");
     });
-    const double moveChance
-        = (hasCallLeg ? trade.targetPriceMovePercentileUp : trade.targetPriceMovePercentileDown).value_or(0.0);
+    const std::optional<double> moveChance
+        = hasCallLeg ? trade.targetPriceMovePercentileUp : trade.targetPriceMovePercentileDown;
     std::vector<DisplayRow> rows {
-        entryRow(trade.entryPrice),
-        { QStringLiteral("💰 Potential Profit"), dollars(trade.potentialProfit() * 100.0) },
-        { QStringLiteral("📉 Potential Loss"), dollars(trade.potentialLoss() * 100.0) },
+        entryRow(trade),
+        { QStringLiteral("💰 Potential Profit"), dollars(trade.forPosition(trade.potentialProfit())) },
+        { QStringLiteral("📉 Potential Loss"), dollars(trade.forPosition(trade.potentialLoss())) },
     };
     if (sideToCheck() == QLatin1String("put") && trade.getBreakEvenDown() != 0.0)
         rows.push_back({ QStringLiteral("💰 Lower Breakeven"), dollars(trade.getBreakEvenDown()) });

@@ -140,6 +140,8 @@ TEST_F(JournalTradeTextsTest, AnOpenTradesDataAndItsLogCard)
     EXPECT_EQ(card.status, "OPEN");
     EXPECT_TRUE(card.isOpen);
     EXPECT_EQ(card.priceTitle, "Credit");
+    EXPECT_EQ(card.price, "$280.00"); // what the position brought, beside the price per share
+    EXPECT_EQ(card.priceDetail, "Credit $2.80 per share · 1 contract");
     EXPECT_EQ(card.endTitle, "Expires");
     EXPECT_EQ(card.endDay, "2024-04-10");
     EXPECT_EQ(card.pnlTitle, "Unrealized P&L");
@@ -177,8 +179,9 @@ TEST_F(JournalTradeTextsTest, AFinishedTradeShowsItsExitAndRealisedResult)
             "Entry Price=$2.10 (Credit per share)",
             "Contracts=1",
             "Expiration=2024-03-15",
+            "Breakeven=$202.10", // not carried: the sold call's strike and premium give it exactly
             "Exit Date=2024-03-12",
-            "Exit Price=$0.55",
+            "Exit Price=$0.55 (Per share)",
             "Exit Commission=$0.65",
             "Close Reason=Profit Target",
             "Days in Trade=11",
@@ -219,6 +222,8 @@ TEST_F(JournalTradeTextsTest, SharesAreCountedAndPricedPerShare)
             "Unrealized P&L=$0.00" }));
     const JournalTradeRow card = JournalTradeRow::of(shares);
     EXPECT_EQ(card.priceTitle, "Price");
+    EXPECT_EQ(card.price, "$59.80");
+    EXPECT_EQ(card.priceDetail, "Per share · 100 shares");
     EXPECT_EQ(card.pnlTone, "");
     EXPECT_EQ(card.endDay, "-");
 }

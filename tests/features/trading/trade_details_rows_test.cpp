@@ -1,4 +1,5 @@
 #include "app/features/trading/blocs/trade_details_rows.h"
+#include "app/features/trading/services/trade_details_service.h"
 #include "app/strategies/basic/short_option_strategy.h"
 
 #include "support/pinned_clock.h"
@@ -188,6 +189,53 @@ TEST_F(TradeDetailsRowsTest, NoKindMeansNoStrategyAndAnUnknownKindAPlainOne)
     const auto plain = TradeDetailsStrategy::of(named, std::nullopt);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->strategy->id(), std::nullopt);
+}
+
+// A shared trade is built without legs, under its snake-case id: an id that names a credit structure reads
+// "Credit" in the credit rows' colour, a debit one "Debit", and what the shared figures do not carry
+// (break-evens, thresholds) reads "-", never $0.00.
+TEST_F(TradeDetailsRowsTest, ASharedTradeReadsAsTheStructureItsIdNames)
+{
+    struct Case {
+        const char *id;
+        const char *entry;
+    };
+    const Case cases[] = {
+        { "iron_condor", "Credit" },
+        { "bull_put_spread", "Credit" },
+        { "bear_call_spread", "Credit" },
+        { "cash_secured_put", "Credit" },
+        { "short_strangle", "Credit" },
+        { "short_straddle", "Credit" },
+        { "short_put", "Credit" }, // the catalogue's short kinds, in the shared spelling
+        { "credit_call_spread", "Credit" },
+        { "short_iron_condor", "Credit" },
+        { "covered_call", "Credit" },
+        { "long_straddle", "Debit" },
+        { "bull_call_spread", "Debit" },
+        { "long_call", "Debit" },
+    };
+    for (const Case &c : cases) {
+        const auto trade = TradeDetailsService::convertSharedTradeToTrade(SharedTrade::fromJson({ { "id", "s-1" },
+            { "userId", "elena" },
+            { "ticker", "SPY" },
+            { "strategy", c.id },
+            { "tradeData",
+                { { "price", 2.8 }, { "maxProfit", 2.8 }, { "maxLoss", 7.2 }, { "probabilityOfProfit", 63.9 } } },
+            { "isPublic", true } }));
+        ASSERT_TRUE(trade) << c.id;
+        const QList<DetailRow> stats
+            = TradeDetailsRows::tradeStats(*trade, TradeDetailsStrategy::of(*trade, std::nullopt));
+        ASSERT_FALSE(stats.isEmpty()) << c.id;
+        const bool credit = QLatin1String(c.entry) == QLatin1String("Credit");
+        EXPECT_EQ(
+            stats.first(), (DetailRow { c.entry, "$280.00", std::nullopt, credit ? RowTone::Loss : RowTone::Gain }))
+            << c.id;
+        for (const DetailRow &row : stats)
+            EXPECT_NE(row.value, "$0.00") << c.id << ": " << row.title.toStdString();
+        EXPECT_EQ(find(stats, "💰 Lower Breakeven")->value, "-") << c.id;
+        EXPECT_EQ(find(stats, "💰 Upper threshold")->value, "-") << c.id;
+    }
 }
 
 // The fixed rows read dollars per contract and percentages as they are stored.

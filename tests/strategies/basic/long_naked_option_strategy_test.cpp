@@ -228,7 +228,7 @@ TEST_F(LongNakedOptionStrategyTest, StatisticsAndChecklistRows)
     // Its legs carry no quote, so its range was an estimate.
     EXPECT_EQ(putRows[4].subtitle, "An estimate without volatility data: a fixed share of the price");
     EXPECT_EQ(putRows[5].value, "0.00%");
-    EXPECT_EQ(putRows[6].value, "0% vs 100%");
+    EXPECT_EQ(putRows[6].value, "-") << "no probability of profit";
 
     const std::vector<DisplayRow> checklist = {
         { "Expected move is higher than breakeven", "✅", RowColor::Default, std::nullopt, QString() },

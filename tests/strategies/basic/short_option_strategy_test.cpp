@@ -228,7 +228,7 @@ TEST_F(ShortOptionStrategyTest, ACallsRowsTakeTheSideFromItsLeg)
     call.expectedMoveUp = 112;
     const auto rows = StrategyCatalogue::withId("COVERED_CALL")->tradeStats(call);
     EXPECT_EQ(rows[2].subtitle, "Technically unlimited, but expect around $200.00");
-    EXPECT_EQ(rows[5].value, "0% vs 100%");
+    EXPECT_EQ(rows[5].value, "-") << "no probability of profit";
     EXPECT_EQ(rows.size(), 6u);
 }
 

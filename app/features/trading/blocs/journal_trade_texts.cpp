@@ -20,19 +20,10 @@ RowTone toneOf(double amount)
     return amount > 0 ? RowTone::Gain : amount < 0 ? RowTone::Loss : RowTone::Default;
 }
 
-// Maximum profit and loss are per share in the record; the page shows them per contract.
-QString perContract(double perShare)
+// Maximum profit and loss are per share in the record; the page shows them for the whole position.
+QString positionMaximum(const Trade &trade, double perShare)
 {
-    return perShare == -1 ? QStringLiteral("Unlimited") : dollars(std::abs(perShare) * 100);
-}
-
-std::optional<int64_t> sizeOf(const Trade &trade)
-{
-    if (trade.quantity)
-        return trade.quantity;
-    if (!trade.legs.isEmpty())
-        return trade.legs.front().quantity;
-    return std::nullopt;
+    return perShare == -1 ? QStringLiteral("Unlimited") : dollars(trade.forPosition(std::abs(perShare)));
 }
 } // namespace
 
@@ -145,8 +136,9 @@ QList<DetailRow> tradeData(const Trade &trade)
             stock                 ? QStringLiteral("Per share")
                 : isCredit(trade) ? QStringLiteral("Credit per share")
                                   : QStringLiteral("Debit per share")) };
-    if (const auto size = sizeOf(trade))
-        rows.append(journalRow(stock ? QStringLiteral("Shares") : QStringLiteral("Contracts"), QString::number(*size)));
+    if (trade.quantity || !trade.legs.isEmpty())
+        rows.append(journalRow(
+            stock ? QStringLiteral("Shares") : QStringLiteral("Contracts"), QString::number(trade.unitsHeld())));
     if (trade.entryCommission) {
         const double fees = trade.entryFees.value_or(0.0);
         rows.append(journalRow(QStringLiteral("Entry Commission"),
@@ -162,16 +154,12 @@ QList<DetailRow> tradeData(const Trade &trade)
                  : std::nullopt));
     }
     if (trade.maxProfit)
-        rows.append(journalRow(QStringLiteral("Max Profit"), perContract(*trade.maxProfit), {}, RowTone::Gain));
+        rows.append(
+            journalRow(QStringLiteral("Max Profit"), positionMaximum(trade, *trade.maxProfit), {}, RowTone::Gain));
     if (trade.maxLoss)
-        rows.append(journalRow(QStringLiteral("Max Loss"), perContract(*trade.maxLoss), {}, RowTone::Loss));
-    QStringList breakEvens;
-    for (const double price : trade.breakEvenPrices.value_or(QList<double>()))
-        breakEvens << dollars(price);
-    if (breakEvens.isEmpty() && trade.breakEvenPrice)
-        breakEvens << dollars(*trade.breakEvenPrice);
-    if (!breakEvens.isEmpty())
-        rows.append(journalRow(QStringLiteral("Breakeven"), breakEvens.join(QStringLiteral(", "))));
+        rows.append(journalRow(QStringLiteral("Max Loss"), positionMaximum(trade, *trade.maxLoss), {}, RowTone::Loss));
+    if (const QString breakEvens = TradeDetailsRows::breakEvenText(trade); !breakEvens.isEmpty())
+        rows.append(journalRow(QStringLiteral("Breakeven"), breakEvens));
     if (trade.probabilityOfProfit)
         rows.append(journalRow(
             QStringLiteral("Probability of Profit"), NumberFormat::qFixed(*trade.probabilityOfProfit, 1) + u'%'));
@@ -182,7 +170,8 @@ QList<DetailRow> tradeData(const Trade &trade)
         if (trade.exitDate)
             rows.append(journalRow(QStringLiteral("Exit Date"), dayText(*trade.exitDate)));
         if (trade.exitPrice)
-            rows.append(journalRow(QStringLiteral("Exit Price"), dollars(*trade.exitPrice)));
+            rows.append(
+                journalRow(QStringLiteral("Exit Price"), dollars(*trade.exitPrice), QStringLiteral("Per share")));
         if (trade.exitCommission)
             rows.append(journalRow(QStringLiteral("Exit Commission"), dollars(*trade.exitCommission)));
         if (trade.closeReason)

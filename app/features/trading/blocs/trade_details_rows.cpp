@@ -120,6 +120,13 @@ std::optional<TradeDetailsStrategy> TradeDetailsStrategy::of(
             leg.option = option;
         }
         std::unique_ptr<Strategy> strategy = StrategyCatalogue::withId(id);
+        if (!strategy->id()) {
+            // An id outside the catalogue (a shared trade's "iron_condor") gets the plain rows, which say
+            // "Credit" for a structure opened for one.
+            StrategySettings settings;
+            settings.isShort = StrategyCatalogue::opensForCredit(id);
+            strategy = StrategyCatalogue::create(id, std::move(settings));
+        }
         strategy->setOptionChain(std::move(chain));
         return TradeDetailsStrategy { std::move(strategy), std::move(described) };
     } catch (const std::exception &error) {
@@ -239,23 +246,26 @@ QList<DetailRow> tradePointsDescription(const Trade &trade, const std::optional<
 
 QList<DetailRow> fallbackStats(const Trade &trade)
 {
-    // The total cost is already dollars per contract; the subtitle shows it per share.
+    // The total cost is already dollars for the whole position; the subtitle shows it per share, times the
+    // shares of all its contracts.
     const double cost = std::abs(trade.getTotalCost());
+    const int64_t shares = 100 * trade.unitsHeld();
     const bool credit = trade.isShort();
     QList<DetailRow> rows { row(credit ? QStringLiteral("Credit") : QStringLiteral("Debit"),
         dollars(cost),
-        QStringLiteral("($") + qFixed(cost / 100, 2) + QStringLiteral(" x 100)"),
+        QStringLiteral("($") + qFixed(cost / double(shares), 2) + QStringLiteral(" x ") + QString::number(shares)
+            + u')',
         credit ? RowTone::Gain : RowTone::Loss) };
     const auto unlimitedOr
         = [](double value, double amount) { return value == -1 ? QStringLiteral("Unlimited") : dollars(amount); };
     if (trade.maxProfit)
         rows.append(row(QStringLiteral("Max Profit"),
-            unlimitedOr(*trade.maxProfit, *trade.maxProfit * 100),
+            unlimitedOr(*trade.maxProfit, trade.forPosition(*trade.maxProfit)),
             std::nullopt,
             RowTone::Gain));
     if (trade.maxLoss)
         rows.append(row(QStringLiteral("Max Loss"),
-            unlimitedOr(*trade.maxLoss, std::abs(*trade.maxLoss) * 100),
+            unlimitedOr(*trade.maxLoss, trade.forPosition(std::abs(*trade.maxLoss))),
             std::nullopt,
             RowTone::Loss));
     if (trade.probabilityOfProfit)
@@ -264,18 +274,19 @@ QList<DetailRow> fallbackStats(const Trade &trade)
             QStringLiteral("Probability of profit")));
     if (trade.expectedReturn)
         rows.append(row(QStringLiteral("Expected Return"), NumberFormat::qPercent(*trade.expectedReturn * 100, 2)));
-    const QList<double> breakEvens = trade.breakEvenPrices.value_or(QList<double>());
-    if (!breakEvens.isEmpty()) {
-        QStringList prices;
-        for (const double price : breakEvens)
-            prices << dollars(price);
-        rows.append(row(QStringLiteral("Breakeven"), prices.join(QStringLiteral(", "))));
-    } else if (trade.breakEvenPrice) {
-        rows.append(row(QStringLiteral("Breakeven"), dollars(*trade.breakEvenPrice)));
-    }
+    if (const QString breakEvens = breakEvenText(trade); !breakEvens.isEmpty())
+        rows.append(row(QStringLiteral("Breakeven"), breakEvens));
     if (trade.marginRequirement)
         rows.append(row(QStringLiteral("Margin Required"), dollars(*trade.marginRequirement)));
     return rows;
+}
+
+QString breakEvenText(const Trade &trade)
+{
+    QStringList prices;
+    for (const double price : trade.knownBreakEvens())
+        prices << dollars(price);
+    return prices.join(QStringLiteral(", "));
 }
 
 QList<DetailRow> fallbackDescription(const Trade &trade)

@@ -52,6 +52,8 @@ QList<DetailRow> tradeDescription(const Trade &trade, const std::optional<TradeD
 QList<DetailRow> tradePointsDescription(const Trade &trade, const std::optional<TradeDetailsStrategy> &strategy);
 // The fixed rows.
 QList<DetailRow> fallbackStats(const Trade &trade);
+// The known break-evens, "$487.20, $532.80"; empty without one.
+QString breakEvenText(const Trade &trade);
 QList<DetailRow> fallbackDescription(const Trade &trade);
 QList<DetailRow> fallbackPoints(const Trade &trade);
 // The payoff picture: the kind's, else one picked by the strategy description's words.

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Orvantis
 
 // One of the user's journal trades in the trades log: its strategy and ticker with the status badge, then
-// the entry day, the entry price, the expiration (or the day it closed) and the profit or loss, each under
-// its label. The whole card opens the trade's entry page (mouse, Enter or Space), and shows it can: the
+// the entry day, what the position took or brought, the expiration (or the day it closed) and the profit
+// or loss, each under its label, and below them the price per share and the contracts. The whole card opens the trade's entry page (mouse, Enter or Space), and shows it can: the
 // pointer, a hover tint and a chevron.
 ButtonBase {
     id: root
@@ -99,6 +99,15 @@ ButtonBase {
                     valueColor: root.pnlColor
                     valueName: "tradePnl"
                 }
+            }
+
+            Text {
+                objectName: "priceDetail"
+                Layout.fillWidth: true
+                text: root.row.priceDetail
+                elide: Text.ElideRight
+                font: Theme.textTheme.bodySmall.font
+                color: Theme.tints.mutedText
             }
         }
 

@@ -3,7 +3,7 @@
 #include "app/features/trading/blocs/journal_trade_texts.h"
 #include "app/models/trading/strategy/display_row.h"
 
-const RowRole<JournalTradeRow> journalTradeRoles[14] = {
+const RowRole<JournalTradeRow> journalTradeRoles[15] = {
     { "tradeId", [](const JournalTradeRow &r) -> QVariant { return r.id; } },
     { "title", [](const JournalTradeRow &r) -> QVariant { return r.title; } },
     { "ticker", [](const JournalTradeRow &r) -> QVariant { return r.ticker; } },
@@ -12,6 +12,7 @@ const RowRole<JournalTradeRow> journalTradeRoles[14] = {
     { "entryDay", [](const JournalTradeRow &r) -> QVariant { return r.entryDay; } },
     { "priceTitle", [](const JournalTradeRow &r) -> QVariant { return r.priceTitle; } },
     { "price", [](const JournalTradeRow &r) -> QVariant { return r.price; } },
+    { "priceDetail", [](const JournalTradeRow &r) -> QVariant { return r.priceDetail; } },
     { "endTitle", [](const JournalTradeRow &r) -> QVariant { return r.endTitle; } },
     { "endDay", [](const JournalTradeRow &r) -> QVariant { return r.endDay; } },
     { "pnlTitle", [](const JournalTradeRow &r) -> QVariant { return r.pnlTitle; } },
@@ -32,10 +33,20 @@ JournalTradeRow JournalTradeRow::of(const Trade &trade)
     row.status = Texts::statusText(trade).toUpper();
     row.isOpen = !Texts::isFinished(trade);
     row.entryDay = Texts::dayText(trade.entryDate);
-    row.priceTitle = trade.type == TradeType::STOCK ? QStringLiteral("Price")
-        : Texts::isCredit(trade)                    ? QStringLiteral("Credit")
-                                                    : QStringLiteral("Debit");
-    row.price = dollars(trade.entryPrice);
+    // An option trade's entry price is per share: the card shows what the whole position took or brought,
+    // and below the figures the price per share and the contracts it counts.
+    const int64_t units = trade.unitsHeld();
+    if (trade.type == TradeType::STOCK) {
+        row.priceTitle = QStringLiteral("Price");
+        row.price = dollars(trade.entryPrice);
+        row.priceDetail = QStringLiteral("Per share · ") + QString::number(units)
+            + (units == 1 ? QStringLiteral(" share") : QStringLiteral(" shares"));
+    } else {
+        row.priceTitle = Texts::isCredit(trade) ? QStringLiteral("Credit") : QStringLiteral("Debit");
+        row.price = dollars(trade.forPosition(trade.entryPrice));
+        row.priceDetail = row.priceTitle + u' ' + dollars(trade.entryPrice) + QStringLiteral(" per share · ")
+            + QString::number(units) + (units == 1 ? QStringLiteral(" contract") : QStringLiteral(" contracts"));
+    }
     row.endTitle = row.isOpen ? QStringLiteral("Expires") : QStringLiteral("Closed");
     const std::optional<DateTime> end = row.isOpen ? trade.maxExpiration() : trade.exitDate;
     row.endDay = end ? Texts::dayText(*end) : QStringLiteral("-");

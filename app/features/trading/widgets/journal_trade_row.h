@@ -17,7 +17,8 @@ struct JournalTradeRow {
     bool isOpen = true;
     QString entryDay; // "2025-03-14"
     QString priceTitle; // "Credit", "Debit" or, for shares, "Price"
-    QString price; // "$2.80"
+    QString price; // what the whole position took or brought, "$560.00"; for shares the price, "$59.80"
+    QString priceDetail; // "Credit $2.80 per share · 2 contracts"; for shares "Per share · 100 shares"
     QString endTitle; // "Expires" while open, else "Closed"
     QString endDay; // the latest leg's expiration, or the exit day; "-" without one
     QString pnlTitle; // "Unrealized P&L" or "Realized P&L"
@@ -31,9 +32,9 @@ struct JournalTradeRow {
     {
         return a.id == b.id && a.revision == b.revision && a.title == b.title && a.ticker == b.ticker
             && a.status == b.status && a.isOpen == b.isOpen && a.entryDay == b.entryDay && a.priceTitle == b.priceTitle
-            && a.price == b.price && a.endTitle == b.endTitle && a.endDay == b.endDay && a.pnlTitle == b.pnlTitle
-            && a.pnl == b.pnl && a.pnlTone == b.pnlTone;
+            && a.price == b.price && a.priceDetail == b.priceDetail && a.endTitle == b.endTitle && a.endDay == b.endDay
+            && a.pnlTitle == b.pnlTitle && a.pnl == b.pnl && a.pnlTone == b.pnlTone;
     }
 };
 
-extern const RowRole<JournalTradeRow> journalTradeRoles[14];
+extern const RowRole<JournalTradeRow> journalTradeRoles[15];

@@ -33,6 +33,10 @@ struct DisplayRow {
 
 // "$" and the amount with fixed decimals, as every money row writes it.
 QString dollars(double amount, int decimals = 2);
+// The amount as dollars, or "-" for a figure the trade does not carry: unknown is not $0.00.
+QString dollarsOrDash(const std::optional<double> &amount);
+// The lower and upper figure of a range, "$1.00 - $2.00"; "-" for a missing end, and "-" alone for both.
+QString dollarRange(const std::optional<double> &low, const std::optional<double> &high);
 
 // A checklist row: an empty icon, "✅" when the check passed and "🛑" when not.
 DisplayRow checkRow(const QString &title, bool passed);

@@ -99,29 +99,29 @@ std::vector<Trade> &Strategy::cleanTrades(std::vector<Trade> &batch, const std::
 
 std::vector<DisplayRow> Strategy::tradeStats(const Trade &trade) const
 {
-    const QList<double> breakEvens = trade.breakEvenPrices.value_or(QList<double>());
-    const double upperBreakEven = !breakEvens.isEmpty() ? breakEvens.last() : trade.breakEvenPrice.value_or(0.0);
+    // A single break-even is the upper one; a figure the trade does not carry reads "-".
+    const QList<double> breakEvens = trade.knownBreakEvens();
+    const std::optional<double> lowerBreakEven
+        = breakEvens.size() > 1 ? std::optional(breakEvens.first()) : std::nullopt;
+    const std::optional<double> upperBreakEven = breakEvens.isEmpty() ? std::nullopt : std::optional(breakEvens.last());
     return {
-        entryRow(trade.entryPrice),
-        { QStringLiteral("💰 Potential Profit"), dollars(trade.maxProfit.value_or(0.0) * 100.0) },
-        { QStringLiteral("📉 Potential Loss"), dollars(std::abs(trade.maxLoss.value_or(0.0)) * 100.0) },
-        { QStringLiteral("💰 Lower Breakeven"), dollars(breakEvens.isEmpty() ? 0.0 : breakEvens.first()) },
-        { QStringLiteral("💰 Upper Breakeven"), dollars(upperBreakEven) },
-        { QStringLiteral("💰 Upper threshold"),
-            dollars(trade.expectedMoveUp.value_or(0.0)),
-            RowColor::Default,
-            QString() },
+        entryRow(trade),
+        { QStringLiteral("💰 Potential Profit"), dollars(trade.forPosition(trade.maxProfit.value_or(0.0))) },
+        { QStringLiteral("📉 Potential Loss"), dollars(trade.forPosition(std::abs(trade.maxLoss.value_or(0.0)))) },
+        { QStringLiteral("💰 Lower Breakeven"), dollarsOrDash(lowerBreakEven) },
+        { QStringLiteral("💰 Upper Breakeven"), dollarsOrDash(upperBreakEven) },
+        { QStringLiteral("💰 Upper threshold"), dollarsOrDash(trade.expectedMoveUp), RowColor::Default, QString() },
         { QStringLiteral("💰 Lower price threshold"),
-            dollars(trade.expectedMoveDown.value_or(0.0)),
+            dollarsOrDash(trade.expectedMoveDown),
             RowColor::Default,
             QString() },
     };
 }
 
-DisplayRow Strategy::entryRow(double entryPrice) const
+DisplayRow Strategy::entryRow(const Trade &trade) const
 {
     return { isShort() ? QStringLiteral("Credit") : QStringLiteral("Debit"),
-        dollars(entryPrice * 100.0),
+        dollars(trade.forPosition(trade.entryPrice)),
         isShort() ? RowColor::Red : RowColor::Green };
 }
 

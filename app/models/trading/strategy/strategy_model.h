@@ -96,8 +96,8 @@ protected:
         const Option &option, const StrategyFilterOption &filterOptions, CandidateCollector &collector) const;
     // "Short" or "Long", as the readable names begin.
     QString direction() const { return isShort() ? QStringLiteral("Short") : QStringLiteral("Long"); }
-    // "Credit" in red for a short strategy, else "Debit" in green: the entry price per contract.
-    DisplayRow entryRow(double entryPrice) const;
+    // "Credit" in red for a short strategy, else "Debit" in green: the entry price for the whole position.
+    DisplayRow entryRow(const Trade &trade) const;
     // Whether the kind rates its candidates (an unrated kind's candidates all rate 0).
     virtual bool ratesCandidates() const { return false; }
 

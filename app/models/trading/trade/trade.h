@@ -89,8 +89,17 @@ struct Trade {
     QString getShareUrl() const;
     double getBreakEvenUp() const;
     double getBreakEvenDown() const;
+    // The break-even prices, lowest first: the carried list, else the carried price, else where the option
+    // legs' payoff at their one expiration crosses zero; empty when none is known (never 0 for unknown).
+    QList<double> knownBreakEvens() const;
     double potentialLoss() const;
     double potentialProfit() const;
+    // Units the position holds: its quantity, else its first leg's; 1 when neither says (a search candidate
+    // holds one contract, and a shared trade's figures are for one).
+    int64_t unitsHeld() const;
+    // A per-share amount (a premium, a maximum profit or loss) for the whole position: times the shares of
+    // a stock trade, else times 100 shares a contract and the contracts.
+    double forPosition(double perShare) const;
     // The rating score; the strategy search rates every candidate with it, so it allocates nothing.
     TradeRating bestTradeRating() const;
     // The rating as an object of reals in this fixed order: "points", "rating", "probabilityOfProfitPoints",

@@ -4,6 +4,7 @@
 #include "app/core/date_time.h"
 #include "app/models/trading/trade/rating_inputs.h"
 #include "app/models/trading/trade/trade.h"
+#include "app/utils/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +221,87 @@ double Trade::getBreakEvenDown() const
     if (breakEvenPrices && !breakEvenPrices->isEmpty())
         return breakEvenPrices->front();
     return breakEvenPrice.value_or(0.0);
+}
+
+namespace
+{
+// Where the legs' payoff at expiration crosses zero, lowest first. Exact only for option legs that all
+// expire together and carry a strike, a premium and a quantity; none otherwise (or where the payoff is zero
+// over a whole range of prices, which has no break-even point).
+QList<double> legBreakEvens(const QList<TradeLegV2> &legs)
+{
+    std::vector<double> strikes;
+    for (const TradeLegV2 &leg : legs) {
+        const bool option = leg.optionType && (*leg.optionType == u"CALL" || *leg.optionType == u"PUT");
+        if (!option || !leg.strike || !leg.premium || leg.quantity <= 0 || !std::isfinite(*leg.strike)
+            || !std::isfinite(*leg.premium) || leg.expiration != legs.front().expiration)
+            return {};
+        strikes.push_back(*leg.strike);
+    }
+    if (strikes.empty())
+        return {};
+    const auto payoff = [&legs](double price) {
+        double sum = 0.0;
+        for (const TradeLegV2 &leg : legs) {
+            const double intrinsic
+                = *leg.optionType == u"CALL" ? std::max(0.0, price - *leg.strike) : std::max(0.0, *leg.strike - price);
+            sum += (leg.action == LegAction::BUY ? 1.0 : -1.0) * double(leg.quantity) * (intrinsic - *leg.premium);
+        }
+        return sum;
+    };
+    std::sort(strikes.begin(), strikes.end());
+    strikes.erase(std::unique(strikes.begin(), strikes.end()), strikes.end());
+    // The payoff is straight between strikes: from a price of 0 over each strike, then on past the last.
+    std::vector<double> prices { 0.0 };
+    prices.insert(prices.end(), strikes.begin(), strikes.end());
+    QList<double> found;
+    for (size_t i = 1; i < prices.size(); ++i) {
+        const double low = prices[i - 1];
+        const double high = prices[i];
+        const double atLow = payoff(low);
+        const double atHigh = payoff(high);
+        if (atLow == 0.0 && atHigh == 0.0)
+            return {};
+        if (atHigh == 0.0)
+            found.append(high);
+        else if (atLow * atHigh < 0.0)
+            found.append(low + (high - low) * atLow / (atLow - atHigh));
+    }
+    const double last = prices.back();
+    const double atLast = payoff(last);
+    const double slope = payoff(last + 1.0) - atLast;
+    if (atLast == 0.0 && slope == 0.0)
+        return {};
+    if (atLast * slope < 0.0)
+        found.append(last - atLast / slope);
+    for (double &price : found)
+        price = NumberFormat::withoutNoise(price);
+    return found;
+}
+} // namespace
+
+QList<double> Trade::knownBreakEvens() const
+{
+    if (breakEvenPrices && !breakEvenPrices->isEmpty())
+        return *breakEvenPrices;
+    if (breakEvenPrice)
+        return { *breakEvenPrice };
+    return legBreakEvens(legs);
+}
+
+int64_t Trade::unitsHeld() const
+{
+    if (quantity && *quantity > 0)
+        return *quantity;
+    if (!legs.isEmpty() && legs.front().quantity > 0)
+        return legs.front().quantity;
+    return 1;
+}
+
+double Trade::forPosition(double perShare) const
+{
+    const double units = double(unitsHeld());
+    return type == TradeType::STOCK ? perShare * units : perShare * 100.0 * units;
 }
 
 double Trade::potentialLoss() const

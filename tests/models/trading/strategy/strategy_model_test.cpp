@@ -29,10 +29,11 @@ TEST(StrategyModel, GenericStatisticsRows)
         { "Debit", "$125.00", RowColor::Green },
         { "💰 Potential Profit", "$250.00" },
         { "📉 Potential Loss", "$320.00" },
-        { "💰 Lower Breakeven", "$0.00" },
+        // A single break-even is the upper one; what the trade does not carry reads "-", not $0.00.
+        { "💰 Lower Breakeven", "-" },
         { "💰 Upper Breakeven", "$12.50" },
         { "💰 Upper threshold", "$101.20", RowColor::Default, QString() },
-        { "💰 Lower price threshold", "$0.00", RowColor::Default, QString() },
+        { "💰 Lower price threshold", "-", RowColor::Default, QString() },
     };
     EXPECT_EQ(strategy(false).tradeStats(subject), expected);
 

@@ -219,6 +219,110 @@ TEST(TradeFigures, BreakEvensProfitAndLoss)
     EXPECT_EQ(trade.potentialProfit(), 120.0);
 }
 
+namespace
+{
+TradeLegV2 pricedLeg(LegAction action, const char *type, double strike, double premium, int64_t quantity = 1)
+{
+    TradeLegV2 result = leg("l", action, QString::fromLatin1(type), strike, quantity);
+    result.premium = premium;
+    result.expiration = DateTime::fromMicroseconds(int64_t(1'780'000'000) * 1'000'000, true);
+    return result;
+}
+} // namespace
+
+// What the trade carries comes first; without it the legs' payoff at their one expiration gives the
+// break-evens exactly, and where it cannot there are none (never 0).
+TEST(TradeFigures, KnownBreakEvensAreCarriedOrExactFromTheLegs)
+{
+    using enum LegAction;
+    struct Case {
+        const char *name;
+        QList<TradeLegV2> legs;
+        QList<double> expected;
+    };
+    TradeLegV2 later = pricedLeg(BUY, "PUT", 330, 1.6, 2);
+    later.expiration = later.expiration->addDays(30);
+    TradeLegV2 unpriced = pricedLeg(BUY, "PUT", 330, 1.6, 2);
+    unpriced.premium.reset();
+    const Case cases[] = {
+        { "credit put spread of two contracts",
+            { pricedLeg(SELL, "PUT", 335, 3.05, 2), pricedLeg(BUY, "PUT", 330, 1.6, 2) },
+            { 333.55 } },
+        { "long call", { pricedLeg(BUY, "CALL", 100, 4.1, 3) }, { 104.1 } },
+        { "short put", { pricedLeg(SELL, "PUT", 175, 2.35) }, { 172.65 } },
+        { "short iron condor",
+            { pricedLeg(BUY, "PUT", 480, 1.1),
+                pricedLeg(SELL, "PUT", 490, 2.45),
+                pricedLeg(SELL, "CALL", 530, 2.2),
+                pricedLeg(BUY, "CALL", 540, 0.75) },
+            { 487.2, 532.8 } },
+        { "long straddle", { pricedLeg(BUY, "PUT", 100, 3), pricedLeg(BUY, "CALL", 100, 2.5) }, { 94.5, 105.5 } },
+        { "a spread that cannot lose has none", { pricedLeg(SELL, "PUT", 100, 6), pricedLeg(BUY, "PUT", 95, 1) }, {} },
+        { "calendar: two expirations", { pricedLeg(SELL, "PUT", 335, 3.05, 2), later }, {} },
+        { "a leg without premium", { pricedLeg(SELL, "PUT", 335, 3.05, 2), unpriced }, {} },
+        { "shares", { leg("s", BUY, std::nullopt, 59.8, 100) }, {} },
+        { "no legs (a shared trade)", {}, {} },
+    };
+    for (const Case &c : cases) {
+        const QList<double> found = tradeWith(c.legs).knownBreakEvens();
+        ASSERT_EQ(found.size(), c.expected.size()) << c.name;
+        for (qsizetype i = 0; i < found.size(); ++i)
+            EXPECT_DOUBLE_EQ(found[i], c.expected[i]) << c.name;
+    }
+
+    Trade carried = tradeWith(cases[0].legs);
+    carried.breakEvenPrice = 388.55;
+    EXPECT_EQ(carried.knownBreakEvens(), QList<double> { 388.55 });
+    carried.breakEvenPrices = QList<double> { 380.0, 390.0 };
+    EXPECT_EQ(carried.knownBreakEvens(), (QList<double> { 380.0, 390.0 }));
+    carried.breakEvenPrice = 0.0;
+    carried.breakEvenPrices.reset();
+    EXPECT_EQ(carried.knownBreakEvens(), QList<double> { 0.0 }) << "a real 0 stays";
+}
+
+// Per-share figures count every contract (100 shares each) or, for a stock trade, every share.
+TEST(TradeFigures, FiguresForTheWholePosition)
+{
+    struct Case {
+        const char *name;
+        std::optional<int64_t> quantity;
+        QList<TradeLegV2> legs;
+        TradeType type;
+        int64_t units;
+        double position; // of 1.45 a share
+    };
+    const Case cases[] = {
+        { "a candidate: one contract a leg",
+            std::nullopt,
+            { leg("a", LegAction::SELL, "PUT", 335) },
+            TradeType::OPTION,
+            1,
+            145.0 },
+        { "the trade's quantity", 2, { leg("a", LegAction::SELL, "PUT", 335, 2) }, TradeType::MULTI_LEG, 2, 290.0 },
+        { "the legs' quantity",
+            std::nullopt,
+            { leg("a", LegAction::BUY, "CALL", 100, 3) },
+            TradeType::OPTION,
+            3,
+            435.0 },
+        { "no size known (a shared trade)", std::nullopt, {}, TradeType::MULTI_LEG, 1, 145.0 },
+        { "a quantity of 0 says nothing",
+            0,
+            { leg("a", LegAction::BUY, "CALL", 100, 3) },
+            TradeType::OPTION,
+            3,
+            435.0 },
+        { "shares", 100, { leg("s", LegAction::BUY, std::nullopt, std::nullopt, 100) }, TradeType::STOCK, 100, 145.0 },
+    };
+    for (const Case &c : cases) {
+        Trade trade = tradeWith(c.legs);
+        trade.quantity = c.quantity;
+        trade.type = c.type;
+        EXPECT_EQ(trade.unitsHeld(), c.units) << c.name;
+        EXPECT_DOUBLE_EQ(trade.forPosition(1.45), c.position) << c.name;
+    }
+}
+
 TEST(TradeFigures, RatingOfAShortPut)
 {
     Trade trade = tradeWith({ leg("p", LegAction::SELL, "PUT", 95) });
