@@ -246,19 +246,21 @@ Item {
             compare(findChild(column.itemAtIndex(0), "tradeCount").text, "Trades: 5")
         }
 
-        // The "All Trades" tab shows what was found when it was entered, and follows the switch at once.
-        function test_theAllTradesTabShowsWhatWasFoundWhenEnteredAndFollowsTheSwitch() {
+        // The "All Trades" tab shows what was found when it was entered; a change of the switch shows only
+        // after entering the tab again.
+        function test_theAllTradesTabShowsWhatWasFoundWhenEntered() {
             serve(["AAPL"], 0, true) // two long calls that are not OK besides the short puts
             const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
             finished(screen)
             mouseClick(findChild(screen, "allTradesTab"))
             compare(screen.cubit.state.currentTab, 2)
-            const list = findChild(findChild(screen, "allTradesList"), "tradesList")
-            tryCompare(list, "count", 7)
+            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count", 7)
             mouseClick(findChild(findChild(screen, "viewSettings"), "bestSwitch"))
-            tryCompare(list, "count", 5)
-            mouseClick(findChild(findChild(screen, "viewSettings"), "bestSwitch"))
-            tryCompare(list, "count", 7)
+            wait(50)
+            compare(findChild(findChild(screen, "allTradesList"), "tradesList").count, 7)
+            mouseClick(findChild(screen, "companiesTab"))
+            mouseClick(findChild(screen, "allTradesTab"))
+            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count", 5)
         }
 
         // With a company open, the switch changes its strategies column (the rows and the "Show all" count)

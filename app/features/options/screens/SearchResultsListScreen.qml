@@ -11,13 +11,12 @@ Item {
     objectName: "searchResultsScreen"
 
     readonly property SearchResultsCubit cubit: SearchResultsCubit {}
-    // The "All Trades" tab's list, seeded each time the tab is entered or the switch turns.
+    // The "All Trades" tab's list, seeded each time the tab is entered.
     readonly property TradesListCubit tradesListCubit: TradesListCubit {}
     readonly property searchResultsState results: cubit.state
     readonly property bool isSmall: results.isSmallScreen
     readonly property bool runActive: results.isSearching || results.isSearchActive
     readonly property int shownTab: results.currentTab
-    readonly property bool bestTradesOnly: results.shouldShowOnlyBestTrades
 
     function syncScreenSize() {
         const small = results.isSmallWidth(width)
@@ -25,7 +24,7 @@ Item {
             cubit.setScreenSize(small)
     }
 
-    // Entering "All Trades" hands it the trades found so far; so does the switch while it shows.
+    // Entering "All Trades" hands it the trades found so far.
     function updateTradesListCubit(index) {
         if (index === 2)
             cubit.seedAllTrades(tradesListCubit)
@@ -43,7 +42,6 @@ Item {
 
     onWidthChanged: syncScreenSize()
     onShownTabChanged: updateTradesListCubit(shownTab)
-    onBestTradesOnlyChanged: updateTradesListCubit(shownTab)
     Component.onCompleted: {
         syncScreenSize()
         cubit.initialize()

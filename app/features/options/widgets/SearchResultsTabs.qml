@@ -6,7 +6,7 @@ Item {
     id: root
 
     required property SearchResultsCubit cubit
-    // The "All Trades" tab's list, seeded by the screen each time the tab is entered or the switch turns.
+    // The "All Trades" tab's list, seeded by the screen each time the tab is entered.
     required property TradesListCubit tradesListCubit
 
     readonly property searchResultsState results: cubit.state
