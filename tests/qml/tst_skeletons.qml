@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 import Orvantis
 
-// The skeleton loaders: the shimmer's colours follow the theme, one band sweeps every part and leaves
-// none behind, tiles take
-// their bars by index, and a skeleton that leaves the scene or is hidden stops its animation.
+// The loading placeholders. The skeleton loaders: the shimmer's colours follow the theme, one band sweeps
+// every part and leaves none behind, tiles take their bars by index, and a skeleton that leaves the scene
+// or is hidden stops its animation. The spinner: an open ring that turns while it shows.
 Item {
     id: scene
     width: 800
@@ -26,6 +26,24 @@ Item {
         SkeletonBarGraph {
             width: 600
         }
+    }
+    Component {
+        id: ring
+        Rectangle {
+            width: 48
+            height: 48
+            color: "black"
+            SpinnerRing {
+                objectName: "ring"
+                anchors.fill: parent
+                color: "white"
+                strokeWidth: 4
+            }
+        }
+    }
+    Component {
+        id: spinner
+        CircularSpinner {}
     }
     Component {
         id: treemap
@@ -116,6 +134,46 @@ Item {
                 hidden.visible = true
                 compare(shimmer.cubit.ticking, true)
             }
+        }
+
+        // The arc runs clockwise from three o'clock through six and nine to twelve; the quarter from twelve
+        // back to three is open.
+        function test_theSpinnerRingIsAnOpenRingOfThreeQuarters_data() {
+            return [
+                { tag: "3 o'clock", degrees: 0, drawn: true },
+                { tag: "6 o'clock", degrees: 90, drawn: true },
+                { tag: "9 o'clock", degrees: 180, drawn: true },
+                { tag: "half past 10", degrees: 225, drawn: true },
+                { tag: "half past 1", degrees: 315, drawn: false },
+            ]
+        }
+
+        function test_theSpinnerRingIsAnOpenRingOfThreeQuarters(data) {
+            const item = createTemporaryObject(ring, scene)
+            waitForRendering(item)
+            const image = grabImage(item)
+            // On the stroke's middle line: a stroke's width inside the edge.
+            const radians = data.degrees * Math.PI / 180
+            const x = Math.round(24 + 20 * Math.cos(radians))
+            const y = Math.round(24 + 20 * Math.sin(radians))
+            const channels = channelsOf(image.pixel(x, y))
+            if (data.drawn)
+                verify(channels[0] > 200, "no ring at " + x + "," + y + ": " + channels)
+            else
+                compare(channels, [0, 0, 0], "ring in the gap at " + x + "," + y)
+        }
+
+        function test_theSpinnerTurnsWhileItShowsAndHoldsWhenHidden() {
+            const item = createTemporaryObject(spinner, scene)
+            const turning = item.children[0]
+            const start = turning.rotation
+            tryVerify(() => turning.rotation !== start, 1000)
+            item.visible = false
+            const held = turning.rotation
+            wait(100)
+            compare(turning.rotation, held)
+            item.visible = true
+            tryVerify(() => turning.rotation !== held, 1000)
         }
 
         function test_treemapTilesTakeTheirBarsByIndex_data() {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Orvantis
 
 // A small indeterminate progress spinner: an open ring that turns.
@@ -10,33 +9,16 @@ Item {
     implicitWidth: 24
     implicitHeight: 24
 
-    // The animator turns this plain item, never the layered ring: Qt's render-thread animators read a
-    // layered target's texture item without checking that it exists, which crashed the render thread
-    // (a null read while syncing) when the ring itself turned.
-    Item {
+    SpinnerRing {
         anchors.fill: parent
+        color: root.color
+        strokeWidth: root.strokeWidth
 
-        Shape {
-            anchors.fill: parent
-            layer.enabled: true
-            layer.samples: 4
-            ShapePath {
-                strokeColor: root.color
-                strokeWidth: root.strokeWidth
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: root.width / 2
-                    centerY: root.height / 2
-                    radiusX: root.width / 2 - root.strokeWidth
-                    radiusY: root.height / 2 - root.strokeWidth
-                    startAngle: 0
-                    sweepAngle: 270
-                }
-            }
-        }
-
-        RotationAnimator on rotation {
+        // Turned with the window's frames (the UI thread's animation clock). A render-thread animator
+        // draws as fast as the swap allows where the swap does not wait for the display (software
+        // OpenGL): the whole window anew without pause, taking the processor from the app's own work
+        // and making every change on the UI thread wait for the frame under way.
+        RotationAnimation on rotation {
             from: 0
             to: 360
             duration: 1000
