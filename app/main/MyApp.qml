@@ -10,13 +10,18 @@ Item {
     objectName: "myApp"
 
     readonly property AppInitializationCubit initialization: AppInitializationCubit {}
+    readonly property bool appReady: (app.item as RoutedApp)?.ready ?? false
 
     Loader {
         id: app
+        objectName: "appLoader"
         anchors.fill: parent
         active: root.initialization.state.isCompleted
-        // Made in steps, so the splash keeps moving meanwhile.
+        // Made in steps, so the splash keeps moving meanwhile. Not drawn until it takes the splash's
+        // place: nothing of it is to be seen before, and each new kind of drawing costs the first frames
+        // time on a software renderer. Transparent rather than hidden, so focus given meanwhile stays.
         asynchronous: true
+        opacity: root.appReady ? 1 : 0
         sourceComponent: RoutedApp {}
     }
 
@@ -24,8 +29,11 @@ Item {
         id: splash
         objectName: "splashLoader"
         anchors.fill: parent
-        active: !(app.item as RoutedApp)?.ready
-        sourceComponent: SplashScreen {}
+        active: !root.appReady
+        sourceComponent: SplashScreen {
+            // The window's own colour is the splash's background: one drawing fewer in the first frame.
+            fillsBackground: false
+        }
     }
 
     // A failed start-up stays on the splash screen, which says why.

@@ -39,18 +39,29 @@ Item {
             verify(findChild(app, "windowTitleBar") !== null)
         }
 
-        // The splash gives way only once the router's first page is there: no empty frame between.
+        // The splash gives way only once the router's first page is there: no empty frame between. The app
+        // made under it is not drawn before then.
         function test_theSplashStaysUntilTheFirstPageIsThere() {
             StartupHooks.useFreshEnvironment()
             const app = createTemporaryObject(appView, scene)
             const splash = findChild(app, "splashLoader")
+            const made = findChild(app, "appLoader")
             let depthWhenSplashWent = -1
+            let drawnBeforeReady = false
+            const check = () => {
+                if (made.item && !made.item.ready && made.opacity > 0)
+                    drawnBeforeReady = true
+            }
+            made.itemChanged.connect(check)
+            made.opacityChanged.connect(check)
             splash.itemChanged.connect(() => {
                 if (!splash.item)
                     depthWhenSplashWent = findChild(app, "rootStack").depth
             })
             tryVerify(() => depthWhenSplashWent >= 0)
             verify(depthWhenSplashWent > 0)
+            verify(!drawnBeforeReady)
+            compare(made.opacity, 1)
         }
 
         // Preferences that cannot be saved are told in the window, over whatever is on it.

@@ -12,6 +12,8 @@ Item {
 
     // Start-up's failure; empty while start-up runs.
     property string errorMessage: ""
+    // Paints the brand colour under the picture; off where the window behind is that colour already.
+    property bool fillsBackground: true
     readonly property bool failed: errorMessage.length > 0
     readonly property alias message: messageLine.text
 
@@ -28,6 +30,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        visible: root.fillsBackground
         color: Theme.tints.brandBackground
     }
 
