@@ -3,6 +3,7 @@
 #include "app/core/console.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
@@ -10,7 +11,8 @@
 #include <QtGlobal>
 #include <optional>
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
+#include <ctime>
 #include <unistd.h>
 #endif
 
@@ -39,10 +41,46 @@ qint64 sinceLaunch()
     return timer.elapsed();
 }
 
+// A mark: when it happened after the start, and the processor time all of the process's threads had
+// used by then (where the system counts it), which a busy machine changes less than the first.
+QString markLine(const QString &what, const QString &note = {})
+{
+    QString line = QStringLiteral("Startup: %1 %2 ms after launch").arg(what).arg(sinceLaunch());
+#ifdef Q_OS_UNIX
+    timespec used {};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0)
+        line += QStringLiteral(", %1 ms of processor").arg(qint64(used.tv_sec) * 1000 + used.tv_nsec / 1'000'000);
+#endif
+    return note.isEmpty() ? line : line + QStringLiteral(" (") + note + QLatin1Char(')');
+}
+
 bool splashShown(const QQuickWindow &window)
 {
     return window.contentItem()->findChild<QQuickItem *>(QStringLiteral("splashScreen")) != nullptr;
 }
+
+// Notes the window's first exposure (mapped and shown on the screen), then goes.
+class ExposureMark : public QObject
+{
+public:
+    explicit ExposureMark(QWindow *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && window && window->isExposed()) {
+            consoleLine(markLine(QStringLiteral("window shown")));
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 } // namespace
 
 void StartupTrace::watch(QQuickWindow *window)
@@ -50,18 +88,23 @@ void StartupTrace::watch(QQuickWindow *window)
     if (!window || qEnvironmentVariableIsEmpty("ORVANTIS_STARTUP_TRACE"))
         return;
     sinceLaunch();
-    auto firstFrame = std::make_shared<bool>(true);
+    new ExposureMark(window);
+    // Frames swap on the render thread; their notices queue up here, so a few may follow the last mark.
+    enum class Seen { nothing, firstFrame, firstPage };
+    auto seen = std::make_shared<Seen>(Seen::nothing);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, firstFrame, connection] {
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, seen, connection] {
+        if (*seen == Seen::firstPage)
+            return;
         const bool splash = splashShown(*window);
-        if (*firstFrame) {
-            *firstFrame = false;
-            consoleLine(QStringLiteral("Startup: first frame %1 ms after launch (%2)")
-                            .arg(sinceLaunch())
-                            .arg(splash ? QStringLiteral("splash screen") : QStringLiteral("no splash screen")));
+        if (*seen == Seen::nothing) {
+            *seen = Seen::firstFrame;
+            consoleLine(markLine(QStringLiteral("first frame"),
+                splash ? QStringLiteral("splash screen") : QStringLiteral("no splash screen")));
         }
         if (!splash) {
-            consoleLine(QStringLiteral("Startup: first page %1 ms after launch").arg(sinceLaunch()));
+            *seen = Seen::firstPage;
+            consoleLine(markLine(QStringLiteral("first page")));
             QObject::disconnect(*connection);
         }
     });
