@@ -21,12 +21,9 @@ inline bool signInDemoUser()
     return true;
 }
 
-// The demo user, signed in, with the twenty bench companies watched and every searchable kind enabled;
-// false when the server refuses the sign-in.
-inline bool prepareDemoSearchUser()
+// The signed-in user watches the twenty bench companies and has every searchable kind enabled.
+inline void watchBenchCompaniesWithEveryKind()
 {
-    if (!signInDemoUser())
-        return false;
     UserService &users = UserService::instance();
     for (const QString &ticker : benchWatchlist)
         awaitTask(users.addToWatchlist(ticker));
@@ -34,5 +31,14 @@ inline bool prepareDemoSearchUser()
     for (const std::unique_ptr<Strategy> &strategy : StrategyCatalogue::getAllStrategies())
         kinds.append(strategy->id().value_or(QString()));
     awaitTask(users.setUserStrategies(kinds));
+}
+
+// The demo user, signed in, with the twenty bench companies watched and every searchable kind enabled;
+// false when the server refuses the sign-in.
+inline bool prepareDemoSearchUser()
+{
+    if (!signInDemoUser())
+        return false;
+    watchBenchCompaniesWithEveryKind();
     return true;
 }

@@ -1,17 +1,23 @@
 // The whole app driven as a user drives it, against the demo server (on a thread of its own): start-up
 // to the sign-in page, typing the phone number key by key, asking for the code, typing the code and
 // signing in, onboarding to Home, the Options tab, a search of the twenty-company watchlist with every
-// kind, and a found trade's details. For each step it prints the longest stretch of the UI thread seen by
-// a 1 ms timer and that thread's own work within one stretch (on a loaded machine a stretch also holds
-// the time the thread waited for a processor), and the process's resident and anonymous memory at the
-// step's end; after the details it goes back to the Options tab, closing the results. Run it where a
-// window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
+// kind (the user's watchlist and kinds are set through the server before the tab opens), and a found
+// trade's details. For each step it prints the longest stretch of the UI thread seen by a 1 ms timer and
+// that thread's own work within one stretch (on a loaded machine a stretch also holds the time the
+// thread waited for a processor), and the process's resident and anonymous memory at the step's end;
+// after the details it goes back to the Options tab, closing the results. For the search it also prints
+// when, counted from the Start press, the window first showed the first company's trades and the last
+// company's result. `--runs=N` runs it N times, each a process of its own, and prints each figure's
+// minimum, median and maximum. Run it where a window can show (xvfb-run, or QT_QPA_PLATFORM=offscreen).
 #include "app/features/options/blocs/search_results_cubit.h"
 #include "app/router/app_router.h"
 #include "app/services/api/request_activity.h"
 #include "bench/demo_server_thread.h"
 #include "bench/demo_sign_in.h"
+#include "bench/frame_shown.h"
+#include "bench/process_cpu.h"
 #include "bench/process_memory.h"
+#include "bench/repeated_runs.h"
 #include "bench/stall_probe.h"
 #include "screen_settle.h"
 #include "support/await_task.h"
@@ -29,9 +35,11 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace
 {
@@ -113,6 +121,10 @@ void drivenRun(benchmark::State &state)
     ScopedEnvironmentVariable geolocation("ORVANTIS_IP_GEOLOCATION_URL", beside("/api/v2/geolocation"));
     ScopedEnvironmentVariable marketOpen("ORVANTIS_MARKET_HOURS_EXEMPT_USER_IDS", "demo-user");
 
+    // Frames the window has swapped (counted on the render thread from the first step's end on); declared
+    // before the engine, so the window goes first.
+    std::atomic<int> frames = 0;
+    bool counting = false;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
     const QString phone = QString::fromLatin1(DemoAccounts::demoPhone).mid(2); // without "+1"
@@ -161,18 +173,48 @@ void drivenRun(benchmark::State &state)
             [&] {
                 AppRouter::instance().go(QStringLiteral("/options-tab"));
                 settle(*window);
-            } },
+            },
+            // The demo user watches four companies with three kinds; the search covers twenty with every one.
+            [] { watchBenchCompaniesWithEveryKind(); } },
         { "search of twenty companies",
             [&] {
                 QQuickItem *start = awaitItem(*window, QStringLiteral("startButton"));
+                QPointer<SearchResultsCubit> results;
+                const auto holder = [&]() -> SearchResultsCubit * {
+                    if (!results)
+                        results = searchResults(*window);
+                    return results;
+                };
+                // The first company's row shows its count (its search is no longer pending); the last
+                // company's result is in the state the window shows.
+                const auto companyAt = [&](bool first) {
+                    const QList<CompanyRef> &companies = holder()->state().companies;
+                    return companies.isEmpty() ? QString() : (first ? companies.first() : companies.last())->ticker;
+                };
+                QElapsedTimer sinceStart;
+                const FrameShown firstShown(*window, sinceStart, [&] {
+                    const QString ticker = holder() ? companyAt(true) : QString();
+                    QQuickItem *row
+                        = ticker.isEmpty() ? nullptr : findItem(*window, QStringLiteral("companyCell_") + ticker);
+                    return row && !row->property("isPending").toBool()
+                        && !row->property("tradesText").toString().isEmpty();
+                });
+                const FrameShown lastShown(*window, sinceStart, [&] {
+                    const QString ticker = holder() ? companyAt(false) : QString();
+                    return !ticker.isEmpty() && holder()->state().searchFinishedForTickers.contains(ticker);
+                });
+                sinceStart.start();
                 if (start->isEnabled())
                     QMetaObject::invokeMethod(start, "clicked");
                 else
                     AppRouter::instance().push(QStringLiteral("/search-results"));
-                QPointer<SearchResultsCubit> results;
-                awaitCondition([&] { return (results = searchResults(*window)) != nullptr; }, 30s);
+                awaitCondition([&] { return holder() != nullptr; }, 30s);
                 awaitCondition(
                     [&] { return results->state().searchProgressMessage == QLatin1String("Search complete"); }, 5min);
+                awaitCondition([&] { return firstShown.shownMs() && lastShown.shownMs(); }, 30s);
+                RepeatedRuns::reportFigure(
+                    "Start to the first company's trades shown", firstShown.shownMs().value_or(-1));
+                RepeatedRuns::reportFigure("Start to the last company shown", lastShown.shownMs().value_or(-1));
                 settle(*window);
             } },
         { "trade details",
@@ -203,20 +245,37 @@ void drivenRun(benchmark::State &state)
             probe.emplace();
             QElapsedTimer clock;
             clock.start();
+            const int framesBefore = frames.load();
+            const ProcessCpu cpuBefore = ProcessCpu::now();
+            const qint64 uiCpuBefore = StallProbe::threadCpuNs();
             step.run();
             const double longest = probe->longestMs(), busy = probe->longestBusyMs();
             probe.reset();
+            const ProcessCpu cpuAfter = ProcessCpu::now();
+            const double uiCpu = double(StallProbe::threadCpuNs() - uiCpuBefore) / 1e9;
+            if (window && !counting) {
+                counting = true;
+                QObject::connect(
+                    window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
+            }
             const ProcessMemory memory = ProcessMemory::now();
             std::printf("%-28s longest UI-thread stretch %6.1f ms (own work %6.1f ms) in %6.0f ms; "
-                        "resident %6.1f MB, anonymous %6.1f MB\n",
+                        "resident %6.1f MB, anonymous %6.1f MB; %d frames; processor %5.2f s, of it UI thread "
+                        "%5.2f s and drawing %5.2f s\n",
                 step.name,
                 longest,
                 busy,
                 double(clock.nsecsElapsed()) / 1e6,
                 memory.residentMb,
-                memory.anonymousMb);
+                memory.anonymousMb,
+                frames.load() - framesBefore,
+                cpuAfter.totalSeconds - cpuBefore.totalSeconds,
+                uiCpu,
+                cpuAfter.drawingSeconds - cpuBefore.drawingSeconds);
             std::fflush(stdout);
             state.counters[step.name] = longest;
+            RepeatedRuns::reportFigure((std::string(step.name) + ": longest UI-thread stretch").c_str(), longest);
+            RepeatedRuns::reportFigure((std::string(step.name) + ": its own work").c_str(), busy);
         }
     }
 }
@@ -225,7 +284,10 @@ BENCHMARK(drivenRun)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char **argv)
 {
+    const std::optional<int> runs = RepeatedRuns::takeRunsArgument(argc, argv);
     QApplication application(argc, argv);
+    if (runs)
+        return RepeatedRuns::runRepeated(*runs, QCoreApplication::arguments().mid(1));
     QCoreApplication::setApplicationName(QStringLiteral("OrvantisBench"));
     SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
     benchmark::Initialize(&argc, argv);
