@@ -1,6 +1,8 @@
 // The Trades Log opened with long journals: the screen is made in a window (as the app shows it over
 // another page), and for each length it prints the UI thread's longest stretch (the longest gap between two
-// ticks of a 1 ms timer) while opening and while scrolling to the end, the time from opening to the first
+// ticks of a 1 ms timer; on a loaded machine it also holds waits for a processor) and the longest single
+// event's own work on it with what received it, while opening and while scrolling to the end, the time from
+// opening to the first
 // card painted, and the process's memory before opening, once open, after scrolling to the end and after
 // closing. Two journals: "demo", buys and sells recorded through the demo server's API (on a thread of its
 // own) beside the demo journal's trades, and "scripted", a server's scripted answers of as many journal
@@ -17,6 +19,7 @@
 #include "app/widgets/theme/app_fonts.h"
 #include "bench/demo_server_thread.h"
 #include "bench/demo_sign_in.h"
+#include "bench/event_work_probe.h"
 #include "bench/process_memory.h"
 #include "bench/stall_probe.h"
 #include "bench/test_server_thread.h"
@@ -44,6 +47,8 @@
 
 namespace
 {
+using BenchApplication = EventWorkProbe<QGuiApplication>;
+
 int runs = 3;
 constexpr int logLengths[] = { 100, 1000, 5000 };
 
@@ -51,6 +56,8 @@ constexpr int logLengths[] = { 100, 1000, 5000 };
 struct Opening {
     double openStretchMs = 0; // the longest UI-thread gap from making the screen until it settled
     double openBusyMs = 0; // the UI thread's own work within that gap
+    double openEventMs = 0; // the longest single event's own work while opening
+    std::string openEventWhat; // what received it
     double firstCardMs = 0; // from making the screen to the frame that first showed a card
     double settledMs = 0; // until every read answered and the view came to rest
     double scrollStretchMs = 0; // the longest gap while scrolling to the end, a page a frame
@@ -124,10 +131,12 @@ public:
         settle();
         opening.before = ProcessMemory::now();
         std::atomic<bool> swapped = false;
-        const QMetaObject::Connection frames
-            = QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [&] { swapped = true; }, Qt::DirectConnection);
+        const QMetaObject::Connection frames = QObject::connect(
+            &m_window, &QQuickWindow::frameSwapped, &m_window, [&] { swapped = true; }, Qt::DirectConnection);
+        auto *application = static_cast<BenchApplication *>(QCoreApplication::instance());
         QElapsedTimer clock;
         clock.start();
+        application->startRecording();
         std::unique_ptr<StallProbe> probe = std::make_unique<StallProbe>();
         std::unique_ptr<QObject> screen = make("import Orvantis\nTradeLogScreen {}\n");
         auto *item = qobject_cast<QQuickItem *>(screen.get());
@@ -146,6 +155,9 @@ public:
         processEvents(std::chrono::milliseconds(500));
         opening.openStretchMs = probe->longestMs();
         opening.openBusyMs = probe->longestBusyMs();
+        application->stopRecording();
+        opening.openEventMs = application->longestMs();
+        opening.openEventWhat = application->longestWhat();
         QObject::disconnect(frames);
         opening.open = ProcessMemory::now();
 
@@ -191,14 +203,16 @@ private:
 
 void printOpening(const char *journal, int length, const char *what, const Opening &o)
 {
-    std::printf("%-8s %5d %-6s: longest UI stretch %7.1f ms (own work %7.1f), first card painted %7.0f ms, "
-                "settled %7.0f ms, scrolling %6.1f ms; resident MB before %6.1f, open %6.1f, scrolled %6.1f, "
-                "closed %6.1f (anonymous %6.1f / %6.1f / %6.1f / %6.1f)\n",
+    std::printf("%-8s %5d %-6s: longest UI stretch %7.1f ms (own work %7.1f; longest event %6.1f ms, %s), first "
+                "card painted %7.0f ms, settled %7.0f ms, scrolling %6.1f ms; resident MB before %6.1f, open %6.1f, "
+                "scrolled %6.1f, closed %6.1f (anonymous %6.1f / %6.1f / %6.1f / %6.1f)\n",
         journal,
         length,
         what,
         o.openStretchMs,
         o.openBusyMs,
+        o.openEventMs,
+        o.openEventWhat.c_str(),
         o.firstCardMs,
         o.settledMs,
         o.scrollStretchMs,
@@ -245,21 +259,22 @@ template <typename Grow> void measureLengths(benchmark::State &state, const char
                 printOpening(journal, length, ("run " + std::to_string(run)).c_str(), openings.back());
             }
             std::printf("%-8s %5d (min / median / max of %d; load %s)\n"
-                        "    longest UI stretch opening %s ms, scrolling %s ms; first card painted %s ms\n"
+                        "    longest UI stretch opening %s ms (longest event's own work %s ms), scrolling %s ms; "
+                        "first card painted %s ms\n"
                         "    resident MB before %s, open %s, closed %s; open - before %s, closed - before %s\n",
                 journal,
                 length,
                 runs,
                 qPrintable(loadAverage()),
                 spreadOf(openings, [](const Opening &o) { return o.openStretchMs; }).c_str(),
+                spreadOf(openings, [](const Opening &o) { return o.openEventMs; }).c_str(),
                 spreadOf(openings, [](const Opening &o) { return o.scrollStretchMs; }).c_str(),
                 spreadOf(openings, [](const Opening &o) { return o.firstCardMs; }).c_str(),
                 spreadOf(openings, [](const Opening &o) { return o.before.residentMb; }).c_str(),
                 spreadOf(openings, [](const Opening &o) { return o.open.residentMb; }).c_str(),
                 spreadOf(openings, [](const Opening &o) { return o.closed.residentMb; }).c_str(),
                 spreadOf(openings, [](const Opening &o) { return o.open.residentMb - o.before.residentMb; }).c_str(),
-                spreadOf(openings, [](const Opening &o) { return o.closed.residentMb - o.before.residentMb; })
-                    .c_str());
+                spreadOf(openings, [](const Opening &o) { return o.closed.residentMb - o.before.residentMb; }).c_str());
             std::fflush(stdout);
             const std::string prefix = std::to_string(length) + "_";
             state.counters[prefix + "stretch_ms"] = openings.back().openStretchMs;
@@ -383,7 +398,7 @@ int main(int argc, char **argv)
             runs = std::max(1, argument.mid(7).toInt());
     }
     ProcessHeap::configure(); // as the app does at start-up
-    QGuiApplication application(argc, argv);
+    BenchApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvantisBench"));
     SecureStore::replaceInstance(std::make_unique<MemorySecureStore>());
     std::printf("machine load (1, 5, 15 min): %s\n", qPrintable(loadAverage()));

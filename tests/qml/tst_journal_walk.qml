@@ -84,11 +84,16 @@ Item {
             verify(inView(), item.objectName + " scrolled into view")
         }
 
+        // The log's cards are made between frames: true once every one in sight is.
+        function cardsMade(log) {
+            return named(log, "cardSlot").every(slot => slot.status !== Loader.Loading)
+        }
+
         function openLog() {
             AppRouter.push("/trade-log")
             tryVerify(() => stack.depth === 2 && !stack.busy)
             const log = stack.currentItem
-            tryVerify(() => log.cubit.state.isLogLoaded, 10000)
+            tryVerify(() => log.cubit.state.isLogLoaded && !log.cubit.isBusy && cardsMade(log), 10000)
             waitForRendering(log)
             return log
         }
@@ -104,10 +109,12 @@ Item {
         function backToLog(log) {
             tryVerify(() => stack.depth === 2 && !stack.busy)
             compare(stack.currentItem, log)
-            tryVerify(() => log.cubit.state.isLogLoaded, 10000)
+            tryVerify(() => log.cubit.state.isLogLoaded && !log.cubit.isBusy && cardsMade(log), 10000)
         }
 
         function test_aTradeIsClosedAndThenDeletedFromTheTradesLog() {
+            // The log's cards outlive no row they show: a deleted trade's card goes without a word.
+            failOnWarning(/TypeError/)
             const log = openLog()
             const tradeCount = named(log, "journalTradeCard").length
             let card = tradeCard(log, "Short Naked Put", "AAPL")

@@ -27,7 +27,7 @@ Item {
         function openScreen(width) {
             scene.width = width
             const screen = createTemporaryObject(screenComponent, scene)
-            tryVerify(() => !screen.cubit.isBusy)
+            tryVerify(() => !screen.cubit.isBusy && cardsMade(screen))
             waitForRendering(screen)
             return screen
         }
@@ -49,6 +49,20 @@ Item {
         function cardTexts(screen, cardName, name) {
             return named(screen, cardName).map(card => named(card, name).filter(item => item.visible)
                                                                        .map(item => item.text).join(" "))
+        }
+
+        // Cards are made between frames: true once every one in sight is.
+        function cardsMade(screen) {
+            return named(screen, "cardSlot").every(slot => slot.status !== Loader.Loading)
+        }
+
+        function sceneY(item) {
+            return item.mapToItem(null, 0, 0).y
+        }
+
+        // The cards on show (the list keeps some of the rows it scrolled past for reuse, hidden).
+        function shownCards(screen, name) {
+            return named(screen, name).filter(card => card.visible)
         }
 
         function snackBarText(screen) {
@@ -79,7 +93,7 @@ Item {
             compare(cardTexts(screen, "tradeEntryCell", "entryTotal"), ["$1825.00", "$1825.00"])
             compare(findChild(entries[0], "actionBadge").tone, Theme.tints.gain)
             compare(findChild(entries[1], "actionBadge").tone, Theme.tints.loss)
-            compare(entries[1].y === entries[0].y, data.sideBySide)
+            compare(sceneY(entries[1]) === sceneY(entries[0]), data.sideBySide)
 
             const trades = named(screen, "journalTradeCard")
             compare(trades.length, 2)
@@ -94,7 +108,7 @@ Item {
                     ["Credit $2.35 per share · 1 contract", "Credit $2.80 per share · 1 contract"])
             compare(findChild(trades[1], "tradePnl").color, Theme.tints.loss)
             verify(findChild(trades[0], "chevron").visible)
-            compare(trades[1].y === trades[0].y, data.sideBySide)
+            compare(sceneY(trades[1]) === sceneY(trades[0]), data.sideBySide)
             // Every label and figure is on screen whole, not cut short.
             const figures = ["figureLabel", "tradeEntryDay", "tradePrice", "tradeEndDay", "tradePnl", "priceDetail"]
             for (const name of figures)
@@ -112,7 +126,7 @@ Item {
             compare(TradingFixtures.tradeId(AppRouter.state.extra.trade), "t-0")
             AppRouter.pop()
             tryVerify(() => JournalFixtures.requestCount("GET", "/trades") === 2)
-            tryVerify(() => screen.cubit.state.isLogLoaded)
+            tryVerify(() => screen.cubit.state.isLogLoaded && cardsMade(screen))
 
             const first = named(screen, "journalTradeCard")[0]
             first.forceActiveFocus()
@@ -195,6 +209,71 @@ Item {
             tryVerify(() => JournalFixtures.requestCount("GET", "/trading/trade-log") === 2)
             tryVerify(() => screen.cubit.state.isLogLoaded)
             compare(snackBarText(screen), "Trade log entry created successfully")
+        }
+
+        // However long the journal, the list makes only the cards in sight and reuses them: scrolled to
+        // its end a page at a time, the last cards show, and the trade at the bottom opens its entry page.
+        function test_a_long_journal_data() {
+            return [
+                { tag: "1,000 trades", trades: 1000, entries: 2, last: "journalTradeCard", lastId: "t-999" },
+                { tag: "1,000 of each", trades: 1000, entries: 1000, last: "tradeEntryCell", lastId: "e-999" },
+            ]
+        }
+
+        function test_a_long_journal(data) {
+            failOnWarning(/TypeError|Unable to assign|undefined/)
+            JournalFixtures.serveLongJournal(data.trades, data.entries)
+            AppRouter.go("/settings")
+            const screen = openScreen(1400)
+            const list = findChild(screen, "tradesLog")
+            const made = () => named(screen, "journalTradeCard").length + named(screen, "tradeEntryCell").length
+            verify(made() > 0 && made() < 60, made())
+
+            for (let page = 0; page < 1000 && !list.atYEnd; ++page) {
+                list.contentY += list.height
+                list.forceLayout()
+            }
+            verify(list.atYEnd)
+            tryVerify(() => cardsMade(screen))
+            waitForRendering(list)
+            verify(made() < 100, made())
+            const bottom = shownCards(screen, data.last).find(card => (card.row.tradeId || card.row.entryId) === data.lastId)
+            verify(bottom, data.lastId + " at the end")
+            const box = bottom.mapToItem(list, 0, 0)
+            verify(box.y >= 0 && box.y + bottom.height <= list.height, "in view at " + box.y)
+            if (data.last === "journalTradeCard") {
+                mouseClick(bottom)
+                tryCompare(AppRouter.state, "matchedLocation", "/trade-entry")
+                compare(TradingFixtures.tradeId(AppRouter.state.extra.trade), "t-999")
+                AppRouter.go("/settings")
+            }
+        }
+
+        // Tab and Shift+Tab go from card to card in reading order across the rows, each scrolled into view
+        // as it takes the focus; Enter opens the focused one.
+        function test_the_keyboard_walks_the_cards() {
+            JournalFixtures.serveLongJournal(40, 2)
+            AppRouter.go("/settings")
+            const screen = openScreen(1400)
+            const list = findChild(screen, "tradesLog")
+            const first = shownCards(screen, "journalTradeCard").find(card => card.row.tradeId === "t-0")
+            first.forceActiveFocus()
+            const focused = () => {
+                const card = scene.Window.activeFocusItem
+                return card && card.row ? card.row.tradeId : ""
+            }
+            for (let i = 1; i <= 20; ++i) {
+                keyClick(Qt.Key_Tab)
+                tryVerify(() => focused() === "t-" + i, 5000, "t-" + i + " focused")
+                const box = scene.Window.activeFocusItem.mapToItem(list, 0, 0)
+                verify(box.y >= 0 && box.y + scene.Window.activeFocusItem.height <= list.height, "t-" + i + " in view")
+            }
+            keyClick(Qt.Key_Backtab)
+            tryVerify(() => focused() === "t-19")
+            keyClick(Qt.Key_Return)
+            tryCompare(AppRouter.state, "matchedLocation", "/trade-entry")
+            compare(TradingFixtures.tradeId(AppRouter.state.extra.trade), "t-19")
+            AppRouter.go("/settings")
         }
 
         function test_missing_fields_send_nothing() {

@@ -10,6 +10,8 @@ Item {
 
     property string message
     property bool retryable: true
+    // The "Retry" button, for a list that moves the keyboard focus itself.
+    readonly property alias retryButton: retryButton
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
@@ -39,6 +41,7 @@ Item {
         }
 
         MainButton {
+            id: retryButton
             objectName: "retryButton"
             Layout.alignment: Qt.AlignHCenter
             visible: root.retryable

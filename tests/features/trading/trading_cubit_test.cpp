@@ -122,7 +122,7 @@ TEST_F(TradingCubitTest, TheJournalsTradesEachOpeningItsEntryPage)
     awaitIdle(cubit);
     ASSERT_EQ(journal.size(), 2u);
     EXPECT_TRUE(journal[0].isLoading());
-    EXPECT_EQ(journal[1], (JournalTradesState { JournalTradesState::Kind::Loaded, 2 }));
+    EXPECT_EQ(journal[1], JournalTradesState::of(JournalTradesState::Kind::Loaded, 2));
     EXPECT_TRUE(states.back().isInitial()); // the log's own state is untouched
     ASSERT_EQ(cubit.tradeRowList().size(), 2);
     EXPECT_EQ(cubit.tradeRowList()[0].status, "OPEN");
@@ -145,7 +145,7 @@ TEST_F(TradingCubitTest, TheJournalsTradesEachOpeningItsEntryPage)
     cubit.loadJournalTrades();
     cubit.loadJournalTrades();
     awaitIdle(cubit);
-    EXPECT_EQ(cubit.journalTrades(), (JournalTradesState { JournalTradesState::Kind::Loaded, 0 }));
+    EXPECT_EQ(cubit.journalTrades(), JournalTradesState::of(JournalTradesState::Kind::Loaded, 0));
     EXPECT_TRUE(cubit.tradeRowList().isEmpty());
 }
 
@@ -216,8 +216,9 @@ TEST_F(TradingCubitTest, TheLogAndTheJournalsTradesFailApart)
         EXPECT_EQ(cubit.state().kind, c.logKind);
         EXPECT_EQ(cubit.state().entryCount(), c.logKind == TradingKind::TradeLogLoaded ? 1 : 0);
         EXPECT_EQ(cubit.journalTrades().kind, c.tradesKind);
-        if (*c.tradesMessage)
+        if (*c.tradesMessage) {
             EXPECT_EQ(cubit.journalTrades().message, c.tradesMessage);
+        }
         // The unreadable trade's own failure, whatever its words.
         EXPECT_EQ(cubit.journalTrades().message.isEmpty(), c.tradesKind != JournalTradesState::Kind::Error);
     }

@@ -156,6 +156,22 @@ void JournalFixtures::serveTrades()
     m_context->server.on("GET", QStringLiteral("/trades"), journalData(journalTrades()));
 }
 
+void JournalFixtures::serveLongJournal(int trades, int entries)
+{
+    const Json open = journalTrades().front();
+    Json tradeList = Json::array();
+    for (int i = 0; i < trades; ++i) {
+        Json trade = open;
+        trade["id"] = "t-" + std::to_string(i);
+        tradeList.push_back(std::move(trade));
+    }
+    Json log = Json::array();
+    for (int i = 0; i < entries; ++i)
+        log.push_back(logEntry(("e-" + std::to_string(i)).c_str(), "MSFT", "buy", Clock::now().addDays(-i)));
+    m_context->server.on("GET", QStringLiteral("/trades"), journalData(std::move(tradeList)));
+    m_context->server.on("GET", QStringLiteral("/trading/trade-log"), journalData(std::move(log)));
+}
+
 void JournalFixtures::failTrades()
 {
     m_context->server.on("GET", QStringLiteral("/trades"), Reply::error(500, "INTERNAL", "Trades unavailable"));

@@ -28,6 +28,8 @@ public:
     // The journal's trades cannot be read (500); `serveTrades` serves them again.
     Q_INVOKABLE void failTrades();
     Q_INVOKABLE void serveTrades();
+    // A journal of `trades` open AAPL short puts ("t-0" first) and `entries` buys of MSFT ("e-0" first).
+    Q_INVOKABLE void serveLongJournal(int trades, int entries);
     // Closing "t1" is refused once (400), then succeeds.
     Q_INVOKABLE void refuseCloseOnce();
     // Deleting "t-1" fails once (500), then succeeds.

@@ -3,17 +3,20 @@
 #include "app/blocs/state_cell.h"
 #include "app/blocs/state_holder.h"
 #include "app/core/json.h"
-#include "app/features/trading/widgets/journal_trade_row.h"
-#include "app/features/trading/widgets/trade_log_row.h"
+#include "app/features/trading/widgets/journal_page_model.h"
 #include "app/models/trading/journal/trade_log.h"
 #include "app/models/trading/trade/trade.h"
 #include "app/services/trading/trading_service.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <utility>
 #include <vector>
+
+class QQmlEngine;
 
 // The trade journal's writes and log: initial, loading (at the start of every operation), the log of
 // executions with its statistics, the record just made, the trade just closed, or the failure's text.
@@ -74,6 +77,15 @@ public:
     int count = 0; // Loaded
     QString message; // Error
 
+    static JournalTradesState of(Kind kind, int count = 0, QString message = {})
+    {
+        JournalTradesState state;
+        state.kind = kind;
+        state.count = count;
+        state.message = std::move(message);
+        return state;
+    }
+
     bool isLoading() const { return kind == Kind::Loading; }
     bool isLoaded() const { return kind == Kind::Loaded; }
     bool isError() const { return kind == Kind::Error; }
@@ -92,26 +104,27 @@ class TradingCubit : public StateHolder
     QML_ELEMENT
     Q_PROPERTY(TradingStateV2 state READ state NOTIFY stateChanged)
     Q_PROPERTY(JournalTradesState journalTrades READ journalTrades NOTIFY stateChanged)
-    // The rows of the log last loaded.
-    Q_PROPERTY(ListModelBase *logRows READ logRows CONSTANT)
-    // The journal's trades last loaded, each opening its trade entry page (openTrade).
-    Q_PROPERTY(ListModelBase *tradeRows READ tradeRows CONSTANT)
+    // The trade log's page: the journal's trades last loaded (each opening its trade entry page,
+    // openTrade), then the log's buys and sells, each section with its own state.
+    Q_PROPERTY(JournalPageModel *page READ page CONSTANT)
 
 public:
     using StateHolder::StateHolder;
+    // Once a journal was read, the memory its screen freed goes back to the system.
+    ~TradingCubit() override;
 
     const TradingStateV2 &state() const { return m_state.get(); }
     const JournalTradesState &journalTrades() const { return m_journalTrades.get(); }
-    ListModelBase *logRows() { return &m_logRows; }
-    const QList<TradeLogRow> &logRowList() const { return m_logRows.rows(); }
-    ListModelBase *tradeRows() { return &m_tradeRows; }
-    const QList<JournalTradeRow> &tradeRowList() const { return m_tradeRows.rows(); }
+    JournalPageModel *page() { return &m_page; }
+    const QList<TradeLogRow> &logRowList() const { return m_page.entries(); }
+    const QList<JournalTradeRow> &tradeRowList() const { return m_page.trades(); }
 
-    // The log, then its statistics; a log that cannot be read is an error, not an empty one.
+    // The log, then its statistics; a log that cannot be read is an error, not an empty one. The cards'
+    // rows are made off the UI thread, as the records are.
     Q_INVOKABLE void loadTradeLog();
     // The journal's trades, on their own: neither read waits for or fails the other.
     Q_INVOKABLE void loadJournalTrades();
-    // Emits tradeOpened with the trade of that row of tradeRows.
+    // Emits tradeOpened with the trade at that index of the page's trades.
     Q_INVOKABLE void openTrade(int row);
     void addTradeLogEntry(NewTradeLogEntry entry);
     void closeTrade(QString tradeId,
@@ -135,11 +148,13 @@ Q_SIGNALS:
 
 private:
     template <typename T, typename Publish> void run(QCoro::Task<T> task, Publish publish);
+    void publishFailure(std::exception_ptr error);
 
     StateCell<TradingStateV2> m_state { *this };
     StateCell<JournalTradesState> m_journalTrades { *this };
-    RowListModel<TradeLogRow> m_logRows { tradeLogRoles, [](const TradeLogRow &row) { return row.id; } };
-    RowListModel<JournalTradeRow> m_tradeRows { journalTradeRoles, [](const JournalTradeRow &row) { return row.id; } };
+    JournalPageModel m_page;
     TradingService m_service;
     Request m_tradesLoad;
+    // The engine of the screen that read a journal, whose garbage goes before the memory is given back.
+    QPointer<QQmlEngine> m_scriptEngine;
 };

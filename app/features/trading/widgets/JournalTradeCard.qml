@@ -9,7 +9,7 @@ import Orvantis
 ButtonBase {
     id: root
 
-    // The trade's row of the trading holder's tradeRows.
+    // The trade's row of the trading holder's page (its roles as a map).
     property var row
 
     readonly property color pnlColor: row.pnlTone === "gain" ? Theme.tints.gain

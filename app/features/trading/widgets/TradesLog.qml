@@ -1,143 +1,83 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Orvantis
 
-// The journal on one scrolling page: the user's trades, each opening its entry page, then the log of buys
-// and sells in the server's order. Every entry is a labelled card; from 900 wide the cards sit in columns.
-// Each section loads and fails on its own: a spinner while it has nothing yet, or its error with "Retry".
-Flickable {
+// The journal as one list that makes only the rows in sight, however long: the user's trades, each opening
+// its entry page, then the log of buys and sells in the server's order. Every entry is a labelled card;
+// from 900 wide the cards sit in columns. Each section loads and fails on its own: a spinner while it has
+// nothing yet, or its error with "Retry". Rows scrolled away are kept for reuse, not made again.
+ListView {
     id: root
 
     required property TradingCubit cubit
-    readonly property tradingStateV2 log: cubit.state
-    readonly property journalTradesState trades: cubit.journalTrades
     readonly property bool wide: width >= 900
     readonly property int columns: wide ? Math.max(2, Math.floor((width - 2 * Theme.spacing.lg) / 420)) : 1
     // Every card is one column wide, however few cards a section has.
     readonly property real cardWidth: (width - 2 * Theme.spacing.lg - (columns - 1) * Theme.spacing.md) / columns
+    // The height of the last row of each kind of card made, for the rows whose cards are being made.
+    property real tradeRowHeight: 130
+    property real entryRowHeight: 150
 
     // Scrolls so that a card that took the keyboard focus is in view.
     function reveal(item) {
         const top = item.mapToItem(contentItem, 0, 0).y
+        let y = contentY
         if (top < contentY)
-            contentY = top - Theme.spacing.lg
+            y = top - Theme.spacing.lg
         else if (top + item.height > contentY + height)
-            contentY = Math.min(top + item.height + Theme.spacing.lg - height, contentHeight - height)
+            y = top + item.height + Theme.spacing.lg - height
+        contentY = Math.max(originY - topMargin, Math.min(y, originY + contentHeight + bottomMargin - height))
     }
 
-    component SectionTitle: Text {
-        Layout.topMargin: Theme.spacing.lg
-        font: Theme.textTheme.titleMedium.withWeight(Font.Bold).font
-        color: Theme.colorScheme.onSurface
-    }
-
-    component NoneText: Text {
-        font: Theme.textTheme.bodyMedium.font
-        color: Theme.tints.mutedText
-    }
-
-    component SectionSpinner: CircularSpinner {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.margins: Theme.spacing.lg
-    }
-
-    component SectionError: ErrorView {
-        Layout.fillWidth: true
-        Layout.preferredHeight: implicitHeight
-        Layout.topMargin: Theme.spacing.md
-        Layout.bottomMargin: Theme.spacing.md
+    // Tab and Shift+Tab from the row at `index`: the first (last) card or button of the next (previous)
+    // row that has one, made and scrolled to first. False when there is none: focus leaves the list.
+    function moveFocus(index, forward) {
+        const next = cubit.page.focusRowFrom(index, forward)
+        if (next < 0)
+            return false
+        positionViewAtIndex(next, ListView.Contain)
+        const row = itemAtIndex(next) as TradesLogPageRow
+        return row !== null && row.takeFocus(forward)
     }
 
     objectName: "tradesLog"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    contentWidth: width
-    contentHeight: page.implicitHeight + 2 * Theme.spacing.lg
+    reuseItems: true
+    topMargin: Theme.spacing.sm
+    bottomMargin: Theme.spacing.lg
+    spacing: Theme.spacing.md
+    model: cubit.page
 
-    ColumnLayout {
-        id: page
-        x: Theme.spacing.lg
-        y: Theme.spacing.sm
-        width: root.width - 2 * Theme.spacing.lg
-        spacing: Theme.spacing.md
+    Binding {
+        target: root.cubit.page
+        property: "columns"
+        value: root.columns
+    }
 
-        SectionTitle {
-            objectName: "tradesTitle"
-            text: "Trades"
+    delegate: TradesLogPageRow {
+        id: pageRow
+        columns: root.columns
+        cardWidth: root.cardWidth
+        estimatedHeight: pageRow.kind === "trades" ? root.tradeRowHeight : root.entryRowHeight
+        onCardsMade: (height) => {
+            if (pageRow.kind === "trades")
+                root.tradeRowHeight = height
+            else
+                root.entryRowHeight = height
         }
-        SectionSpinner {
-            objectName: "tradesSpinner"
-            visible: !root.trades.isLoaded && !root.trades.isError && root.cubit.tradeRows.count === 0
+        onTradeOpened: (tradeIndex) => root.cubit.openTrade(tradeIndex)
+        onRetried: {
+            if (pageRow.section === "trades")
+                root.cubit.loadJournalTrades()
+            else
+                root.cubit.loadTradeLog()
         }
-        SectionError {
-            objectName: "tradesError"
-            visible: root.trades.isError
-            message: "Error: " + root.trades.message
-            onRetry: root.cubit.loadJournalTrades()
-        }
-        NoneText {
-            objectName: "noJournalTrades"
-            visible: root.trades.isLoaded && root.trades.count === 0
-            text: "No trades in your journal yet"
-        }
-        GridLayout {
-            objectName: "journalTrades"
-            visible: !root.trades.isError
-            Layout.fillWidth: true
-            columns: root.columns
-            columnSpacing: Theme.spacing.md
-            rowSpacing: Theme.spacing.md
-            Repeater {
-                model: root.cubit.tradeRows
-                delegate: JournalTradeCard {
-                    id: tradeCard
-                    required property var model
-                    required property int index
-                    Layout.preferredWidth: root.cardWidth
-                    Layout.fillHeight: true
-                    row: model
-                    onClicked: root.cubit.openTrade(index)
-                    onActiveFocusChanged: if (activeFocus) root.reveal(tradeCard)
-                }
-            }
-        }
-
-        SectionTitle {
-            objectName: "executionsTitle"
-            text: "Buys & Sells"
-        }
-        SectionSpinner {
-            objectName: "executionsSpinner"
-            visible: (root.log.isLoading || root.log.isInitial) && root.cubit.logRows.count === 0
-        }
-        SectionError {
-            objectName: "executionsError"
-            visible: root.log.isError
-            message: "Error: " + root.log.message
-            onRetry: root.cubit.loadTradeLog()
-        }
-        NoneText {
-            objectName: "noExecutions"
-            visible: root.log.isLogLoaded && root.log.entryCount === 0
-            text: "No buys or sells recorded yet"
-        }
-        GridLayout {
-            objectName: "executions"
-            visible: !root.log.isError
-            Layout.fillWidth: true
-            columns: root.columns
-            columnSpacing: Theme.spacing.md
-            rowSpacing: Theme.spacing.md
-            Repeater {
-                model: root.cubit.logRows
-                delegate: TradeEntryCellV2 {
-                    required property var model
-                    Layout.preferredWidth: root.cardWidth
-                    Layout.fillHeight: true
-                    row: model
-                }
-            }
-        }
+        onCardFocused: (card) => root.reveal(card)
+        // Tab and Shift+Tab go through the cards and buttons in reading order, making the rows they reach
+        // (the view's own order of its rows is the order it made them in).
+        Keys.onTabPressed: (event) => event.accepted = pageRow.moveFocus(true) || root.moveFocus(pageRow.index, true)
+        Keys.onBacktabPressed: (event) => event.accepted = pageRow.moveFocus(false)
+                                                           || root.moveFocus(pageRow.index, false)
     }
 }
