@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -118,8 +120,14 @@ template <typename Row> void ListModelBase::insertRowsAt(QList<Row> &rows, qsize
     if (added.isEmpty())
         return;
     beginInsertRows({}, int(at), int(at + added.size() - 1));
-    for (qsizetype i = 0; i < added.size(); ++i)
-        rows.insert(at + i, std::move(added[i]));
+    // The rows after `at` move once, however many come: inserted one by one, thousands of rows before the
+    // end of a long list held the UI thread for tens of milliseconds.
+    QList<Row> joined;
+    joined.reserve(rows.size() + added.size());
+    std::move(rows.begin(), rows.begin() + at, std::back_inserter(joined));
+    std::move(added.begin(), added.end(), std::back_inserter(joined));
+    std::move(rows.begin() + at, rows.end(), std::back_inserter(joined));
+    rows = std::move(joined);
     endInsertRows();
 }
 
