@@ -12,6 +12,14 @@ TestCase {
         id: mainWindow
         Main {}
     }
+    Component {
+        id: plainWindow
+        Window {
+            width: 300
+            height: 200
+            visible: true
+        }
+    }
 
     function test_theEntryShapesAndShowsTheFramelessWindow() {
         StartupHooks.useFreshEnvironment()
@@ -42,5 +50,24 @@ TestCase {
         verify(firstFrame.splash)
         compare(firstFrame.width, 1200)
         compare(firstFrame.height, 700)
+    }
+
+    // A change of geometry that shrinks and grows the window brings two exposures at once (Qt's own for
+    // the shrinking, the window system's for the grown part); the window is drawn for the first only.
+    function test_aWindowIsDrawnOncePerGeometryInATurn() {
+        const window = createTemporaryObject(plainWindow, this)
+        tryVerify(() => window.visible)
+        wait(50)
+        WindowSystemEvents.countExposuresPastFilter(window)
+        WindowSystemEvents.expose(window)
+        WindowSystemEvents.expose(window)
+        compare(WindowSystemEvents.exposuresReached(), 1)
+        // A new turn, or a new geometry in the same turn, is drawn again.
+        wait(0)
+        WindowSystemEvents.expose(window)
+        compare(WindowSystemEvents.exposuresReached(), 2)
+        window.width = 320
+        WindowSystemEvents.expose(window)
+        compare(WindowSystemEvents.exposuresReached(), 3)
     }
 }

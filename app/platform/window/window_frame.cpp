@@ -1,5 +1,7 @@
 #include "app/platform/window/window_frame.h"
 
+#include "app/platform/window/repeated_exposures.h"
+
 #include <QJSEngine>
 #include <QRect>
 #include <QScreen>
@@ -36,6 +38,8 @@ void WindowFrame::attach(QWindow *window)
     m_window = window;
     if (window) {
         window->setFlag(Qt::FramelessWindowHint);
+        if (!window->findChild<RepeatedExposures *>(QString(), Qt::FindDirectChildrenOnly))
+            new RepeatedExposures(window);
         m_stateConnection = connect(window, &QWindow::windowStateChanged, this, &WindowFrame::maximizedChanged);
     }
     Q_EMIT maximizedChanged();
