@@ -274,8 +274,13 @@ void drivenRun(benchmark::State &state)
                 cpuAfter.drawingSeconds - cpuBefore.drawingSeconds);
             std::fflush(stdout);
             state.counters[step.name] = longest;
-            RepeatedRuns::reportFigure((std::string(step.name) + ": longest UI-thread stretch").c_str(), longest);
-            RepeatedRuns::reportFigure((std::string(step.name) + ": its own work").c_str(), busy);
+            const auto figure = [&](const char *what, double value, const char *unit) {
+                RepeatedRuns::reportFigure((std::string(step.name) + ": " + what).c_str(), value, unit);
+            };
+            figure("longest UI-thread stretch", longest, "ms");
+            figure("its own work", busy, "ms");
+            figure("frames", frames.load() - framesBefore, "frames");
+            figure("drawing threads' processor time", cpuAfter.drawingSeconds - cpuBefore.drawingSeconds, "s");
         }
     }
 }

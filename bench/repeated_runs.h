@@ -22,7 +22,7 @@ namespace RepeatedRuns
 {
 inline void reportFigure(const char *name, double value, const char *unit = "ms")
 {
-    std::printf("figure %s: %.1f %s\n", name, value, unit);
+    std::printf("figure %s: %.2f %s\n", name, value, unit);
     std::fflush(stdout);
 }
 
@@ -77,7 +77,7 @@ inline int runRepeated(int runs, const QStringList &arguments)
     for (const QString &name : order) {
         std::vector<double> sorted = values[name];
         std::sort(sorted.begin(), sorted.end());
-        std::printf("%-48s %8.1f / %8.1f / %8.1f %s (%zu runs)\n",
+        std::printf("%-52s %8.2f / %8.2f / %8.2f %s (%zu runs)\n",
             qPrintable(name),
             sorted.front(),
             sorted[sorted.size() / 2],
