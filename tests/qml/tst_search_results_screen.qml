@@ -46,6 +46,12 @@ Item {
             return findChild(list, "companyCell_" + ticker)
         }
 
+        // Picks the company in the wide layout; its columns are made for the frame that shows the pick.
+        function pickCompany(screen, ticker) {
+            mouseClick(cell(findChild(screen, "companiesColumnList"), ticker))
+            tryVerify(() => findChild(screen, "strategiesColumnList") !== null)
+        }
+
         function test_theLayoutFollowsTheWidth_data() {
             return [
                 { tag: "999", width: 999, small: true },
@@ -157,7 +163,7 @@ Item {
             serve(["AAPL"], 0, true)
             const screen = createTemporaryObject(screenComponent, scene, { width: 1200 })
             finished(screen)
-            mouseClick(cell(findChild(screen, "companiesColumnList"), "AAPL"))
+            pickCompany(screen, "AAPL")
             const strategies = findChild(findChild(screen, "strategiesColumnList"), "strategiesList")
             tryCompare(strategies, "count", 2)
             const settings = findChild(screen, "viewSettings")
@@ -187,7 +193,8 @@ Item {
             verify(!refresh.visible)
             verify(findChild(screen, "progressBar").visible)
             mouseClick(stop)
-            verify(refresh.visible)
+            // The next frame shows the stop.
+            tryVerify(() => refresh.visible)
             verify(!stop.visible)
             tryCompare(screen.cubit.state, "searchProgressMessage", "Search stopped", 5000)
             // AAPL's result came after the stop and is dropped; MSFT is never searched.
@@ -239,7 +246,7 @@ Item {
 
             screen.width = 1200
             tryVerify(() => findChild(screen, "columns").visible)
-            mouseClick(cell(findChild(screen, "companiesColumnList"), "AAPL"))
+            pickCompany(screen, "AAPL")
             const column = findChild(findChild(screen, "strategiesColumnList"), "strategiesList")
             tryVerify(() => column.itemAtIndex(0) !== null && column.itemAtIndex(0).cellState.isLoaded)
             tryCompare(findChild(findChild(screen, "tradesColumnList"), "tradesGrid"), "count", 5)
@@ -269,7 +276,7 @@ Item {
             serve(["AAPL"], 0, true) // five OK short puts and two long calls that are not OK
             const screen = createTemporaryObject(screenComponent, scene, { width: 1200 })
             finished(screen)
-            mouseClick(cell(findChild(screen, "companiesColumnList"), "AAPL"))
+            pickCompany(screen, "AAPL")
             const column = findChild(screen, "strategiesColumnList")
             const strategies = findChild(column, "strategiesList")
             const trades = () => findChild(findChild(screen, "tradesColumnList"), "tradesGrid")

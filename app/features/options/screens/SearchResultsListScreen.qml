@@ -13,14 +13,22 @@ Item {
     readonly property SearchResultsCubit cubit: SearchResultsCubit {}
     // The "All Trades" tab's list, seeded each time the tab is entered.
     readonly property TradesListCubit tradesListCubit: TradesListCubit {}
-    readonly property searchResultsState results: cubit.state
+    // What the page shows of the holder: its state and the companies lists' inputs as they stand when a
+    // frame is made, taken at most once a frame (`takeShown`). A search reports faster than frames come
+    // (a company's kinds end together, each with its progress line); every state taken re-evaluates the
+    // page and, taken between frames, asked for a frame of its own.
+    property searchResultsState results: cubit.state
+    property companiesListInputs listInputs: cubit.companiesListInputs
+    property companiesListInputs columnInputs: cubit.companiesColumnInputs
     readonly property bool isSmall: results.isSmallScreen
     readonly property bool runActive: results.isSearching || results.isSearchActive
     readonly property int shownTab: results.currentTab
+    // The holder's tab as last seen, to seed "All Trades" on every entry, however quickly tabs change.
+    property int enteredTab: 0
 
     function syncScreenSize() {
-        const small = results.isSmallWidth(width)
-        if (small !== results.isSmallScreen)
+        const small = cubit.state.isSmallWidth(width)
+        if (small !== cubit.state.isSmallScreen)
             cubit.setScreenSize(small)
     }
 
@@ -41,7 +49,6 @@ Item {
     }
 
     onWidthChanged: syncScreenSize()
-    onShownTabChanged: updateTradesListCubit(shownTab)
     Component.onCompleted: {
         syncScreenSize()
         cubit.initialize()
@@ -56,6 +63,27 @@ Item {
         id: leaveGuard
         page: root
         onLeaveRequested: root.confirmLeave()
+    }
+
+    FrameAnimation {
+        id: takeShown
+        onTriggered: {
+            stop()
+            root.results = root.cubit.state
+            root.listInputs = root.cubit.companiesListInputs
+            root.columnInputs = root.cubit.companiesColumnInputs
+        }
+    }
+    Connections {
+        target: root.cubit
+        function onStateChanged() {
+            if (root.cubit.state.currentTab !== root.enteredTab) {
+                root.enteredTab = root.cubit.state.currentTab
+                root.updateTradesListCubit(root.enteredTab)
+            }
+            takeShown.start()
+        }
+        function onCompaniesChanged() { takeShown.start() }
     }
 
     Connections {
@@ -360,7 +388,8 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Component.onCompleted: setSource("../widgets/SearchResultsTabs.qml",
-                                                     { cubit: root.cubit, tradesListCubit: root.tradesListCubit })
+                                                     { cubit: root.cubit, tradesListCubit: root.tradesListCubit,
+                                                       results: root.results, listInputs: root.listInputs })
                 }
 
                 // Wide window: companies, the picked company's strategies, their trades.
@@ -386,7 +415,7 @@ Item {
                             anchors.fill: parent
                             Binding on inputs {
                                 when: companiesColumnList.visible
-                                value: root.cubit.companiesColumnInputs
+                                value: root.columnInputs
                                 restoreMode: Binding.RestoreNone
                             }
                             isSearching: root.runActive
@@ -437,6 +466,20 @@ Item {
                 }
             }
         }
+    }
+
+    // The small window's tabs show what the page shows.
+    Binding {
+        target: tabContent.item
+        property: "results"
+        value: root.results
+        when: tabContent.item !== null
+    }
+    Binding {
+        target: tabContent.item
+        property: "listInputs"
+        value: root.listInputs
+        when: tabContent.item !== null
     }
 
     // The wide window's strategies and trades columns, once made.

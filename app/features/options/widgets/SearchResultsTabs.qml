@@ -9,7 +9,9 @@ Item {
     // The "All Trades" tab's list, seeded by the screen each time the tab is entered.
     required property TradesListCubit tradesListCubit
 
-    readonly property searchResultsState results: cubit.state
+    // The holder's state and the companies list's inputs as the screen shows them.
+    property searchResultsState results
+    property companiesListInputs listInputs
     readonly property int shownTab: results.currentTab
 
     CompaniesListWidget {
@@ -20,7 +22,7 @@ Item {
         // A hidden list keeps its rows as they were rather than rebuild them on every trade found.
         Binding on inputs {
             when: companiesTabList.visible
-            value: root.cubit.companiesListInputs
+            value: root.listInputs
             restoreMode: Binding.RestoreNone
         }
         isSearching: root.results.isSearching || root.results.isSearchActive
