@@ -223,7 +223,7 @@ TEST_F(JournalTradeTextsTest, SharesAreCountedAndPricedPerShare)
     const JournalTradeRow card = JournalTradeRow::of(shares);
     EXPECT_EQ(card.priceTitle, "Price");
     EXPECT_EQ(card.price, "$59.80");
-    EXPECT_EQ(card.priceDetail, "Per share · 100 shares");
+    EXPECT_EQ(card.priceDetail, "Price $59.80 per share · 100 shares");
     EXPECT_EQ(card.pnlTone, "");
     EXPECT_EQ(card.endDay, "-");
 }

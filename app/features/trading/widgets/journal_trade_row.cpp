@@ -33,20 +33,17 @@ JournalTradeRow JournalTradeRow::of(const Trade &trade)
     row.status = Texts::statusText(trade).toUpper();
     row.isOpen = !Texts::isFinished(trade);
     row.entryDay = Texts::dayText(trade.entryDate);
-    // An option trade's entry price is per share: the card shows what the whole position took or brought,
-    // and below the figures the price per share and the contracts it counts.
+    // The entry price is per share: an option trade's card shows what the whole position took or brought,
+    // and below the figures the price per share and the contracts (or shares) it counts.
+    const bool stock = trade.type == TradeType::STOCK;
     const int64_t units = trade.unitsHeld();
-    if (trade.type == TradeType::STOCK) {
-        row.priceTitle = QStringLiteral("Price");
-        row.price = dollars(trade.entryPrice);
-        row.priceDetail = QStringLiteral("Per share · ") + QString::number(units)
-            + (units == 1 ? QStringLiteral(" share") : QStringLiteral(" shares"));
-    } else {
-        row.priceTitle = Texts::isCredit(trade) ? QStringLiteral("Credit") : QStringLiteral("Debit");
-        row.price = dollars(trade.forPosition(trade.entryPrice));
-        row.priceDetail = row.priceTitle + u' ' + dollars(trade.entryPrice) + QStringLiteral(" per share · ")
-            + QString::number(units) + (units == 1 ? QStringLiteral(" contract") : QStringLiteral(" contracts"));
-    }
+    row.priceTitle = stock       ? QStringLiteral("Price")
+        : Texts::isCredit(trade) ? QStringLiteral("Credit")
+                                 : QStringLiteral("Debit");
+    row.price = dollars(stock ? trade.entryPrice : trade.forPosition(trade.entryPrice));
+    row.priceDetail = row.priceTitle + u' ' + dollars(trade.entryPrice) + QStringLiteral(" per share · ")
+        + QString::number(units) + (stock ? QStringLiteral(" share") : QStringLiteral(" contract"))
+        + (units == 1 ? QString() : QStringLiteral("s"));
     row.endTitle = row.isOpen ? QStringLiteral("Expires") : QStringLiteral("Closed");
     const std::optional<DateTime> end = row.isOpen ? trade.maxExpiration() : trade.exitDate;
     row.endDay = end ? Texts::dayText(*end) : QStringLiteral("-");
