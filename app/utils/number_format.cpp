@@ -7,23 +7,27 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace NumberFormat
 {
 
 namespace
 {
-// The shortest decimal digits that read back as the value, and where the point goes:
-// |value| = 0.digits * 10^pointAt.
+// The value's decimal digits and where the point goes: |value| = 0.digits * 10^pointAt. Without a
+// precision they are the shortest that read back as the value; with one, that many significant digits.
 struct DecimalDigits {
     std::string digits;
     int pointAt = 0;
 };
 
-DecimalDigits decimalDigits(double magnitude)
+DecimalDigits decimalDigits(double magnitude, std::optional<int> significant = std::nullopt)
 {
     char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const auto result = significant
+        ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, *significant - 1)
+        : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     const std::string_view sci(buf, size_t(result.ptr - buf));
     const size_t ePos = sci.find('e');
     DecimalDigits out;
@@ -72,10 +76,12 @@ std::string fixed(double value, int decimals)
     if (decimals < 0)
         decimals = 0;
 
-    // round(|value| * 10^decimals) on the value's decimal digits, ties away from zero.
+    // round(|value| * 10^decimals) on the value's decimal digits, ties away from zero. The fifteen
+    // significant digits that any decimal figure keeps through a double: the binary noise of arithmetic on
+    // decimal figures (3.945 - 2.86 = 1.0850000000000004, a mid of 1.0849999999999997) lies beyond them.
     std::string scaled = "0";
     if (value != 0) {
-        const auto [digits, pointAt] = decimalDigits(std::fabs(value));
+        const auto [digits, pointAt] = decimalDigits(std::fabs(value), std::numeric_limits<double>::digits10);
         const int kept = pointAt + decimals; // digits left of the rounding place
         if (kept >= int(digits.size())) {
             scaled = digits + std::string(size_t(kept - int(digits.size())), '0');

@@ -14,9 +14,10 @@ class DateTime;
 namespace NumberFormat
 {
 
-// Fixed decimals, rounding half away from zero on the value's decimal digits (the shortest that read back
-// as the same double), not on the binary fraction it is stored as: 2.5 -> "3", 1.085 -> "1.09" (stored as
-// 1.08499...), -2.675 -> "-2.68", 0.005 -> "0.01". So one amount reads the same wherever it is shown.
+// Fixed decimals, rounding half away from zero on the value's decimal digits (its fifteen significant
+// ones, which every decimal figure keeps through a double), not on the binary fraction it is stored as:
+// 2.5 -> "3", 1.085 -> "1.09" (stored as 1.08499...), the difference 1.0849999999999997 -> "1.09",
+// -2.675 -> "-2.68", 0.005 -> "0.01". So one amount reads the same wherever it is shown.
 // |value| >= 1e21 uses the shortest form.
 std::string fixed(double value, int decimals);
 

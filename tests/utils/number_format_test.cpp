@@ -13,9 +13,15 @@ TEST(NumberFormat, FixedRoundsTheDecimalValueHalfAwayFromZero)
         const char *expected;
     };
     // Money amounts whose binary value lies just below the half (1.085 is stored as 1.08499...) round as
-    // written, up in size, whatever their sign.
+    // written, up in size, whatever their sign; so do amounts worked out from decimal figures, whose
+    // binary noise lies on either side (the credit of a spread quoted 3.88/4.01 and 2.81/2.91).
     const Case cases[] = {
         { 1.085, 2, "1.09" },
+        { ((2.81 - 4.01) + (2.91 - 3.88)) * 0.5, 2, "-1.09" },
+        { 3.945 - 2.86, 2, "1.09" },
+        { 0.8849999999999999, 2, "0.89" },
+        { -1.3749999999999996, 2, "-1.38" },
+        { 0.1 + 0.2, 1, "0.3" },
         { -1.085, 2, "-1.09" },
         { 2.675, 2, "2.68" },
         { -2.675, 2, "-2.68" },
