@@ -165,7 +165,7 @@ std::vector<DisplayRow> LongNakedOptionStrategy::tradeStats(const Trade &trade) 
             TradeRows::unlimitedSubtitle(QStringLiteral("up to"), expectedProfit, trade) },
         { QStringLiteral("📉 Potential Loss"), dollars(trade.forPosition(trade.potentialLoss())) },
         { QStringLiteral("💰 Breakeven"),
-            dollarsOrDash(isCall ? TradeRows::highestBreakEven(trade) : TradeRows::lowestBreakEven(trade)) },
+            dollarsOrDash(isCall ? TradeRows::breakEvenSpan(trade).highest : TradeRows::breakEvenSpan(trade).lowest) },
         TradeRows::priceRange(QStringLiteral("💰 Expected price range"), trade),
         TradeRows::moveChance(QStringLiteral("breakeven"), moveChance),
         TradeRows::probabilityOfProfit(trade),

@@ -124,7 +124,7 @@ std::vector<DisplayRow> ShortOptionStrategy::tradeStats(const Trade &trade) cons
             RowColor::Default,
             TradeRows::unlimitedSubtitle(QStringLiteral("around"), expectedLoss, trade) },
         { QStringLiteral("💰 Breakeven"),
-            dollarsOrDash(trade.breakEvenPrice ? trade.breakEvenPrice : TradeRows::lowestBreakEven(trade)) },
+            dollarsOrDash(trade.breakEvenPrice ? trade.breakEvenPrice : TradeRows::breakEvenSpan(trade).lowest) },
         TradeRows::priceRange(QStringLiteral("💰 Expected price range"), trade),
         TradeRows::probabilityOfProfit(trade),
     };

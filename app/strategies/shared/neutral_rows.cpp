@@ -7,8 +7,8 @@ namespace NeutralRows
 
 DisplayRow breakEvens(const Trade &trade)
 {
-    return { QStringLiteral("💰 Breakevens (Lower - Upper)"),
-        dollarRange(TradeRows::lowestBreakEven(trade), TradeRows::highestBreakEven(trade)) };
+    const TradeRows::BreakEvenSpan span = TradeRows::breakEvenSpan(trade);
+    return { QStringLiteral("💰 Breakevens (Lower - Upper)"), dollarRange(span.lowest, span.highest) };
 }
 
 DisplayRow priceRange(bool isShort, const Trade &trade)

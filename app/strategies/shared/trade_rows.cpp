@@ -54,16 +54,13 @@ QString percent(const std::optional<double> &value)
     return value ? percent(*value) : QStringLiteral("-");
 }
 
-std::optional<double> lowestBreakEven(const Trade &trade)
+BreakEvenSpan breakEvenSpan(const Trade &trade)
 {
     const QList<double> breakEvens = trade.knownBreakEvens();
-    return breakEvens.isEmpty() ? std::nullopt : std::optional(*std::min_element(breakEvens.begin(), breakEvens.end()));
-}
-
-std::optional<double> highestBreakEven(const Trade &trade)
-{
-    const QList<double> breakEvens = trade.knownBreakEvens();
-    return breakEvens.isEmpty() ? std::nullopt : std::optional(*std::max_element(breakEvens.begin(), breakEvens.end()));
+    if (breakEvens.isEmpty())
+        return {};
+    const auto [lowest, highest] = std::minmax_element(breakEvens.begin(), breakEvens.end());
+    return { *lowest, *highest };
 }
 
 QString unlimitedSubtitle(const QString &lead, const std::optional<double> &perShare, const Trade &trade)

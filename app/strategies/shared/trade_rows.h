@@ -20,8 +20,11 @@ DisplayRow probabilityOfProfit(const Trade &trade);
 QString percent(double value);
 QString percent(const std::optional<double> &value);
 // The lowest and the highest known break-even (Trade::knownBreakEvens); none without one.
-std::optional<double> lowestBreakEven(const Trade &trade);
-std::optional<double> highestBreakEven(const Trade &trade);
+struct BreakEvenSpan {
+    std::optional<double> lowest;
+    std::optional<double> highest;
+};
+BreakEvenSpan breakEvenSpan(const Trade &trade);
 // "Technically unlimited, but expect around $X" (or up to, per the lead); "Technically unlimited." when
 // the expected move it needs is not known.
 QString unlimitedSubtitle(const QString &lead, const std::optional<double> &perShare, const Trade &trade);
