@@ -99,10 +99,14 @@ std::vector<Trade> &Strategy::cleanTrades(std::vector<Trade> &batch, const std::
 
 std::vector<DisplayRow> Strategy::tradeStats(const Trade &trade) const
 {
-    // A single break-even is the upper one; a figure the trade does not carry reads "-".
+    // A list of break-evens (carried, or worked out from the legs) gives its first as the lower and its last
+    // as the upper one, also when it holds one; a lone `breakEvenPrice` is the upper one only. A figure the
+    // trade does not carry reads "-".
     const QList<double> breakEvens = trade.knownBreakEvens();
+    const bool carriesList = trade.breakEvenPrices && !trade.breakEvenPrices->isEmpty();
+    const bool loneBreakEven = !carriesList && trade.breakEvenPrice;
     const std::optional<double> lowerBreakEven
-        = breakEvens.size() > 1 ? std::optional(breakEvens.first()) : std::nullopt;
+        = breakEvens.isEmpty() || loneBreakEven ? std::nullopt : std::optional(breakEvens.first());
     const std::optional<double> upperBreakEven = breakEvens.isEmpty() ? std::nullopt : std::optional(breakEvens.last());
     return {
         entryRow(trade),

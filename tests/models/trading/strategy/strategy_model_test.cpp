@@ -29,7 +29,7 @@ TEST(StrategyModel, GenericStatisticsRows)
         { "Debit", "$125.00", RowColor::Green },
         { "💰 Potential Profit", "$250.00" },
         { "📉 Potential Loss", "$320.00" },
-        // A single break-even is the upper one; what the trade does not carry reads "-", not $0.00.
+        // A lone break-even price is the upper one; what the trade does not carry reads "-", not $0.00.
         { "💰 Lower Breakeven", "-" },
         { "💰 Upper Breakeven", "$12.50" },
         { "💰 Upper threshold", "$101.20", RowColor::Default, QString() },
@@ -40,9 +40,38 @@ TEST(StrategyModel, GenericStatisticsRows)
     subject.breakEvenPrices = QList<double> { 88.8, 111.2 };
     const auto shortRows = strategy(true).tradeStats(subject);
     EXPECT_EQ(shortRows[0], DisplayRow("Credit", "$125.00", RowColor::Red));
-    EXPECT_EQ(shortRows[3].value, "$88.80");
-    EXPECT_EQ(shortRows[4].value, "$111.20");
     EXPECT_TRUE(strategy(true).tradeDescription(subject, filter()).empty());
+}
+
+// Lower is the first of the trade's break-evens, upper the last, else its lone break-even price.
+TEST(StrategyModel, GenericBreakEvenRows)
+{
+    TradeLegV2 boughtCall = leg(LegAction::BUY, "CALL", 110, 1'800'000'000);
+    boughtCall.premium = 2.5;
+    struct Case {
+        const char *name;
+        std::optional<QList<double>> breakEvenPrices;
+        std::optional<double> breakEvenPrice;
+        QList<TradeLegV2> legs;
+        const char *lower;
+        const char *upper;
+    };
+    const Case cases[] = {
+        { "two carried", QList<double> { 88.8, 111.2 }, 100.0, {}, "$88.80", "$111.20" },
+        { "one carried", QList<double> { 101.5 }, std::nullopt, {}, "$101.50", "$101.50" },
+        { "one carried beside a price", QList<double> { 101.5 }, 99.0, {}, "$101.50", "$101.50" },
+        { "a lone price", QList<double> {}, 12.5, {}, "-", "$12.50" },
+        { "one from the legs", std::nullopt, std::nullopt, { boughtCall }, "$112.50", "$112.50" },
+        { "none", std::nullopt, std::nullopt, {}, "-", "-" },
+    };
+    for (const Case &c : cases) {
+        Trade subject = trade(c.legs);
+        subject.breakEvenPrices = c.breakEvenPrices;
+        subject.breakEvenPrice = c.breakEvenPrice;
+        const auto rows = strategy(false).tradeStats(subject);
+        EXPECT_EQ(rows[3], DisplayRow("💰 Lower Breakeven", c.lower)) << c.name;
+        EXPECT_EQ(rows[4], DisplayRow("💰 Upper Breakeven", c.upper)) << c.name;
+    }
 }
 
 TEST(StrategyModel, RatingPointsRowsShowOnlyTheScoredParts)
