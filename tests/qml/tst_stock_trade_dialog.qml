@@ -96,5 +96,48 @@ Item {
             dialog.close()
             tryVerify(() => findChild(dialogs, "stockTradeDialog") === null)
         }
+
+        // Where each field of the form lies in the dialog.
+        function fieldPlaces(dialog) {
+            const places = {}
+            for (const name of ["tickerField", "quantityField", "priceField", "commissionField", "executionDate"]) {
+                const item = field(dialog, name)
+                places[name] = item.mapToItem(dialog.contentItem, 0, 0).y
+            }
+            return places
+        }
+
+        // A message that shows or clears under a field moves no field: a click aimed at Quantity right after
+        // the ticker's message went lands in Quantity, not in the ticker that was there before.
+        function test_messagesMoveNoField() {
+            const dialogs = createTemporaryObject(dialogsComponent, scene)
+            const dialog = dialogs.startStockTradeDialog(commission, () => {}, "", 0)
+            tryVerify(() => dialog.opened)
+            waitForRendering(dialog.contentItem)
+            const before = fieldPlaces(dialog)
+
+            typeInto(dialog, "tickerField", "K/O")
+            typeInto(dialog, "quantityField", "9223372036854775807")
+            typeInto(dialog, "priceField", "1" + "0".repeat(12))
+            mouseClick(findChild(dialog, "addTradeButton"))
+            for (const name of ["tickerField", "quantityField", "priceField"])
+                verify(findChild(field(dialog, name), "fieldError").visible, name)
+            compare(fieldPlaces(dialog), before)
+
+            // The user aims at Quantity while the ticker's message shows, and the message clears first.
+            const quantity = field(dialog, "quantityField").field
+            const aim = quantity.mapToItem(dialog.contentItem, quantity.width / 2, quantity.height / 2)
+            typeInto(dialog, "tickerField", "KO")
+            verify(!findChild(field(dialog, "tickerField"), "fieldError").visible)
+            compare(fieldPlaces(dialog), before)
+            waitForRendering(dialog.contentItem)
+            mouseClick(dialog.contentItem, aim.x, aim.y)
+            verify(quantity.activeFocus)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Backspace)
+            compare(field(dialog, "tickerField").text, "KO")
+            dialog.close()
+            tryVerify(() => findChild(dialogs, "stockTradeDialog") === null)
+        }
     }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orvantis
 
-// A form's one-line field with its label above, an optional text before the value ("$") and an optional
-// error below it. `field` is the text field itself, for its text, validator and keyboard hints.
+// A form's one-line field with its label above, an optional text before the value ("$") and the line of
+// its error message below it. `field` is the text field itself, for its text, validator and keyboard hints.
 ColumnLayout {
     id: root
 
@@ -46,13 +46,29 @@ ColumnLayout {
         }
     }
 
-    Text {
-        objectName: "fieldError"
+    // The message's line keeps its room while no message shows, so that a message that appears or clears
+    // moves nothing under it (a click aimed at the next field lands there). A message wider than the field
+    // shrinks to fit its one line.
+    Item {
         Layout.fillWidth: true
-        visible: root.errorText.length > 0
-        text: root.errorText
-        wrapMode: Text.Wrap
-        font: Theme.textTheme.bodySmall.font
-        color: Theme.tints.errorText
+        implicitHeight: messageLine.height
+
+        FontMetrics {
+            id: messageLine
+            font: Theme.textTheme.bodySmall.font
+        }
+
+        Text {
+            objectName: "fieldError"
+            anchors.fill: parent
+            visible: root.errorText.length > 0
+            text: root.errorText
+            font: Theme.textTheme.bodySmall.font
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.tints.errorText
+        }
     }
 }
