@@ -10,6 +10,8 @@
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -68,16 +70,51 @@ private:
     QString m_syncError;
 };
 
+QString notRegularFile()
+{
+    return QStringLiteral("not a regular file");
+}
+
+// Opens the file for reading unless it has become something else than a regular file since it was
+// looked at: without waiting, and checked on what was opened.
+bool openRegular(QFile &file, QString &error)
+{
+#if defined(Q_OS_UNIX)
+    const int handle = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        error = systemErrorText(errno);
+        return false;
+    }
+    struct stat status;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return false;
+    }
+    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(handle);
+#else
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+#endif
+    error = file.errorString();
+    return false;
+}
+
 class LocalFileLayer : public FileLayer
 {
 public:
+    // Only a regular file (or a link to one) is opened: opening a FIFO waits for a writer, and a device
+    // is no file of ours.
     std::optional<QByteArray> read(const QString &path, QString &error) override
     {
-        QFile file(path);
-        if (!file.exists())
+        const QFileInfo info(path);
+        if (!info.exists())
             return std::nullopt;
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = file.errorString();
+        QFile file(path);
+        if (!info.isFile() || !openRegular(file, error)) {
+            if (error.isEmpty())
+                error = notRegularFile();
             return std::nullopt;
         }
         QByteArray bytes = file.readAll();

@@ -25,7 +25,8 @@ public:
     };
 
     virtual ~FileLayer() = default;
-    // The file's bytes; nothing when it cannot be read, with `error` empty when there is no such file.
+    // The file's bytes; nothing when it cannot be read, with `error` empty when there is no such file. A
+    // path that is not a regular file (a FIFO, a device) does not read: it is never opened.
     virtual std::optional<QByteArray> read(const QString &path, QString &error) = 0;
     // A new file that only the user may read and write; nothing, and `error`, when it cannot be made
     // (also when the path exists).

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSettings>
 
 // Each preference is stored as a group holding its type tag and its value, so that an INI file
@@ -29,9 +31,8 @@ QString valueKey(const QString &key)
 void restrictToUser(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.exists())
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (QFileInfo(path).isFile())
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // The entries that make whole preferences: a type tag the store writes, and a value of that kind. Anything
@@ -60,12 +61,52 @@ QMap<QString, QVariant> wholePreferences(const QMap<QString, QVariant> &entries)
     return whole;
 }
 
+// A preference file's text as the store takes it: its whole preferences, and what did not read.
+struct PreferenceContents {
+    QMap<QString, QVariant> entries;
+    int damagedLines = 0;
+    qsizetype strayKeys = 0;
+    bool damaged() const { return damagedLines > 0 || strayKeys > 0; }
+};
+
+PreferenceContents preferenceContents(const QByteArray &text)
+{
+    const PreferenceFile::Reading reading = PreferenceFile::read(text);
+    PreferenceContents contents { wholePreferences(reading.entries), reading.damagedLines, 0 };
+    contents.strayKeys = reading.entries.size() - contents.entries.size();
+    return contents;
+}
+
+// Removes the key and every key below it, as QSettings removes a group; an empty key is every key.
+template <typename Map> void removeKeyTree(Map &map, const QString &key)
+{
+    const QString below = key + QLatin1Char('/');
+    for (auto entry = map.begin(); entry != map.end();) {
+        if (key.isEmpty() || entry.key() == key || entry.key().startsWith(below))
+            entry = map.erase(entry);
+        else
+            ++entry;
+    }
+}
+
 // The user's file in the platform's usual place.
 QString userPreferencesPath()
 {
     return QSettings(
         QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvantis"), QStringLiteral("preferences"))
         .fileName();
+}
+
+QString lockPath(const QString &filePath)
+{
+    return filePath + QStringLiteral(".lock");
+}
+
+// How long the application's quit waits for the last saves: one under way and the retry of what failed
+// before, each of which may wait for another instance's lock, and their writes.
+std::chrono::milliseconds quitWait(std::chrono::milliseconds lockWait)
+{
+    return 2 * lockWait + std::chrono::seconds(5);
 }
 } // namespace
 
@@ -74,20 +115,26 @@ PreferenceStore::PreferenceStore()
 {
 }
 
-PreferenceStore::PreferenceStore(const QString &filePath, std::shared_ptr<FileLayer> files)
+PreferenceStore::PreferenceStore(
+    const QString &filePath, std::shared_ptr<FileLayer> files, std::chrono::milliseconds lockWait)
     : m_filePath(filePath)
     , m_files(std::move(files))
+    , m_lockWait(lockWait)
 {
     m_writer.setMaxThreadCount(1);
     restrictToUser(filePath);
     load();
+    m_writer.start([this] { removeLeftovers(); });
+    if (m_rewrite)
+        scheduleSave();
     if (QCoreApplication *application = QCoreApplication::instance())
-        QObject::connect(application, &QCoreApplication::aboutToQuit, &m_quitWatch, [this] { flush(); });
+        QObject::connect(
+            application, &QCoreApplication::aboutToQuit, &m_quitWatch, [this] { saveBeforeEnd(quitWait(m_lockWait)); });
 }
 
 PreferenceStore::~PreferenceStore()
 {
-    flush();
+    saveBeforeEnd(std::nullopt);
 }
 
 void PreferenceStore::flush()
@@ -95,44 +142,77 @@ void PreferenceStore::flush()
     m_writer.waitForDone();
 }
 
-// A damaged file is copied before its readable part replaces it; without the copy it stays as it is
-// until the next change is saved. A file that is there but cannot be read (another user's, after a run
-// as administrator) is never replaced: every save fails and says why.
+// What a failed save left is tried once more before the app ends, however long ago it failed.
+void PreferenceStore::saveBeforeEnd(std::optional<std::chrono::milliseconds> wait)
+{
+    {
+        const QMutexLocker lock(&m_lock);
+        if (!m_changes.isEmpty() || m_rewrite)
+            requestSave();
+    }
+    m_writer.waitForDone(wait ? int(wait->count()) : -1);
+}
+
+// Only reads: the file is written whole by every save and never torn. Damage (from outside) is dealt with
+// by the next save, which copies the file first, so that reading it costs the UI thread nothing more.
 void PreferenceStore::load()
 {
     QString error;
     const std::optional<QByteArray> read = m_files->read(m_filePath, error);
     if (!read) {
-        if (!error.isEmpty()) {
-            m_unreadable = QStringLiteral("the saved settings could not be read (%1)").arg(error);
+        if (!error.isEmpty())
             qWarning().noquote() << "The preferences could not be read from" << m_filePath << ":" << error;
-        }
         return;
     }
-    const QByteArray &text = *read;
-    const PreferenceFile::Reading reading = PreferenceFile::read(text);
-    m_entries = wholePreferences(reading.entries);
-    const qsizetype strayKeys = reading.entries.size() - m_entries.size();
-    if (reading.damagedLines == 0 && strayKeys == 0)
+    const PreferenceContents contents = preferenceContents(*read);
+    m_entries = contents.entries;
+    if (!contents.damaged())
         return;
-    const QString copy = m_filePath + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (const std::optional<QString> failure = writeWholeFile(*m_files, copy, text)) {
-        qWarning().noquote() << "The damaged preferences in" << m_filePath << "could not be copied to" << copy << ":"
-                             << *failure;
-        return;
-    }
-    qWarning().noquote() << "The preferences in" << m_filePath << "were damaged:" << reading.damagedLines << "lines and"
-                         << strayKeys << "keys did not read; the file is kept as" << copy;
-    scheduleSave();
+    qWarning().noquote() << "The preferences in" << m_filePath << "were damaged:" << contents.damagedLines
+                         << "lines and" << contents.strayKeys << "keys did not read";
+    m_rewrite = true;
 }
 
-// Hands the entries as they are now to the writer; a save under way takes them when it is done, so a
+// Files that a save killed part-way left beside the file: only the store's own names, and only under the
+// lock, so that another instance's save under way keeps its file.
+void PreferenceStore::removeLeftovers()
+{
+    QLockFile lock(lockPath(m_filePath));
+    if (takeLock(lock))
+        return; // the next start removes them
+    const QFileInfo file(m_filePath);
+    const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
+        + QStringLiteral(R"((\.damaged-\d{8}-\d{6}(-\d+)?)?\.saving-[0-9a-z]{1,13}$)"));
+    const QDir folder = file.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (ours.match(name).hasMatch())
+            m_files->remove(folder.filePath(name));
+}
+
+// Nothing when the lock is held; else why it could not be taken.
+std::optional<QString> PreferenceStore::takeLock(QLockFile &lock) const
+{
+    // A lock left by a process that ended is taken at once; one whose process still runs is waited for.
+    if (lock.tryLock(m_lockWait))
+        return std::nullopt;
+    if (lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("another instance of the app kept the settings file locked");
+    return lock.error() == QLockFile::PermissionError
+        ? QStringLiteral("the settings file could not be locked (Permission denied)")
+        : QStringLiteral("the settings file could not be locked");
+}
+
+// Hands the changes as they are now to the writer; a save under way takes them when it is done, so a
 // burst of writes costs one or two saves.
 void PreferenceStore::scheduleSave()
 {
     const QMutexLocker lock(&m_lock);
-    m_pending = m_entries;
+    requestSave();
+}
+
+void PreferenceStore::requestSave()
+{
+    m_pending = true;
     if (m_saving)
         return;
     m_saving = true;
@@ -142,27 +222,30 @@ void PreferenceStore::scheduleSave()
 void PreferenceStore::saveWhilePending()
 {
     for (;;) {
-        Entries entries;
+        Changes changes;
+        quint64 newest = 0;
         {
             const QMutexLocker lock(&m_lock);
             if (!m_pending) {
                 m_saving = false;
                 return;
             }
-            entries = std::move(*m_pending);
-            m_pending.reset();
+            m_pending = false;
+            changes = m_changes;
+            newest = m_serial;
         }
-        const std::optional<QString> failure
-            = m_unreadable ? m_unreadable : writeWholeFile(*m_files, m_filePath, PreferenceFile::write(entries));
+        const std::optional<QString> failure = save(changes);
         std::function<void(const QString &)> tell;
         {
             const QMutexLocker lock(&m_lock);
-            m_saveFailure = failure;
-            if (!failure)
-                m_failureTold = false;
-            else if (!m_failureTold && m_failureHandler) {
-                m_failureTold = true;
-                tell = m_failureHandler;
+            if (failure) {
+                tell = m_saveFailure.tell(*failure);
+            } else {
+                // Changes made meanwhile are newer and wait for the next round.
+                m_changes.removeIf([newest](Changes::iterator change) { return change->serial <= newest; });
+                m_rewrite = false;
+                m_saveFailure.reason.reset();
+                m_saveFailure.told = false;
             }
         }
         if (failure) {
@@ -173,25 +256,109 @@ void PreferenceStore::saveWhilePending()
     }
 }
 
-std::optional<QString> PreferenceStore::saveFailure() const
+// Under the lock: the file as it is now (another instance may have saved since this one started), with
+// this store's changes over it. A file that does not read whole is copied first and never replaced
+// without its copy.
+std::optional<QString> PreferenceStore::save(const Changes &changes)
 {
-    const QMutexLocker lock(&m_lock);
-    return m_saveFailure;
+    QLockFile lock(lockPath(m_filePath));
+    if (const std::optional<QString> failure = takeLock(lock))
+        return failure;
+    QString error;
+    const std::optional<QByteArray> text = m_files->read(m_filePath, error);
+    if (!text && !error.isEmpty())
+        return QStringLiteral("the saved settings could not be read (%1)").arg(error);
+    PreferenceContents contents = text ? preferenceContents(*text) : PreferenceContents {};
+    if (contents.damaged()) {
+        QString copy;
+        if (const std::optional<QString> failure = keepDamagedCopy(*text, copy))
+            return QStringLiteral("the damaged settings file could not be copied (%1)").arg(*failure);
+        std::function<void(const QString &)> tell;
+        {
+            const QMutexLocker noticeLock(&m_lock);
+            tell = m_damagedFile.tell(copy);
+        }
+        if (tell)
+            tell(copy);
+    }
+    Entries &entries = contents.entries;
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        if (change->removed)
+            removeKeyTree(entries, change.key());
+        if (change->type) {
+            entries.insert(typeKey(change.key()), *change->type);
+            entries.insert(valueKey(change.key()), change->value);
+        }
+    }
+    return writeWholeFile(*m_files, m_filePath, PreferenceFile::write(entries));
 }
 
-void PreferenceStore::onSaveFailure(std::function<void(const QString &reason)> handler)
+// A copy of these bytes beside the file, made once: a copy that holds them already serves (the file
+// stays damaged while it cannot be replaced, and is read again at every start).
+std::optional<QString> PreferenceStore::keepDamagedCopy(const QByteArray &text, QString &copyPath) const
+{
+    const QFileInfo file(m_filePath);
+    const QDir folder = file.absoluteDir();
+    const QString prefix = file.fileName() + QStringLiteral(".damaged-");
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix) || name.contains(QLatin1String(".saving-")))
+            continue;
+        QString unreadable;
+        if (m_files->read(folder.filePath(name), unreadable) == text) {
+            copyPath = folder.filePath(name);
+            return std::nullopt;
+        }
+    }
+    const QString stamped = m_filePath + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = stamped;
+    for (int n = 2; QFileInfo::exists(copy); ++n) // another damage in the same second keeps its copy
+        copy = stamped + u'-' + QString::number(n);
+    if (const std::optional<QString> failure = writeWholeFile(*m_files, copy, text))
+        return failure;
+    copyPath = copy;
+    qWarning().noquote() << "The damaged preferences in" << m_filePath << "are kept as" << copy;
+    return std::nullopt;
+}
+
+std::function<void(const QString &)> PreferenceStore::Notice::tell(const QString &why)
+{
+    reason = why;
+    if (told || !handler)
+        return {};
+    told = true;
+    return handler;
+}
+
+void PreferenceStore::listen(Notice &notice, std::function<void(const QString &)> handler)
 {
     std::optional<QString> untold;
     {
         const QMutexLocker lock(&m_lock);
-        m_failureHandler = handler;
-        if (m_saveFailure && !m_failureTold && handler) {
-            m_failureTold = true;
-            untold = m_saveFailure;
+        notice.handler = handler;
+        if (notice.reason && !notice.told && handler) {
+            notice.told = true;
+            untold = notice.reason;
         }
     }
     if (untold)
         handler(*untold);
+}
+
+std::optional<QString> PreferenceStore::saveFailure() const
+{
+    const QMutexLocker lock(&m_lock);
+    return m_saveFailure.reason;
+}
+
+void PreferenceStore::onSaveFailure(std::function<void(const QString &reason)> handler)
+{
+    listen(m_saveFailure, std::move(handler));
+}
+
+void PreferenceStore::onDamagedFile(std::function<void(const QString &copyPath)> handler)
+{
+    listen(m_damagedFile, std::move(handler));
 }
 
 std::optional<QVariant> PreferenceStore::read(const QString &key, const char *type) const
@@ -201,11 +368,20 @@ std::optional<QVariant> PreferenceStore::read(const QString &key, const char *ty
     return m_entries.value(valueKey(key));
 }
 
-void PreferenceStore::write(const QString &key, const char *type, const QVariant &value)
+void PreferenceStore::change(const QString &key, std::optional<QString> type, const QVariant &value)
 {
-    m_entries.insert(typeKey(key), QString::fromLatin1(type));
-    m_entries.insert(valueKey(key), value);
-    scheduleSave();
+    if (type) {
+        m_entries.insert(typeKey(key), *type);
+        m_entries.insert(valueKey(key), value);
+    } else {
+        removeKeyTree(m_entries, key);
+    }
+    const QMutexLocker lock(&m_lock);
+    const bool removedBefore = m_changes.value(key).removed;
+    if (!type)
+        removeKeyTree(m_changes, key); // a removal covers the changes below the key
+    m_changes.insert(key, Change { ++m_serial, !type || removedBefore, type, value });
+    requestSave();
 }
 
 std::optional<QString> PreferenceStore::getString(const QString &key) const
@@ -240,39 +416,30 @@ bool PreferenceStore::containsKey(const QString &key) const
 
 void PreferenceStore::setString(const QString &key, const QString &value)
 {
-    write(key, "string", value);
+    change(key, QStringLiteral("string"), value);
 }
 
 void PreferenceStore::setBool(const QString &key, bool value)
 {
-    write(key, "bool", value ? QStringLiteral("true") : QStringLiteral("false"));
+    change(key, QStringLiteral("bool"), value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void PreferenceStore::setInt(const QString &key, int64_t value)
 {
-    write(key, "int", QString::number(value));
+    change(key, QStringLiteral("int"), QString::number(value));
 }
 
 void PreferenceStore::setStringList(const QString &key, const QStringList &value)
 {
-    write(key, "stringList", value);
+    change(key, QStringLiteral("stringList"), value);
 }
 
-// The key and every key below it, as QSettings removes a group; an empty key is every key.
 void PreferenceStore::remove(const QString &key)
 {
-    const QString below = key + QLatin1Char('/');
-    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-        if (key.isEmpty() || entry.key() == key || entry.key().startsWith(below))
-            entry = m_entries.erase(entry);
-        else
-            ++entry;
-    }
-    scheduleSave();
+    change(key, std::nullopt);
 }
 
 void PreferenceStore::clear()
 {
-    m_entries.clear();
-    scheduleSave();
+    change(QString(), std::nullopt);
 }

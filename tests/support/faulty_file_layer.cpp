@@ -1,5 +1,7 @@
 #include "faulty_file_layer.h"
 
+#include <QFile>
+
 namespace
 {
 const QString noSpace = QStringLiteral("No space left on device");
@@ -64,6 +66,10 @@ std::unique_ptr<FileLayer::Output> FaultyFileLayer::create(const QString &path, 
 
 bool FaultyFileLayer::replace(const QString &from, const QString &to, QString &error)
 {
+    if (m_filesReadOnly && QFile::exists(to)) {
+        error = QStringLiteral("Permission denied");
+        return false;
+    }
     return FileLayer::local()->replace(from, to, error);
 }
 

@@ -8,8 +8,9 @@
 
 // The machine's file system with the faults of a bad disk, changeable at any time: only so many bytes
 // left (a write that reaches the end writes what fits, as a full disk's short write does, and the next
-// fails with "No space left on device"), a folder in which no file may be made, or files that may not be
-// read ("Permission denied").
+// fails with "No space left on device"), a folder in which no file may be made, files that may not be
+// replaced (made read-only by the user, in a folder that may be written), or files that may not be read
+// ("Permission denied").
 class FaultyFileLayer : public FileLayer
 {
 public:
@@ -18,6 +19,7 @@ public:
     // Bytes that new files may still take, over all of them; `unlimited` for a disk with room.
     void setFreeBytes(qint64 bytes) { m_freeBytes = bytes; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    void setFilesReadOnly(bool readOnly) { m_filesReadOnly = readOnly; }
     void setUnreadable(bool unreadable) { m_unreadable = unreadable; }
     // Files made so far.
     int created() const { return m_created; }
@@ -32,6 +34,7 @@ private:
 
     std::atomic<qint64> m_freeBytes = unlimited;
     std::atomic<bool> m_readOnly = false;
+    std::atomic<bool> m_filesReadOnly = false;
     std::atomic<bool> m_unreadable = false;
     std::atomic<int> m_created = 0;
 };

@@ -3,16 +3,23 @@
 
 #include "support/faulty_file_layer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <future>
 #include <gtest/gtest.h>
 #include <random>
 
 #if defined(Q_OS_LINUX)
 #include <sys/mount.h>
+#endif
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -423,4 +430,339 @@ TEST(PreferenceStore, AWholeFileIsNeitherCopiedNorRewritten)
     EXPECT_EQ(store.getString(QStringLiteral("phone")), QStringLiteral("+15555550100"));
     EXPECT_EQ(disk->created(), 0);
     EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
+}
+
+// --- Two instances of the app on one file ------------------------------------------------------------
+
+namespace
+{
+// The key names of the preferences a file holds.
+QStringList preferencesIn(const QString &path)
+{
+    QStringList keys;
+    for (const QString &key : PreferenceFile::read(bytesOf(path)).entries.keys())
+        if (key.endsWith(QLatin1String("/type")))
+            keys += key.chopped(5);
+    return keys;
+}
+
+QStringList damagedCopiesIn(const QTemporaryDir &dir)
+{
+    return filesIn(dir).filter(QStringLiteral(".damaged-"));
+}
+} // namespace
+
+// Each window saves only what it changed, over the file as the other left it: neither brings back what
+// the other removed nor drops what the other set, also when one removes a key that the other sets.
+TEST(PreferenceStore, TwoStoresOnOneFileKeepEachOthersChanges)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    {
+        PreferenceStore first(path);
+        for (const char *key : { "kept", "removedByA", "removedByB", "contested", "contestedAgain" })
+            first.setString(QString::fromLatin1(key), QStringLiteral("at start"));
+    }
+    PreferenceStore a(path);
+    PreferenceStore b(path);
+
+    a.setString(QStringLiteral("setByA"), QStringLiteral("a"));
+    a.remove(QStringLiteral("removedByA"));
+    a.flush();
+    b.setInt(QStringLiteral("setByB"), 2);
+    b.remove(QStringLiteral("removedByB"));
+    b.flush();
+    a.setBool(QStringLiteral("setByALater"), true); // A still holds "removedByB" in memory
+    a.flush();
+    EXPECT_EQ(preferencesIn(path),
+        (QStringList { QStringLiteral("contested"),
+            QStringLiteral("contestedAgain"),
+            QStringLiteral("kept"),
+            QStringLiteral("setByA"),
+            QStringLiteral("setByALater"),
+            QStringLiteral("setByB") }));
+
+    // A removal and a set of one key: the later wins, and stays won when the other saves again.
+    a.remove(QStringLiteral("contested"));
+    a.flush();
+    b.setString(QStringLiteral("contested"), QStringLiteral("b"));
+    b.flush();
+    b.setString(QStringLiteral("contestedAgain"), QStringLiteral("b"));
+    b.flush();
+    a.remove(QStringLiteral("contestedAgain"));
+    a.flush();
+    a.setInt(QStringLiteral("setByA"), 1);
+    a.flush();
+    b.setInt(QStringLiteral("setByB"), 3);
+    b.flush();
+    const PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.getString(QStringLiteral("contested")), QStringLiteral("b"));
+    EXPECT_FALSE(reopened.containsKey(QStringLiteral("contestedAgain")));
+    EXPECT_EQ(reopened.getInt(QStringLiteral("setByA")), 1);
+    EXPECT_EQ(reopened.getInt(QStringLiteral("setByB")), 3);
+    EXPECT_EQ(reopened.getString(QStringLiteral("kept")), QStringLiteral("at start"));
+    EXPECT_FALSE(reopened.containsKey(QStringLiteral("removedByA")));
+    EXPECT_FALSE(reopened.containsKey(QStringLiteral("removedByB")));
+
+    // A window's memory is its session's: what the other saved is read at the next start.
+    EXPECT_EQ(a.getString(QStringLiteral("contested")), std::nullopt);
+    EXPECT_EQ(b.getString(QStringLiteral("contestedAgain")), QStringLiteral("b"));
+    EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
+}
+
+// Saves of two windows at the same moment, round after round, each setting keys of its own and removing
+// keys that the other set: every change of both is in the file at the end.
+TEST(PreferenceStore, TwoStoresSavingAtOnceLoseNothing)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    PreferenceStore a(path);
+    PreferenceStore b(path);
+    fillLikeTheApp(a); // a file of the app's size, so that the saves take a moment
+    a.flush();
+    constexpr int rounds = 15;
+    for (int round = 0; round < rounds; ++round) {
+        const QString n = QString::number(round);
+        a.setInt(QStringLiteral("a") + n, round);
+        b.setInt(QStringLiteral("b") + n, round);
+        if (round > 0) {
+            const QString before = QString::number(round - 1);
+            a.remove(QStringLiteral("b") + before + QStringLiteral("gone"));
+            b.remove(QStringLiteral("a") + before + QStringLiteral("gone"));
+        }
+        a.setInt(QStringLiteral("a") + n + QStringLiteral("gone"), round);
+        b.setInt(QStringLiteral("b") + n + QStringLiteral("gone"), round);
+        // Both saves run at once on the stores' threads; the next round waits for them.
+        a.flush();
+        b.flush();
+    }
+    EXPECT_EQ(a.saveFailure(), std::nullopt);
+    EXPECT_EQ(b.saveFailure(), std::nullopt);
+    const PreferenceStore reopened(path);
+    for (int round = 0; round < rounds; ++round) {
+        const QString n = QString::number(round);
+        SCOPED_TRACE(round);
+        EXPECT_EQ(reopened.getInt(QStringLiteral("a") + n), round);
+        EXPECT_EQ(reopened.getInt(QStringLiteral("b") + n), round);
+        const bool last = round == rounds - 1;
+        EXPECT_EQ(reopened.containsKey(QStringLiteral("a") + n + QStringLiteral("gone")), last);
+        EXPECT_EQ(reopened.containsKey(QStringLiteral("b") + n + QStringLiteral("gone")), last);
+    }
+    EXPECT_EQ(reopened.getString(QStringLiteral("user_id_nodejs")), QStringLiteral("u-1"));
+}
+
+// A save waits for another instance's save to end; one that holds the file too long fails the save, told
+// as any failure, and the change is saved with the next one, or when the app quits.
+TEST(PreferenceStore, ALockHeldTooLongFailsTheSaveAndTheQuitSavesIt)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    writeBytes(path, "[phone]\ntype=string\nvalue=1\n");
+    QLockFile other(path + QStringLiteral(".lock"));
+    PreferenceStore store(path, FileLayer::local(), std::chrono::milliseconds(300));
+    QStringList told;
+    store.onSaveFailure([&](const QString &reason) { told += reason; });
+    store.flush(); // the start's look for leftovers, before the lock is held below
+
+    ASSERT_TRUE(other.tryLock(0));
+    store.setString(QStringLiteral("phone"), QStringLiteral("2"));
+    store.flush();
+    EXPECT_EQ(told, QStringList { QStringLiteral("another instance of the app kept the settings file locked") });
+    EXPECT_EQ(bytesOf(path), "[phone]\ntype=string\nvalue=1\n");
+
+    other.unlock();
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec(); // ends with the application's quit
+    store.flush(); // what the quit started, on a slow disk
+    EXPECT_EQ(PreferenceStore(path).getString(QStringLiteral("phone")), QStringLiteral("2"));
+    EXPECT_EQ(store.saveFailure(), std::nullopt);
+    EXPECT_EQ(told.size(), 1);
+}
+
+// --- Edges of the file -------------------------------------------------------------------------------
+
+// A value told as not saved is not lost when the disk has room again by the time the app ends, although
+// nothing changed since: the quit, and the store's end, save it.
+TEST(PreferenceStore, AFailedSaveIsTriedAgainAtTheEnd)
+{
+    const struct {
+        const char *name;
+        bool quit;
+    } ends[] = { { "the application's quit", true }, { "the store's end", false } };
+    for (const auto &end : ends) {
+        SCOPED_TRACE(end.name);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+        const auto disk = std::make_shared<FaultyFileLayer>();
+        {
+            PreferenceStore store(path, disk);
+            store.setString(QStringLiteral("user_id_nodejs"), QStringLiteral("u-1"));
+            store.flush();
+            disk->setFreeBytes(10);
+            store.setString(QStringLiteral("phone"), QStringLiteral("+15555550100"));
+            store.remove(QStringLiteral("user_id_nodejs"));
+            store.flush();
+            ASSERT_EQ(store.saveFailure(), QStringLiteral("No space left on device"));
+            disk->setFreeBytes(FaultyFileLayer::unlimited);
+            if (end.quit) {
+                QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+                QCoreApplication::exec();
+                store.flush(); // what the quit started, on a slow disk
+                EXPECT_EQ(store.saveFailure(), std::nullopt);
+            }
+        }
+        const PreferenceStore reopened(path);
+        EXPECT_EQ(reopened.getString(QStringLiteral("phone")), QStringLiteral("+15555550100"));
+        EXPECT_FALSE(reopened.containsKey(QStringLiteral("user_id_nodejs")));
+    }
+}
+
+// The files that a save killed part-way leaves beside the file are removed at the next start: only the
+// names the store makes, and not while another instance saves (its file is in use).
+TEST(PreferenceStore, LeftoversOfAKilledSaveAreRemovedAtStart)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    writeBytes(path, "[phone]\ntype=string\nvalue=1\n");
+    const QStringList ours { QStringLiteral("preferences.ini.saving-0"),
+        QStringLiteral("preferences.ini.saving-3w5e11264sgsf"),
+        QStringLiteral("preferences.ini.damaged-20250102-030405.saving-k2"),
+        QStringLiteral("preferences.ini.damaged-20250102-030405-2.saving-k2") };
+    const QStringList others { QStringLiteral("notes.txt"),
+        QStringLiteral("other.ini.saving-abc"),
+        QStringLiteral("xpreferences.ini.saving-abc"),
+        QStringLiteral("preferences.ini.saving-"),
+        QStringLiteral("preferences.ini.saving-ABC"),
+        QStringLiteral("preferences.ini.saving-abc.bak"),
+        QStringLiteral("preferences.ini.saving-3w5e11264sgsfz"),
+        QStringLiteral("preferences.ini.damaged-20250102-030405") };
+    for (const QString &name : ours + others)
+        writeBytes(dir.filePath(name), "[x]\n");
+
+    {
+        QLockFile saving(path + QStringLiteral(".lock"));
+        ASSERT_TRUE(saving.tryLock(0));
+        PreferenceStore store(path, FileLayer::local(), std::chrono::milliseconds(200));
+        store.flush();
+        for (const QString &name : ours)
+            EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    }
+    PreferenceStore store(path);
+    store.flush();
+    QStringList left = others;
+    left << QStringLiteral("preferences.ini");
+    left.sort();
+    EXPECT_EQ(filesIn(dir), left);
+    EXPECT_EQ(store.getString(QStringLiteral("phone")), QStringLiteral("1"));
+}
+
+// A damaged file that may not be replaced (the user made it read-only) is copied once: later starts find
+// the copy and make no other, although the file stays damaged. Once it may be replaced, its readable part
+// takes its place.
+TEST(PreferenceStore, ADamagedReadOnlyFileIsCopiedOnce)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    const QByteArray damaged = "[phone]\ntype=string\nvalue=1\n[user]\ntype=string\nvalue=\"{\\\"id\\\": \\\"u-1\n";
+    writeBytes(path, damaged);
+    const auto disk = std::make_shared<FaultyFileLayer>();
+    disk->setFilesReadOnly(true);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        PreferenceStore store(path, disk);
+        QStringList copies;
+        store.onDamagedFile([&](const QString &copy) { copies += copy; });
+        store.flush();
+        EXPECT_EQ(store.getString(QStringLiteral("phone")), QStringLiteral("1"));
+        EXPECT_EQ(store.saveFailure(), QStringLiteral("Permission denied"));
+        EXPECT_EQ(bytesOf(path), damaged);
+        ASSERT_EQ(damagedCopiesIn(dir).size(), 1) << filesIn(dir).join(u' ').toStdString();
+        EXPECT_EQ(copies, QStringList { dir.filePath(damagedCopiesIn(dir).first()) });
+        EXPECT_EQ(bytesOf(copies.value(0)), damaged);
+    }
+
+    disk->setFilesReadOnly(false);
+    PreferenceStore store(path, disk);
+    store.flush();
+    EXPECT_EQ(store.saveFailure(), std::nullopt);
+    EXPECT_EQ(damagedCopiesIn(dir).size(), 1);
+    EXPECT_EQ(bytesOf(path), "[phone]\ntype=string\nvalue=1\n");
+}
+
+// A damaged file of which no copy can be written stays as it is: every save fails and says why, the
+// changes are kept, and once a copy can be made the next save makes it and replaces the file.
+TEST(PreferenceStore, ADamagedFileIsNeverReplacedWithoutACopy)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    const QByteArray damaged = "[phone]\ntype=string\nvalue=1\n\x01\x02 not a preference\n";
+    writeBytes(path, damaged);
+    const auto disk = std::make_shared<FaultyFileLayer>();
+    disk->setFreeBytes(0);
+    PreferenceStore store(path, disk);
+    QStringList failures;
+    QStringList copies;
+    store.onSaveFailure([&](const QString &reason) { failures += reason; });
+    store.onDamagedFile([&](const QString &copy) { copies += copy; });
+    store.setInt(QStringLiteral("tool_usage_feed"), 1);
+    store.flush();
+    store.setInt(QStringLiteral("tool_usage_feed"), 2);
+    store.flush();
+    EXPECT_EQ(bytesOf(path), damaged);
+    EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
+    EXPECT_EQ(failures,
+        QStringList { QStringLiteral("the damaged settings file could not be copied (No space left on device)") });
+    EXPECT_TRUE(copies.isEmpty());
+
+    disk->setFreeBytes(FaultyFileLayer::unlimited);
+    store.setBool(QStringLiteral("onboarding_shown"), true);
+    store.flush();
+    EXPECT_EQ(store.saveFailure(), std::nullopt);
+    ASSERT_EQ(damagedCopiesIn(dir).size(), 1);
+    EXPECT_EQ(copies, QStringList { dir.filePath(damagedCopiesIn(dir).first()) });
+    EXPECT_EQ(bytesOf(copies.value(0)), damaged);
+    const PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.getString(QStringLiteral("phone")), QStringLiteral("1"));
+    EXPECT_EQ(reopened.getInt(QStringLiteral("tool_usage_feed")), 2);
+    EXPECT_EQ(reopened.getBool(QStringLiteral("onboarding_shown")), true);
+    EXPECT_EQ(PreferenceFile::read(bytesOf(path)).damagedLines, 0);
+}
+
+// A path that is not a regular file reads as unreadable, at once: a FIFO would hold the start until
+// something wrote to it, a link to a device would be read without end. Saves fail and leave it as it is.
+TEST(PreferenceStore, APathThatIsNoRegularFileDoesNotHoldTheStart)
+{
+#if defined(Q_OS_UNIX)
+    const struct {
+        const char *name;
+        bool fifo;
+    } cases[] = { { "a FIFO", true }, { "a link to a device", false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(c.fifo ? ::mkfifo(native.constData(), 0600) : ::symlink("/dev/zero", native.constData()), 0);
+
+        std::future<std::unique_ptr<PreferenceStore>> started
+            = std::async(std::launch::async, [&] { return std::make_unique<PreferenceStore>(path); });
+        if (started.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            if (c.fifo) // lets the start go on, so that the test ends
+                QFile(path).open(QIODevice::WriteOnly);
+            FAIL() << "the start waits on the path";
+        }
+        const std::unique_ptr<PreferenceStore> store = started.get();
+        QStringList told;
+        store->onSaveFailure([&](const QString &reason) { told += reason; });
+        store->setString(QStringLiteral("phone"), QStringLiteral("+15555550100"));
+        store->flush();
+        EXPECT_EQ(told, QStringList { QStringLiteral("the saved settings could not be read (not a regular file)") });
+        struct stat after;
+        ASSERT_EQ(::lstat(native.constData(), &after), 0);
+        EXPECT_TRUE(c.fifo ? S_ISFIFO(after.st_mode) : S_ISLNK(after.st_mode));
+        EXPECT_EQ(store->getString(QStringLiteral("phone")), QStringLiteral("+15555550100"));
+    }
+#else
+    GTEST_SKIP() << "FIFOs and device links are Unix's";
+#endif
 }
