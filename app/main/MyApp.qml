@@ -44,7 +44,8 @@ Item {
         when: root.initialization.state.isError
     }
 
-    // What the app as a whole has to tell (a failed preference save), above every page and dialog.
+    // What the app as a whole has to tell (a failed preference save, a damaged preference file), above
+    // every page and dialog, one after the other.
     SnackBarHost {
         id: notice
         objectName: "appNotice"
@@ -52,6 +53,11 @@ Item {
         z: 1000
         duration: 8000
         barColor: Theme.colorScheme.error
+        onShownChanged: {
+            if (!shown)
+                AppNotices.noticeClosed()
+        }
+        Component.onDestruction: AppNotices.noticeClosed()
     }
 
     Connections {

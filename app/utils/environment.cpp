@@ -61,7 +61,11 @@ QCoro::Task<void> Environment::init()
     auto prefs = m_platform.loadPreferences();
     auto packageInfo = m_platform.loadPackageInfo();
     m_prefs = std::move(prefs);
-    // Called on the store's own thread: the event carries the failure to the UI thread.
+    // Called on the store's own thread: the events carry them to the UI thread. A save that finds damage
+    // tells it before its own failure, and so do these when both came before them.
+    m_prefs->onDamagedFile([this](const QString &copy) {
+        addEvent({ { QStringLiteral("type"), settingsDamaged }, { QStringLiteral("copy"), copy } });
+    });
     m_prefs->onSaveFailure([this](const QString &reason) {
         addEvent({ { QStringLiteral("type"), settingsNotSaved }, { QStringLiteral("reason"), reason } });
     });

@@ -47,6 +47,9 @@ public:
     // The event of a preference save that failed: {"type": settingsNotSaved, "reason": why}. Each failing
     // streak of the store sends one.
     static inline const QString settingsNotSaved = QStringLiteral("settings_not_saved");
+    // The event of a preference file that did not read whole: {"type": settingsDamaged, "copy": where the
+    // file as it was is kept}. Sent once.
+    static inline const QString settingsDamaged = QStringLiteral("settings_damaged");
 
     void captureException(std::exception_ptr error, const QString &stackTrace = {}) noexcept;
     void captureException(const std::exception &error, const QString &stackTrace = {}) noexcept;

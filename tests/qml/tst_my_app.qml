@@ -78,6 +78,21 @@ Item {
             tryVerify(() => notice.visible && notice.opacity === 1)
         }
 
+        // A damaged preference file is told, and the failed save that comes with it once that has gone.
+        function test_aDamagedSettingsFileIsToldBeforeTheFailedSave() {
+            StartupHooks.useDamagedReadOnlyEnvironment()
+            const app = createTemporaryObject(appView, scene)
+            tryVerify(() => app.initialization.state.isCompleted)
+            const notice = findChild(app, "appNotice")
+            const text = findChild(notice, "snackBarText")
+            tryVerify(() => notice.shown)
+            verify(text.text.startsWith("Some settings could not be read: the damaged file is kept as "), text.text)
+            verify(text.text.includes("preferences.ini.damaged-"), text.text)
+            notice.dismiss()
+            tryVerify(() => notice.shown)
+            compare(text.text, "Settings could not be saved: Permission denied")
+        }
+
         function test_failedStartUpStaysOnTheSplashWithTheErrorAndAWayOut() {
             StartupHooks.failEnvironment("store unavailable")
             const app = createTemporaryObject(appView, scene)

@@ -3,6 +3,8 @@
 #include "app/utils/environment.h"
 #include "support/faulty_file_layer.h"
 
+#include <QDir>
+#include <QFile>
 #include <stdexcept>
 
 void StartupHooks::useFreshEnvironment()
@@ -19,6 +21,20 @@ void StartupHooks::useReadOnlyEnvironment()
     const QString path = m_dir.filePath(QStringLiteral("preferences.ini"));
     auto readOnly = std::make_shared<FaultyFileLayer>();
     readOnly->setReadOnly(true);
+    platform.loadPreferences = [path, readOnly] { return std::make_unique<PreferenceStore>(path, readOnly); };
+    Environment::instance().resetForTesting(platform);
+}
+
+void StartupHooks::useDamagedReadOnlyEnvironment()
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("damaged"));
+    const QString path = m_dir.filePath(QStringLiteral("damaged/preferences.ini"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("[phone]\ntype=string\nvalue=1\n\x01 not a preference\n");
+    Environment::Platform platform = Environment::defaultPlatform();
+    auto readOnly = std::make_shared<FaultyFileLayer>();
+    readOnly->setFilesReadOnly(true);
     platform.loadPreferences = [path, readOnly] { return std::make_unique<PreferenceStore>(path, readOnly); };
     Environment::instance().resetForTesting(platform);
 }
