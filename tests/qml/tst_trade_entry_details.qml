@@ -84,18 +84,24 @@ Item {
         }
 
         // The headings stand over rows of their own; a company that is not known leaves the trade's own
-        // data with the price "N/A" and no error.
-        function test_company_and_trade_data_data() {
+        // data with the price "N/A", and the snack bar says once why the company's are missing.
+        function test_company_and_trade_rows_data() {
             return [
                 { tag: "known company", ticker: "AAPL", type: "SHORT_PUT", title: "Short Naked Put on $AAPL",
-                  price: "Current $AAPL price: $186.40", company: true },
+                  price: "Current $AAPL price: $186.40", company: true, notices: [] },
                 { tag: "index fund", ticker: "SPY", type: "SHORT_IRON_CONDOR", title: "Short Iron Condor on $SPY",
-                  price: "Current $SPY price: N/A", company: false },
+                  price: "Current $SPY price: N/A", company: false,
+                  notices: ["Error loading trade details: Exception: Company not found for ticker: SPY"] },
             ]
         }
 
-        function test_company_and_trade_data(data) {
-            const screen = openScreen({ trade: ownTrade({ ticker: data.ticker, strategyType: data.type, entryPrice: 2.8 }) })
+        function test_company_and_trade_rows(data) {
+            const screen = createTemporaryObject(screenComponent, scene,
+                                                 { pageArguments: { trade: ownTrade({ ticker: data.ticker, strategyType: data.type, entryPrice: 2.8 }) } })
+            const notices = []
+            screen.cubit.notice.connect(message => notices.push(message))
+            tryVerify(() => screen.cubit.state.isLoaded && !screen.cubit.isBusy)
+            waitForRendering(screen)
             compare(findChild(screen, "tradeTitle").text, data.title)
             compare(findChild(screen, "priceLine").text, data.price)
             compare(shown(screen, "companyDetailsHeading"), data.company)
@@ -106,7 +112,35 @@ Item {
             compare(rows.rows.count, screen.cubit.tradeRows.count)
             verify(rows.rows.count >= 3)
             wait(100)
-            compare(findChild(screen, "snackBarText").text, "")
+            compare(notices, data.notices)
+            compare(findChild(screen, "snackBarText").text, data.notices.length > 0 ? data.notices[0] : "")
+        }
+
+        // The page of a trade whose company cannot be read keeps its actions: the trade is closed, then
+        // deleted, from it.
+        function test_a_trade_without_its_company_is_closed_and_deleted() {
+            const screen = openScreen({ trade: ownTrade({ ticker: "SPY", strategyType: "SHORT_IRON_CONDOR", legs: [{ id: "l1", action: "SELL", quantity: 1, optionType: "PUT", strike: 490, premium: 2.45 }] }) })
+            tryCompare(findChild(screen, "snackBarText"), "text",
+                       "Error loading trade details: Exception: Company not found for ticker: SPY")
+            compare(findChild(screen, "priceLine").text, "Current $SPY price: N/A")
+            verify(shown(screen, "closeTradeAction"))
+            verify(shown(screen, "deleteTradeButton"))
+
+            const dialog = openCloseDialog(screen)
+            type(findChild(dialog.contentItem, "exitPriceField").field, "1.00")
+            mouseClick(findChild(dialog, "closeTradeButton"))
+            tryVerify(() => !dialog.visible)
+            compare(findChild(screen, "snackBarText").text, "Trade closed successfully")
+            compare(JournalFixtures.requestCount("POST", "/trades/t-1/close"), 1)
+            verify(!shown(screen, "closeTradeAction"))
+            verify(shown(screen, "deleteTradeButton"))
+
+            mouseClick(findChild(screen, "deleteTradeButton"))
+            const confirm = findChild(screen, "deleteDialog")
+            tryVerify(() => confirm.opened)
+            mouseClick(findChild(confirm, "confirmDeleteButton"))
+            tryVerify(() => screen.cubit.state.isDeleted)
+            compare(JournalFixtures.requestCount("DELETE", "/trades/t-1"), 1)
         }
 
         function test_close_estimates_and_a_refused_close() {

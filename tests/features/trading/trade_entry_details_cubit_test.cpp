@@ -79,6 +79,7 @@ TEST_F(TradeEntryDetailsCubitTest, TheTradeShowsAtOnceAndThenWithItsCompany)
     EXPECT_EQ(states[2].title(), "Short Naked Put on $AAPL");
     EXPECT_EQ(states[2].priceLine(), "Current $AAPL price: $186.40");
     EXPECT_TRUE(states[2].showsChartIcon());
+    EXPECT_EQ(notices.count(), 0);
     // The company's figures under their heading, the trade's own under theirs.
     ASSERT_FALSE(cubit.companyRowList().isEmpty());
     EXPECT_EQ(cubit.companyRowList().first().title, "Current Price");
@@ -123,7 +124,7 @@ TEST_F(TradeEntryDetailsCubitTest, OnlyTheOwnerMayDeleteAndOnlyAnOpenTradeBeClos
 }
 
 // An index fund (or any ticker the company service does not know) keeps the page with the trade's own
-// data and no price, and no error.
+// data and no price, so that it can still be closed and deleted; one notice says why.
 TEST_F(TradeEntryDetailsCubitTest, AnUnknownCompanyLeavesTheTradesOwnDataWithoutAPrice)
 {
     Json json = tradeJson("t1");
@@ -134,9 +135,12 @@ TEST_F(TradeEntryDetailsCubitTest, AnUnknownCompanyLeavesTheTradesOwnDataWithout
     open(tradeValue(json));
     EXPECT_TRUE(cubit.state().isLoaded());
     EXPECT_TRUE(cubit.state().canDelete);
+    EXPECT_TRUE(cubit.state().canClose());
     EXPECT_EQ(cubit.state().title(), "Short Iron Condor on $SPY");
     EXPECT_EQ(cubit.state().priceLine(), "Current $SPY price: N/A");
-    EXPECT_EQ(notices.count(), 0);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.first().first().toString(),
+        "Error loading trade details: Exception: Company not found for ticker: SPY");
     EXPECT_TRUE(cubit.companyRowList().isEmpty());
     const QList<DetailRow> data = cubit.tradeRowList();
     ASSERT_GE(data.size(), 3);
@@ -155,6 +159,7 @@ TEST_F(TradeEntryDetailsCubitTest, AnUnknownCompanyLeavesTheTradesOwnDataWithout
     blank["ticker"] = "";
     open(tradeValue(blank));
     EXPECT_EQ(cubit.state().message, "Invalid company ticker");
+    EXPECT_EQ(notices.count(), 1); // the error page says it
 }
 
 TEST_F(TradeEntryDetailsCubitTest, ADeleteAnnouncesItselfAndEndsTheScreen)

@@ -136,8 +136,9 @@ void TradeEntryDetailsCubit::loadTradeDetails(Trade trade)
     }
     const QString ticker = trade.ticker;
     showLoaded(std::move(trade), placeholderCompany(ticker), false);
-    // A ticker that the company service does not know (an index fund) keeps the trade's own data and the
-    // price "N/A"; the service logs the failure.
+    // A company that cannot be read (an index fund) keeps the page with the trade's own data and the price
+    // "N/A", so that the trade can still be closed and deleted; the notice says why the company is missing.
+    // The service logs and reports the failure.
     launch(
         m_load,
         m_service.loadCompanyData(ticker),
@@ -145,7 +146,9 @@ void TradeEntryDetailsCubit::loadTradeDetails(Trade trade)
             if (state().trade)
                 showLoaded(*state().trade, std::move(company), true);
         },
-        [](std::exception_ptr) {});
+        [this](std::exception_ptr error) {
+            Q_EMIT notice(QStringLiteral("Error loading trade details: ") + QString::fromStdString(errorText(error)));
+        });
 }
 
 void TradeEntryDetailsCubit::deleteTrade()

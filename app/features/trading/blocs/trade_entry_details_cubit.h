@@ -65,8 +65,9 @@ public:
 
 // Holder of the trade entry details screen: reads the trade from the page arguments, shows it at once and
 // then with its company, deletes it, and takes the trade that a close returns. A company that cannot be
-// read leaves the page with the trade's own data and no price; a failed delete keeps the page and emits
-// `notice` "Error deleting trade".
+// read leaves the page with the trade's own data and no price, and emits `notice` "Error loading trade
+// details: " with the failure's text; a failed delete keeps the page and emits `notice` "Error deleting
+// trade".
 class TradeEntryDetailsCubit : public StateHolder
 {
     Q_OBJECT
