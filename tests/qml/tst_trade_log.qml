@@ -167,8 +167,16 @@ Item {
             compare(JournalFixtures.requestCount("GET", data.other), 1)
         }
 
+        // A record reads the log again under the page's spinner, which gives way to the new log whole; the
+        // journal's trades are not read again and show as they were.
         function test_a_record_reloads_the_log() {
             const screen = openScreen(1400)
+            const body = findChild(screen, "tradeLogBody")
+            // Each change of the page's body, with the number of buys and sells it then had.
+            const seen = []
+            const look = () => seen.push({ status: body.status,
+                                           entries: screen.cubit.state.isLogLoaded ? screen.cubit.state.entryCount : -1 })
+            body.statusChanged.connect(look)
             mouseClick(findChild(screen, "addTradeButton"))
             const dialog = findChild(screen, "stockTradeDialog")
             tryVerify(() => dialog.opened)
@@ -200,15 +208,48 @@ Item {
             mouseClick(findChild(dialog.contentItem, "sellChoice"))
             compare(findChild(dialog.contentItem, "summaryNet").text, "$51.00")
 
+            JournalFixtures.serveLogWithRecord()
             mouseClick(findChild(dialog, "addTradeButton"))
             tryVerify(() => !dialog.visible)
-            const body = JSON.parse(JournalFixtures.lastBody("POST", "/trading/trade-log"))
-            compare(body.ticker, "NVDA")
-            compare(body.action, "sell")
-            compare(body.commission, 1.5)
+            const sent = JSON.parse(JournalFixtures.lastBody("POST", "/trading/trade-log"))
+            compare(sent.ticker, "NVDA")
+            compare(sent.action, "sell")
+            compare(sent.commission, 1.5)
             tryVerify(() => JournalFixtures.requestCount("GET", "/trading/trade-log") === 2)
-            tryVerify(() => screen.cubit.state.isLogLoaded)
+            tryVerify(() => screen.cubit.state.isLogLoaded && cardsMade(screen))
             compare(snackBarText(screen), "Trade log entry created successfully")
+            body.statusChanged.disconnect(look)
+
+            // The spinner, then the new log of three.
+            compare(seen, [{ status: ScreenStatus.Loading, entries: -1 }, { status: ScreenStatus.Content, entries: 3 }])
+            compare(cardTexts(screen, "tradeEntryCell", "entryTicker"), ["NVDA", "AAPL", "MSFT"])
+            compare(shownCards(screen, "journalTradeCard").length, 2)
+            compare(JournalFixtures.requestCount("GET", "/trades"), 1)
+        }
+
+        // After a record whose log cannot be read, the page shows the log's error with "Retry" beside the
+        // journal's trades.
+        function test_a_record_whose_log_cannot_be_read() {
+            const screen = openScreen(1400)
+            mouseClick(findChild(screen, "addTradeButton"))
+            const dialog = findChild(screen, "stockTradeDialog")
+            tryVerify(() => dialog.opened)
+            const fields = { tickerField: "nvda", quantityField: "10", priceField: "5.25" }
+            for (const name in fields) {
+                const field = findChild(dialog.contentItem, name).field
+                field.forceActiveFocus()
+                for (const key of fields[name])
+                    keyClick(key)
+            }
+            JournalFixtures.failLog()
+            mouseClick(findChild(dialog, "addTradeButton"))
+            tryVerify(() => !dialog.visible)
+            tryVerify(() => findChild(screen, "executionsError") !== null && findChild(screen, "executionsError").visible)
+            compare(findChild(screen, "tradeLogBody").status, ScreenStatus.Content)
+            compare(findChild(screen, "executionsError").message,
+                    "Error: ApiException: [INTERNAL] Journal unavailable (HTTP 500)")
+            compare(shownCards(screen, "journalTradeCard").length, 2)
+            compare(JournalFixtures.requestCount("GET", "/trades"), 1)
         }
 
         // However long the journal, the list makes only the cards in sight and reuses them: scrolled to

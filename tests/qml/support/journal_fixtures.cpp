@@ -108,6 +108,21 @@ Json closedTrade()
         { "exitDate", now },
         { "exitPrice", 3.0 } };
 }
+
+// The record that a POST answers: a buy of NVDA today.
+Json recordedEntry()
+{
+    return logEntry("n1", "NVDA", "buy", Clock::now());
+}
+
+// The log of the AAPL buy today and the MSFT sale yesterday.
+Json logEntries()
+{
+    Json today = logEntry("e1", "AAPL", "BUY", Clock::now());
+    today["commission"] = 1.5;
+    today["notes"] = "Added on the dip";
+    return Json::array({ today, logEntry("e2", "MSFT", "sell_to_close", Clock::now().addDays(-1)) });
+}
 } // namespace
 
 JournalFixtures::JournalFixtures(QObject *parent)
@@ -126,8 +141,7 @@ void JournalFixtures::start()
     TestServer &server = m_context->server;
     serveLog();
     server.on("GET", QStringLiteral("/trading/trade-log/stats"), journalData({ { "totalTrades", 2 } }));
-    Json created = logEntry("n1", "NVDA", "buy", Clock::now());
-    server.on("POST", QStringLiteral("/trading/trade-log"), journalData(created));
+    server.on("POST", QStringLiteral("/trading/trade-log"), journalData(recordedEntry()));
     server.on("POST", QStringLiteral("/trades/t-1/close"), journalData(closedTrade()));
     server.on("DELETE", QStringLiteral("/trades/t-1"), Reply::data({ { "success", true } }));
     serveTrades();
@@ -138,11 +152,14 @@ void JournalFixtures::start()
 
 void JournalFixtures::serveLog()
 {
-    Json today = logEntry("e1", "AAPL", "BUY", Clock::now());
-    today["commission"] = 1.5;
-    today["notes"] = "Added on the dip";
-    const Json yesterday = logEntry("e2", "MSFT", "sell_to_close", Clock::now().addDays(-1));
-    m_context->server.on("GET", QStringLiteral("/trading/trade-log"), journalData(Json::array({ today, yesterday })));
+    m_context->server.on("GET", QStringLiteral("/trading/trade-log"), journalData(logEntries()));
+}
+
+void JournalFixtures::serveLogWithRecord()
+{
+    Json log = logEntries();
+    log.insert(log.begin(), recordedEntry());
+    m_context->server.on("GET", QStringLiteral("/trading/trade-log"), journalData(std::move(log)));
 }
 
 void JournalFixtures::failLog()

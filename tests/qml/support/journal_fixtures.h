@@ -25,6 +25,8 @@ public:
     // The log cannot be read (500); `serveLog` serves it again.
     Q_INVOKABLE void failLog();
     Q_INVOKABLE void serveLog();
+    // The log as after the record that a POST answers: a buy of NVDA today, before the other two.
+    Q_INVOKABLE void serveLogWithRecord();
     // The journal's trades cannot be read (500); `serveTrades` serves them again.
     Q_INVOKABLE void failTrades();
     Q_INVOKABLE void serveTrades();

@@ -21,6 +21,9 @@ Rectangle {
                                      && !logState.isError
     // The entry pages opened from here, by page key, each reloading the journal when it goes.
     property var entryPages: ({})
+    // A record reads the log again under the page's spinner, so that the new log shows whole; the
+    // journal's trades wait under it as they were.
+    property bool recordReading: false
 
     // The log and the journal's trades, each on its own.
     function reload() {
@@ -31,6 +34,7 @@ Rectangle {
     function addTrade() {
         dialogs.startStockTradeDialog(commission, () => {
             commission.text = ""
+            recordReading = true
             cubit.loadTradeLog()
         }, "", 0)
     }
@@ -62,10 +66,10 @@ Rectangle {
             objectName: "tradeLogBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // The page's spinner until either section has something to show; then each section shows its
-            // own state.
-            status: (root.logState.isLoading || root.logState.isInitial) && !root.trades.isLoaded
-                    && !root.trades.isError ? ScreenStatus.Loading
+            // The page's spinner until either section has something to show, and while a record's log is
+            // read; then each section shows its own state.
+            status: (root.logState.isLoading || root.logState.isInitial)
+                    && (root.recordReading || !root.trades.isLoaded && !root.trades.isError) ? ScreenStatus.Loading
                   : root.logState.isLogLoaded && root.logState.entryCount === 0 && root.trades.isLoaded
                     && root.trades.count === 0 ? ScreenStatus.Empty
                   : ScreenStatus.Content
@@ -108,6 +112,10 @@ Rectangle {
         }
     }
 
+    onLogStateChanged: {
+        if (!logState.isLoading)
+            recordReading = false
+    }
     Component.onCompleted: {
         cubit.trackTradeLogOpen()
         reload()
