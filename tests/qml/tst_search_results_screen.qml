@@ -253,21 +253,82 @@ Item {
             compare(findChild(column.itemAtIndex(0), "tradeCount").text, "Trades: 5")
         }
 
-        // The "All Trades" tab shows what was found when it was entered; a change of the switch shows only
-        // after entering the tab again.
-        function test_theAllTradesTabShowsWhatWasFoundWhenEntered() {
+        // The narrow "All Trades" tab's list.
+        function allTradesRows(screen) {
+            return findChild(findChild(screen, "allTradesList"), "tradesList")
+        }
+
+        // The "All Trades" tab's rows and the total count above them in every frame drawn while the tab
+        // shows with the counts: `seen` the frames, `mismatches` those where the two disagreed.
+        function watchTheAllTradesTab(screen) {
+            const watch = { seen: 0, mismatches: [] }
+            const look = () => {
+                const counts = findChild(screen, "countsLine")
+                if (screen.results.currentTab !== 2 || !counts.visible)
+                    return
+                ++watch.seen
+                const rows = allTradesRows(screen).count
+                const total = findChild(screen, "totalTradesText").text
+                if (total !== rows + " total trades found")
+                    watch.mismatches.push(rows + " rows under " + total)
+            }
+            createTemporaryObject(frameWatch, scene, { target: scene.Window.window, look: look })
+            return watch
+        }
+
+        Component {
+            id: frameWatch
+            Connections {
+                property var look
+                function onAfterAnimating() { look() }
+            }
+        }
+
+        // With "All Trades" open, the switch changes its rows and the count above them together.
+        function test_theAllTradesTabFollowsTheSwitch() {
             serve(["AAPL"], 0, true) // two long calls that are not OK besides the short puts
             const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
             finished(screen)
+            const watch = watchTheAllTradesTab(screen)
             mouseClick(findChild(screen, "allTradesTab"))
-            compare(screen.cubit.state.currentTab, 2)
-            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count", 7)
-            mouseClick(findChild(findChild(screen, "viewSettings"), "bestSwitch"))
-            wait(50)
-            compare(findChild(findChild(screen, "allTradesList"), "tradesList").count, 7)
+            tryCompare(allTradesRows(screen), "count", 7)
+            compare(findChild(screen, "totalTradesText").text, "7 total trades found")
+
+            const bestSwitch = findChild(findChild(screen, "viewSettings"), "bestSwitch")
+            mouseClick(bestSwitch)
+            tryCompare(allTradesRows(screen), "count", 5)
+            compare(findChild(screen, "totalTradesText").text, "5 total trades found")
+            mouseClick(bestSwitch)
+            tryCompare(allTradesRows(screen), "count", 7)
+            compare(findChild(screen, "totalTradesText").text, "7 total trades found")
+
+            // Turned on another tab, the switch shows in "All Trades" when it is entered again.
             mouseClick(findChild(screen, "companiesTab"))
+            mouseClick(bestSwitch)
             mouseClick(findChild(screen, "allTradesTab"))
-            tryCompare(findChild(findChild(screen, "allTradesList"), "tradesList"), "count", 5)
+            tryCompare(allTradesRows(screen), "count", 5)
+            waitForRendering(screen)
+            verify(watch.seen > 0)
+            compare(watch.mismatches, [])
+        }
+
+        // With "All Trades" open during a search, what the search finds joins its rows as the count above
+        // them grows.
+        function test_theAllTradesTabFollowsTheSearch() {
+            serve(["AAPL", "MSFT"], 0, false, 3000) // MSFT's chain comes well after AAPL's five
+            const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
+            tryVerify(() => screen.cubit.state.isSearchActive)
+            const watch = watchTheAllTradesTab(screen)
+            mouseClick(findChild(screen, "allTradesTab"))
+            tryCompare(allTradesRows(screen), "count", 5, 5000)
+            verify(screen.cubit.state.isSearchActive)
+            compare(findChild(screen, "totalTradesText").text, "5 total trades found")
+            finished(screen)
+            tryCompare(allTradesRows(screen), "count", 10)
+            compare(findChild(screen, "totalTradesText").text, "10 total trades found")
+            waitForRendering(screen)
+            verify(watch.seen > 0)
+            compare(watch.mismatches, [])
         }
 
         // With a company open, the switch changes its strategies column (the rows and the "Show all" count)

@@ -92,8 +92,8 @@ public:
     Q_INVOKABLE void selectStrategy(const QString &strategyId);
     void selectStrategy(const StrategyRef &strategy);
 
-    // Seeds a trades list with the displayed trades as they are now (the "All Trades" tab, on entry),
-    // sorted by rating, descending, in their current order.
+    // Seeds a trades list with the displayed trades as they are now (the "All Trades" tab), sorted by
+    // rating, descending, in their current order.
     Q_INVOKABLE void seedAllTrades(TradesListCubit *list) const;
     // What the strategies list opens with for a company of the small layout: its displayed trades, and
     // the user strategies that have one of them (all of them when it has none).

@@ -11,7 +11,8 @@ Item {
     objectName: "searchResultsScreen"
 
     readonly property SearchResultsCubit cubit: SearchResultsCubit {}
-    // The "All Trades" tab's list, seeded each time the tab is entered.
+    // The "All Trades" tab's list: the displayed trades, seeded anew while the tab shows whenever they
+    // change (a company's trades found, the best-trades switch), together with the counts above it.
     readonly property TradesListCubit tradesListCubit: TradesListCubit {}
     // What the page shows of the holder: its state and the companies lists' inputs as they stand when a
     // frame is made, taken at most once a frame (`takeShown`). A search reports faster than frames come
@@ -23,8 +24,8 @@ Item {
     readonly property bool isSmall: results.isSmallScreen
     readonly property bool runActive: results.isSearching || results.isSearchActive
     readonly property int shownTab: results.currentTab
-    // The holder's tab as last seen, to seed "All Trades" on every entry, however quickly tabs change.
-    property int enteredTab: 0
+    // The displayed trades changed since "All Trades" was last seeded.
+    property bool allTradesStale: true
 
     function syncScreenSize() {
         const small = cubit.state.isSmallWidth(width)
@@ -32,10 +33,12 @@ Item {
             cubit.setScreenSize(small)
     }
 
-    // Entering "All Trades" hands it the trades found so far.
+    // "All Trades" shows the displayed trades as the page takes them, so its rows and the counts agree.
     function updateTradesListCubit(index) {
-        if (index === 2)
+        if (index === 2 && allTradesStale) {
+            allTradesStale = false
             cubit.seedAllTrades(tradesListCubit)
+        }
     }
 
     function navigateToTradeDetails(trade) {
@@ -72,18 +75,14 @@ Item {
             root.results = root.cubit.state
             root.listInputs = root.cubit.companiesListInputs
             root.columnInputs = root.cubit.companiesColumnInputs
+            root.updateTradesListCubit(root.shownTab)
         }
     }
     Connections {
         target: root.cubit
-        function onStateChanged() {
-            if (root.cubit.state.currentTab !== root.enteredTab) {
-                root.enteredTab = root.cubit.state.currentTab
-                root.updateTradesListCubit(root.enteredTab)
-            }
-            takeShown.start()
-        }
+        function onStateChanged() { takeShown.start() }
         function onCompaniesChanged() { takeShown.start() }
+        function onResultsChanged() { root.allTradesStale = true }
     }
 
     Connections {

@@ -6,7 +6,7 @@ Item {
     id: root
 
     required property SearchResultsCubit cubit
-    // The "All Trades" tab's list, seeded by the screen each time the tab is entered.
+    // The "All Trades" tab's list, seeded by the screen with the displayed trades while the tab shows.
     required property TradesListCubit tradesListCubit
 
     // The holder's state and the companies list's inputs as the screen shows them.
