@@ -38,10 +38,12 @@ std::string grouped(int64_t value);
 std::string compactDollars(const BigInt &amount);
 
 // The value rounded to nine decimals: drops the binary noise that arithmetic on decimal figures leaves
-// (16.249999999999996 -> 16.25) before a shortest text shows it.
+// (16.249999999999996 -> 16.25) before a shortest text shows it. A value whose nine decimals a double no
+// longer holds is returned as it is: scaled, the largest (1e300) would not fit a double.
 inline double withoutNoise(double value)
 {
-    return std::round(value * 1e9) / 1e9;
+    const double scaled = value * 1e9;
+    return std::fabs(scaled) < 0x1p53 ? std::round(scaled) / 1e9 : value;
 }
 
 // en_US compact short form of chart labels and cells: K, M, B, T; two significant digits while the scaled

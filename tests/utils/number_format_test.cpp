@@ -112,6 +112,25 @@ TEST(NumberFormat, ShortestKeepsRoundTripDigitsAndWholeValueSuffix)
     EXPECT_EQ(NumberFormat::shortest(-std::numeric_limits<double>::infinity()), "-Infinity");
 }
 
+// The noise of decimal arithmetic goes; a value too large to have nine decimals stays as it is, up to the
+// largest (scaled, it once became infinite: a net of -1e300 read "-Infinity").
+TEST(NumberFormat, WithoutNoiseDropsDecimalNoiseAndKeepsLargeValues)
+{
+    const std::pair<double, double> cases[] = {
+        { 16.249999999999996, 16.25 },
+        { -1.0850000000000004, -1.085 },
+        { 0.1 + 0.2, 0.3 },
+        { 1e-12, 0.0 },
+        { 12'345'678'901.5, 12'345'678'901.5 },
+        { 1e300, 1e300 },
+        { -1e300, -1e300 },
+        { std::numeric_limits<double>::max(), std::numeric_limits<double>::max() },
+    };
+    for (const auto &[value, expected] : cases)
+        EXPECT_EQ(NumberFormat::withoutNoise(value), expected) << NumberFormat::shortest(value);
+    EXPECT_TRUE(std::isnan(NumberFormat::withoutNoise(std::nan(""))));
+}
+
 TEST(NumberFormat, GroupsThousandsTheUsWay)
 {
     EXPECT_EQ(NumberFormat::grouped(1234567.891, 2), "1,234,567.89");
