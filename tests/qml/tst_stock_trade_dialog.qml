@@ -4,8 +4,8 @@ import Orvantis
 import OrvantisTest
 
 // The stock trade dialog keeps out what no real order can be: a ticker outside the watchlist's rules,
-// a quantity or a price beyond any order's. Each is refused under its field and nothing is sent; a blank
-// field keeps the form's own "Please fill in all required fields".
+// a quantity, a price or a commission beyond any order's. Each is refused under its field and nothing is
+// sent; a blank field keeps the form's own "Please fill in all required fields".
 Item {
     id: scene
     width: 1000
@@ -25,6 +25,7 @@ Item {
         readonly property string onlyAllowed: "A ticker holds only letters, digits, \".\", \"-\" and \"^\""
         readonly property string tooMany: "Quantity can be at most 1,000,000,000 shares"
         readonly property string tooDear: "Price per share can be at most $10,000,000.00"
+        readonly property string tooCostly: "Commission can be at most $10,000,000.00"
 
         function init() {
             JournalFixtures.start()
@@ -57,6 +58,10 @@ Item {
                   field: "quantityField", message: tooMany },
                 { tag: "1e308 dollars", ticker: "AAPL", quantity: "10", price: "1" + "0".repeat(308),
                   field: "priceField", message: tooDear },
+                { tag: "a commission of 300 nines", ticker: "AAPL", quantity: "10", price: "5",
+                  commission: "9".repeat(300), field: "commissionField", message: tooCostly },
+                { tag: "a ten-billion commission", ticker: "AAPL", quantity: "10", price: "5",
+                  commission: "10000000000", field: "commissionField", message: tooCostly },
             ]
         }
 
@@ -67,10 +72,11 @@ Item {
             field(dialog, "tickerField").text = data.ticker
             typeInto(dialog, "quantityField", data.quantity)
             typeInto(dialog, "priceField", data.price)
+            typeInto(dialog, "commissionField", data.commission ?? "0")
 
             mouseClick(findChild(dialog, "addTradeButton"))
             verify(dialog.visible)
-            for (const name of ["tickerField", "quantityField", "priceField"]) {
+            for (const name of ["tickerField", "quantityField", "priceField", "commissionField"]) {
                 const error = findChild(field(dialog, name), "fieldError")
                 compare(error.visible, name === data.field, name)
                 if (name === data.field)

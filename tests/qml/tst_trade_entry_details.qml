@@ -238,6 +238,44 @@ Item {
             tryVerify(() => !dialog.visible)
         }
 
+        // An exit price or commission beyond any real order's is refused under its field as it is typed:
+        // no estimate, and "Close Trade" sends nothing and raises no error. Put right, the estimate is back.
+        function test_figures_no_order_can_have() {
+            const cases = [
+                { field: "exitPriceField", typed: "9".repeat(300), message: "Exit price can be at most $10,000,000.00" },
+                { field: "exitPriceField", typed: "10000000000", message: "Exit price can be at most $10,000,000.00" },
+                { field: "commissionField", typed: "9".repeat(300), message: "Commission can be at most $10,000,000.00" },
+                { field: "commissionField", typed: "10000000000", message: "Commission can be at most $10,000,000.00" },
+            ]
+            const screen = openScreen(ownTrade({ legs: [{ id: "l1", action: "BUY", quantity: 1, optionType: "CALL", strike: 190, premium: 2.0 }] }))
+            const dialog = openCloseDialog(screen)
+            const content = dialog.contentItem
+            for (const c of cases) {
+                const field = findChild(content, c.field)
+                const error = findChild(field, "fieldError")
+                verify(!error.visible, c.typed)
+                type(field.field, c.typed)
+                compare(field.text, c.typed)
+                verify(error.visible)
+                compare(error.text, c.message)
+                verify(!findChild(content, "pnlSummary").visible)
+                for (const name of ["grossPnl", "totalCommission", "netPnl"])
+                    verify(!/inf|nan/i.test(findChild(content, name).text), name)
+
+                mouseClick(findChild(dialog, "closeTradeButton"))
+                wait(50)
+                verify(dialog.visible)
+                compare(findChild(screen, "snackBarText").text, "")
+                compare(JournalFixtures.requestCount("POST", "/trades/t-1/close"), 0)
+
+                type(field.field, "3.00")
+                verify(!error.visible)
+                verify(findChild(content, "pnlSummary").visible)
+            }
+            mouseClick(findChild(dialog, "cancelButton"))
+            tryVerify(() => !dialog.visible)
+        }
+
         function test_delete() {
             const screen = openScreen({ trade: ownTrade({}) })
             mouseClick(findChild(screen, "deleteTradeButton"))

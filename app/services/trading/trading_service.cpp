@@ -3,6 +3,7 @@
 #include "app/core/errors.h"
 #include "app/models/common/json_fields.h"
 #include "app/models/trading/journal/trade_log_rules.h"
+#include "app/models/trading/trade/trade_close_rules.h"
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_url.h"
@@ -109,6 +110,8 @@ QCoro::Task<Trade> TradingService::closeTrade(QString id,
     double exitPrice,
     std::optional<DateTime> exitDate)
 {
+    if (const auto problem = TradeCloseRules::problem(exitPrice, exitCommission))
+        throw PlainException(problem->toStdString());
     Json body = Json::object();
     body["exitPrice"] = exitPrice;
     body["exitCommission"] = exitCommission;
@@ -125,7 +128,7 @@ QCoro::Task<Trade> TradingService::closeTrade(QString id,
 
 QCoro::Task<TradeLog> TradingService::addTradeLogEntry(NewTradeLogEntry entry)
 {
-    if (const auto problem = TradeLogRules::problem(entry.ticker, entry.quantity, entry.price))
+    if (const auto problem = TradeLogRules::problem(entry.ticker, entry.quantity, entry.price, entry.commission))
         throw PlainException(problem->toStdString());
     Json body = Json::object();
     body["ticker"] = JsonValue::of(entry.ticker);

@@ -52,14 +52,16 @@ public:
     // Any success answer counts, whatever its data.
     QCoro::Task<void> deleteTrade(QString id);
     // The trade as the server closed it. The exit date goes out only when given ("exitDate", ISO-8601).
+    // An exit price or commission that TradeCloseRules refuses (below 0, beyond a real order's, not a
+    // number) fails with PlainException(its problem) and nothing is sent.
     QCoro::Task<Trade> closeTrade(QString id,
         TradeCloseReason closeReason,
         std::optional<QString> exitNotes,
         double exitCommission,
         double exitPrice,
         std::optional<DateTime> exitDate = std::nullopt);
-    // An entry that TradeLogRules refuses (a ticker outside the watchlist's rules, a quantity or price
-    // beyond a real order's) fails with PlainException(its problem) and nothing is sent.
+    // An entry that TradeLogRules refuses (a ticker outside the watchlist's rules, a quantity, price or
+    // commission beyond a real order's) fails with PlainException(its problem) and nothing is sent.
     QCoro::Task<TradeLog> addTradeLogEntry(NewTradeLogEntry entry);
     QCoro::Task<std::vector<TradeLog>> getTradeLog();
     // The server's statistics object, passed through unchanged.

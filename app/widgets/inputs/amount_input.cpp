@@ -15,7 +15,7 @@ QString AmountInput::filter(const QString &text)
 double AmountInput::read(const QString &text)
 {
     const auto value = NumberParse::parseDouble(text.toStdString());
-    return value && std::isfinite(*value) ? *value : 0.0;
+    return value && !std::isnan(*value) ? *value : 0.0;
 }
 
 QString AmountInput::initialText(double amount)

@@ -19,6 +19,7 @@ public:
     Q_INVOKABLE static QString filter(const QString &text);
     // A field's first text for an amount: two decimals when above 0, else empty.
     Q_INVOKABLE static QString initialText(double amount);
-    // The amount a field's text stands for; 0 when it cannot be read.
+    // The amount a field's text stands for; 0 when it cannot be read. Digits too many for a number read as
+    // infinite, so that a rule refuses them as too large rather than take them for nothing.
     static double read(const QString &text);
 };

@@ -267,3 +267,106 @@ TEST_F(CloseOptionsTradeCubitTest, AnotherTradesCloseIsNotThisOnesSuccess)
     awaitIdle(trading);
     EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Success);
 }
+
+namespace
+{
+const QString closeNines = QString(300, u'9');
+
+bool readsAsANumber(const QString &text)
+{
+    return !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)
+        && !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
+}
+} // namespace
+
+// An exit price or commission beyond any real order's is refused under its field as soon as it is typed:
+// no estimate, and "Close Trade" sends nothing and raises no error. Put right, the close goes out.
+TEST_F(CloseOptionsTradeCubitTest, FiguresNoOrderCanHaveAreRefusedUnderTheirFieldAndNotSent)
+{
+    api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")));
+    const QString tooDear = QStringLiteral("Exit price can be at most $10,000,000.00");
+    const QString tooCostly = QStringLiteral("Commission can be at most $10,000,000.00");
+    const struct {
+        const char *name;
+        QString exitPrice, commission;
+        QString exitPriceProblem, commissionProblem;
+    } cases[] = {
+        { "an exit price of 300 nines", closeNines, "0.65", tooDear, "" },
+        { "a ten-billion exit price", "10000000000", "0.65", tooDear, "" },
+        { "an exit price beyond any number", u'1' + QString(400, u'0'), "0.65", tooDear, "" },
+        { "a cent beyond", "10000000.01", "0.65", tooDear, "" },
+        { "a commission of 300 nines", "3.00", closeNines, "", tooCostly },
+        { "a ten-billion commission", "3.00", "10000000000", "", tooCostly },
+        { "a commission beyond any number", "3.00", u'1' + QString(400, u'0'), "", tooCostly },
+        { "both", closeNines, closeNines, tooDear, tooCostly },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(tradeWithLegs({ { "BUY", 2.0 } }, 0.5));
+        cubit.updateExitPrice(c.exitPrice);
+        cubit.updateCommission(c.commission);
+        const CloseOptionsTradeState &state = cubit.state();
+        EXPECT_EQ(state.exitPriceProblem, c.exitPriceProblem);
+        EXPECT_EQ(state.commissionProblem, c.commissionProblem);
+        EXPECT_FALSE(state.showsEstimate());
+        for (const QString &text : { state.grossText(), state.totalCommissionText(), state.netText() })
+            EXPECT_TRUE(readsAsANumber(text)) << text.left(40).toStdString();
+
+        cubit.closeTrade();
+        EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Updated);
+        EXPECT_TRUE(trading.state().isInitial());
+    }
+    EXPECT_TRUE(api.server.requests().isEmpty());
+
+    // The largest figures a close may have: the problems go as the fields are edited, and the close goes out.
+    cubit.updateExitPrice(QStringLiteral("10000000"));
+    EXPECT_TRUE(cubit.state().exitPriceProblem.isEmpty());
+    EXPECT_FALSE(cubit.state().commissionProblem.isEmpty());
+    EXPECT_FALSE(cubit.state().showsEstimate());
+    cubit.updateCommission(QStringLiteral("10000000.00"));
+    EXPECT_TRUE(cubit.state().commissionProblem.isEmpty());
+    EXPECT_TRUE(cubit.state().showsEstimate());
+    EXPECT_EQ(cubit.state().netText(), "+$989999799.50 (+494999899.75%)");
+    cubit.closeTrade();
+    awaitIdle(trading);
+    EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Success);
+    const Json body = api.server.requests("POST", "/trades/t1/close").last().json();
+    EXPECT_EQ(body["exitPrice"], 10'000'000.0);
+    EXPECT_EQ(body["exitCommission"], 10'000'000.0);
+}
+
+// Whatever the trade holds (its figures come from the server), the estimate reads as numbers or does not
+// show: the largest exit price over a large position or a tiny entry cost, and figures no number holds.
+TEST_F(CloseOptionsTradeCubitTest, TheEstimateNeverReadsInfinityOrNaN)
+{
+    const struct {
+        const char *name;
+        Json trade;
+        const char *exitPrice;
+        bool shows;
+    } cases[] = {
+        { "a million contracts at the largest exit price",
+            tradeWithLegs({ { "BUY", 2.0, 1'000'000 } }),
+            "10000000",
+            true },
+        { "the most contracts a count holds",
+            tradeWithLegs(
+                { { "SELL", 2.0, std::numeric_limits<int>::max() }, { "BUY", 1.0, std::numeric_limits<int>::max() } }),
+            "10000000",
+            true },
+        { "an entry cost of a thousandth of a cent", tradeWithLegs({ { "BUY", 1e-7 } }), "10000000", true },
+        { "an entry cost no percent can divide", tradeWithLegs({ { "BUY", 1e-300 } }), "10000000", false },
+        { "an entry commission of 1e300", tradeWithLegs({ { "BUY", 2.0 } }, 1e300), "3.00", true },
+        { "a premium of 1e308", tradeWithLegs({ { "BUY", 1e308, 10 } }), "3.00", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.trade);
+        cubit.updateCommission(QStringLiteral("0.65"));
+        cubit.updateExitPrice(QString::fromLatin1(c.exitPrice));
+        const CloseOptionsTradeState &state = cubit.state();
+        EXPECT_EQ(state.showsEstimate(), c.shows);
+        for (const QString &text : { state.grossText(), state.totalCommissionText(), state.netText() })
+            EXPECT_TRUE(readsAsANumber(text)) << text.toStdString();
+    }
+}

@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -175,6 +176,34 @@ TEST_F(StockTradeDialogCubitTest, TickersAndFiguresNoOrderCanHaveAreRefusedUnder
     EXPECT_EQ(body["price"], 10'000'000.0);
 }
 
+// A commission beyond any order's is refused under its field like the other figures: no summary, nothing
+// sent; an edit of the field takes the problem away, and the largest commission goes out.
+TEST_F(StockTradeDialogCubitTest, ACommissionNoOrderCanHaveIsRefusedUnderItsField)
+{
+    QSignalSpy refused(&cubit, &StockTradeDialogCubit::refused);
+    const QString tooCostly = QStringLiteral("Commission can be at most $10,000,000.00");
+    for (const QString &commission : { QString(300, u'9'),
+             QStringLiteral("10000000000"),
+             QString(u'1' + QString(400, u'0')),
+             QStringLiteral("10000000.01") }) {
+        SCOPED_TRACE(commission.left(20).toStdString());
+        cubit.updateFigures(QStringLiteral("10"), QStringLiteral("5"), commission);
+        EXPECT_FALSE(cubit.state().showsSummary());
+        cubit.addTrade(&trading, QStringLiteral("AAPL"), QString());
+        EXPECT_EQ(cubit.state().commissionProblem, tooCostly);
+        EXPECT_TRUE(cubit.state().priceProblem.isEmpty());
+    }
+    EXPECT_EQ(refused.count(), 0);
+    EXPECT_TRUE(trading.state().isInitial());
+    EXPECT_TRUE(api.server.requests().isEmpty());
+
+    cubit.updateFigures(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("10000000"));
+    EXPECT_TRUE(cubit.state().commissionProblem.isEmpty());
+    EXPECT_TRUE(cubit.state().showsSummary());
+    EXPECT_EQ(cubit.state().netValueText(), "$10000050.00");
+    EXPECT_EQ(record(QStringLiteral("AAPL"))["commission"], 10'000'000.0);
+}
+
 TEST(AmountInput, KeepsTheLeadingAmountOfWhatIsTyped)
 {
     const struct {
@@ -186,4 +215,6 @@ TEST(AmountInput, KeepsTheLeadingAmountOfWhatIsTyped)
     EXPECT_EQ(AmountInput::read(QStringLiteral("3.")), 3.0);
     EXPECT_EQ(AmountInput::read(QStringLiteral("NaN")), 0.0);
     EXPECT_EQ(AmountInput::read(QString()), 0.0);
+    // Too many digits for a number is too large, not nothing.
+    EXPECT_EQ(AmountInput::read(u'1' + QString(400, u'0')), std::numeric_limits<double>::infinity());
 }

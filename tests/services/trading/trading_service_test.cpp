@@ -12,6 +12,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using Reply = TestServer::Reply;
 
@@ -158,13 +159,14 @@ TEST(TradingService, ATradeLogEntryNoOrderCanBeIsNotSent)
     ApiTestContext api;
     TradingService trading;
     api.server.on("POST", "/trading/trade-log", nested(logJson("log1")));
-    const auto entryOf = [](QString ticker, int64_t quantity, double price) {
+    const auto entryOf = [](QString ticker, int64_t quantity, double price, std::optional<double> commission = {}) {
         NewTradeLogEntry entry;
         entry.ticker = std::move(ticker);
         entry.action = QStringLiteral("buy");
         entry.quantity = quantity;
         entry.price = price;
         entry.totalValue = double(quantity) * price;
+        entry.commission = commission;
         entry.executedAt = DateTime::utc(2024, 3, 1, 14, 30);
         return entry;
     };
@@ -190,6 +192,16 @@ TEST(TradingService, ATradeLogEntryNoOrderCanBeIsNotSent)
             entryOf(QStringLiteral("AAPL"), 10, std::nan("")),
             "Price per share can be at most $10,000,000.00" },
         { "below 0", entryOf(QStringLiteral("AAPL"), 10, -1), "Price per share cannot be negative" },
+        { "a commission of 300 nines",
+            entryOf(QStringLiteral("AAPL"), 10, 5, std::stod(std::string(300, '9'))),
+            "Commission can be at most $10,000,000.00" },
+        { "a commission of a cent more",
+            entryOf(QStringLiteral("AAPL"), 10, 5, 10'000'000.01),
+            "Commission can be at most $10,000,000.00" },
+        { "an infinite commission",
+            entryOf(QStringLiteral("AAPL"), 10, 5, std::numeric_limits<double>::infinity()),
+            "Commission can be at most $10,000,000.00" },
+        { "a commission below 0", entryOf(QStringLiteral("AAPL"), 10, 5, -0.01), "Commission cannot be negative" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,8 +215,55 @@ TEST(TradingService, ATradeLogEntryNoOrderCanBeIsNotSent)
     EXPECT_TRUE(api.server.requests().isEmpty());
 
     // The largest order there can be goes out.
-    awaitTask(trading.addTradeLogEntry(entryOf(QStringLiteral("BRK.A"), 1'000'000'000, 10'000'000)));
-    EXPECT_EQ(api.server.requests("POST", "/trading/trade-log").size(), 1);
+    awaitTask(trading.addTradeLogEntry(entryOf(QStringLiteral("BRK.A"), 1'000'000'000, 10'000'000, 10'000'000)));
+    const auto sent = api.server.requests("POST", "/trading/trade-log");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].json()["commission"], 10'000'000.0);
+}
+
+// A close whose exit price or commission no real order can have is refused before anything is sent; an
+// exit price of 0 (an option that expired worthless) and the largest figures go out.
+TEST(TradingService, ACloseNoOrderCanBeIsNotSent)
+{
+    ApiTestContext api;
+    TradingService trading;
+    api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")));
+    const double nines = std::stod(std::string(300, '9'));
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *name;
+        double exitPrice, commission;
+        const char *problem;
+    } cases[] = {
+        { "an exit price of 300 nines", nines, 0.65, "Exit price can be at most $10,000,000.00" },
+        { "a ten-billion exit price", 10'000'000'000.0, 0.65, "Exit price can be at most $10,000,000.00" },
+        { "an infinite exit price", infinite, 0.65, "Exit price can be at most $10,000,000.00" },
+        { "an exit price not a number", std::nan(""), 0.65, "Exit price can be at most $10,000,000.00" },
+        { "an exit price below 0", -0.01, 0.65, "Exit price cannot be negative" },
+        { "a commission of 300 nines", 2.5, nines, "Commission can be at most $10,000,000.00" },
+        { "a ten-billion commission", 2.5, 10'000'000'000.0, "Commission can be at most $10,000,000.00" },
+        { "a commission not a number", 2.5, std::nan(""), "Commission can be at most $10,000,000.00" },
+        { "a commission below 0", 2.5, -1, "Commission cannot be negative" },
+        { "both, the price first", nines, nines, "Exit price can be at most $10,000,000.00" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            awaitTask(trading.closeTrade(
+                QStringLiteral("t1"), TradeCloseReason::MANUAL, std::nullopt, c.commission, c.exitPrice));
+            ADD_FAILURE() << "sent";
+        } catch (const PlainException &refused) {
+            EXPECT_STREQ(refused.what(), c.problem);
+        }
+    }
+    EXPECT_TRUE(api.server.requests().isEmpty());
+
+    awaitTask(trading.closeTrade(QStringLiteral("t1"), TradeCloseReason::EXPIRATION, std::nullopt, 0, 0));
+    awaitTask(trading.closeTrade(QStringLiteral("t1"), TradeCloseReason::MANUAL, std::nullopt, 10'000'000, 10'000'000));
+    const auto sent = api.server.requests("POST", "/trades/t1/close");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1].json()["exitPrice"], 10'000'000.0);
+    EXPECT_EQ(sent[1].json()["exitCommission"], 10'000'000.0);
 }
 
 TEST(TradingService, TradeLogReadsAsEmptyOnAnyFailure)

@@ -3,6 +3,7 @@
 #include "app/core/clock.h"
 #include "app/features/trading/blocs/journal_trade_texts.h"
 #include "app/features/trading/blocs/trading_cubit.h"
+#include "app/models/trading/trade/trade_close_rules.h"
 #include "app/utils/number_format.h"
 #include "app/widgets/inputs/amount_input.h"
 
@@ -40,11 +41,13 @@ std::optional<DateTime> exitTimeOf(const DateTime &exitDay, const Trade &trade)
 bool sameEstimate(const std::optional<CloseEstimate> &a, const std::optional<CloseEstimate> &b)
 {
     return a.has_value() == b.has_value()
-        && (!a || (a->gross == b->gross && a->net == b->net && a->percent == b->percent));
+        && (!a
+            || (a->gross == b->gross && a->totalCommission == b->totalCommission && a->net == b->net
+                && a->percent == b->percent));
 }
 } // namespace
 
-CloseEstimate CloseEstimate::of(const Trade &trade, double exitPrice, double commission)
+std::optional<CloseEstimate> CloseEstimate::of(const Trade &trade, double exitPrice, double commission)
 {
     const double cost = entryCost(trade);
     double exitValue = 0.0;
@@ -59,8 +62,13 @@ CloseEstimate CloseEstimate::of(const Trade &trade, double exitPrice, double com
     // Decimal prices leave binary noise that could show as "-0.00".
     CloseEstimate estimate;
     estimate.gross = NumberFormat::withoutNoise(exitValue - cost);
-    estimate.net = NumberFormat::withoutNoise(estimate.gross - (trade.entryCommission.value_or(0.0) + commission));
+    estimate.totalCommission = trade.entryCommission.value_or(0.0) + commission;
+    estimate.net = NumberFormat::withoutNoise(estimate.gross - estimate.totalCommission);
     estimate.percent = cost == 0 ? 0.0 : NumberFormat::withoutNoise(estimate.net / std::abs(cost) * 100);
+    // A trade's absurd figures, or an entry cost so small that the percent overflows, make no estimate.
+    for (const double figure : { estimate.gross, estimate.totalCommission, estimate.net, estimate.percent })
+        if (!std::isfinite(figure))
+            return std::nullopt;
     return estimate;
 }
 
@@ -78,7 +86,8 @@ bool operator==(const CloseOptionsTradeState &a, const CloseOptionsTradeState &b
 {
     return a.kind == b.kind && a.exitPrice == b.exitPrice && a.commission == b.commission
         && a.closeReason == b.closeReason && a.exitDate == b.exitDate && a.notes == b.notes
-        && sameEstimate(a.estimate, b.estimate) && a.entryCommission == b.entryCommission && a.message == b.message;
+        && sameEstimate(a.estimate, b.estimate) && a.exitPriceProblem == b.exitPriceProblem
+        && a.commissionProblem == b.commissionProblem && a.message == b.message;
 }
 
 QString CloseOptionsTradeState::exitPriceText() const
@@ -104,7 +113,7 @@ QString CloseOptionsTradeState::grossText() const
 
 QString CloseOptionsTradeState::totalCommissionText() const
 {
-    return QStringLiteral("-$") + amount(entryCommission + commission);
+    return QStringLiteral("-$") + amount(estimate.value_or(CloseEstimate {}).totalCommission);
 }
 
 QString CloseOptionsTradeState::netText() const
@@ -139,7 +148,6 @@ void CloseOptionsTradeCubit::start(Trade trade, TradingCubit *trading)
     form.exitPrice = CloseEstimate::entryPrice(trade);
     form.commission = trade.entryCommission.value_or(0.65);
     form.exitDate = Clock::now().toLocal();
-    form.entryCommission = trade.entryCommission.value_or(0.0);
     m_trade = std::move(trade);
     Q_EMIT opened();
     m_state.publish(std::move(form));
@@ -156,8 +164,10 @@ void CloseOptionsTradeCubit::updateWithPnL(std::optional<double> commission, std
     next.message.clear();
     next.exitPrice = exitPrice.value_or(next.exitPrice);
     next.commission = commission.value_or(next.commission);
-    next.estimate = next.exitPrice > 0 ? std::optional(CloseEstimate::of(*m_trade, next.exitPrice, next.commission))
-                                       : std::nullopt;
+    next.exitPriceProblem = TradeCloseRules::exitPriceProblem(next.exitPrice).value_or(QString());
+    next.commissionProblem = TradeCloseRules::commissionProblem(next.commission).value_or(QString());
+    const bool estimable = next.exitPrice > 0 && next.exitPriceProblem.isEmpty() && next.commissionProblem.isEmpty();
+    next.estimate = estimable ? CloseEstimate::of(*m_trade, next.exitPrice, next.commission) : std::nullopt;
     m_state.publish(std::move(next));
 }
 
@@ -225,6 +235,8 @@ void CloseOptionsTradeCubit::closeTrade()
         publishForm(CloseOptionsTradeState::Kind::Error, QStringLiteral("Please enter a valid exit price"));
         return;
     }
+    if (!form.exitPriceProblem.isEmpty() || !form.commissionProblem.isEmpty())
+        return; // each already shows under its field
     if (!m_trading) {
         publishForm(CloseOptionsTradeState::Kind::Error, QStringLiteral("Trading is not available"));
         return;

@@ -12,17 +12,19 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-// A close's estimated profit and loss in dollars: gross (exit value less entry cost), net (less the
-// entry and exit commissions) and net as a percent of the entry cost's size (0 without an entry cost).
+// A close's estimated profit and loss in dollars: gross (exit value less entry cost), the entry and exit
+// commissions together, net (gross less them) and net as a percent of the entry cost's size (0 without an
+// entry cost). There is none when a figure is beyond what a number holds (a trade read with absurd figures).
 struct CloseEstimate {
     double gross = 0.0;
+    double totalCommission = 0.0;
     double net = 0.0;
     double percent = 0.0;
 
     // One leg: the exit price per share is that leg's. Several legs: it is the position's net price per
     // share, worth exit × 100 × the first leg's quantity, counted like the entry cost (a net debit
     // positive, a net credit negative).
-    static CloseEstimate of(const Trade &trade, double exitPrice, double commission);
+    static std::optional<CloseEstimate> of(const Trade &trade, double exitPrice, double commission);
     // The exit price at which the gross is 0: the one leg's premium, or the net entry price of several.
     static double entryPrice(const Trade &trade);
 };
@@ -43,7 +45,12 @@ struct CloseOptionsTradeState {
     Q_PROPERTY(int reasonIndex READ reasonIndex)
     // The exit's local day, "2025-03-14".
     Q_PROPERTY(QString exitDay READ exitDay)
-    // The estimate shows while the exit price is above 0; its texts and whether the net is a gain.
+    // Why the exit price or the commission cannot be sent (beyond what a real order can be), shown under
+    // its field as it is typed; empty when it can.
+    Q_PROPERTY(QString exitPriceProblem MEMBER exitPriceProblem)
+    Q_PROPERTY(QString commissionProblem MEMBER commissionProblem)
+    // The estimate shows while the exit price is above 0 and neither figure has a problem; its texts and
+    // whether the net is a gain.
     Q_PROPERTY(bool showsEstimate READ showsEstimate)
     Q_PROPERTY(bool isGain READ isGain)
     Q_PROPERTY(QString grossText READ grossText)
@@ -58,8 +65,9 @@ public:
     TradeCloseReason closeReason = TradeCloseReason::MANUAL;
     DateTime exitDate;
     QString notes;
-    std::optional<CloseEstimate> estimate; // none while the exit price is 0 or below
-    double entryCommission = 0.0; // the trade's, for the commission total
+    std::optional<CloseEstimate> estimate; // none while the exit price is 0 or below, or a figure has a problem
+    QString exitPriceProblem;
+    QString commissionProblem;
     QString message; // Error
 
     bool isLoading() const { return kind == Kind::Loading; }
@@ -69,7 +77,7 @@ public:
     QString commissionText() const;
     int reasonIndex() const { return int(closeReason); }
     QString exitDay() const;
-    bool showsEstimate() const { return exitPrice > 0; }
+    bool showsEstimate() const { return estimate.has_value(); }
     bool isGain() const { return estimate && estimate->net > 0; }
     QString grossText() const;
     QString totalCommissionText() const;
@@ -107,7 +115,7 @@ public:
     Q_INVOKABLE void start(const QVariant &trade, TradingCubit *trading);
     void start(Trade trade, TradingCubit *trading);
 
-    // The fields' texts, each 0 when unreadable.
+    // The fields' texts, each 0 when unreadable; a figure beyond TradeCloseRules gets its problem.
     Q_INVOKABLE void updateExitPrice(const QString &text);
     Q_INVOKABLE void updateCommission(const QString &text);
     // A place in TradeCloseReason's order.
@@ -117,7 +125,8 @@ public:
     // day's start, or the entry when that is later.
     Q_INVOKABLE void updateExitDate(const QString &day);
     Q_INVOKABLE void updateNotes(const QString &notes);
-    // Refuses an exit price of 0 or below ("Please enter a valid exit price"); else sends the close.
+    // Refuses an exit price of 0 or below ("Please enter a valid exit price"), and sends nothing while a
+    // figure has a problem; else sends the close.
     Q_INVOKABLE void closeTrade();
 
     QString title() const;

@@ -22,12 +22,6 @@ int64_t typedQuantity(const QString &text)
     const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     return digits ? std::numeric_limits<int64_t>::max() : 0;
 }
-
-// A price as typed, kept when it is too large for a number (infinite) so that it is refused as too large.
-double typedPrice(const QString &text)
-{
-    return NumberParse::parseDouble(text.toStdString()).value_or(0.0);
-}
 } // namespace
 
 StockTradeDialogState StockTradeDialogState::initial()
@@ -44,7 +38,8 @@ QString StockTradeDialogState::dateText() const
 
 bool StockTradeDialogState::showsSummary() const
 {
-    return quantity >= 1 && price > 0 && quantity <= TradeLogRules::maxQuantity && price <= TradeLogRules::maxPrice;
+    return quantity >= 1 && price > 0 && quantity <= TradeLogRules::maxQuantity && price <= TradeLogRules::maxAmount
+        && !TradeLogRules::commissionProblem(commission);
 }
 
 QString StockTradeDialogState::totalValueText() const
@@ -94,12 +89,14 @@ void StockTradeDialogCubit::updateFigures(const QString &quantity, const QString
 {
     StockTradeDialogState next = state();
     next.quantity = typedQuantity(quantity);
-    next.price = typedPrice(price);
+    next.price = AmountInput::read(price);
     next.commission = AmountInput::read(commission);
     if (next.quantity != state().quantity)
         next.quantityProblem.clear();
     if (next.price != state().price)
         next.priceProblem.clear();
+    if (next.commission != state().commission)
+        next.commissionProblem.clear();
     m_state.publish(std::move(next));
 }
 
@@ -121,8 +118,10 @@ void StockTradeDialogCubit::addTrade(TradingCubit *trading, const QString &ticke
     checked.tickerProblem = TradeLogRules::tickerProblem(symbol).value_or(QString());
     checked.quantityProblem = TradeLogRules::quantityProblem(checked.quantity).value_or(QString());
     checked.priceProblem = TradeLogRules::priceProblem(checked.price).value_or(QString());
+    checked.commissionProblem = TradeLogRules::commissionProblem(checked.commission).value_or(QString());
     m_state.publish(checked);
-    if (!checked.tickerProblem.isEmpty() || !checked.quantityProblem.isEmpty() || !checked.priceProblem.isEmpty())
+    if (!checked.tickerProblem.isEmpty() || !checked.quantityProblem.isEmpty() || !checked.priceProblem.isEmpty()
+        || !checked.commissionProblem.isEmpty())
         return;
 
     const StockTradeDialogState &form = state();

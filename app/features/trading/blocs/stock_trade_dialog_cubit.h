@@ -18,19 +18,20 @@ struct StockTradeDialogState {
     Q_PROPERTY(bool isBuy READ isBuy)
     // The execution's local day, "2025-03-14".
     Q_PROPERTY(QString dateText READ dateText)
-    // The summary shows with a quantity of at least 1 and a price above 0, neither beyond what a real
-    // order can be.
+    // The summary shows with a quantity of at least 1 and a price above 0, neither they nor the commission
+    // beyond what a real order can be.
     Q_PROPERTY(bool showsSummary READ showsSummary)
     Q_PROPERTY(QString totalValueText READ totalValueText)
     // "-$1.50"; empty without a commission above 0.
     Q_PROPERTY(QString commissionText READ commissionText)
     // A buy adds the commission, a sell takes it off.
     Q_PROPERTY(QString netValueText READ netValueText)
-    // Why "Add Trade" refused the ticker, quantity or price (empty when it did not); each goes when its
-    // field is edited.
+    // Why "Add Trade" refused the ticker, quantity, price or commission (empty when it did not); each
+    // goes when its field is edited.
     Q_PROPERTY(QString tickerProblem MEMBER tickerProblem)
     Q_PROPERTY(QString quantityProblem MEMBER quantityProblem)
     Q_PROPERTY(QString priceProblem MEMBER priceProblem)
+    Q_PROPERTY(QString commissionProblem MEMBER commissionProblem)
 
 public:
     QString selectedAction = QStringLiteral("buy");
@@ -41,6 +42,7 @@ public:
     QString tickerProblem;
     QString quantityProblem;
     QString priceProblem;
+    QString commissionProblem;
 
     // Buy, now.
     static StockTradeDialogState initial();
@@ -79,14 +81,14 @@ public:
     // A picked ISO day: its midnight, local time. Anything else is ignored.
     Q_INVOKABLE void updateDate(const QString &day);
     // The fields as typed: a whole quantity and decimal price and commission, each 0 when unreadable (a
-    // quantity or price too large for a number reads as too large, not as missing).
+    // figure too large for a number reads as too large, not as missing).
     Q_INVOKABLE void updateFigures(const QString &quantity, const QString &price, const QString &commission);
     // The ticker field was edited: its problem goes.
     Q_INVOKABLE void tickerEdited();
     // Records the trade through `trading` when the ticker (trimmed, in capitals), quantity and price are
-    // there and TradeLogRules takes them. A missing one emits refused("Please fill in all required
-    // fields"); one that the rules refuse gets its problem in the state. Either way nothing is sent. The
-    // commission goes out only above 0, the notes only when not empty (untrimmed).
+    // there and TradeLogRules takes them and the commission. A missing one emits refused("Please fill in
+    // all required fields"); one that the rules refuse gets its problem in the state. Either way nothing
+    // is sent. The commission goes out only above 0, the notes only when not empty (untrimmed).
     Q_INVOKABLE void addTrade(TradingCubit *trading, const QString &ticker, const QString &notes);
 
 Q_SIGNALS:

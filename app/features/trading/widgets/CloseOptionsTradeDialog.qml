@@ -5,7 +5,8 @@ import Orvantis
 // "Close <ticker> Trade": the position, the exit price (per share; the net price of a spread), the
 // commission, reason, exit date and notes, the estimated profit and loss while the price is above 0, and
 // the close through the app-wide TradingCubit. Success closes the dialog and reports `tradeClosed`; an
-// error keeps it open with the user's values. Notices go out through `notice` (text, tone).
+// error keeps it open with the user's values. An exit price or commission beyond a real order's is
+// refused under its field as it is typed, and nothing is sent. Notices go out through `notice` (text, tone).
 AppDialog {
     id: root
 
@@ -99,6 +100,7 @@ AppDialog {
             placeholderText: "Price per contract"
             prefix: "$"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            errorText: root.form.exitPriceProblem
             onEdited: (typed) => {
                 text = AmountInput.filter(typed)
                 root.cubit.updateExitPrice(text)
@@ -113,6 +115,7 @@ AppDialog {
             placeholderText: "Total commission"
             prefix: "$"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            errorText: root.form.commissionProblem
             onEdited: (typed) => {
                 text = AmountInput.filter(typed)
                 root.cubit.updateCommission(text)

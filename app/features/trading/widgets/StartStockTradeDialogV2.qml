@@ -6,7 +6,8 @@ import Orvantis
 // The commission field edits the caller's TextController (set to "0" when it is empty), so its value
 // stays with the caller. After a record the dialog closes and reports `created`; a failure keeps it open
 // with everything entered. Notices go out through `notice` (text, "error" or "success"); a ticker,
-// quantity or price that no real order can have is refused under its field, and nothing is sent.
+// quantity, price or commission that no real order can have is refused under its field, and nothing is
+// sent.
 AppDialog {
     id: root
 
@@ -95,6 +96,7 @@ AppDialog {
             placeholderText: "Total commission"
             prefix: "$"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            errorText: root.form.state.commissionProblem
             onEdited: (typed) => {
                 text = AmountInput.filter(typed)
                 if (root.commissionController)

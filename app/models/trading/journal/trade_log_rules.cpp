@@ -23,21 +23,33 @@ std::optional<QString> quantityProblem(int64_t quantity)
 
 std::optional<QString> priceProblem(double price)
 {
-    if (price < 0)
-        return QStringLiteral("Price per share cannot be negative");
-    if (!(price <= maxPrice)) // also NaN
-        return QStringLiteral("Price per share can be at most $%1")
-            .arg(QString::fromStdString(NumberFormat::grouped(maxPrice, 2)));
+    return amountProblem(QStringLiteral("Price per share"), price);
+}
+
+std::optional<QString> commissionProblem(double commission)
+{
+    return amountProblem(QStringLiteral("Commission"), commission);
+}
+
+std::optional<QString> amountProblem(const QString &what, double amount)
+{
+    if (amount < 0)
+        return what + QStringLiteral(" cannot be negative");
+    if (!(amount <= maxAmount)) // also NaN
+        return what
+            + QStringLiteral(" can be at most $%1").arg(QString::fromStdString(NumberFormat::grouped(maxAmount, 2)));
     return std::nullopt;
 }
 
-std::optional<QString> problem(const QString &ticker, int64_t quantity, double price)
+std::optional<QString> problem(const QString &ticker, int64_t quantity, double price, std::optional<double> commission)
 {
     if (auto found = tickerProblem(ticker))
         return found;
     if (auto found = quantityProblem(quantity))
         return found;
-    return priceProblem(price);
+    if (auto found = priceProblem(price))
+        return found;
+    return commission ? commissionProblem(*commission) : std::nullopt;
 }
 
 } // namespace TradeLogRules
