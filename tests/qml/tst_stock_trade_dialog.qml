@@ -29,6 +29,7 @@ Item {
 
         function init() {
             JournalFixtures.start()
+            commission.text = "" // each dialog starts from its own "0"
         }
 
         function field(dialog, name) {
