@@ -230,9 +230,18 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
         }
         auto pieces = std::make_shared<QList<QByteArray>>(QList<QByteArray> { head(reply) });
         if (!reply.chunks.isEmpty()) {
-            for (const QByteArray &chunk : reply.chunks)
+            qsizetype sent = 0;
+            for (const QByteArray &chunk : reply.chunks) {
+                if (reply.cutAfter >= 0 && sent + chunk.size() > reply.cutAfter) {
+                    if (sent < reply.cutAfter)
+                        pieces->append(
+                            QByteArray::number(chunk.size(), 16) + "\r\n" + chunk.first(reply.cutAfter - sent));
+                    break;
+                }
                 pieces->append(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
-            if (!reply.endless)
+                sent += chunk.size();
+            }
+            if (!reply.endless && reply.cutAfter < 0)
                 pieces->append("0\r\n\r\n");
         } else {
             const QByteArray body = reply.cutAfter < 0 ? reply.body : reply.body.first(reply.cutAfter);

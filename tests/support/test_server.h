@@ -36,7 +36,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers; // further headers ("Location", ...)
         QList<QByteArray> chunks; // a chunked body in these chunks (bodyPieces then counts nothing)
         bool endless = false; // the chunked body never ends: the connection stays open
-        qsizetype cutAfter = -1; // when not negative: the connection closes after this many body bytes
+        qsizetype cutAfter = -1; // when not negative: the connection closes after this many bytes of the body
 
         // {"success": true, "data": data}
         static Reply data(const Json &data, int status = 200);
@@ -53,7 +53,9 @@ public:
         Reply &trickled(int pieces, std::chrono::milliseconds interval);
         // The chunked body stops after its chunks without its last one, the connection left open.
         Reply &withoutEnd();
-        // The whole body is announced, but the connection closes after its first `bytes`.
+        // The whole body is announced (its length, or its chunks), but the connection closes after its first
+        // `bytes`: of a chunked body, bytes of its chunks' data, so that a cut at a chunk's end leaves out the
+        // chunks after it and the last one, and a cut inside a chunk leaves it short of its size.
         Reply &cutOff(qsizetype bytes);
         // The body goes out chunked, without a length, in chunks of `bytes` (the last one may be shorter).
         Reply &inChunks(qsizetype bytes);

@@ -11,8 +11,6 @@
 #include "app/services/api/streamed_text.h"
 #include "app/utils/environment.h"
 
-#include <QNetworkAccessManager>
-
 namespace
 {
 QByteArray bearer(const QString &token)
@@ -34,14 +32,13 @@ QByteArray bearer(const QString &token)
 // stops the stream at once.
 QCoro::Task<QString> receiveChatReply(QUrl url, HttpHeaders headers, QByteArray body, std::chrono::milliseconds limit)
 {
-    // Shared with the sink, so that a piece Qt delivers late never reaches a text that has gone.
+    // Shared with the sink, so that a piece delivered late never reaches a text that has gone.
     auto text = std::make_shared<StreamedText>();
-    const auto sink = [text](const QByteArray &piece) { return text->feed(piece); };
+    const auto sink = [text](QByteArrayView piece) { return text->feed(piece); };
     bool textFailed = false;
     HttpResponse response;
     try {
-        response = co_await httpStream(
-            StreamThread::network(), "POST", url, std::move(headers), std::move(body), limit, sink);
+        response = co_await httpStream("POST", url, std::move(headers), std::move(body), limit, sink);
     } catch (const TransferFailure &failure) {
         // Stopped only by the sink: the text's own failure, thrown by finish(), says why.
         if (failure.kind() != TransferFailure::Kind::Stopped)
@@ -86,16 +83,13 @@ std::vector<Json> chatHistoryEntries(const HttpResponse &response)
     return entries;
 }
 
-QCoro::Task<std::vector<Json>> readHistory(std::shared_ptr<QNetworkAccessManager> network,
-    std::chrono::milliseconds limit,
-    QString accessToken,
-    QString userId)
+QCoro::Task<std::vector<Json>> readHistory(std::chrono::milliseconds limit, QString accessToken, QString userId)
 {
     const QUrl url = ApiUrl::build(AppSettings::aiChatBaseUrl(),
         QStringLiteral("/ai/chat/history/") + ApiUrl::segment(userId),
         Json { { "limit", "50" } });
     HttpHeaders headers { { "Accept", "application/json" }, { "Authorization", bearer(accessToken) } };
-    HttpResponse response = co_await httpTransfer(*network, "GET", url, std::move(headers), std::nullopt, limit);
+    HttpResponse response = co_await httpTransfer("GET", url, std::move(headers), std::nullopt, limit);
     if (response.statusCode != 200)
         throw std::runtime_error(std::to_string(response.statusCode));
     auto read = [response = std::move(response)] { return chatHistoryEntries(response); };
@@ -104,8 +98,7 @@ QCoro::Task<std::vector<Json>> readHistory(std::shared_ptr<QNetworkAccessManager
 } // namespace
 
 AIService::AIService(std::chrono::milliseconds limit)
-    : m_network(std::make_shared<QNetworkAccessManager>())
-    , m_limit(limit)
+    : m_limit(limit)
 {
 }
 
@@ -121,10 +114,9 @@ QCoro::Task<QString> AIService::sendChatMessage(QString accessToken, Json conver
 
 QCoro::Task<std::vector<Json>> AIService::getChatHistory(QString accessToken, QString userId) const
 {
-    auto network = m_network;
     const auto limit = m_limit;
     try {
-        co_return co_await readHistory(std::move(network), limit, std::move(accessToken), std::move(userId));
+        co_return co_await readHistory(limit, std::move(accessToken), std::move(userId));
     } catch (...) {
         rethrowWithPrefix(QStringLiteral("Failed to get chat history: "));
     }

@@ -5,10 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <chrono>
-#include <memory>
 #include <vector>
-
-class QNetworkAccessManager;
 
 // The AI chat service: not the REST server but a service of its own at AppSettings::aiChatBaseUrl(),
 // which takes the access token as a bearer token and answers without the envelope. Each call reports
@@ -33,6 +30,5 @@ public:
     QCoro::Task<std::vector<Json>> getChatHistory(QString accessToken, QString userId) const;
 
 private:
-    std::shared_ptr<QNetworkAccessManager> m_network;
     std::chrono::milliseconds m_limit;
 };

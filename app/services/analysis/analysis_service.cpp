@@ -6,8 +6,6 @@
 #include "app/services/common/api_data.h"
 #include "app/utils/environment.h"
 
-#include <QNetworkAccessManager>
-
 namespace
 {
 QString analysisPath(const QString &ticker, const char *below)
@@ -55,7 +53,6 @@ AnalystEstimatesRead readAnalystEstimates(const Json &data)
 
 AnalysisService::AnalysisService()
     : m_api(ApiClient::instance())
-    , m_network(std::make_shared<QNetworkAccessManager>())
 {
 }
 
@@ -120,9 +117,6 @@ QCoro::Task<std::vector<InstitutionalHoldingV2>> AnalysisService::getInstitution
 QCoro::Task<std::vector<Correlation>> AnalysisService::getCorrelationData(
     QString secondTicker, QString correlationStrategy, QString ticker)
 {
-    return CorrelationRequest::send(m_network,
-        m_api.timing().responseLimit,
-        std::move(secondTicker),
-        std::move(correlationStrategy),
-        std::move(ticker));
+    return CorrelationRequest::send(
+        m_api.timing().responseLimit, std::move(secondTicker), std::move(correlationStrategy), std::move(ticker));
 }

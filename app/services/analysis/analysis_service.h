@@ -12,12 +12,10 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
-#include <memory>
 #include <optional>
 #include <vector>
 
 class ApiClient;
-class QNetworkAccessManager;
 
 // A company's research data: congressional and insider trades, valuations, analyst ratings and
 // estimates, major holders and institutional holdings. It catches nothing: a failed request
@@ -56,5 +54,4 @@ public:
 private:
     ApiClient &m_api;
     // Shared with the correlation request in flight, which may outlive the service.
-    std::shared_ptr<QNetworkAccessManager> m_network;
 };

@@ -52,11 +52,8 @@ Correlation readElement(const Json &element, bool logged)
     return correlation;
 }
 
-QCoro::Task<std::vector<Correlation>> exchange(QNetworkAccessManager &network,
-    std::chrono::milliseconds limit,
-    const QString &secondTicker,
-    const QString &strategy,
-    const QString &ticker)
+QCoro::Task<std::vector<Correlation>> exchange(
+    std::chrono::milliseconds limit, const QString &secondTicker, const QString &strategy, const QString &ticker)
 {
     const std::optional<QString> token = co_await AuthService::instance().getIdToken();
     const QUrl url(AppSettings::correlationBaseUrl() + QStringLiteral("/get_correlation"));
@@ -65,7 +62,7 @@ QCoro::Task<std::vector<Correlation>> exchange(QNetworkAccessManager &network,
         headers.emplace_back("Authorization", "Bearer " + token->toUtf8());
 
     HttpResponse response
-        = co_await httpTransfer(network, "POST", url, std::move(headers), body(ticker, secondTicker, strategy), limit);
+        = co_await httpTransfer("POST", url, std::move(headers), body(ticker, secondTicker, strategy), limit);
     const QString status = QString::number(response.statusCode);
     appLog().d("Correlation API response status: " + status);
     appLog().d("Correlation API response body: " + LogExcerpt::ofBytes(response.body));
@@ -133,15 +130,12 @@ std::vector<Correlation> read(const Json &answer, const QString &ticker, const Q
     return correlations;
 }
 
-QCoro::Task<std::vector<Correlation>> send(std::shared_ptr<QNetworkAccessManager> network,
-    std::chrono::milliseconds limit,
-    QString secondTicker,
-    QString strategy,
-    QString ticker)
+QCoro::Task<std::vector<Correlation>> send(
+    std::chrono::milliseconds limit, QString secondTicker, QString strategy, QString ticker)
 {
     QString failure;
     try {
-        co_return co_await exchange(*network, limit, secondTicker, strategy, ticker);
+        co_return co_await exchange(limit, secondTicker, strategy, ticker);
     } catch (...) {
         failure = QString::fromStdString(errorText(std::current_exception()));
         appLog().e("Failed to get correlation data: " + failure);

@@ -7,10 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <chrono>
-#include <memory>
 #include <vector>
-
-class QNetworkAccessManager;
 
 // The question to the correlation service and the reading of its answer, apart from the service object
 // so that a request in flight needs nothing of it.
@@ -29,10 +26,7 @@ std::vector<Correlation> read(const Json &answer, const QString &ticker, const Q
 // POSTs the question to the correlation service's "/get_correlation" with the signed-in user's token
 // and reads the answer. Any failure, including no answer within limit and a status other than 200, is
 // logged, reported and thrown as PlainException("Failed to get correlation data: " + its text).
-QCoro::Task<std::vector<Correlation>> send(std::shared_ptr<QNetworkAccessManager> network,
-    std::chrono::milliseconds limit,
-    QString secondTicker,
-    QString strategy,
-    QString ticker);
+QCoro::Task<std::vector<Correlation>> send(
+    std::chrono::milliseconds limit, QString secondTicker, QString strategy, QString ticker);
 
 } // namespace CorrelationRequest

@@ -13,7 +13,6 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
-#include <QNetworkAccessManager>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace
@@ -69,7 +68,6 @@ ApiClient &ApiClient::instance()
 ApiClient::ApiClient()
     : m_config(ApiConfig::instance())
     , m_timing(defaultTiming())
-    , m_network(new QNetworkAccessManager)
 {
 }
 
@@ -122,11 +120,11 @@ QCoro::Task<void> ApiClient::attempt(const Request &request, const ResponseReade
                 value = "application/json; charset=utf-8";
         }
     }
-    // Asked for here, a gzipped answer is left to the reader on the pool; Qt would inflate the gzip it
-    // asks for by itself on this thread (about 10 ms for a 3 MB option chain).
+    // A gzipped answer is inflated by the reader on the pool, never on this thread (about 10 ms for a 3 MB
+    // option chain).
     headers.emplace_back("Accept-Encoding", "gzip");
     HttpResponse response
-        = co_await httpTransfer(*m_network, verb, url, std::move(headers), std::move(body), m_timing.responseLimit);
+        = co_await httpTransfer(verb, url, std::move(headers), std::move(body), m_timing.responseLimit);
     co_await _parseResponse(std::move(response), read);
 }
 

@@ -14,8 +14,6 @@
 #include <optional>
 #include <type_traits>
 
-class QNetworkAccessManager;
-
 // The one client of the product's REST server. Each call takes a path below ApiConfig's base URL
 // (outside input in it goes through ApiUrl::segment) and a converter from the envelope's "data" (null
 // when absent) to the caller's result. The client adds the headers and the bearer token, limits each
@@ -132,5 +130,4 @@ private:
     SecureStorageTokenStorage m_tokenStorage;
     const ApiConfig &m_config;
     Timing m_timing;
-    QNetworkAccessManager *m_network; // lives for the process, like the client
 };

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <stdexcept>
 
-// Inflating a gzip body that the client asked for itself (background GETs), so that the work happens on
-// the thread that reads the answer rather than in Qt's network layer on the calling thread.
+// Inflating a gzip body that the client asked for itself, so that the work happens on the thread that reads
+// the answer rather than on the calling thread.
 namespace GzipInflate
 {
 

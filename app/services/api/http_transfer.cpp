@@ -1,69 +1,19 @@
 #include "app/services/api/http_transfer.h"
 
 #include "app/core/app_settings.h"
-#include "app/services/api/one_shot_body.h"
+#include "app/services/api/http_response_reader.h"
 #include "app/services/api/reply_reading.h"
 #include "app/services/api/request_activity.h"
 
-#include <QCoro/QCoroSignal>
-#include <QCoro/QCoroTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QCoro/QCoroFuture>
+#include <QDeadlineTimer>
+#include <QFuture>
+#include <QPromise>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <utility>
-
-namespace
-{
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-// Failures after which the request cannot have reached the server.
-bool neverSent(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Qt reports HTTP error statuses as errors too; these are responses. Connection, proxy and protocol
-// failures, a refused re-send and a cut-off body are not.
-bool isCompleteResponse(const QNetworkReply &reply)
-{
-    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        return false;
-    const auto error = reply.error();
-    if (error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError)
-        return true;
-    const bool transport = (error > QNetworkReply::NoError && error <= QNetworkReply::UnknownProxyError)
-        || error == QNetworkReply::ContentReSendError || error == QNetworkReply::ProtocolUnknownError
-        || error == QNetworkReply::ProtocolFailure;
-    return !transport;
-}
-
-QNetworkRequest makeRequest(const QUrl &url, const HttpHeaders &headers, bool get)
-{
-    QNetworkRequest request(url);
-    for (const auto &[name, value] : headers)
-        request.setRawHeader(name, value);
-    // One connection per request, no cookies kept, and the token never follows a redirect elsewhere.
-    request.setRawHeader("Connection", "close");
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-        get ? QNetworkRequest::SameOriginRedirectPolicy : QNetworkRequest::ManualRedirectPolicy);
-    return request;
-}
-} // namespace
 
 TransferFailure::TransferFailure(Kind kind, bool reachedServer, const std::string &detail)
     : std::runtime_error(detail)
@@ -74,133 +24,337 @@ TransferFailure::TransferFailure(Kind kind, bool reachedServer, const std::strin
 
 namespace
 {
-using ReplyPointer = std::unique_ptr<QNetworkReply, DeleteLater>;
-
-// What Qt holds of a body before the reader takes it: Qt stops reading the network when it holds as
-// much, so each piece that the calling thread takes is small (an unlimited buffer handed over
-// megabytes at once, a quarter of a second of copying for 20 MB).
+// What the calling thread reads of a connection per turn of the event loop, and what the socket holds
+// before it stops reading the network: no turn copies or parses more (a 20 MB body read in one go held
+// the thread a quarter of a second).
 constexpr qint64 bodyPieceBytes = 256 * 1024;
+// Redirects followed within one origin; the answer after as many is taken as it is.
+constexpr int maxRedirectsFollowed = 50;
 
-ReplyPointer send(QNetworkAccessManager &network,
-    const QByteArray &verb,
-    const QUrl &url,
-    const HttpHeaders &headers,
-    const std::optional<QByteArray> &body)
+bool isSuccessStatus(int status)
 {
-    QNetworkRequest request = makeRequest(url, headers, !body);
-    ReplyPointer reply;
-    if (!body) {
-        reply.reset(network.sendCustomRequest(request, verb));
-    } else {
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
-        auto *device = new OneShotBody(*body, nullptr);
-        reply.reset(network.sendCustomRequest(request, verb, device));
-        device->setParent(reply.get());
-    }
-    reply->setReadBufferSize(bodyPieceBytes);
-    return reply;
+    return status >= 200 && status < 300;
 }
 
-// Qt's own transfer timeout only measures inactivity; this limit covers the whole exchange. The timer
-// belongs to the reply, so it never outlives it. The flag tells whether it struck.
-std::shared_ptr<bool> limitTime(QNetworkReply *reply, std::chrono::milliseconds limit)
+int defaultPort(const QUrl &url)
 {
-    auto timedOut = std::make_shared<bool>(false);
-    QTimer::singleShot(limit, reply, [timedOut, reply] {
-        if (reply->isFinished())
-            return;
-        *timedOut = true;
-        reply->abort();
-    });
-    return timedOut;
+    return url.scheme() == QLatin1String("https") ? 443 : 80;
 }
 
-// Stops the reply once `size` exceeds the largest body the app reads; the flag tells whether it did.
-class SizeLimit
+QByteArray hostHeader(const QUrl &url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port(defaultPort(url)) != defaultPort(url))
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+// The request as it goes on the wire. Every connection carries one request and is closed after it.
+QByteArray requestBytes(
+    const QByteArray &verb, const QUrl &url, const HttpHeaders &headers, const std::optional<QByteArray> &body)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray text = verb + ' ' + target + " HTTP/1.1\r\nHost: " + hostHeader(url) + "\r\n";
+    for (const auto &[name, value] : headers)
+        text += name + ": " + value + "\r\n";
+    // The agent that the app's requests have always named (Qt's own); some services refuse requests without one.
+    text += "User-Agent: Mozilla/5.0\r\nConnection: close\r\n";
+    if (body)
+        text += "Content-Length: " + QByteArray::number(body->size()) + "\r\n";
+    text += "\r\n";
+    if (body)
+        text += *body;
+    return text;
+}
+
+// Where a GET's answer sends it within its origin; none when the answer stands.
+std::optional<QUrl> sameOriginRedirect(const QByteArray &verb, const QUrl &url, const HttpResponseReader &answer)
+{
+    const int status = answer.status();
+    const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const QByteArray location = answer.header("Location");
+    if (verb != "GET" || !redirect || location.isEmpty())
+        return std::nullopt;
+    const QUrl target = url.resolved(QUrl::fromEncoded(location));
+    const bool sameOrigin = target.scheme() == url.scheme() && target.host() == url.host()
+        && target.port(defaultPort(target)) == url.port(defaultPort(url));
+    if (!sameOrigin)
+        return std::nullopt;
+    return target;
+}
+
+// What an exchange does with a body as it comes.
+class BodyTaker
 {
 public:
-    explicit SizeLimit(QNetworkReply *reply)
-        : m_reply(reply)
-    {
-    }
-    void check(qint64 size)
-    {
-        if (size <= m_maxBytes || *m_exceeded)
-            return;
-        *m_exceeded = true;
-        if (!m_reply->isFinished())
-            m_reply->abort();
-    }
-    bool exceeded() const { return *m_exceeded; }
-    qint64 maxBytes() const { return m_maxBytes; }
-
-private:
-    QNetworkReply *m_reply;
-    qint64 m_maxBytes = AppSettings::maxResponseBytes();
-    std::shared_ptr<bool> m_exceeded = std::make_shared<bool>(false);
+    virtual ~BodyTaker() = default;
+    // The final head has been read; the body follows.
+    virtual void begin(const HttpResponseReader &head) = 0;
+    // A piece of the body; false ends the exchange in TransferFailure Stopped.
+    virtual bool take(QByteArrayView piece) = 0;
 };
 
-void throwIfIncomplete(const QNetworkReply &reply, const SizeLimit &size, bool timedOut)
-{
-    if (size.exceeded()) {
-        throw TransferFailure(TransferFailure::Kind::TooLarge,
-            true,
-            "Response larger than " + std::to_string(size.maxBytes()) + " bytes");
-    }
-    if (timedOut)
-        throw TransferFailure(TransferFailure::Kind::Timeout, true, "Request timed out");
-    if (!isCompleteResponse(reply)) {
-        // The status line arrived, so the server answered: the body broke off on the way.
-        if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-            throw TransferFailure(TransferFailure::Kind::Incomplete, true, "The answer was incomplete");
-        throw TransferFailure(
-            TransferFailure::Kind::Socket, !neverSent(reply.error()), reply.errorString().toStdString());
-    }
-}
-
-HttpResponse responseOf(QNetworkReply &reply, QByteArray body)
-{
-    return { reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-        std::move(body),
-        reply.rawHeader("Content-Type"),
-        reply.request().url(),
-        reply.rawHeader("Content-Encoding") };
-}
-
-// A block of a body without a length that is full to its capacity and holds this much is not grown again.
-constexpr qsizetype bodyBlockBytes = 1024 * 1024;
-
-// A body as it is taken from Qt. An announced body is kept in one block reserved for it, so that it never
-// moves as it grows. A body without a length (chunked) is kept in blocks of one to two MiB, joined on the
-// reading pool once it is whole: grown as one block, it was copied whole on the calling thread at each
-// growth (13 to 37 ms for the 16 and 32 MiB of a large chunked body).
-class ReceivedBody
+// One request and its response on a connection of its own, driven by the socket's signals on the calling
+// thread. The response is read a piece (bodyPieceBytes) per turn of the event loop; it is whole only when
+// its framing ended, and a connection that ends before that fails the exchange.
+class Exchange
 {
 public:
-    void expect(qint64 bytes)
+    Exchange(QUrl url, QByteArray request, bool bodyless, BodyTaker &taker)
+        : m_url(std::move(url))
+        , m_request(std::move(request))
+        , m_reader(bodyless)
+        , m_taker(taker)
     {
-        if (m_blocks.isEmpty() && bytes > 0)
-            m_blocks.emplace_back().reserve(bytes);
     }
-    void add(const QByteArray &piece)
+    Exchange(const Exchange &) = delete;
+    Exchange &operator=(const Exchange &) = delete;
+
+    // Sends the request and reads the response within the deadline; throws TransferFailure.
+    QCoro::Task<void> run(QDeadlineTimer deadline);
+    const HttpResponseReader &response() const { return m_reader; }
+
+private:
+    struct SocketDeleter {
+        void operator()(QTcpSocket *socket) const
+        {
+            socket->abort();
+            delete socket; // also drops the turns queued to it
+        }
+    };
+
+    void open();
+    void onError(QAbstractSocket::SocketError error);
+    void onClosed();
+    void readTurn();
+    void takeBody(QByteArrayView piece);
+    void end();
+    void fail(TransferFailure::Kind kind, const std::string &detail);
+    // Failed with the socket's error, or with the end of the connection before the answer's end.
+    void failBroken(const std::string &detail);
+
+    QUrl m_url;
+    QByteArray m_request;
+    HttpResponseReader m_reader;
+    BodyTaker &m_taker;
+    std::unique_ptr<QTcpSocket, SocketDeleter> m_socket;
+    QTimer m_limit;
+    QPromise<void> m_ended;
+    std::exception_ptr m_failure;
+    bool m_sent = false;
+    bool m_bodyBegun = false;
+    bool m_turnQueued = false;
+    bool m_closed = false;
+    bool m_over = false;
+    qint64 m_bodyBytes = 0;
+    const qint64 m_maxBytes = AppSettings::maxResponseBytes();
+};
+
+QCoro::Task<void> Exchange::run(QDeadlineTimer deadline)
+{
+    m_ended.start();
+    QFuture<void> ended = m_ended.future();
+    m_limit.setSingleShot(true);
+    QObject::connect(&m_limit, &QTimer::timeout, [this] { fail(TransferFailure::Kind::Timeout, "Request timed out"); });
+    m_limit.start(std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()));
+    open();
+    co_await ended;
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+void Exchange::open()
+{
+    const bool encrypted = m_url.scheme() == QLatin1String("https");
+    if (m_url.scheme() != QLatin1String("http") && !encrypted)
+        return fail(TransferFailure::Kind::Socket, "Protocol \"" + m_url.scheme().toStdString() + "\" is unknown");
+    if (encrypted && !QSslSocket::supportsSsl())
+        return fail(TransferFailure::Kind::Socket, "TLS is not available");
+    QSslSocket *secure = encrypted ? new QSslSocket : nullptr;
+    m_socket.reset(secure ? secure : new QTcpSocket);
+    QTcpSocket *socket = m_socket.get();
+    socket->setReadBufferSize(bodyPieceBytes);
+    const auto send = [this] {
+        m_sent = true;
+        m_socket->write(m_request);
+    };
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError error) {
+        onError(error);
+    });
+    QObject::connect(socket, &QAbstractSocket::readyRead, socket, [this] {
+        if (!m_turnQueued)
+            readTurn();
+    });
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this] { onClosed(); });
+    const auto port = quint16(m_url.port(defaultPort(m_url)));
+    if (secure) {
+        QObject::connect(secure, &QSslSocket::encrypted, socket, send);
+        secure->connectToHostEncrypted(m_url.host(), port);
+    } else {
+        QObject::connect(socket, &QAbstractSocket::connected, socket, send);
+        socket->connectToHost(m_url.host(), port);
+    }
+}
+
+void Exchange::onError(QAbstractSocket::SocketError error)
+{
+    // The server's close ends the answer or cuts it off; what it left in the socket is read first
+    // (disconnected follows, unless the socket has closed already).
+    if (error != QAbstractSocket::RemoteHostClosedError)
+        return failBroken(m_socket->errorString().toStdString());
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        onClosed();
+}
+
+void Exchange::onClosed()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (!m_turnQueued)
+        readTurn();
+}
+
+void Exchange::readTurn()
+{
+    m_turnQueued = false;
+    if (m_over)
+        return;
+    const QByteArray piece = m_socket->read(bodyPieceBytes);
+    try {
+        m_reader.read(piece, [this](QByteArrayView bytes) { takeBody(bytes); });
+    } catch (const HttpResponseReader::Malformed &error) {
+        return failBroken(error.what());
+    }
+    if (m_over)
+        return;
+    if (m_reader.headRead() && !m_bodyBegun)
+        takeBody({});
+    if (m_over)
+        return;
+    if (m_reader.complete())
+        return end();
+    if (m_socket->bytesAvailable() > 0) {
+        m_turnQueued = true;
+        QMetaObject::invokeMethod(
+            m_socket.get(), [this] { readTurn(); }, Qt::QueuedConnection);
+    } else if (m_closed) {
+        if (m_reader.endOfConnection())
+            return end();
+        failBroken(m_reader.headRead() ? "The connection closed before the end of the answer"
+                                       : "The connection closed before an answer");
+    }
+}
+
+void Exchange::takeBody(QByteArrayView piece)
+{
+    if (m_over)
+        return;
+    if (!m_bodyBegun) {
+        m_bodyBegun = true;
+        const std::optional<qint64> announced = m_reader.announcedLength();
+        if (announced && *announced > m_maxBytes)
+            return fail(
+                TransferFailure::Kind::TooLarge, "Response larger than " + std::to_string(m_maxBytes) + " bytes");
+        m_taker.begin(m_reader);
+    }
+    m_bodyBytes += piece.size();
+    if (m_bodyBytes > m_maxBytes)
+        return fail(TransferFailure::Kind::TooLarge, "Response larger than " + std::to_string(m_maxBytes) + " bytes");
+    if (!piece.isEmpty() && !m_taker.take(piece))
+        fail(TransferFailure::Kind::Stopped, "The receiver stopped the stream");
+}
+
+void Exchange::end()
+{
+    m_over = true;
+    m_limit.stop();
+    if (m_socket)
+        m_socket->abort();
+    m_ended.finish();
+}
+
+void Exchange::fail(TransferFailure::Kind kind, const std::string &detail)
+{
+    if (m_over)
+        return;
+    // Only a request of which no byte was written certainly never reached the server.
+    m_failure = std::make_exception_ptr(TransferFailure(kind, m_sent, detail));
+    end();
+}
+
+void Exchange::failBroken(const std::string &detail)
+{
+    // Once the status line has come, the server answered: the rest broke off on the way.
+    fail(m_reader.headRead() ? TransferFailure::Kind::Incomplete : TransferFailure::Kind::Socket, detail);
+}
+
+// A body without a length whose block is full to its capacity is not grown again once it holds this much.
+constexpr qsizetype bodyBlockBytes = 1024 * 1024;
+
+// A body as it is read. An announced body is kept in one block reserved for it, so that it never moves as
+// it grows. A body without a length (chunked) is kept in blocks of one to two MiB, joined on the reading
+// pool once it is whole: grown as one block, it was copied whole on the calling thread at each growth (13
+// to 37 ms for the 16 and 32 MiB of a large chunked body).
+class ReceivedBody : public BodyTaker
+{
+public:
+    void begin(const HttpResponseReader &head) override
+    {
+        m_blocks.clear(); // a redirect's body before
+        if (const auto bytes = head.announcedLength(); bytes && *bytes > 0)
+            m_blocks.emplace_back().reserve(*bytes);
+    }
+    bool take(QByteArrayView piece) override
     {
         if (m_blocks.isEmpty() || (m_blocks.last().size() >= bodyBlockBytes && !fits(m_blocks.last(), piece)))
             m_blocks.emplace_back();
         m_blocks.last().append(piece);
-        m_size += piece.size();
+        return true;
     }
-    qint64 size() const { return m_size; }
     QByteArrayList takeBlocks() { return std::exchange(m_blocks, {}); }
 
 private:
-    static bool fits(const QByteArray &block, const QByteArray &piece)
+    static bool fits(const QByteArray &block, QByteArrayView piece)
     {
         return block.capacity() - block.size() >= piece.size();
     }
 
     QByteArrayList m_blocks;
-    qint64 m_size = 0;
+};
+
+// A success's body goes to the sink as it comes; any other body is kept whole for the caller.
+class StreamedBody : public BodyTaker
+{
+public:
+    explicit StreamedBody(HttpStreamSink sink)
+        : m_sink(std::move(sink))
+    {
+    }
+    void begin(const HttpResponseReader &head) override
+    {
+        m_streamed = isSuccessStatus(head.status());
+        m_kept.clear();
+    }
+    bool take(QByteArrayView piece) override
+    {
+        if (m_streamed)
+            return m_sink(piece);
+        m_kept.append(piece);
+        return true;
+    }
+    QByteArray takeKept() { return std::exchange(m_kept, {}); }
+
+private:
+    HttpStreamSink m_sink;
+    bool m_streamed = false;
+    QByteArray m_kept;
 };
 
 // The body in one block: its blocks are joined on the reading pool when there are several.
@@ -213,84 +367,45 @@ QCoro::Task<QByteArray> wholeBody(QByteArrayList blocks)
     co_return co_await ReplyReading::run(std::move(join));
 }
 
-// Reads the body Qt holds with `take` (one piece at most; false once no more is wanted), a piece per turn
-// of the event loop while more is held, so that no turn copies a large body. Called on readyRead;
-// `scheduled` tells whether a next turn is already asked for.
-void takeInTurns(QNetworkReply *reply, const std::shared_ptr<bool> &scheduled, const std::function<bool()> &take)
+// Runs the exchange, and those of the redirects a GET follows, within the limit; the last answer's head
+// goes into `response` (its body is the taker's).
+QCoro::Task<void> exchangeFollowing(const QByteArray &verb,
+    const QUrl &url,
+    const HttpHeaders &headers,
+    const std::optional<QByteArray> &body,
+    std::chrono::milliseconds limit,
+    BodyTaker &taker,
+    HttpResponse &response)
 {
-    if (*scheduled || !take() || reply->bytesAvailable() == 0)
-        return;
-    *scheduled = true;
-    QMetaObject::invokeMethod(
-        reply,
-        [reply, scheduled, take] {
-            *scheduled = false;
-            takeInTurns(reply, scheduled, take);
-        },
-        Qt::QueuedConnection);
-}
-
-// Reads what is left of a finished reply's body the same way.
-QCoro::Task<void> takeRest(QNetworkReply *reply, std::function<bool()> take)
-{
-    while (take() && reply->bytesAvailable() > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-}
-
-bool isSuccess(const QNetworkReply &reply)
-{
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status >= 200 && status < 300;
+    const QDeadlineTimer deadline(limit);
+    QUrl target = url;
+    for (int redirects = 0;; ++redirects) {
+        Exchange exchange(target, requestBytes(verb, target, headers, body), verb == "HEAD", taker);
+        co_await exchange.run(deadline);
+        const HttpResponseReader &answer = exchange.response();
+        const std::optional<QUrl> next = sameOriginRedirect(verb, target, answer);
+        if (next && redirects < maxRedirectsFollowed) {
+            target = *next;
+            continue;
+        }
+        response = { answer.status(), {}, answer.header("Content-Type"), url, answer.header("Content-Encoding") };
+        co_return;
+    }
 }
 } // namespace
 
-QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
-    QByteArray verb,
-    QUrl url,
-    HttpHeaders headers,
-    std::optional<QByteArray> body,
-    std::chrono::milliseconds limit)
+QCoro::Task<HttpResponse> httpTransfer(
+    QByteArray verb, QUrl url, HttpHeaders headers, std::optional<QByteArray> body, std::chrono::milliseconds limit)
 {
     const RequestActivity::Scope underWay;
-    const ReplyPointer reply = send(network, verb, url, headers, body);
-    QNetworkReply *const pending = reply.get();
-    const auto timedOut = limitTime(pending, limit);
-    // The whole body is kept in memory: stop as soon as it is announced or grows beyond the limit. What
-    // Qt hands over is counted, so a gzipped body counts as it inflates.
-    SizeLimit size(pending);
-    // The body is taken as it comes, a piece (see bodyPieceBytes) per turn of the event loop: reading a large
-    // body whole copied it in one stretch of the calling thread (20 MB: 30 to 300 ms). See ReceivedBody for
-    // how it is held.
-    auto received = std::make_shared<ReceivedBody>();
-    QObject::connect(pending, &QNetworkReply::metaDataChanged, pending, [size, pending, received]() mutable {
-        const QVariant announced = pending->header(QNetworkRequest::ContentLengthHeader);
-        if (!announced.isValid())
-            return;
-        size.check(announced.toLongLong());
-        if (!size.exceeded())
-            received->expect(announced.toLongLong());
-    });
-    std::function<bool()> take = [size, pending, received]() mutable {
-        size.check(received->size() + pending->bytesAvailable());
-        if (size.exceeded())
-            return false;
-        received->add(pending->read(bodyPieceBytes));
-        return true;
-    };
-    auto scheduled = std::make_shared<bool>(false);
-    QObject::connect(pending, &QNetworkReply::readyRead, pending, [pending, scheduled, take] {
-        takeInTurns(pending, scheduled, take);
-    });
-    if (!pending->isFinished())
-        co_await qCoro(pending, &QNetworkReply::finished);
-    co_await takeRest(pending, take);
-    throwIfIncomplete(*reply, size, *timedOut);
-    QByteArray whole = co_await wholeBody(received->takeBlocks());
-    co_return responseOf(*reply, std::move(whole));
+    ReceivedBody received;
+    HttpResponse response;
+    co_await exchangeFollowing(verb, url, headers, body, limit, received, response);
+    response.body = co_await wholeBody(received.takeBlocks());
+    co_return response;
 }
 
-QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,
-    QByteArray verb,
+QCoro::Task<HttpResponse> httpStream(QByteArray verb,
     QUrl url,
     HttpHeaders headers,
     std::optional<QByteArray> body,
@@ -298,38 +413,9 @@ QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,
     HttpStreamSink sink)
 {
     const RequestActivity::Scope underWay;
-    const ReplyPointer reply = send(network, verb, url, headers, body);
-    QNetworkReply *const pending = reply.get();
-    const auto timedOut = limitTime(pending, limit);
-    SizeLimit size(pending);
-    auto received = std::make_shared<qint64>(0);
-    auto stopped = std::make_shared<bool>(false);
-    // A success's body goes to the sink as it comes; any other body is counted and kept for the caller.
-    std::function<bool()> take = [size, pending, received, stopped, sink]() mutable {
-        if (*stopped || size.exceeded())
-            return false;
-        if (!isSuccess(*pending)) {
-            size.check(pending->bytesAvailable());
-            return false;
-        }
-        const QByteArray piece = pending->read(bodyPieceBytes);
-        *received += piece.size();
-        size.check(*received);
-        if (!size.exceeded() && !piece.isEmpty() && !sink(piece)) {
-            *stopped = true;
-            pending->abort();
-        }
-        return !*stopped && !size.exceeded();
-    };
-    auto scheduled = std::make_shared<bool>(false);
-    QObject::connect(pending, &QNetworkReply::readyRead, pending, [pending, scheduled, take] {
-        takeInTurns(pending, scheduled, take);
-    });
-    if (!pending->isFinished())
-        co_await qCoro(pending, &QNetworkReply::finished);
-    co_await takeRest(pending, take);
-    if (*stopped)
-        throw TransferFailure(TransferFailure::Kind::Stopped, true, "The receiver stopped the stream");
-    throwIfIncomplete(*reply, size, *timedOut);
-    co_return responseOf(*reply, isSuccess(*reply) ? QByteArray() : reply->readAll());
+    StreamedBody streamed(std::move(sink));
+    HttpResponse response;
+    co_await exchangeFollowing(verb, url, headers, body, limit, streamed, response);
+    response.body = streamed.takeKept();
+    co_return response;
 }

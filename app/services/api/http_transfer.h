@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoro/QCoroTask>
 #include <QUrl>
 #include <chrono>
@@ -10,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-class QNetworkAccessManager;
-
 using HttpHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
 
 struct HttpResponse {
@@ -19,7 +18,7 @@ struct HttpResponse {
     QByteArray body;
     QByteArray contentType;
     QUrl requestUrl;
-    // Set only where the caller asked for a coding itself; Qt inflates the gzip it asks for on its own.
+    // The coding the server applied to the body ("gzip"): nothing is asked for or inflated but by the caller.
     QByteArray contentEncoding = {};
 };
 
@@ -28,7 +27,8 @@ struct HttpResponse {
 class TransferFailure : public std::runtime_error
 {
 public:
-    // Incomplete: the server answered, but the connection ended before the whole body had come.
+    // Incomplete: the server answered, but the connection ended before the whole body had come (the
+    // announced length, or a chunked body's last chunk), or the rest of the answer was no HTTP.
     // Stopped: the receiver of a stream refused a piece.
     enum class Kind { Socket, Timeout, TooLarge, Incomplete, Stopped };
     TransferFailure(Kind kind, bool reachedServer, const std::string &detail);
@@ -43,27 +43,24 @@ private:
     bool m_reachedServer;
 };
 
-// One HTTP exchange on its own connection. The limit covers the whole response, body included; when it
-// strikes the request is aborted. A body larger than AppSettings::maxResponseBytes() is not read: the
-// request is aborted as soon as its announced or received size (a gzipped body as it inflates) exceeds
-// it. Any status counts as a response; the rest throws TransferFailure.
-// A request with a body (every verb but GET) reaches the server at most once.
-QCoro::Task<HttpResponse> httpTransfer(QNetworkAccessManager &network,
-    QByteArray verb,
-    QUrl url,
-    HttpHeaders headers,
-    std::optional<QByteArray> body,
-    std::chrono::milliseconds limit);
+// One HTTP/1.1 exchange on a connection of its own ("http" or "https"), on the calling thread; a GET
+// follows redirects within its origin. The limit covers the whole response, body included; when it
+// strikes the connection is dropped. A body larger than AppSettings::maxResponseBytes() is not read: the
+// exchange stops as soon as its announced or received size exceeds it. A response counts only when its
+// body ended as its framing says; any status counts as a response; the rest throws TransferFailure.
+// The request is sent once: nothing sends it again by itself.
+QCoro::Task<HttpResponse> httpTransfer(
+    QByteArray verb, QUrl url, HttpHeaders headers, std::optional<QByteArray> body, std::chrono::milliseconds limit);
 
 // Receives a streamed body piece by piece; false stops the transfer.
-using HttpStreamSink = std::function<bool(const QByteArray &piece)>;
+using HttpStreamSink = std::function<bool(QByteArrayView piece)>;
 
 // An exchange like httpTransfer whose body, under a 2xx status, goes to `sink` piece by piece as it
 // arrives (the response's body stays empty); under any other status the body is kept whole in the
 // response. The limit covers the whole stream, and a stream beyond AppSettings::maxResponseBytes() is
-// stopped. A sink that refuses a piece ends the exchange in TransferFailure Stopped.
-QCoro::Task<HttpResponse> httpStream(QNetworkAccessManager &network,
-    QByteArray verb,
+// stopped. A sink that refuses a piece ends the exchange in TransferFailure Stopped. A stream that ends
+// before its framing's end is Incomplete, never a whole answer.
+QCoro::Task<HttpResponse> httpStream(QByteArray verb,
     QUrl url,
     HttpHeaders headers,
     std::optional<QByteArray> body,

@@ -1,7 +1,6 @@
 #include "app/services/api/stream_thread.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 #include <QThread>
 
 namespace StreamThread
@@ -23,14 +22,6 @@ QObject &anchor()
         });
         return object;
     }();
-    return *made;
-}
-
-QNetworkAccessManager &network()
-{
-    Q_ASSERT(QThread::currentThread() == anchor().thread());
-    // Made on first use, which is on the thread: the manager belongs to it.
-    static QNetworkAccessManager *made = new QNetworkAccessManager;
     return *made;
 }
 

@@ -13,18 +13,14 @@
 #include <type_traits>
 #include <utility>
 
-class QNetworkAccessManager;
-
-// The thread on which streamed replies are received. Qt hands a reply's data piece by piece to the thread
-// that its network manager lives in: a long stream received on the UI thread held it for hundreds of
-// milliseconds at a time with nothing but deliveries. The thread and its manager live for the process.
+// The thread on which streamed replies are received: an exchange reads its connection on the thread that
+// runs it, and a long stream received on the UI thread held it for hundreds of milliseconds at a time with
+// nothing but its pieces. The thread lives for the process.
 namespace StreamThread
 {
 
 // The thread's anchor: work queued to it runs on the thread.
 QObject &anchor();
-// The network manager of the thread; for use on the thread only.
-QNetworkAccessManager &network();
 
 namespace Detail
 {

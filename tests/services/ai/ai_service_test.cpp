@@ -149,6 +149,16 @@ TEST(AIService, FailedSendsAreLoggedReportedAndThrownWithThePrefix)
             Reply::chunked(200, { "ok " + euro.first(2) }, 10ms),
             "Invalid UTF-8: the stream ended inside a character" },
         { "broken connection", Reply::dropped(), "" },
+        // The connection closed before the stream's last chunk: the text so far is no whole answer.
+        { "cut at a chunk's end",
+            Reply::chunked(200, { "The answer is ", "forty-two." }, 10ms).cutOff(14),
+            "The connection closed before the end of the answer" },
+        { "cut inside a chunk",
+            Reply::chunked(200, { "The answer is ", "forty-two." }, 10ms).cutOff(19),
+            "The connection closed before the end of the answer" },
+        { "cut before the last chunk",
+            Reply::chunked(200, { "The answer is ", "forty-two." }, 10ms).cutOff(24),
+            "The connection closed before the end of the answer" },
     };
     for (const Case &c : cases) {
         AiContext ai;

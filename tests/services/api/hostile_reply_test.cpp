@@ -3,6 +3,9 @@
 #include "app/services/api/api_client.h"
 #include "app/services/api/api_exception.h"
 #include "app/services/api/api_response.h"
+#include "app/services/company/company_service.h"
+#include "app/services/social/social_service.h"
+#include "app/utils/crash_reporter.h"
 #include "support/api_readings.h"
 #include "support/api_test_context.h"
 #include "support/await_api_exception.h"
@@ -10,6 +13,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <string>
+
+using namespace std::chrono_literals;
 
 using Reply = TestServer::Reply;
 
@@ -168,4 +173,78 @@ TEST(HostileReplies, ABodyInManyDeliveriesIsReadWholeInOrder)
 
     for (const Reading reading : readings)
         EXPECT_EQ(awaitTask(getWith(reading, QStringLiteral("/market/pieces"))), numbers) << int(reading);
+}
+
+namespace
+{
+// The envelope of `data` followed by spaces up to `bytes`: JSON that reads whole wherever it is cut after the
+// data's end, so that only the reply's framing can tell a cut.
+QByteArray paddedEnvelope(const Json &data, qsizetype bytes)
+{
+    QByteArray text = QByteArray::fromStdString(Json({ { "success", true }, { "data", data } }).dump());
+    return text + QByteArray(bytes - text.size(), ' ');
+}
+} // namespace
+
+// A reply that the server cuts off, as a server that fails mid-answer does: at a chunk's end, inside a
+// chunk, just before the last chunk, or short of an announced length; small and after megabytes. Each ends
+// as an incomplete answer through the readers, never as a completed body and never as a time-out (each
+// attempt has 5 s), and is tried again like any GET that failed.
+TEST(HostileReplies, ACutReplyIsIncompleteWhateverItsFraming)
+{
+    const struct {
+        const char *name;
+        qsizetype bytes;
+        qsizetype chunkBytes; // 0: sent with a length
+        qsizetype cutAfter; // -1: whole
+    } shapes[] = {
+        { "large, chunked, whole", 4 * 1024 * 1024, 64 * 1024, -1 },
+        { "large, chunked, cut at a chunk's end", 4 * 1024 * 1024, 64 * 1024, 2 * 1024 * 1024 },
+        { "large, chunked, cut inside a chunk", 4 * 1024 * 1024, 64 * 1024, 2 * 1024 * 1024 + 1000 },
+        { "large, chunked, cut before the last chunk", 4 * 1024 * 1024, 64 * 1024, 4 * 1024 * 1024 },
+        { "large, with a length, whole", 4 * 1024 * 1024, 0, -1 },
+        { "large, with a length, cut", 4 * 1024 * 1024, 0, 2 * 1024 * 1024 },
+        { "small, chunked, whole", 8 * 1024, 1024, -1 },
+        { "small, chunked, cut at a chunk's end", 8 * 1024, 1024, 3 * 1024 },
+        { "small, chunked, cut inside a chunk", 8 * 1024, 1024, 3 * 1024 + 100 },
+        { "small, chunked, cut before the last chunk", 8 * 1024, 1024, 8 * 1024 },
+        { "small, with a length, cut", 8 * 1024, 0, 3 * 1024 },
+    };
+    const Json posts = Json::array({ { { "id", "p1" }, { "userId", "u1" }, { "content", "First" } },
+        { { "id", "p2" }, { "userId", "u1" }, { "content", "Second" } } });
+    const Json companies = Json::array({ { { "ticker", "AAPL" }, { "name", "Apple" } },
+        { { "ticker", "MSFT" }, { "name", "Microsoft" } },
+        { { "ticker", "NVDA" }, { "name", "NVIDIA" } } });
+    const auto shaped = [](Reply reply, const auto &shape) {
+        if (shape.chunkBytes > 0)
+            reply.inChunks(shape.chunkBytes);
+        if (shape.cutAfter >= 0)
+            reply.cutOff(shape.cutAfter);
+        return reply;
+    };
+
+    for (const auto &shape : shapes) {
+        ApiTestContext api(5s);
+        CrashReporter::instance().clearReports();
+        api.server.on("GET",
+            "/social/feed",
+            shaped(Reply::text(200, paddedEnvelope(posts, shape.bytes), "application/json"), shape));
+        api.server.on("GET",
+            "/companies",
+            shaped(Reply::text(200, paddedEnvelope(companies, shape.bytes), "application/json"), shape));
+
+        if (shape.cutAfter < 0) {
+            EXPECT_EQ(awaitTask(SocialService().getFeed(0)).posts.size(), 2) << shape.name;
+            EXPECT_EQ(awaitTask(CompanyService::instance().getAllCompanies()).size(), 3u) << shape.name;
+            continue;
+        }
+        const std::string incomplete = "ApiException: [INCOMPLETE_RESPONSE] The server's answer was incomplete";
+        EXPECT_EQ(awaitApiException(SocialService().getFeed(0)).toString(), incomplete) << shape.name;
+        EXPECT_TRUE(awaitTask(CompanyService::instance().getAllCompanies()).empty()) << shape.name;
+        const auto reports = CrashReporter::instance().reports();
+        EXPECT_EQ(reports.size() == 1 ? reports[0].message.toStdString() : "no single report", incomplete)
+            << shape.name;
+        EXPECT_EQ(api.server.requests("GET", "/social/feed").size(), 4) << shape.name;
+        EXPECT_EQ(api.server.requests("GET", "/companies").size(), 4) << shape.name;
+    }
 }

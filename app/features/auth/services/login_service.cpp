@@ -11,7 +11,6 @@
 #include "app/utils/environment.h"
 #include "app/utils/user_preference_keys.h"
 
-#include <QNetworkAccessManager>
 #include <QVariantMap>
 #include <chrono>
 #include <exception>
@@ -19,13 +18,6 @@
 namespace
 {
 constexpr std::chrono::seconds geolocationLimit { 10 };
-
-// Lives for the process (an answer may arrive after the screen has gone), like the API client's.
-QNetworkAccessManager &network()
-{
-    static auto *manager = new QNetworkAccessManager;
-    return *manager;
-}
 
 const QString storedPhoneKey = QStringLiteral("phone");
 const QString storedPhoneCountryKey = QStringLiteral("phone_country_code");
@@ -82,8 +74,8 @@ QCoro::Task<std::optional<QString>> LoginService::detectCountry()
     try {
         HttpHeaders headers { { "Accept", "application/json" } };
         QUrl url(AppSettings::ipGeolocationUrl());
-        const HttpResponse response = co_await httpTransfer(
-            network(), "GET", std::move(url), std::move(headers), std::nullopt, geolocationLimit);
+        const HttpResponse response
+            = co_await httpTransfer("GET", std::move(url), std::move(headers), std::nullopt, geolocationLimit);
         if (response.statusCode == 200) {
             // Made apart from the co_await: GCC 12 mishandles a capturing lambda inside an awaited expression.
             auto read = [body = response.body] { return countryCodeOf(body); };
