@@ -1,7 +1,9 @@
 // Every reader of a server reply, driven through the real client by a server on a thread of its own with
 // the largest and most broken replies a server could send: replies of 20 MB and 60 MB made of realistic
 // items (taken from the demo server), the same items sent without a length (chunked: 20 MiB within the
-// size limit, 40 MiB beyond it), and 200,000 unreadable items. Per case it prints the longest stretch of
+// size limit, 40 MiB beyond it), 200,000 unreadable items, and replies that the server cuts off (at a chunk's
+// end after 2 MiB of 64 KiB chunks, at 2 MiB of an announced length, and at a chunk's end after 3 KiB of
+// 1 KiB chunks), whose four attempts run without the waits between them. Per case it prints the longest stretch of
 // the calling (UI) thread seen by a 1 ms timer while the reply is fetched and read, that thread's own work
 // within one stretch, the time to drop the records handed over, the peak resident memory and what the
 // reader answered. The 60 MB replies also run with the size limit raised to 64 MiB, so that the reading of
@@ -86,23 +88,29 @@ Reply jsonReply(QByteArray body)
     return Reply::text(200, std::move(body), "application/json; charset=utf-8");
 }
 
-// How big a case's reply is: a size in bytes, or the unreadable items; with a length or chunked.
+// A server streaming what it writes: 16 KiB a chunk (Node's stream buffer).
+constexpr qsizetype streamChunkBytes = 16 * 1024;
+constexpr qsizetype KiB = 1024;
+constexpr qsizetype MiB = 1024 * 1024;
+
+// How big a case's reply is: a size in bytes, or the unreadable items; with a length or chunked; whole or
+// cut off.
 struct Size {
     const char *name;
     qsizetype bytes; // 0: 200,000 unreadable items
     bool raisedLimit = false;
-    bool chunked = false; // sent without a length, in chunks of chunkBytes
+    qsizetype chunkBytes = 0; // sent without a length, in chunks of this size
+    qsizetype cutAfter = -1; // the connection closes after this many bytes of the body
 };
-constexpr qsizetype MiB = 1024 * 1024;
 const Size sizes[] = { { "20MB", 20 * MB },
     { "60MB", 60 * MB },
     { "60MB/limit64MiB", 60 * MB, true },
-    { "20MiB/chunked", 20 * MiB, false, true },
-    { "40MiB/chunked", 40 * MiB, false, true },
-    { "unreadable", 0 } };
-
-// A server streaming what it writes: 16 KiB a chunk (Node's stream buffer).
-constexpr qsizetype chunkBytes = 16 * 1024;
+    { "20MiB/chunked", 20 * MiB, false, streamChunkBytes },
+    { "40MiB/chunked", 40 * MiB, false, streamChunkBytes },
+    { "unreadable", 0 },
+    { "4MiB/cut2MiB/chunked", 4 * MiB, false, 64 * KiB, 2 * MiB },
+    { "4MiB/cut2MiB/length", 4 * MiB, false, 0, 2 * MiB },
+    { "8KiB/cut3KiB/chunked", 8 * KiB, false, KiB, 3 * KiB } };
 
 // One reader: where its reply comes from, what the reply is for a size, and the call, whose answer is
 // described and then dropped.
@@ -347,8 +355,10 @@ void measure(benchmark::State &state, const std::string &name, const Reader &rea
         return;
     }
     Reply reply = reader.reply(size.value_or(Size { "", 0 }));
-    if (size && size->chunked && reply.chunks.isEmpty()) // the chat's answer is chunked already
-        reply.inChunks(chunkBytes);
+    if (size && size->chunkBytes > 0 && reply.chunks.isEmpty()) // the chat's answer is chunked already
+        reply.inChunks(size->chunkBytes);
+    if (size && size->cutAfter >= 0)
+        reply.cutOff(size->cutAfter);
     b.server.on(reader.method, reader.prefix + reader.path, reply);
     QUrl base(b.server.baseUrl());
     base.setPath(reader.prefix);
@@ -358,6 +368,11 @@ void measure(benchmark::State &state, const std::string &name, const Reader &rea
     std::optional<ScopedEnvironmentVariable> limit;
     if (size && size->raisedLimit)
         limit.emplace("ORVANTIS_MAX_RESPONSE_BYTES", QByteArray::number(64LL * 1024 * 1024));
+    // A cut reply's attempts follow one another at once: the figure is the time the attempts took.
+    const ApiClient::Timing timing = ApiClient::instance().timing();
+    if (size && size->cutAfter >= 0)
+        ApiClient::instance().setTiming(
+            { timing.responseLimit, [](std::chrono::milliseconds) -> QCoro::Task<void> { co_return; } });
     for (auto _ : state) {
         ConsoleCapture console; // the log's lines are kept, as a terminal would show them
         CrashReporter::instance().clearReports();
@@ -399,6 +414,7 @@ void measure(benchmark::State &state, const std::string &name, const Reader &rea
         state.counters["drop_ms"] = dropMs;
         state.counters["peak_mb"] = ProcessMemory::now().peakMb;
     }
+    ApiClient::instance().setTiming(timing);
 }
 
 void registerAll()

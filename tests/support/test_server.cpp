@@ -3,6 +3,8 @@
 #include <QHttpServerRequest>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -168,6 +170,19 @@ Json TestServer::Request::json() const
 TestServer::TestServer(QString prefix)
     : m_prefix(std::move(prefix))
 {
+    start();
+}
+
+TestServer::TestServer(QString prefix, const QSslCertificate &certificate, const QSslKey &key)
+    : m_prefix(std::move(prefix))
+    , m_scheme(QStringLiteral("https"))
+{
+    sslSetup(certificate, key); // before listening: the listening server is made for it
+    start();
+}
+
+void TestServer::start()
+{
     m_port = listen(QHostAddress::LocalHost, 0);
     if (m_port == 0)
         throw std::runtime_error("test server could not listen on 127.0.0.1");
@@ -175,7 +190,7 @@ TestServer::TestServer(QString prefix)
 
 QString TestServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:") + QString::number(m_port) + m_prefix;
+    return m_scheme + QStringLiteral("://127.0.0.1:") + QString::number(m_port) + m_prefix;
 }
 
 void TestServer::on(const QByteArray &method, const QString &path, QList<Reply> replies)

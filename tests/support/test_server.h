@@ -10,6 +10,8 @@
 #include <QString>
 #include <chrono>
 
+class QSslCertificate;
+class QSslKey;
 class QTcpSocket;
 
 // A real HTTP server on 127.0.0.1 (port 0) that tests script per request. Routes are a method and a
@@ -74,8 +76,10 @@ public:
     };
 
     explicit TestServer(QString prefix = QStringLiteral("/api/v2"));
+    // A server that answers over TLS only, as the holder of the certificate and its key.
+    TestServer(QString prefix, const QSslCertificate &certificate, const QSslKey &key);
 
-    // "http://127.0.0.1:<port>" followed by the prefix.
+    // "http://127.0.0.1:<port>" followed by the prefix ("https" for a server over TLS).
     QString baseUrl() const;
     // A loopback port that nothing listens on, for an unreachable server.
     static quint16 closedPort();
@@ -91,10 +95,12 @@ protected:
     void missingHandler(const QHttpServerRequest &, QTcpSocket *) override { }
 
 private:
+    void start();
     Reply nextReply(const QByteArray &method, const QString &path);
     void answer(QTcpSocket *socket, const Reply &reply);
 
     QString m_prefix;
+    QString m_scheme = QStringLiteral("http");
     quint16 m_port = 0;
     QHash<QString, QList<Reply>> m_routes;
     QList<Request> m_requests;
