@@ -126,6 +126,12 @@ TestServer::Reply &TestServer::Reply::inChunks(qsizetype bytes)
     return *this;
 }
 
+TestServer::Reply &TestServer::Reply::inOneWrite()
+{
+    atOnce = true;
+    return *this;
+}
+
 TestServer::Reply &TestServer::Reply::after(std::chrono::milliseconds wait)
 {
     delay = wait;
@@ -265,6 +271,8 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
             for (qsizetype at = 0; at < body.size(); at += size)
                 pieces->append(body.mid(at, size));
         }
+        if (reply.atOnce)
+            *pieces = { pieces->join() };
         writePieces(target, pieces, reply.pieceInterval, reply.endless);
     });
 }

@@ -39,6 +39,7 @@ public:
         QList<QByteArray> chunks; // a chunked body in these chunks (bodyPieces then counts nothing)
         bool endless = false; // the chunked body never ends: the connection stays open
         qsizetype cutAfter = -1; // when not negative: the connection closes after this many bytes of the body
+        bool atOnce = false; // everything in one write, the close right after it
 
         // {"success": true, "data": data}
         static Reply data(const Json &data, int status = 200);
@@ -61,6 +62,9 @@ public:
         Reply &cutOff(qsizetype bytes);
         // The body goes out chunked, without a length, in chunks of `bytes` (the last one may be shorter).
         Reply &inChunks(qsizetype bytes);
+        // The head and the whole body (chunks, or its cut part) go out in one write, as from a server that had
+        // the answer ready, and the connection closes right after it.
+        Reply &inOneWrite();
     };
 
     struct Request {

@@ -149,15 +149,16 @@ TEST(AIService, FailedSendsAreLoggedReportedAndThrownWithThePrefix)
             Reply::chunked(200, { "ok " + euro.first(2) }, 10ms),
             "Invalid UTF-8: the stream ended inside a character" },
         { "broken connection", Reply::dropped(), "" },
-        // The connection closed before the stream's last chunk: the text so far is no whole answer.
+        // The connection closed before the stream's last chunk: the text so far is no whole answer, also when
+        // it came at once with the close.
         { "cut at a chunk's end",
-            Reply::chunked(200, { "The answer is ", "forty-two." }, 10ms).cutOff(14),
+            Reply::chunked(200, { "The answer is ", "forty-two." }, 0ms).cutOff(14).inOneWrite(),
             "The connection closed before the end of the answer" },
         { "cut inside a chunk",
             Reply::chunked(200, { "The answer is ", "forty-two." }, 10ms).cutOff(19),
             "The connection closed before the end of the answer" },
         { "cut before the last chunk",
-            Reply::chunked(200, { "The answer is ", "forty-two." }, 10ms).cutOff(24),
+            Reply::chunked(200, { "The answer is ", "forty-two." }, 0ms).cutOff(24).inOneWrite(),
             "The connection closed before the end of the answer" },
     };
     for (const Case &c : cases) {

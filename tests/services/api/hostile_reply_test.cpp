@@ -187,9 +187,10 @@ QByteArray paddedEnvelope(const Json &data, qsizetype bytes)
 } // namespace
 
 // A reply that the server cuts off, as a server that fails mid-answer does: at a chunk's end, inside a
-// chunk, just before the last chunk, or short of an announced length; small and after megabytes. Each ends
-// as an incomplete answer through the readers, never as a completed body and never as a time-out (each
-// attempt has 5 s), and is tried again like any GET that failed.
+// chunk, just before the last chunk, or short of an announced length; small and after megabytes; written
+// piece by piece or at once with the close. Each ends as an incomplete answer through the readers, never as
+// a completed body and never as a time-out (each attempt has 5 s), and is tried again like any GET that
+// failed.
 TEST(HostileReplies, ACutReplyIsIncompleteWhateverItsFraming)
 {
     const struct {
@@ -215,36 +216,40 @@ TEST(HostileReplies, ACutReplyIsIncompleteWhateverItsFraming)
     const Json companies = Json::array({ { { "ticker", "AAPL" }, { "name", "Apple" } },
         { { "ticker", "MSFT" }, { "name", "Microsoft" } },
         { { "ticker", "NVDA" }, { "name", "NVIDIA" } } });
-    const auto shaped = [](Reply reply, const auto &shape) {
+    const auto shaped = [](Reply reply, const auto &shape, bool atOnce) {
         if (shape.chunkBytes > 0)
             reply.inChunks(shape.chunkBytes);
         if (shape.cutAfter >= 0)
             reply.cutOff(shape.cutAfter);
+        if (atOnce)
+            reply.inOneWrite();
         return reply;
     };
 
-    for (const auto &shape : shapes) {
-        ApiTestContext api(5s);
-        CrashReporter::instance().clearReports();
-        api.server.on("GET",
-            "/social/feed",
-            shaped(Reply::text(200, paddedEnvelope(posts, shape.bytes), "application/json"), shape));
-        api.server.on("GET",
-            "/companies",
-            shaped(Reply::text(200, paddedEnvelope(companies, shape.bytes), "application/json"), shape));
+    for (const bool atOnce : { false, true }) {
+        for (const auto &shape : shapes) {
+            const std::string name = shape.name + std::string(atOnce ? ", in one write" : ", piece by piece");
+            ApiTestContext api(5s);
+            CrashReporter::instance().clearReports();
+            api.server.on("GET",
+                "/social/feed",
+                shaped(Reply::text(200, paddedEnvelope(posts, shape.bytes), "application/json"), shape, atOnce));
+            api.server.on("GET",
+                "/companies",
+                shaped(Reply::text(200, paddedEnvelope(companies, shape.bytes), "application/json"), shape, atOnce));
 
-        if (shape.cutAfter < 0) {
-            EXPECT_EQ(awaitTask(SocialService().getFeed(0)).posts.size(), 2) << shape.name;
-            EXPECT_EQ(awaitTask(CompanyService::instance().getAllCompanies()).size(), 3u) << shape.name;
-            continue;
+            if (shape.cutAfter < 0) {
+                EXPECT_EQ(awaitTask(SocialService().getFeed(0)).posts.size(), 2) << name;
+                EXPECT_EQ(awaitTask(CompanyService::instance().getAllCompanies()).size(), 3u) << name;
+                continue;
+            }
+            const std::string incomplete = "ApiException: [INCOMPLETE_RESPONSE] The server's answer was incomplete";
+            EXPECT_EQ(awaitApiException(SocialService().getFeed(0)).toString(), incomplete) << name;
+            EXPECT_TRUE(awaitTask(CompanyService::instance().getAllCompanies()).empty()) << name;
+            const auto reports = CrashReporter::instance().reports();
+            EXPECT_EQ(reports.size() == 1 ? reports[0].message.toStdString() : "no single report", incomplete) << name;
+            EXPECT_EQ(api.server.requests("GET", "/social/feed").size(), 4) << name;
+            EXPECT_EQ(api.server.requests("GET", "/companies").size(), 4) << name;
         }
-        const std::string incomplete = "ApiException: [INCOMPLETE_RESPONSE] The server's answer was incomplete";
-        EXPECT_EQ(awaitApiException(SocialService().getFeed(0)).toString(), incomplete) << shape.name;
-        EXPECT_TRUE(awaitTask(CompanyService::instance().getAllCompanies()).empty()) << shape.name;
-        const auto reports = CrashReporter::instance().reports();
-        EXPECT_EQ(reports.size() == 1 ? reports[0].message.toStdString() : "no single report", incomplete)
-            << shape.name;
-        EXPECT_EQ(api.server.requests("GET", "/social/feed").size(), 4) << shape.name;
-        EXPECT_EQ(api.server.requests("GET", "/companies").size(), 4) << shape.name;
     }
 }
