@@ -3,7 +3,8 @@
 // items (taken from the demo server), the same items sent without a length (chunked: 20 MiB within the
 // size limit, 40 MiB beyond it), 200,000 unreadable items, and replies that the server cuts off (at a chunk's
 // end after 2 MiB of 64 KiB chunks, at 2 MiB of an announced length, and at a chunk's end after 3 KiB of
-// 1 KiB chunks), whose four attempts run without the waits between them. Per case it prints the longest stretch of
+// 1 KiB chunks, chunk by chunk or in one write with the close), whose four attempts run without the waits
+// between them. Per case it prints the longest stretch of
 // the calling (UI) thread seen by a 1 ms timer while the reply is fetched and read, that thread's own work
 // within one stretch, the time to drop the records handed over, the peak resident memory and what the
 // reader answered. The 60 MB replies also run with the size limit raised to 64 MiB, so that the reading of
@@ -101,6 +102,7 @@ struct Size {
     bool raisedLimit = false;
     qsizetype chunkBytes = 0; // sent without a length, in chunks of this size
     qsizetype cutAfter = -1; // the connection closes after this many bytes of the body
+    bool oneWrite = false; // the reply in one write, the close right after it
 };
 const Size sizes[] = { { "20MB", 20 * MB },
     { "60MB", 60 * MB },
@@ -110,7 +112,8 @@ const Size sizes[] = { { "20MB", 20 * MB },
     { "unreadable", 0 },
     { "4MiB/cut2MiB/chunked", 4 * MiB, false, 64 * KiB, 2 * MiB },
     { "4MiB/cut2MiB/length", 4 * MiB, false, 0, 2 * MiB },
-    { "8KiB/cut3KiB/chunked", 8 * KiB, false, KiB, 3 * KiB } };
+    { "8KiB/cut3KiB/chunked", 8 * KiB, false, KiB, 3 * KiB },
+    { "8KiB/cut3KiB/chunked/oneWrite", 8 * KiB, false, KiB, 3 * KiB, true } };
 
 // One reader: where its reply comes from, what the reply is for a size, and the call, whose answer is
 // described and then dropped.
@@ -359,6 +362,8 @@ void measure(benchmark::State &state, const std::string &name, const Reader &rea
         reply.inChunks(size->chunkBytes);
     if (size && size->cutAfter >= 0)
         reply.cutOff(size->cutAfter);
+    if (size && size->oneWrite)
+        reply.inOneWrite();
     b.server.on(reader.method, reader.prefix + reader.path, reply);
     QUrl base(b.server.baseUrl());
     base.setPath(reader.prefix);
