@@ -295,13 +295,14 @@ void Exchange::failBroken(const std::string &detail)
     fail(m_reader.headRead() ? TransferFailure::Kind::Incomplete : TransferFailure::Kind::Socket, detail);
 }
 
-// A body without a length whose block is full to its capacity is not grown again once it holds this much.
+// The size of a block of a body without a length.
 constexpr qsizetype bodyBlockBytes = 1024 * 1024;
 
 // A body as it is read. An announced body is kept in one block reserved for it, so that it never moves as
-// it grows. A body without a length (chunked) is kept in blocks of one to two MiB, joined on the reading
-// pool once it is whole: grown as one block, it was copied whole on the calling thread at each growth (13
-// to 37 ms for the 16 and 32 MiB of a large chunked body).
+// it grows. A body without a length (chunked) is kept in blocks of 1 MiB, each reserved as it begins, and
+// joined on the reading pool once it is whole: grown as one block, it was copied whole on the calling
+// thread at each growth (13 to 37 ms for the 16 and 32 MiB of a large chunked body), and blocks grown by
+// appending still took up to 5 ms in one turn.
 class ReceivedBody : public BodyTaker
 {
 public:
@@ -313,8 +314,8 @@ public:
     }
     bool take(QByteArrayView piece) override
     {
-        if (m_blocks.isEmpty() || (m_blocks.last().size() >= bodyBlockBytes && !fits(m_blocks.last(), piece)))
-            m_blocks.emplace_back();
+        if (m_blocks.isEmpty() || !fits(m_blocks.last(), piece))
+            m_blocks.emplace_back().reserve(std::max(bodyBlockBytes, piece.size()));
         m_blocks.last().append(piece);
         return true;
     }
