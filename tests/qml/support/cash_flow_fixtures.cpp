@@ -3,6 +3,7 @@
 #include "app/features/company/company_details/tabs/widgets/cash_flow_tab_sections.h"
 #include "support/api_test_context.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Reply = TestServer::Reply;
@@ -68,5 +69,8 @@ void CashFlowFixtures::failActivitiesSection()
 
 int CashFlowFixtures::requestCount(const QString &ticker) const
 {
-    return int(m_context->server.requests("GET", path(ticker)).size());
+    const auto requests = m_context->server.requests("GET", path(ticker));
+    return int(std::count_if(requests.begin(), requests.end(), [](const TestServer::Request &request) {
+        return request.query == QLatin1String("limit=5&period=annual");
+    }));
 }

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void start();
     // The activities section fails to build until the next start.
     Q_INVOKABLE void failActivitiesSection();
+    // The tab's reads of the ticker's cash flow (its five annual statements); the details screen's read of
+    // the statements' history, of the same path, is not counted.
     Q_INVOKABLE int requestCount(const QString &ticker) const;
 
 private:
