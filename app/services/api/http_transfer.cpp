@@ -138,6 +138,7 @@ private:
     void fail(TransferFailure::Kind kind, const std::string &detail);
     // Failed with the socket's error, or with the end of the connection before the answer's end.
     void failBroken(const std::string &detail);
+    void failTooLarge();
 
     QUrl m_url;
     QByteArray m_request;
@@ -260,13 +261,12 @@ void Exchange::takeBody(QByteArrayView piece)
         m_bodyBegun = true;
         const std::optional<qint64> announced = m_reader.announcedLength();
         if (announced && *announced > m_maxBytes)
-            return fail(
-                TransferFailure::Kind::TooLarge, "Response larger than " + std::to_string(m_maxBytes) + " bytes");
+            return failTooLarge();
         m_taker.begin(m_reader);
     }
     m_bodyBytes += piece.size();
     if (m_bodyBytes > m_maxBytes)
-        return fail(TransferFailure::Kind::TooLarge, "Response larger than " + std::to_string(m_maxBytes) + " bytes");
+        return failTooLarge();
     if (!piece.isEmpty() && !m_taker.take(piece))
         fail(TransferFailure::Kind::Stopped, "The receiver stopped the stream");
 }
@@ -287,6 +287,11 @@ void Exchange::fail(TransferFailure::Kind kind, const std::string &detail)
     // Only a request of which no byte was written certainly never reached the server.
     m_failure = std::make_exception_ptr(TransferFailure(kind, m_sent, detail));
     end();
+}
+
+void Exchange::failTooLarge()
+{
+    fail(TransferFailure::Kind::TooLarge, "Response larger than " + std::to_string(m_maxBytes) + " bytes");
 }
 
 void Exchange::failBroken(const std::string &detail)
