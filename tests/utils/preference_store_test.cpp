@@ -414,7 +414,8 @@ TEST(PreferenceStore, ADamagedFileKeepsItsReadableKeysAndACopy)
         const PreferenceFile::Reading saved = PreferenceFile::read(bytesOf(path));
         EXPECT_EQ(saved.damagedLines, 0);
         EXPECT_EQ(saved.entries, c.kept);
-        const PreferenceStore again(path);
+        PreferenceStore again(path);
+        again.flush(); // its start tidies the folder under the lock, on its own thread
         EXPECT_EQ(filesIn(dir), files); // nothing more to copy
     }
 }
@@ -495,7 +496,8 @@ TEST(PreferenceStore, TwoStoresOnOneFileKeepEachOthersChanges)
     a.flush();
     b.setInt(QStringLiteral("setByB"), 3);
     b.flush();
-    const PreferenceStore reopened(path);
+    PreferenceStore reopened(path);
+    reopened.flush(); // its start tidies the folder under the lock, on its own thread
     EXPECT_EQ(reopened.getString(QStringLiteral("contested")), QStringLiteral("b"));
     EXPECT_FALSE(reopened.containsKey(QStringLiteral("contestedAgain")));
     EXPECT_EQ(reopened.getInt(QStringLiteral("setByA")), 1);
