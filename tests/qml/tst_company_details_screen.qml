@@ -169,7 +169,9 @@ Item {
 
         function test_aTabGetsTheNewerCompanyWithoutBeingMadeAgain() {
             CompanyDetailsFixtures.serveProfile("Anvils.")
-            const screen = open({ ticker: "ACME", pageArguments: { tab: "Balance Sheet" } })
+            // Looked at before any event is handled, so before the profile can have come.
+            const screen = createTemporaryObject(screenComponent, scene,
+                                                 { ticker: "ACME", pageArguments: { tab: "Balance Sheet" } })
             const loader = findChild(screen, "tabLoader")
             verify(loader.item !== null)
             compare(loader.item.company.name, "ACME")
