@@ -95,6 +95,13 @@ TestServer::Reply TestServer::Reply::dropped()
     return reply;
 }
 
+TestServer::Reply TestServer::Reply::rawBytes(QByteArray bytes)
+{
+    Reply reply;
+    reply.raw = std::move(bytes);
+    return reply;
+}
+
 TestServer::Reply TestServer::Reply::chunked(int status, QList<QByteArray> chunks, std::chrono::milliseconds interval)
 {
     Reply reply;
@@ -249,6 +256,8 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
             target->abort();
             return;
         }
+        if (reply.raw)
+            return writePieces(target, std::make_shared<QList<QByteArray>>(QList { *reply.raw }), {}, false);
         auto pieces = std::make_shared<QList<QByteArray>>(QList<QByteArray> { head(reply) });
         if (!reply.chunks.isEmpty()) {
             qsizetype sent = 0;

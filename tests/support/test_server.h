@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 class QSslCertificate;
 class QSslKey;
@@ -40,6 +41,7 @@ public:
         bool endless = false; // the chunked body never ends: the connection stays open
         qsizetype cutAfter = -1; // when not negative: the connection closes after this many bytes of the body
         bool atOnce = false; // everything in one write, the close right after it
+        std::optional<QByteArray> raw; // these bytes alone are the answer, head included, then the close
 
         // {"success": true, "data": data}
         static Reply data(const Json &data, int status = 200);
@@ -48,6 +50,8 @@ public:
         static Reply json(const Json &body, int status = 200);
         static Reply text(int status, QByteArray body, QByteArray contentType = "text/plain");
         static Reply dropped();
+        // Bytes written as they are in place of an HTTP answer, as from a server that speaks no HTTP.
+        static Reply rawBytes(QByteArray bytes);
         // A body with chunked transfer encoding, the chunks `interval` apart.
         static Reply chunked(int status, QList<QByteArray> chunks, std::chrono::milliseconds interval);
 

@@ -38,8 +38,12 @@ std::exception_ptr finalError(std::exception_ptr failure, int retryCount, bool i
         if (transfer.kind() == TransferFailure::Kind::Incomplete)
             return std::make_exception_ptr(ApiException(
                 QStringLiteral("INCOMPLETE_RESPONSE"), QStringLiteral("The server's answer was incomplete")));
-        return std::make_exception_ptr(
-            ApiException(QStringLiteral("NETWORK_ERROR"), QStringLiteral("No internet connection")));
+        if (transfer.kind() == TransferFailure::Kind::Socket)
+            return std::make_exception_ptr(
+                ApiException(QStringLiteral("NETWORK_ERROR"), QStringLiteral("No internet connection")));
+        // Only a failed connection means that the network is down: a refused certificate or an answer that
+        // is no HTTP reaches the caller as it is, naming its cause.
+        return failure;
     } catch (const ApiException &api) {
         // An ApiException means the server answered; a 4xx answer, or one too large, will not change by
         // asking again.

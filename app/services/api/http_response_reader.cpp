@@ -14,7 +14,7 @@ constexpr qsizetype maxChunkSizeDigits = 15;
 
 [[noreturn]] void malformedResponse(const char *what)
 {
-    throw HttpResponseReader::Malformed(std::string("Malformed HTTP response: ") + what);
+    throw HttpResponseReader::Malformed(what);
 }
 
 int hexDigitValue(char c)

@@ -205,6 +205,9 @@ void Exchange::open()
 
 void Exchange::onError(QAbstractSocket::SocketError error)
 {
+    // A refused certificate is no fault of the network: the socket's text names the certificate's problem.
+    if (error == QAbstractSocket::SslHandshakeFailedError)
+        return fail(TransferFailure::Kind::Handshake, m_socket->errorString().toStdString());
     // The server's close ends the answer or cuts it off; what it left in the socket is read first
     // (disconnected follows, unless the socket has closed already).
     if (error != QAbstractSocket::RemoteHostClosedError)
@@ -231,7 +234,8 @@ void Exchange::readTurn()
     try {
         m_reader.read(piece, [this](QByteArrayView bytes) { takeBody(bytes); });
     } catch (const HttpResponseReader::Malformed &error) {
-        return failBroken(error.what());
+        return fail(
+            TransferFailure::Kind::Unreadable, std::string("The server's answer could not be read: ") + error.what());
     }
     if (m_over)
         return;

@@ -22,15 +22,20 @@ struct HttpResponse {
     QByteArray contentEncoding = {};
 };
 
-// An exchange that produced no complete response: the connection failed, the time limit struck, the
-// response grew beyond the size limit or its body was cut off.
+// An exchange that produced no complete response: the connection failed, the server's certificate was
+// refused, the time limit struck, the response grew beyond the size limit, its body was cut off or it
+// could not be read.
 class TransferFailure : public std::runtime_error
 {
 public:
+    // Socket: the connection could not be made or broke before an answer came.
+    // Handshake: the TLS handshake failed, most often because the server's certificate was refused; the
+    // text names why.
     // Incomplete: the server answered, but the connection ended before the whole body had come (the
-    // announced length, or a chunked body's last chunk), or the rest of the answer was no HTTP.
+    // announced length, or a chunked body's last chunk).
+    // Unreadable: what came is no HTTP/1.1 answer this exchange can read; the text names what.
     // Stopped: the receiver of a stream refused a piece.
-    enum class Kind { Socket, Timeout, TooLarge, Incomplete, Stopped };
+    enum class Kind { Socket, Handshake, Timeout, TooLarge, Incomplete, Unreadable, Stopped };
     TransferFailure(Kind kind, bool reachedServer, const std::string &detail);
 
     Kind kind() const { return m_kind; }

@@ -1,3 +1,4 @@
+#include "app/core/errors.h"
 #include "app/core/json_reader.h"
 #include "app/models/common/record_fields.h"
 #include "app/services/api/api_client.h"
@@ -9,6 +10,8 @@
 #include "support/api_readings.h"
 #include "support/api_test_context.h"
 #include "support/await_api_exception.h"
+#include "support/loopback_certificate.h"
+#include "support/scoped_environment_variable.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -252,4 +255,96 @@ TEST(HostileReplies, ACutReplyIsIncompleteWhateverItsFraming)
             EXPECT_EQ(api.server.requests("GET", "/companies").size(), 4) << name;
         }
     }
+}
+
+namespace
+{
+// What the feed and the company list end with against a server: the feed's error, and the company list's
+// report (it gives an empty list).
+struct ReaderFailures {
+    std::string feed;
+    std::string companies;
+};
+
+ReaderFailures readerFailures()
+{
+    CrashReporter::instance().clearReports();
+    ReaderFailures failures;
+    try {
+        awaitTask(SocialService().getFeed(0));
+        failures.feed = "no error";
+    } catch (const std::exception &error) {
+        failures.feed = errorText(error);
+    }
+    const bool empty = awaitTask(CompanyService::instance().getAllCompanies()).empty();
+    const auto reports = CrashReporter::instance().reports();
+    failures.companies = !empty ? "companies read"
+        : reports.size() == 1   ? reports[0].message.toStdString()
+                                : "no single report";
+    return failures;
+}
+} // namespace
+
+// An answer that is no HTTP (another protocol, contradicting lengths, a head line of megabytes) is no fault
+// of the user's network: after the retries the readers learn that the server's answer could not be read.
+TEST(HostileReplies, AnAnswerThatIsNoHttpIsToldAsUnreadable)
+{
+    const struct {
+        const char *name;
+        Reply reply;
+        const char *problem;
+    } answers[] = {
+        { "another protocol", Reply::rawBytes("SSH-2.0-OpenSSH_9.2\r\n"), "no status line" },
+        { "a negative length",
+            Reply::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n{}"),
+            "an unreadable Content-Length" },
+        { "two lengths",
+            Reply::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}"),
+            "an unreadable Content-Length" },
+        { "a head line of 10 MB",
+            Reply::data(Json::array()).withHeader("X-Padding", QByteArray(10 * 1024 * 1024, 'a')),
+            "line too long" },
+    };
+    for (const auto &answer : answers) {
+        ApiTestContext api;
+        api.server.on("GET", "/social/feed", answer.reply);
+        api.server.on("GET", "/companies", answer.reply);
+        const std::string unreadable = std::string("The server's answer could not be read: ") + answer.problem;
+        const ReaderFailures failures = readerFailures();
+        EXPECT_EQ(failures.feed, unreadable) << answer.name;
+        EXPECT_EQ(failures.companies, unreadable) << answer.name;
+        EXPECT_EQ(api.server.requests("GET", "/social/feed").size(), 4) << answer.name;
+        EXPECT_EQ(api.server.requests("GET", "/companies").size(), 4) << answer.name;
+    }
+}
+
+// A server whose certificate is refused (self-signed and untrusted, or named for another host) is no fault
+// of the user's network either: after the retries the readers learn what was wrong with the certificate.
+TEST(HostileReplies, ARefusedCertificateIsNamedAfterTheRetries)
+{
+    const LoopbackCertificate loopback;
+    ApiTestContext api;
+    TestServer server(QStringLiteral("/api/v2"), loopback.certificate, loopback.key);
+    server.on("GET", "/social/feed", Reply::data(Json::array()));
+    server.on("GET", "/companies", Reply::data(Json::array()));
+    QUrl byName(server.baseUrl());
+    byName.setHost(QStringLiteral("localhost"));
+
+    {
+        const ScopedEnvironmentVariable untrusted("ORVANTIS_API_BASE_URL", server.baseUrl().toUtf8());
+        const ReaderFailures failures = readerFailures();
+        EXPECT_EQ(failures.feed, "The certificate is self-signed, and untrusted");
+        EXPECT_EQ(failures.companies, "The certificate is self-signed, and untrusted");
+    }
+    {
+        const TrustedCertificate trusted(loopback.certificate);
+        const ScopedEnvironmentVariable otherHost("ORVANTIS_API_BASE_URL", byName.toString().toUtf8());
+        const ReaderFailures failures = readerFailures();
+        const std::string mismatch = "The host name did not match any of the valid hosts for this certificate";
+        EXPECT_EQ(failures.feed, mismatch);
+        EXPECT_EQ(failures.companies, mismatch);
+    }
+    // Four attempts of each reader, none of which reached the server.
+    EXPECT_EQ(api.waits().size(), 12u);
+    EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -2,12 +2,9 @@
 
 #include "support/await_api_exception.h"
 #include "support/await_task.h"
+#include "support/loopback_certificate.h"
 #include "support/test_server.h"
 
-#include <QFile>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -25,37 +22,6 @@ TransferFailure transferFailure(QCoro::Task<HttpResponse> task)
 {
     return awaitFailure(std::move(task), TransferFailure(TransferFailure::Kind::Stopped, true, "no failure"));
 }
-
-// A certificate for 127.0.0.1 that its test server presents, and that only a client trusting it accepts.
-struct LoopbackCertificate {
-    static QByteArray fixture(const char *name)
-    {
-        QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR "/tls/") + QLatin1String(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QSslCertificate certificate { fixture("loopback.crt") };
-    QSslKey key { fixture("loopback.key"), QSsl::Ec };
-};
-
-// Trusts a certificate as the system's authorities are trusted, while it lives.
-class TrustedCertificate
-{
-public:
-    explicit TrustedCertificate(const QSslCertificate &certificate)
-        : m_previous(QSslConfiguration::defaultConfiguration())
-    {
-        QSslConfiguration trusting = m_previous;
-        trusting.addCaCertificate(certificate);
-        QSslConfiguration::setDefaultConfiguration(trusting);
-    }
-    ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(m_previous); }
-    TrustedCertificate(const TrustedCertificate &) = delete;
-    TrustedCertificate &operator=(const TrustedCertificate &) = delete;
-
-private:
-    QSslConfiguration m_previous;
-};
 } // namespace
 
 // A GET follows a redirect within its origin, relative or not; a change, or a GET sent to another origin,
@@ -94,7 +60,8 @@ TEST(HttpTransfer, SpeaksTlsToATrustedServerOnly)
     server.on("POST", "/change", Reply::text(200, "done"));
 
     const TransferFailure untrusted = transferFailure(exchangeWith("POST", server.baseUrl() + "/change", "once"));
-    EXPECT_EQ(untrusted.kind(), TransferFailure::Kind::Socket) << untrusted.what();
+    EXPECT_EQ(untrusted.kind(), TransferFailure::Kind::Handshake) << untrusted.what();
+    EXPECT_STREQ(untrusted.what(), "The certificate is self-signed, and untrusted");
     EXPECT_FALSE(untrusted.reachedServer());
     EXPECT_TRUE(server.requests().isEmpty());
 
