@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <filesystem>
@@ -69,6 +70,9 @@ private:
     QFile m_file;
     QString m_syncError;
 };
+
+// About what QLockFile writes: its process id, application and host names.
+constexpr qsizetype lockFileBytes = 128;
 
 QString notRegularFile()
 {
@@ -150,6 +154,38 @@ public:
     }
 
     void remove(const QString &path) override { QFile::remove(path); }
+
+    std::unique_ptr<Lock> lock(const QString &path, std::chrono::milliseconds wait, LockRefusal &refusal) override
+    {
+        auto lock = std::make_unique<LocalLock>(path);
+        if (lock->file.tryLock(wait))
+            return lock;
+        refusal.heldElsewhere = lock->file.error() == QLockFile::LockFailedError;
+        if (!refusal.heldElsewhere)
+            refusal.reason = whyNoFileIsMade(path);
+        return nullptr;
+    }
+
+private:
+    struct LocalLock : Lock {
+        explicit LocalLock(const QString &path)
+            : file(path)
+        {
+        }
+        QLockFile file;
+    };
+
+    // QLockFile does not say why it could not make or write its file: a file of the same size made beside
+    // it (and removed) meets the same refusal and names it.
+    QString whyNoFileIsMade(const QString &lockPath)
+    {
+        QString temporary;
+        if (std::optional<QString> failure
+            = writeTemporary(*this, lockPath, QByteArray(lockFileBytes, '\n'), temporary))
+            return *failure;
+        remove(temporary);
+        return QStringLiteral("the lock file could not be made");
+    }
 };
 } // namespace
 
@@ -159,11 +195,11 @@ std::shared_ptr<FileLayer> FileLayer::local()
     return layer;
 }
 
-std::optional<QString> writeWholeFile(FileLayer &files, const QString &path, const QByteArray &content)
+std::optional<QString> writeTemporary(
+    FileLayer &files, const QString &path, const QByteArray &content, QString &temporary)
 {
     // A name of its own, so that two processes saving at once never write into one file.
-    const QString temporary
-        = path + QStringLiteral(".saving-") + QString::number(QRandomGenerator::global()->generate64(), 36);
+    temporary = path + QStringLiteral(".saving-") + QString::number(QRandomGenerator::global()->generate64(), 36);
     QString error;
     std::unique_ptr<FileLayer::Output> output = files.create(temporary, error);
     if (!output)
@@ -181,7 +217,18 @@ std::optional<QString> writeWholeFile(FileLayer &files, const QString &path, con
     }
     if (!output->sync() || !output->close())
         return fail(output->errorString());
-    if (!files.replace(temporary, path, error))
-        return fail(error);
+    return std::nullopt;
+}
+
+std::optional<QString> writeWholeFile(FileLayer &files, const QString &path, const QByteArray &content)
+{
+    QString temporary;
+    if (std::optional<QString> failure = writeTemporary(files, path, content, temporary))
+        return failure;
+    QString error;
+    if (!files.replace(temporary, path, error)) {
+        files.remove(temporary);
+        return error.isEmpty() ? QStringLiteral("Unknown error") : error;
+    }
     return std::nullopt;
 }

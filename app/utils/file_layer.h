@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -35,9 +36,30 @@ public:
     virtual bool replace(const QString &from, const QString &to, QString &error) = 0;
     virtual void remove(const QString &path) = 0;
 
+    // A lock that another process asking for the same lock file waits for, held while this lives.
+    class Lock
+    {
+    public:
+        virtual ~Lock() = default;
+    };
+    // Why a lock was not taken: another process held it all the while, or the lock file could not be made,
+    // for the system's reason ("No space left on device", "Read-only file system", "Permission denied").
+    struct LockRefusal {
+        bool heldElsewhere = false;
+        QString reason;
+    };
+    // Takes the lock file at `path`, waiting at most `wait` while another process holds it (a lock left by
+    // a process that ended is taken at once); nothing, and `refusal`, when it cannot be taken.
+    virtual std::unique_ptr<Lock> lock(const QString &path, std::chrono::milliseconds wait, LockRefusal &refusal) = 0;
+
     // The machine's own file system.
     static std::shared_ptr<FileLayer> local();
 };
+
+// Writes `content` whole into a new file beside `path` ("<path>.saving-<random>", named in `temporary`)
+// and flushes it to the disk. On a failure the new file is removed and the reason is returned.
+std::optional<QString> writeTemporary(
+    FileLayer &files, const QString &path, const QByteArray &content, QString &temporary);
 
 // Writes `content` to `path` whole or not at all: a new file beside it gets every byte (each write
 // checked) and is flushed to the disk, and only then takes the place of the old one. On a failure the

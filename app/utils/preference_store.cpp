@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSettings>
@@ -177,29 +176,29 @@ void PreferenceStore::load()
 // lock, so that another instance's save under way keeps its file.
 void PreferenceStore::removeLeftovers()
 {
-    QLockFile lock(lockPath(m_filePath));
+    std::unique_ptr<FileLayer::Lock> lock;
     if (takeLock(lock))
         return; // the next start removes them
     const QFileInfo file(m_filePath);
     const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
-        + QStringLiteral(R"((\.damaged-\d{8}-\d{6}(-\d+)?)?\.saving-[0-9a-z]{1,13}$)"));
+        + QStringLiteral(R"((\.damaged-\d{8}-\d{6}(-\d+)?|\.lock)?\.saving-[0-9a-z]{1,13}$)"));
     const QDir folder = file.absoluteDir();
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
         if (ours.match(name).hasMatch())
             m_files->remove(folder.filePath(name));
 }
 
-// Nothing when the lock is held; else why it could not be taken.
-std::optional<QString> PreferenceStore::takeLock(QLockFile &lock) const
+// Nothing when the lock is held; else why it could not be taken: the system's reason when the folder
+// takes no lock file, as a save's own write would have met it.
+std::optional<QString> PreferenceStore::takeLock(std::unique_ptr<FileLayer::Lock> &lock) const
 {
-    // A lock left by a process that ended is taken at once; one whose process still runs is waited for.
-    if (lock.tryLock(m_lockWait))
+    FileLayer::LockRefusal refusal;
+    lock = m_files->lock(lockPath(m_filePath), m_lockWait, refusal);
+    if (lock)
         return std::nullopt;
-    if (lock.error() == QLockFile::LockFailedError)
+    if (refusal.heldElsewhere)
         return QStringLiteral("another instance of the app kept the settings file locked");
-    return lock.error() == QLockFile::PermissionError
-        ? QStringLiteral("the settings file could not be locked (Permission denied)")
-        : QStringLiteral("the settings file could not be locked");
+    return refusal.reason;
 }
 
 // Hands the changes as they are now to the writer; a save under way takes them when it is done, so a
@@ -261,26 +260,30 @@ void PreferenceStore::saveWhilePending()
 // without its copy.
 std::optional<QString> PreferenceStore::save(const Changes &changes)
 {
-    QLockFile lock(lockPath(m_filePath));
-    if (const std::optional<QString> failure = takeLock(lock))
-        return failure;
+    std::unique_ptr<FileLayer::Lock> lock;
+    const std::optional<QString> lockFailure = takeLock(lock);
     QString error;
     const std::optional<QByteArray> text = m_files->read(m_filePath, error);
     if (!text && !error.isEmpty())
-        return QStringLiteral("the saved settings could not be read (%1)").arg(error);
+        return lockFailure ? lockFailure : QStringLiteral("the saved settings could not be read (%1)").arg(error);
     PreferenceContents contents = text ? preferenceContents(*text) : PreferenceContents {};
     if (contents.damaged()) {
-        QString copy;
-        if (const std::optional<QString> failure = keepDamagedCopy(*text, copy))
-            return QStringLiteral("the damaged settings file could not be copied (%1)").arg(*failure);
-        std::function<void(const QString &)> tell;
-        {
-            const QMutexLocker noticeLock(&m_lock);
-            tell = m_damagedFile.tell(copy);
+        // Nothing is written without the lock, and the file is never replaced without a copy: until a copy
+        // is made, the damaged bytes are kept in the file itself, and the damage is told all the same.
+        QString keptAt = m_filePath;
+        std::optional<QString> copyFailure;
+        if (!lockFailure) {
+            QString copy;
+            copyFailure = keepDamagedCopy(*text, copy);
+            if (!copyFailure)
+                keptAt = copy;
         }
-        if (tell)
-            tell(copy);
+        tellDamage(keptAt);
+        if (copyFailure)
+            return QStringLiteral("the damaged settings file could not be copied (%1)").arg(*copyFailure);
     }
+    if (lockFailure)
+        return lockFailure;
     Entries &entries = contents.entries;
     for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
         if (change->removed)
@@ -291,6 +294,20 @@ std::optional<QString> PreferenceStore::save(const Changes &changes)
         }
     }
     return writeWholeFile(*m_files, m_filePath, PreferenceFile::write(entries));
+}
+
+// Told once per place of the damaged bytes: the file itself while no copy could be made, then its copy.
+void PreferenceStore::tellDamage(const QString &keptAt)
+{
+    std::function<void(const QString &)> tell;
+    {
+        const QMutexLocker noticeLock(&m_lock);
+        if (m_damagedFile.reason != keptAt)
+            m_damagedFile.told = false;
+        tell = m_damagedFile.tell(keptAt);
+    }
+    if (tell)
+        tell(keptAt);
 }
 
 // A copy of these bytes beside the file, made once: a copy that holds them already serves (the file

@@ -14,8 +14,6 @@
 #include <memory>
 #include <optional>
 
-class QLockFile;
-
 // The persistent key-value store for preferences (text, boolean, integer and text-list values). Values
 // keep their type: reading a key as another type gives nothing.
 //
@@ -38,7 +36,8 @@ class QLockFile;
 // regular file, is never replaced: saves fail and say so. A file that does not read whole (cut, or not a
 // preference file at all) keeps the preferences that do read; it is copied beside it once ("<file>.damaged-
 // <UTC time>"), its readable part is saved in its place, and the damage is told once (see onDamagedFile).
-// While no copy can be written it stays as it is and saves fail.
+// While no copy can be written, or the lock cannot be taken, it stays as it is, saves fail, and the damage
+// is told with the file's own path.
 class PreferenceStore
 {
 public:
@@ -75,8 +74,9 @@ public:
     // `handler` gets the reason when a save fails after one that did not, on the store's thread (a store
     // that keeps failing tells once); a failure from before the call is handed to it at once.
     void onSaveFailure(std::function<void(const QString &reason)> handler);
-    // `handler` gets, once, where the copy of a file that did not read whole is kept, on the store's
-    // thread (or at once, when the copy was made before the call).
+    // `handler` gets, once, where the bytes of a file that did not read whole are kept: the file itself
+    // while no copy could be made, and again its copy once one is. On the store's thread, or at once when
+    // that was found before the call.
     void onDamagedFile(std::function<void(const QString &copyPath)> handler);
 
 private:
@@ -107,7 +107,8 @@ private:
     void saveWhilePending();
     std::optional<QString> save(const Changes &changes);
     std::optional<QString> keepDamagedCopy(const QByteArray &text, QString &copyPath) const;
-    std::optional<QString> takeLock(QLockFile &lock) const;
+    std::optional<QString> takeLock(std::unique_ptr<FileLayer::Lock> &lock) const;
+    void tellDamage(const QString &keptAt);
     void removeLeftovers();
     void saveBeforeEnd(std::optional<std::chrono::milliseconds> wait);
     void listen(Notice &notice, std::function<void(const QString &)> handler);

@@ -5,6 +5,7 @@
 namespace
 {
 const QString noSpace = QStringLiteral("No space left on device");
+const QString permissionDenied = QStringLiteral("Permission denied");
 } // namespace
 
 class FaultyFileLayer::LimitedOutput : public FileLayer::Output
@@ -45,7 +46,7 @@ std::optional<QByteArray> FaultyFileLayer::read(const QString &path, QString &er
 {
     std::optional<QByteArray> bytes = FileLayer::local()->read(path, error);
     if (bytes && m_unreadable) {
-        error = QStringLiteral("Permission denied");
+        error = permissionDenied;
         return std::nullopt;
     }
     return bytes;
@@ -54,7 +55,7 @@ std::optional<QByteArray> FaultyFileLayer::read(const QString &path, QString &er
 std::unique_ptr<FileLayer::Output> FaultyFileLayer::create(const QString &path, QString &error)
 {
     if (m_readOnly) {
-        error = QStringLiteral("Permission denied");
+        error = permissionDenied;
         return nullptr;
     }
     std::unique_ptr<Output> output = FileLayer::local()->create(path, error);
@@ -67,7 +68,7 @@ std::unique_ptr<FileLayer::Output> FaultyFileLayer::create(const QString &path, 
 bool FaultyFileLayer::replace(const QString &from, const QString &to, QString &error)
 {
     if (m_filesReadOnly && QFile::exists(to)) {
-        error = QStringLiteral("Permission denied");
+        error = permissionDenied;
         return false;
     }
     return FileLayer::local()->replace(from, to, error);
@@ -76,4 +77,14 @@ bool FaultyFileLayer::replace(const QString &from, const QString &to, QString &e
 void FaultyFileLayer::remove(const QString &path)
 {
     FileLayer::local()->remove(path);
+}
+
+std::unique_ptr<FileLayer::Lock> FaultyFileLayer::lock(
+    const QString &path, std::chrono::milliseconds wait, LockRefusal &refusal)
+{
+    if (m_readOnly || m_freeBytes == 0) {
+        refusal.reason = m_readOnly ? permissionDenied : noSpace;
+        return nullptr;
+    }
+    return FileLayer::local()->lock(path, wait, refusal);
 }

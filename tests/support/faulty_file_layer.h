@@ -10,7 +10,8 @@
 // left (a write that reaches the end writes what fits, as a full disk's short write does, and the next
 // fails with "No space left on device"), a folder in which no file may be made, files that may not be
 // replaced (made read-only by the user, in a folder that may be written), or files that may not be read
-// ("Permission denied").
+// ("Permission denied"). A lock file is a file made like any other: a full disk (no byte left) or a folder
+// in which no file may be made refuses it; otherwise it is a real lock on the machine's file system.
 class FaultyFileLayer : public FileLayer
 {
 public:
@@ -28,6 +29,7 @@ public:
     std::unique_ptr<Output> create(const QString &path, QString &error) override;
     bool replace(const QString &from, const QString &to, QString &error) override;
     void remove(const QString &path) override;
+    std::unique_ptr<Lock> lock(const QString &path, std::chrono::milliseconds wait, LockRefusal &refusal) override;
 
 private:
     class LimitedOutput;

@@ -233,6 +233,7 @@ TEST(PreferenceStore, AFullDiskKeepsTheOldFileWholeAndTellsOnce)
     EXPECT_EQ(store.getString(QStringLiteral("phone")), QStringLiteral("+15555550100")); // kept for the session
 
     const int savesBefore = disk->created();
+    disk->setFreeBytes(4096); // room for a lock file, still not for the file
     store.setBool(QStringLiteral("onboarding_shown"), true);
     store.flush();
     EXPECT_EQ(disk->created(), savesBefore + 1); // tried again
@@ -291,6 +292,33 @@ TEST(PreferenceStore, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
 }
 
+// A folder that takes no new file (the user made it read-only) refuses the lock file: saves fail with the
+// system's reason, nothing is left in the folder, and a damaged file there is told as damaged, where it is.
+TEST(PreferenceStore, AReadOnlyFolderNamesItsReason)
+{
+#if defined(Q_OS_UNIX)
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into any folder";
+#endif
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+    const QByteArray damaged = "[phone]\ntype=string\nvalue=1\n\x01\x02 not a preference\n";
+    writeBytes(path, damaged);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    PreferenceStore store(path);
+    QStringList keptAt;
+    store.onDamagedFile([&](const QString &place) { keptAt += place; });
+    store.setString(QStringLiteral("phone"), QStringLiteral("2"));
+    store.flush();
+    EXPECT_EQ(store.saveFailure(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(bytesOf(path), damaged);
+    EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
+    EXPECT_EQ(keptAt, QStringList { path });
+}
+
 // A file that is there but cannot be read (left by a run under another user) holds settings the store
 // does not know: saving over it would lose them, so every save fails, says why once, and leaves it whole.
 TEST(PreferenceStore, AnUnreadableFileIsNeverReplaced)
@@ -335,15 +363,25 @@ TEST(PreferenceStore, AFullTmpfsKeepsTheOldFileWhole)
     ASSERT_GT(good.size(), 20000);
 
     QFile filler(dir.filePath(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(1024, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) { }
-    filler.close();
-    ASSERT_TRUE(filler.resize(filler.size() - 8 * 1024)); // 8 KiB left
+    const auto fill = [&] {
+        ASSERT_TRUE(filler.open(QIODevice::Append));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+        filler.close();
+    };
+    fill();
+    ASSERT_TRUE(filler.resize(filler.size() - 8 * 1024)); // 8 KiB left: room for the lock file, not the file
 
     store.setString(QStringLiteral("phone"), QStringLiteral("+15555550100"));
     store.flush();
     EXPECT_TRUE(bytesOf(path) == good) << "now " << bytesOf(path).size() << " bytes, before " << good.size();
+    EXPECT_EQ(store.saveFailure(), QStringLiteral("No space left on device"));
+    EXPECT_EQ(filesIn(dir), (QStringList { QStringLiteral("filler"), QStringLiteral("preferences.ini") }));
+
+    fill(); // no room even for the lock file: the system's reason all the same
+    store.setString(QStringLiteral("phone"), QStringLiteral("+15555550102"));
+    store.flush();
+    EXPECT_TRUE(bytesOf(path) == good);
     EXPECT_EQ(store.saveFailure(), QStringLiteral("No space left on device"));
     EXPECT_EQ(filesIn(dir), (QStringList { QStringLiteral("filler"), QStringLiteral("preferences.ini") }));
 
@@ -692,42 +730,55 @@ TEST(PreferenceStore, ADamagedReadOnlyFileIsCopiedOnce)
 }
 
 // A damaged file of which no copy can be written stays as it is: every save fails and says why, the
-// changes are kept, and once a copy can be made the next save makes it and replaces the file.
+// changes are kept, and the damage is told with the file's own path, whether the disk took no lock file
+// (full) or only no copy. Once a copy can be made the next save makes it, tells it and replaces the file.
 TEST(PreferenceStore, ADamagedFileIsNeverReplacedWithoutACopy)
 {
-    const QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("preferences.ini"));
     const QByteArray damaged = "[phone]\ntype=string\nvalue=1\n\x01\x02 not a preference\n";
-    writeBytes(path, damaged);
-    const auto disk = std::make_shared<FaultyFileLayer>();
-    disk->setFreeBytes(0);
-    PreferenceStore store(path, disk);
-    QStringList failures;
-    QStringList copies;
-    store.onSaveFailure([&](const QString &reason) { failures += reason; });
-    store.onDamagedFile([&](const QString &copy) { copies += copy; });
-    store.setInt(QStringLiteral("tool_usage_feed"), 1);
-    store.flush();
-    store.setInt(QStringLiteral("tool_usage_feed"), 2);
-    store.flush();
-    EXPECT_EQ(bytesOf(path), damaged);
-    EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
-    EXPECT_EQ(failures,
-        QStringList { QStringLiteral("the damaged settings file could not be copied (No space left on device)") });
-    EXPECT_TRUE(copies.isEmpty());
+    const struct {
+        const char *name;
+        qint64 freeBytes;
+        QString failure;
+    } disks[] = {
+        { "full: not even a lock file", 0, QStringLiteral("No space left on device") },
+        { "room for the lock, not for a copy",
+            20,
+            QStringLiteral("the damaged settings file could not be copied (No space left on device)") },
+    };
+    for (const auto &full : disks) {
+        SCOPED_TRACE(full.name);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.ini"));
+        writeBytes(path, damaged);
+        const auto disk = std::make_shared<FaultyFileLayer>();
+        disk->setFreeBytes(full.freeBytes);
+        PreferenceStore store(path, disk);
+        QStringList failures;
+        QStringList keptAt;
+        store.onSaveFailure([&](const QString &reason) { failures += reason; });
+        store.onDamagedFile([&](const QString &place) { keptAt += place; });
+        store.setInt(QStringLiteral("tool_usage_feed"), 1);
+        store.flush();
+        store.setInt(QStringLiteral("tool_usage_feed"), 2);
+        store.flush();
+        EXPECT_EQ(bytesOf(path), damaged);
+        EXPECT_EQ(filesIn(dir), QStringList { QStringLiteral("preferences.ini") });
+        EXPECT_EQ(failures, QStringList { full.failure });
+        EXPECT_EQ(keptAt, QStringList { path });
 
-    disk->setFreeBytes(FaultyFileLayer::unlimited);
-    store.setBool(QStringLiteral("onboarding_shown"), true);
-    store.flush();
-    EXPECT_EQ(store.saveFailure(), std::nullopt);
-    ASSERT_EQ(damagedCopiesIn(dir).size(), 1);
-    EXPECT_EQ(copies, QStringList { dir.filePath(damagedCopiesIn(dir).first()) });
-    EXPECT_EQ(bytesOf(copies.value(0)), damaged);
-    const PreferenceStore reopened(path);
-    EXPECT_EQ(reopened.getString(QStringLiteral("phone")), QStringLiteral("1"));
-    EXPECT_EQ(reopened.getInt(QStringLiteral("tool_usage_feed")), 2);
-    EXPECT_EQ(reopened.getBool(QStringLiteral("onboarding_shown")), true);
-    EXPECT_EQ(PreferenceFile::read(bytesOf(path)).damagedLines, 0);
+        disk->setFreeBytes(FaultyFileLayer::unlimited);
+        store.setBool(QStringLiteral("onboarding_shown"), true);
+        store.flush();
+        EXPECT_EQ(store.saveFailure(), std::nullopt);
+        ASSERT_EQ(damagedCopiesIn(dir).size(), 1);
+        EXPECT_EQ(keptAt, (QStringList { path, dir.filePath(damagedCopiesIn(dir).first()) }));
+        EXPECT_EQ(bytesOf(keptAt.value(1)), damaged);
+        const PreferenceStore reopened(path);
+        EXPECT_EQ(reopened.getString(QStringLiteral("phone")), QStringLiteral("1"));
+        EXPECT_EQ(reopened.getInt(QStringLiteral("tool_usage_feed")), 2);
+        EXPECT_EQ(reopened.getBool(QStringLiteral("onboarding_shown")), true);
+        EXPECT_EQ(PreferenceFile::read(bytesOf(path)).damagedLines, 0);
+    }
 }
 
 // A path that is not a regular file reads as unreadable, at once: a FIFO would hold the start until
