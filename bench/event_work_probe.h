@@ -6,7 +6,8 @@
 #include <QEvent>
 #include <QMetaObject>
 
-#include <atomic>
+#include <array>
+#include <cstring>
 #include <string>
 
 // An application that times each event it delivers on its own thread by that thread's processor time
@@ -31,6 +32,11 @@ public:
     {
         if (!m_recording || m_depth > 0 || receiver->thread() != this->thread())
             return Application::notify(receiver, event);
+        // Named before the delivery: a deferred delete frees the receiver (and a QML object's class with it)
+        // during it.
+        std::array<char, 96> receiverClass {};
+        std::strncpy(receiverClass.data(), receiver->metaObject()->className(), receiverClass.size() - 1);
+        const int type = int(event->type());
         ++m_depth;
         const qint64 before = StallProbe::threadCpuNs();
         const bool handled = Application::notify(receiver, event);
@@ -38,8 +44,7 @@ public:
         --m_depth;
         if (spent > m_longestNs) {
             m_longestNs = spent;
-            m_longestWhat
-                = std::string(receiver->metaObject()->className()) + " event " + std::to_string(int(event->type()));
+            m_longestWhat = std::string(receiverClass.data()) + " event " + std::to_string(type);
         }
         return handled;
     }

@@ -184,13 +184,15 @@ private:
     {
         QQmlComponent component(&m_engine);
         component.setData(source, QUrl());
-        std::unique_ptr<QObject> created(component.create(m_engine.rootContext()));
+        // Made inside the window, as the app's pages are made inside theirs: a binding that reaches for the
+        // window (a snack bar in the window's overlay) finds it from the start.
+        std::unique_ptr<QObject> created(component.createWithInitialProperties(
+            { { QStringLiteral("parent"), QVariant::fromValue(m_window.contentItem()) } }, m_engine.rootContext()));
         auto *item = qobject_cast<QQuickItem *>(created.get());
         if (!item) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
             std::exit(1);
         }
-        item->setParentItem(m_window.contentItem());
         item->setSize(m_window.size());
         return created;
     }
