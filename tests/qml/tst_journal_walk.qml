@@ -84,9 +84,13 @@ Item {
             verify(inView(), item.objectName + " scrolled into view")
         }
 
-        // The log's cards are made between frames: true once every one in sight is.
+        // The log's cards are made between frames, in the rows the list has made for the page as it is: true
+        // once the list has rows of cards and every card in sight is made. The list takes in the page's
+        // changes at its next frame; forceLayout takes them in now, so that no row of an older page counts.
         function cardsMade(log) {
-            return named(log, "cardSlot").every(slot => slot.status !== Loader.Loading)
+            findChild(log, "tradesLog").forceLayout()
+            const slots = named(log, "cardSlot")
+            return slots.length > 0 && slots.every(slot => slot.status !== Loader.Loading)
         }
 
         function openLog() {

@@ -27,7 +27,8 @@ Item {
         function openScreen(width) {
             scene.width = width
             const screen = createTemporaryObject(screenComponent, scene)
-            tryVerify(() => !screen.cubit.isBusy && cardsMade(screen))
+            // A server round trip, then the cards made between frames: slow on a busy machine.
+            tryVerify(() => !screen.cubit.isBusy && cardsMade(screen), 10000)
             waitForRendering(screen)
             return screen
         }
@@ -51,9 +52,13 @@ Item {
                                                                        .map(item => item.text).join(" "))
         }
 
-        // Cards are made between frames: true once every one in sight is.
+        // Cards are made between frames, in the rows the list has made for the page as it is: true once the
+        // list has rows of cards and every card in sight is made. The list takes in the page's changes at
+        // its next frame; forceLayout takes them in now, so that no row of an older page counts.
         function cardsMade(screen) {
-            return named(screen, "cardSlot").every(slot => slot.status !== Loader.Loading)
+            findChild(screen, "tradesLog").forceLayout()
+            const slots = named(screen, "cardSlot")
+            return slots.length > 0 && slots.every(slot => slot.status !== Loader.Loading)
         }
 
         function sceneY(item) {
@@ -126,7 +131,8 @@ Item {
             compare(TradingFixtures.tradeId(AppRouter.state.extra.trade), "t-0")
             AppRouter.pop()
             tryVerify(() => JournalFixtures.requestCount("GET", "/trades") === 2)
-            tryVerify(() => screen.cubit.state.isLogLoaded && cardsMade(screen))
+            // Both sections read again, not only the log.
+            tryVerify(() => !screen.cubit.isBusy && screen.cubit.state.isLogLoaded && cardsMade(screen), 10000)
 
             const first = named(screen, "journalTradeCard")[0]
             first.forceActiveFocus()
@@ -162,7 +168,7 @@ Item {
             JournalFixtures[data.serve]()
             mouseClick(findChild(error, "retryButton"))
             tryVerify(() => !error.visible)
-            tryVerify(() => named(screen, data.failed).filter(card => card.visible).length === 2)
+            tryVerify(() => named(screen, data.failed).filter(card => card.visible).length === 2, 10000)
             compare(named(screen, data.shown).filter(card => card.visible).length, 2)
             compare(JournalFixtures.requestCount("GET", data.other), 1)
         }
@@ -216,7 +222,7 @@ Item {
             compare(sent.action, "sell")
             compare(sent.commission, 1.5)
             tryVerify(() => JournalFixtures.requestCount("GET", "/trading/trade-log") === 2)
-            tryVerify(() => screen.cubit.state.isLogLoaded && cardsMade(screen))
+            tryVerify(() => screen.cubit.state.isLogLoaded && cardsMade(screen), 10000)
             compare(snackBarText(screen), "Trade log entry created successfully")
             body.statusChanged.disconnect(look)
 
@@ -275,7 +281,7 @@ Item {
                 list.forceLayout()
             }
             verify(list.atYEnd)
-            tryVerify(() => cardsMade(screen))
+            tryVerify(() => cardsMade(screen), 10000)
             waitForRendering(list)
             verify(made() < 100, made())
             const bottom = shownCards(screen, data.last).find(card => (card.row.tradeId || card.row.entryId) === data.lastId)
