@@ -91,6 +91,7 @@ Item {
             verify(shown(screen, "noCompanyText"))
             compare(textOf(screen, "noCompanyText"), "No company data available")
             verify(!shown(screen, "content"))
+            // Proves that nothing is asked for.
             wait(50)
             compare(CompanyDetailsFixtures.requestCount("GET", "/users/profile"), 0)
         }
@@ -141,7 +142,7 @@ Item {
             verify(chip(screen, "Growth").selected && !chip(screen, "Info").selected)
 
             // The selected chip again: only the tap's event.
-            wait(Qt.styleHints.mouseDoubleClickInterval)
+            wait(Qt.styleHints.mouseDoubleClickInterval) // two taps, not a double click
             mouseClick(chip(screen, "Growth"))
             compare(events().length, 3)
             compare(events()[2].event, "Company Profile Tab Selected (mob)")
@@ -212,7 +213,8 @@ Item {
         // page), and a chip reached by Tab or the arrow keys comes into view.
         function test_chipsOutOfViewAreReachedByWheelAndKeyboard() {
             const screen = createTemporaryObject(narrowScreenComponent, scene, { ticker: "ACME" })
-            waitForRendering(screen)
+            // The chips out of view are made between frames, the last one last.
+            tryVerify(() => chip(screen, "Trades") !== null)
             const chips = findChild(screen, "tabChips")
             const page = findChild(screen, "detailsPage")
             const trades = chip(screen, "Trades")

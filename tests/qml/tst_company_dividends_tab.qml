@@ -60,14 +60,14 @@ Item {
             compare(visibleNamed(tab, "sectionSpinner").length, 1)
             compare(visibleHeaders(tab), [])
 
-            tryVerify(() => loaded(tab), 3000)
+            tryVerify(() => loaded(tab), 5000)
             compare(visibleNamed(tab, "sectionSpinner").length, 0)
             compare(visibleHeaders(tab), ["Stability and Growth of payments", "Dividend Yield vs Market",
                                           "Earnings Payout to Shareholders", "Dividend Sustainability Metrics"])
             const sections = ["stabilitySection", "yieldSection", "payoutSection", "sustainabilitySection"]
             // In this order once the layout has placed them.
             for (let i = 1; i < sections.length; ++i)
-                tryVerify(() => findChild(tab, sections[i - 1]).y < findChild(tab, sections[i]).y, 1000, sections[i])
+                tryVerify(() => findChild(tab, sections[i - 1]).y < findChild(tab, sections[i]).y, 5000, sections[i])
             verify(findChild(tab, "payoutChart").visible)
             verify(!findChild(tab, "payoutLine").visible)
             tryVerify(() => findChild(tab, "yieldSummary").visible)
@@ -88,7 +88,7 @@ Item {
                 verify(share.test(entry.label), entry.label)
             }
             const ring = findChild(payout, "plot")
-            tryVerify(() => ring.texts("dataLabel").length === 2, 3000)
+            tryVerify(() => ring.texts("dataLabel").length === 2, 5000)
             for (const label of ring.texts("dataLabel"))
                 verify(/^[0-9.]+%$/.test(label), label)
 

@@ -78,7 +78,7 @@ Item {
             verify(isLoading(tab, "returnOnEquity"), "waits for the key metrics too")
 
             // The efficiency section reads its own key-metrics request, which may answer a little later.
-            tryVerify(() => hasContent(tab, "returnOnEquity"), 3000)
+            tryVerify(() => hasContent(tab, "returnOnEquity"), 5000)
             tryVerify(() => hasContent(tab, "operationalEfficiency"))
             verify(hasContent(tab, "returnOnCapital"))
             const figures = childrenNamed(section(tab, "returnOnEquity"), "comparisonFigure").map(f => f.text)

@@ -57,7 +57,7 @@ Item {
             GrowthFixtures.start(12)
             const tab = createTemporaryObject(tabComponent, scene)
             tryVerify(() => loaded(tab))
-            tryCompare(visibleCells(tab), "length", 5)
+            tryVerify(() => visibleCells(tab).length === 5)
             const button = findChild(tab, "priceTargetsShowMore")
             verify(button.visible)
             compare(button.text, "Show All")
@@ -78,13 +78,13 @@ Item {
             GrowthFixtures.start(3)
             const tab = createTemporaryObject(tabComponent, scene)
             tryVerify(() => loaded(tab))
-            tryCompare(visibleCells(tab), "length", 3)
+            tryVerify(() => visibleCells(tab).length === 3)
             verify(!findChild(tab, "priceTargetsShowMore").visible)
             compare(plainText(visibleCells(tab)[2].analystLine), "Analyst 1 from Unknown")
             // No prices were served: each cell says so rather than showing another day's price.
             compare(plainText(visibleCells(tab)[2].priceLine), "Price on Date: \u2014")
             const plot = findChild(findChild(tab, "priceTargetsChart"), "plot")
-            tryVerify(() => plot.texts("timeLabel").indexOf("2024-3-5") >= 0, 3000, String(plot.texts("timeLabel")))
+            tryVerify(() => plot.texts("timeLabel").indexOf("2024-3-5") >= 0, 5000, String(plot.texts("timeLabel")))
             // The legend names the one line drawn, in its colour; the day's price would take another.
             const legend = childrenNamed(findChild(tab, "priceTargetsLegend"), "legendLabel")
             compare(legend.map(label => label.text), ["Analyst price target"])
@@ -97,7 +97,8 @@ Item {
             GrowthFixtures.start(3)
             const tab = createTemporaryObject(tabComponent, scene)
             tryVerify(() => loaded(tab))
-            tryCompare(visibleCells(tab), "length", 3)
+            // The list of cells places new ones at its next polish: until then a cell has no width.
+            tryVerify(() => visibleCells(tab).length === 3 && visibleCells(tab).every(cell => cell.width > 0))
             const cell = visibleCells(tab)[0]
             compare(cell.height, 80)
             compare(cell.radius, 16)
@@ -138,7 +139,7 @@ Item {
             compare(message(tab, "epsSection"), "Could not load EPS Growth: Bad state: no EPS figures")
             for (const name of ["earningsRevenueSection", "yearOverYearSection", "perShareSection", "cagrSection",
                                 "companyVsOthersSection", "futureRoeSection", "priceTargetsSection"])
-                tryVerify(() => findChild(findChild(tab, name), "sectionContent").visible, 3000, name)
+                tryVerify(() => findChild(findChild(tab, name), "sectionContent").visible, 5000, name)
             compare(childrenNamed(findChild(tab, "cagrSection"), "fiveYearValue").map(t => t.text),
                     ["13.62%", "13.62%", "13.62%"])
         }

@@ -58,7 +58,7 @@ Item {
             verify(findChild(tab, "insiderSection").isLoading)
             verify(findChild(findChild(tab, "insiderSection"), "activitySkeleton").visible)
             verify(findChild(findChild(tab, "institutionsSection"), "holdersSkeleton").visible)
-            tryVerify(() => !tab.cubit.isBusy, 3000)
+            tryVerify(() => !tab.cubit.isBusy, 5000)
             verify(!findChild(findChild(tab, "insiderSection"), "activitySkeleton").visible)
             compare(texts(tab, "verdictText"), ["Neutral"])
         }

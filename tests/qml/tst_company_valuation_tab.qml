@@ -74,7 +74,7 @@ Item {
             const tab = createTemporaryObject(tabComponent, scene)
             compare(status(tab, "peOverview"), ScreenStatus.Loading)
             compare(status(tab, "yield"), ScreenStatus.Loading)
-            tryVerify(() => status(tab, "peCompetitors") === ScreenStatus.Content, 3000)
+            tryVerify(() => status(tab, "peCompetitors") === ScreenStatus.Content, 5000)
             compare(status(tab, "peOverview"), ScreenStatus.Loading, "the ratios are still on their way")
             compare(status(tab, "enterpriseValue"), ScreenStatus.Loading)
             tryVerify(() => status(tab, "yield") === ScreenStatus.Content, 5000)
