@@ -56,6 +56,7 @@ Item {
             verify(findChild(screen, "placeholder").visible)
             verify(!findChild(screen, "sendButton").visible)
             verify(!findChild(screen, "typingIndicator").visible)
+            // Proves that nothing is sent by itself: a first question would have gone out by now.
             wait(2500)
             compare(ChatFixtures.chatRequestCount(), 0)
             compare(list(screen).count, 0)

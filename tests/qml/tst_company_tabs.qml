@@ -120,6 +120,7 @@ Item {
         function test_askAiWithoutAQuestionOnlyRecordsTheEvent() {
             const tab = loadedTab()
             tab.askAI("Liquidity Ratios")
+            // Proves that no page is pushed.
             wait(50)
             compare(AppRouter.state.matchedLocation, "/settings")
             compare(askAiEvents().length, 1)

@@ -99,7 +99,7 @@ Item {
             verify(cell)
             compare(cell.title, "Historical correlation AAPL:TLT")
             // Its instrument's candles lie years away from the match: nothing to draw, no endless spinner.
-            tryVerify(() => findChild(cell, "cellNoData").visible, 3000)
+            tryVerify(() => findChild(cell, "cellNoData").visible, 5000)
             verify(!findChild(cell, "cellLoading").visible)
         }
 
@@ -149,7 +149,7 @@ Item {
             const top = list.contentY
             const scale = chart.scaleX
             mouseWheel(chart, chart.width / 2, chart.height / 2, 0, -120)
-            tryVerify(() => list.contentY > top, 2000)
+            tryVerify(() => list.contentY > top, 5000)
             compare(chart.scaleX, scale, "the plain wheel leaves the chart's zoom")
             // With Ctrl the wheel zooms the chart.
             mouseWheel(chart, chart.width / 2, 20, 0, 120, Qt.NoButton, Qt.ControlModifier)

@@ -87,6 +87,7 @@ Item {
             tryVerify(() => !view.footerItem.visible)
             view.positionViewAtBeginning()
             view.positionViewAtEnd()
+            // Proves that no third page is asked for.
             wait(200)
             compare(SocialFixtures.feedRequestCount(), 2)
         }

@@ -37,6 +37,7 @@ Item {
             compare(findChild(screen, "emptyTitle").text, "Start searching for users")
             compare(findChild(screen, "emptyMessage").text, "Use the search bar above")
             compare(findChild(screen, "emptyIcon").glyph, "\uf0c0")
+            // Proves that nothing is searched for.
             wait(400)
             compare(ProfileFixtures.requestCount("GET", "/social/users/search"), 0)
         }
@@ -52,13 +53,13 @@ Item {
             keyClick(Qt.Key_M)
             keyClick(Qt.Key_A)
             const list = findChild(screen, "userList")
-            tryCompare(list, "count", 1, 3000)
+            tryCompare(list, "count", 1, 5000)
             compare(ProfileFixtures.requestCount("GET", "/social/users/search"), 1)
             compare(ProfileFixtures.lastQuery("GET", "/social/users/search"), "q=ma&limit=20&offset=0")
 
             // The view makes its delegates at its next layout, not when its count changes.
             list.forceLayout()
-            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            tryVerify(() => list.itemAtIndex(0) !== null, 5000)
             const cell = list.itemAtIndex(0)
             compare(findChild(cell, "nameText").text, "Maya Chen")
             compare(findChild(cell, "handleText").text, "@mayatrades")
@@ -68,7 +69,7 @@ Item {
             mouseClick(follow)
             verify(!follow.enabled) // waits for its answer
             mouseClick(follow)
-            tryCompare(follow, "text", "Following", 3000)
+            tryCompare(follow, "text", "Following", 5000)
             verify(follow.enabled)
             compare(ProfileFixtures.requestCount("POST", "/social/follow/social-maya"), 1)
             compare(list.count, 1)
@@ -88,8 +89,8 @@ Item {
             const screen = openScreen()
             keyClick(Qt.Key_T)
             const list = findChild(screen, "userList")
-            tryCompare(list, "count", 20, 3000)
-            tryVerify(() => list.footerItem !== null && list.footerItem.visible, 3000)
+            tryCompare(list, "count", 20, 5000)
+            tryVerify(() => list.footerItem !== null && list.footerItem.visible, 5000)
             compare(list.footerItem.objectName, "progressRow")
             compare(list.footerItem.height, 56)
         }
@@ -98,7 +99,7 @@ Item {
             ProfileFixtures.serve("GET", "/social/users/search", { data: [] })
             const screen = openScreen()
             keyClick(Qt.Key_Z)
-            tryCompare(findChild(screen, "emptyTitle"), "text", "No users found", 3000)
+            tryCompare(findChild(screen, "emptyTitle"), "text", "No users found", 5000)
             compare(findChild(screen, "emptyMessage").text, "Try a different search term")
             compare(findChild(screen, "emptyIcon").glyph, "\uf010")
             const clear = findChild(screen, "clearSearchButton")

@@ -78,7 +78,11 @@ Item {
             const screen = createTemporaryObject(screenComponent, scene)
             compare(HomeFixtures.requestCount("/market/indices"), 0)
             tryCompare(findChild(screen, "marketOverview"), "visible", true)
-            tryVerify(() => HomeFixtures.requestCount("/market/breadth") === 1, 5000)
+            // Every part of the first load has been asked for.
+            tryVerify(() => HomeFixtures.requestCount("/market/breadth") === 1
+                      && HomeFixtures.requestCount("/market/indices") > 0
+                      && HomeFixtures.requestCount("/market/SPY/candles") > 0, 5000)
+            // Proves that nothing is asked for twice.
             wait(300)
             compare(HomeFixtures.requestCount("/market/indices"), 1)
             compare(HomeFixtures.requestCount("/market/SPY/candles"), 1)
@@ -92,6 +96,7 @@ Item {
             // Out of the window at once; its deletion comes later.
             screen.parent = null
             screen.destroy()
+            // Proves that the wait of a screen that is gone asks for nothing.
             wait(400)
             compare(HomeFixtures.requestCount("/market/indices"), 0)
         }
@@ -179,6 +184,7 @@ Item {
 
             const returnsPlaceholder = findChild(screen, "returnsPlaceholder")
             tryVerify(() => HomeFixtures.requestCount("/market/IWM/candles") === 1, 5000)
+            // Proves that the returns keep waiting for the fund on its way.
             wait(300)
             verify(returnsPlaceholder.visible)
             compare(returnsPlaceholder.rows, 3)
@@ -253,6 +259,7 @@ Item {
             const graph = findChild(row(card(screen, 1), 0), "graphSection")
             tryVerify(() => HomeFixtures.requestCount(path) > 0, 5000)
             tryVerify(() => findChild(graph, data.shown).visible, 5000)
+            // Proves that the graph stays as it is.
             wait(200)
             for (const name of ["tileGraphShimmer", "tileGraph", "tileGraphStill"])
                 compare(findChild(graph, name).visible, name === data.shown, name)

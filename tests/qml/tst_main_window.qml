@@ -57,7 +57,8 @@ TestCase {
     function test_aWindowIsDrawnOncePerGeometryInATurn() {
         const window = createTemporaryObject(plainWindow, this)
         tryVerify(() => window.visible)
-        wait(50)
+        // Its first frame: the window system's own exposure of the new window is handled, not counted.
+        waitForRendering(window.contentItem)
         WindowSystemEvents.countExposuresPastFilter(window)
         WindowSystemEvents.expose(window)
         WindowSystemEvents.expose(window)
