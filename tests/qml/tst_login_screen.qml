@@ -100,6 +100,8 @@ Item {
             const screen = openScreen()
             mouseClick(findChild(screen, "continueButton"))
             verify(!screen.cubit.isSendingCode)
+            // Proves that nothing is sent: a request would have reached the server by now.
+            wait(300)
             compare(AuthFixtures.requestCount("POST", "/auth/phone-login"), 0)
         }
 

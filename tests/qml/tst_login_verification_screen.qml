@@ -50,7 +50,8 @@ Item {
                 verify(!findChild(screen, "instruction").visible)
                 mouseClick(findChild(screen, "resendButton"))
             }
-            wait(0)
+            // Proves that nothing is sent: a request would have reached the server by now.
+            wait(300)
             compare(AuthFixtures.requestCount("POST", "/auth/phone-login"), 0)
         }
 

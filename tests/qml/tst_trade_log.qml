@@ -332,6 +332,8 @@ Item {
             mouseClick(findChild(dialog, "addTradeButton"))
             compare(snackBarText(screen), "Please fill in all required fields")
             verify(dialog.visible)
+            // Proves that nothing is sent: a request would have reached the server by now.
+            wait(300)
             compare(JournalFixtures.requestCount("POST", "/trading/trade-log"), 0)
             mouseClick(findChild(dialog, "cancelButton"))
             // Each opening makes a new dialog with new holders; a closed one goes.
