@@ -56,6 +56,9 @@ Item {
             field.selectAll()
             for (const key of text)
                 keyClick(key)
+            // Each key runs the event loop: on a busy machine the search may rest on the first keys too, and
+            // their list can already be what the test waits for. The search for the whole text is the one.
+            tryVerify(() => screen.cubit.state.searchQuery === text)
         }
 
         function test_titles_data() {
