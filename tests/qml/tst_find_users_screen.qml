@@ -27,6 +27,9 @@ Item {
 
         function openScreen() {
             const screen = createTemporaryObject(screenComponent, scene)
+            // Drawn before any typing: a first frame drawn between two key clicks took longer than the
+            // search's rest on a busy machine, and the first key was searched for alone.
+            waitForRendering(screen)
             findChild(screen, "searchField").forceActiveFocus()
             return screen
         }
