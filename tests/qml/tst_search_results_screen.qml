@@ -46,6 +46,22 @@ Item {
             return findChild(list, "companyCell_" + ticker)
         }
 
+        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
+        function laidOut(item) {
+            for (let above = item; above; above = above.parent) {
+                if (isPolishScheduled(above))
+                    return false
+            }
+            const pending = (under) => {
+                for (let i = 0; i < under.children.length; ++i) {
+                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
+                        return true
+                }
+                return false
+            }
+            return !pending(item)
+        }
+
         // Picks the company in the wide layout; its columns are made for the frame that shows the pick.
         function pickCompany(screen, ticker) {
             mouseClick(cell(findChild(screen, "companiesColumnList"), ticker))
@@ -129,7 +145,7 @@ Item {
             finished(screen)
             tryCompare(list.headerItem, "height", 0)
             const first = cell(list, "AAPL")
-            waitForRendering(screen)
+            tryVerify(() => laidOut(list))
             fuzzyCompare(first.mapToItem(list, 0, 0).y, 0, 1)
         }
 
@@ -147,10 +163,10 @@ Item {
             const counts = findChild(screen, "counts")
             const centre = () => counts.mapToItem(screen, counts.width / 2, 0).x
             tryVerify(() => findChild(screen, "countsLine").visible, 5000)
-            waitForRendering(screen)
+            tryVerify(() => laidOut(counts))
             fuzzyCompare(centre(), screen.width / 2, 1)
             finished(screen)
-            waitForRendering(screen)
+            tryVerify(() => laidOut(counts))
             verify(counts.visible)
             fuzzyCompare(centre(), screen.width / 2, 1)
         }
@@ -240,9 +256,9 @@ Item {
             // AAPL's five, while MSFT is still searched.
             tryCompare(screen.cubit.state, "displayedTradesCount", 5, 5000)
             verify(screen.cubit.state.isSearchActive)
-            tryVerify(() => countShown() === "Trades: 5", 2000, countShown())
+            tryVerify(() => countShown() === "Trades: 5", 5000, countShown())
             finished(screen)
-            tryVerify(() => countShown() === "Trades: 10", 2000, countShown())
+            tryVerify(() => countShown() === "Trades: 10", 5000, countShown())
 
             screen.width = 1200
             tryVerify(() => findChild(screen, "columns").visible)

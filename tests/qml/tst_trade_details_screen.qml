@@ -53,10 +53,35 @@ Item {
             }, fields || {}))
         }
 
+        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
+        function laidOut(item) {
+            for (let above = item; above; above = above.parent) {
+                if (isPolishScheduled(above))
+                    return false
+            }
+            const pending = (under) => {
+                for (let i = 0; i < under.children.length; ++i) {
+                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
+                        return true
+                }
+                return false
+            }
+            return !pending(item)
+        }
+
+        // A loaded trade's rows follow the load in turns: the stats, the description (which every trade has)
+        // and, queued behind it, the points (which some trades have none of).
+        function waitForRows(screen) {
+            tryVerify(() => screen.cubit.descriptionRows.count > 0)
+            wait(0) // lets the queued points come
+        }
+
         function openScreen(properties) {
             const screen = createTemporaryObject(screenComponent, scene, properties)
             tryVerify(() => !screen.detailsState.isLoading, 10000)
-            waitForRendering(screen)
+            if (screen.detailsState.isLoaded)
+                waitForRows(screen)
+            tryVerify(() => laidOut(screen))
             return screen
         }
 
@@ -126,7 +151,8 @@ Item {
             tryVerify(() => texts(screen, "loadingText").length === 1)
             compare(texts(screen, "loadingText")[0], "Loading trade details...")
             tryVerify(() => screen.detailsState.isLoaded, 10000)
-            waitForRendering(screen)
+            waitForRows(screen)
+            tryVerify(() => laidOut(screen))
             compare(findChild(screen, "headline").text, "Iron Condor on $SPY")
             compare(findChild(screen, "priceLine").text, "Current $SPY price: N/A")
             verify(!findChild(screen, "strikesPanel").visible) // no legs

@@ -26,11 +26,27 @@ Item {
             JournalFixtures.start()
         }
 
+        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
+        function laidOut(item) {
+            for (let above = item; above; above = above.parent) {
+                if (isPolishScheduled(above))
+                    return false
+            }
+            const pending = (under) => {
+                for (let i = 0; i < under.children.length; ++i) {
+                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
+                        return true
+                }
+                return false
+            }
+            return !pending(item)
+        }
+
         function openScreen(pageArguments) {
             const screen = createTemporaryObject(screenComponent, scene, { pageArguments: pageArguments })
             tryVerify(() => screen.cubit.state.isLoaded || screen.cubit.state.isError)
             tryVerify(() => !screen.cubit.isBusy)
-            waitForRendering(screen)
+            tryVerify(() => laidOut(screen))
             return screen
         }
 
@@ -101,7 +117,7 @@ Item {
             const notices = []
             screen.cubit.notice.connect(message => notices.push(message))
             tryVerify(() => screen.cubit.state.isLoaded && !screen.cubit.isBusy)
-            waitForRendering(screen)
+            tryVerify(() => laidOut(screen))
             compare(findChild(screen, "tradeTitle").text, data.title)
             compare(findChild(screen, "priceLine").text, data.price)
             compare(shown(screen, "companyDetailsHeading"), data.company)
@@ -111,7 +127,7 @@ Item {
             const rows = findChild(screen, "tradeRows")
             compare(rows.rows.count, screen.cubit.tradeRows.count)
             verify(rows.rows.count >= 3)
-            wait(100)
+            wait(100) // a notice comes with the company's answer: proves that no second one follows
             compare(notices, data.notices)
             compare(findChild(screen, "snackBarText").text, data.notices.length > 0 ? data.notices[0] : "")
         }
@@ -263,7 +279,7 @@ Item {
                     verify(!/inf|nan/i.test(findChild(content, name).text), name)
 
                 mouseClick(findChild(dialog, "closeTradeButton"))
-                wait(50)
+                wait(50) // proves that nothing is sent and no error raised
                 verify(dialog.visible)
                 compare(findChild(screen, "snackBarText").text, "")
                 compare(JournalFixtures.requestCount("POST", "/trades/t-1/close"), 0)
