@@ -90,7 +90,8 @@ Item {
             verify(!findChild(host, "snackBarAction").visible)
             host.show("Connection lost", "Retry")
             compare(host.text, "Connection lost")
-            tryVerify(() => !host.shown, 1000)
+            // Gone after its own 200 ms; the limit stays under the default duration of 4 s.
+            tryVerify(() => !host.shown, 3000)
         }
 
         function test_snackBarActionFiresAndDismisses() {

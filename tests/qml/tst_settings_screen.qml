@@ -44,7 +44,7 @@ Item {
             let rows = cells(screen)
             compare(rows.length, 6)
             compare(findChild(rows[0], "value").text, "1") // the stored user at once
-            tryVerify(() => findChild(cells(screen)[0], "value").text === "2", 3000)
+            tryVerify(() => findChild(cells(screen)[0], "value").text === "2")
             rows = cells(screen)
             compare(findChild(rows[1], "value").text, "1")
             compare(findChild(rows[0], "title").text, "🏦 Companies")

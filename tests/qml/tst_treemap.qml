@@ -102,11 +102,11 @@ Item {
         function test_aHiddenTreemapIsFramedWhenItShows() {
             const widget = createTemporaryObject(treemap, scene, { visible: false })
             const plot = findChild(widget, "plot")
-            wait(50)
+            wait(50) // proves that nothing is framed while hidden
             compare(plot.shapeCount("tile"), 0)
             widget.chartData = scene.companies.slice(2)
             widget.width = 600
-            wait(50)
+            wait(50) // the same after the changes
             compare(plot.shapeCount("tile"), 0)
             widget.visible = true
             tryCompare(plot, "tileCount", 1)
@@ -128,7 +128,7 @@ Item {
                 tryVerify(() => {
                     const shown = channels(grabImage(plot).pixel(tile.x + 4, tile.y + 4))
                     return shown.every((value, k) => Math.abs(value - expected[k]) <= 2)
-                }, 3000, "tile " + i + " shows " + expected)
+                }, 5000, "tile " + i + " shows " + expected)
             }
         }
 

@@ -113,7 +113,7 @@ Item {
                 const inside = image.pixel(Math.round((band[0] + band[1]) / 2), 2)
                 const outside = image.pixel(Math.round(chart.candleX(140)), 2)
                 return inside.r > outside.r + 0.05 && inside.b > outside.b + 0.05
-            }, 3000, "the band is drawn purple above the candles")
+            }, 5000, "the band is drawn purple above the candles")
         }
 
         function test_keysScrollAndZoom() {

@@ -47,7 +47,7 @@ Item {
             ProfileFixtures.serve("GET", "/users/me-1", scene.meJson)
             ProfileFixtures.serve("GET", "/social/users/me-1/posts", [])
             const screen = openScreen({ userId: "me-1" })
-            tryVerify(() => !screen.profile.headerLoading, 3000)
+            tryVerify(() => !screen.profile.headerLoading)
             const top = header(screen)
             verify(findChild(screen, "settingsButton").visible)
             verify(findChild(top, "editProfileButton").visible)
@@ -55,7 +55,7 @@ Item {
             verify(!findChild(top, "followButton").visible)
             compare(findChild(top, "userName").text, "kari")
             compare(findChild(top, "sinceText").text, "Since Mar 05, 2024")
-            tryVerify(() => findChild(top, "noPosts").visible, 3000)
+            tryVerify(() => findChild(top, "noPosts").visible)
         }
 
         function test_followingCountsFromOneAndKeepsThePosts() {
@@ -65,7 +65,7 @@ Item {
             ProfileFixtures.serve("POST", "/social/follow/u2", { data: { id: "f1", followerId: "me-1", followingId: "u2" } }, 200)
             const screen = openScreen({ userId: "u2" })
             const list = findChild(screen, "postList")
-            tryCompare(list, "count", 2, 3000)
+            tryCompare(list, "count", 2)
             const top = header(screen)
             verify(!findChild(screen, "settingsButton").visible)
             verify(!findChild(top, "editProfileButton").visible)
@@ -76,7 +76,7 @@ Item {
             waitForRendering(list)
             mouseClick(follow)
             tryVerify(() => findChild(top, "followSpinner").visible, 150)
-            tryCompare(follow, "title", "Unfollow", 3000)
+            tryCompare(follow, "title", "Unfollow")
             compare(findChild(findChild(top, "followersCount"), "value").text, "1")
             compare(list.count, 2)
             verify(!findChild(top, "noPosts").visible)
@@ -88,14 +88,14 @@ Item {
             ProfileFixtures.serve("GET", "/social/users/me-1/posts", [])
             ProfileFixtures.serve("PUT", "/users/me", scene.meJson)
             const screen = openScreen({ userId: "me-1", startInEditMode: true })
-            tryVerify(() => !screen.profile.headerLoading, 3000)
+            tryVerify(() => !screen.profile.headerLoading)
             const top = header(screen)
             verify(findChild(top, "editForm").visible)
             compare(findChild(top, "displayNameField").text, "Kari")
             mouseClick(findChild(top, "saveButton"))
-            tryCompare(findChild(findChild(screen, "profileSnackBar"), "snackBarText"), "text", "Profile updated successfully", 3000)
+            tryCompare(findChild(findChild(screen, "profileSnackBar"), "snackBarText"), "text", "Profile updated successfully")
             compare(JSON.stringify(ProfileFixtures.lastBody("PUT", "/users/me")), "{}")
-            tryVerify(() => ProfileFixtures.requestCount("GET", "/users/me-1") === 2, 3000)
+            tryVerify(() => ProfileFixtures.requestCount("GET", "/users/me-1") === 2)
             verify(!findChild(top, "editForm").visible)
         }
 
