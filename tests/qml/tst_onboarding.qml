@@ -52,7 +52,7 @@ Item {
             tryVerify(() => findChild(pageOf(screen, 0), "pageImage").loaded)
             compare(findChild(screen, "buttonText").text, "Let's go")
             compare(findChild(screen, "progressRing").value, 0.2)
-            wait(0)
+            wait(0) // lets a queued departure run: none is to come
             verify(!wentHome())
         }
 
@@ -104,7 +104,7 @@ Item {
             compare(findChild(screen, "buttonText").text, "Get started")
             // The carousel itself starts at the first page.
             compare(findChild(screen, "pager").currentIndex, 0)
-            wait(0)
+            wait(0) // lets a queued departure run: none is to come
             verify(!wentHome())
         }
 

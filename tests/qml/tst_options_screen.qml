@@ -127,7 +127,7 @@ Item {
             compare(AppRouter.state.extra.isSearchSettingsMode, true)
             OptionsFixtures.serveProfile(["AAPL"], [])
             AppRouter.pop()
-            wait(100)
+            wait(100) // proves that no read follows the return
             compare(OptionsFixtures.requestCount("GET", "/users/profile"), profileReads)
             compare(count(screen, "companiesToCheck"), "2")
         }

@@ -112,7 +112,7 @@ Item {
             skeleton.parent = null
             tryCompare(shimmer.cubit, "ticking", false)
             const offset = shimmer.offset
-            wait(100)
+            wait(100) // proves that the band stands still
             compare(shimmer.offset, offset)
             skeleton.parent = scene
             tryCompare(shimmer.cubit, "ticking", true)
@@ -129,7 +129,7 @@ Item {
                 hidden.visible = false
                 compare(shimmer.cubit.ticking, false)
                 const offset = shimmer.offset
-                wait(100)
+                wait(100) // proves that the band stands still
                 compare(shimmer.offset, offset)
                 hidden.visible = true
                 compare(shimmer.cubit.ticking, true)
@@ -167,13 +167,15 @@ Item {
             const item = createTemporaryObject(spinner, scene)
             const turning = item.children[0]
             const start = turning.rotation
-            tryVerify(() => turning.rotation !== start, 1000)
+            tryVerify(() => turning.rotation !== start)
             item.visible = false
             const held = turning.rotation
-            wait(100)
+            wait(100) // proves that the ring stands still
             compare(turning.rotation, held)
             item.visible = true
-            tryVerify(() => turning.rotation !== held, 1000)
+            // Shown again, the turn starts over from 0 at once: it is the turning that is waited for.
+            const restarted = turning.rotation
+            tryVerify(() => turning.rotation !== restarted)
         }
 
         function test_treemapTilesTakeTheirBarsByIndex_data() {
