@@ -37,8 +37,9 @@ Item {
             return createTemporaryObject(screenComponent, scene, { width: width })
         }
 
+        // The page takes the holder's state once a frame: the end shows there a frame after the holder has it.
         function finished(screen) {
-            tryVerify(() => screen.cubit.state.searchProgressMessage === "Search complete", 10000)
+            tryVerify(() => screen.results.searchProgressMessage === "Search complete", 10000)
         }
 
         function cell(list, ticker) {
