@@ -165,7 +165,7 @@ Item {
             })
             alerts.clear()
             SessionHooks.loseConnection()
-            wait(0)
+            wait(0) // runs the second loss's queued request to show the alert, which is to change nothing
             compare(alerts.count, 0)
             const dialog = findChild(app, "noInternetDialog")
             tryVerify(() => dialog.opened)
