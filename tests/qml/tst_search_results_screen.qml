@@ -63,6 +63,13 @@ Item {
             return !pending(item)
         }
 
+        // Before its first frame the page shows its holder's state as it comes, without the "All Trades" rows
+        // it seeds whenever it takes a state, and its controls are not yet where a click aims: laid out, the
+        // page has had its frame.
+        function drawn(screen) {
+            tryVerify(() => laidOut(screen))
+        }
+
         // Picks the company in the wide layout; its columns are made for the frame that shows the pick.
         function pickCompany(screen, ticker) {
             mouseClick(cell(findChild(screen, "companiesColumnList"), ticker))
@@ -209,6 +216,7 @@ Item {
             tryVerify(() => stop.visible)
             verify(!refresh.visible)
             verify(findChild(screen, "progressBar").visible)
+            drawn(screen)
             mouseClick(stop)
             // The next frame shows the stop.
             tryVerify(() => refresh.visible)
@@ -248,6 +256,7 @@ Item {
             serve(["AAPL", "MSFT"], 0, false, 3000) // MSFT's chain comes well after AAPL's five
             const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
             tryVerify(() => screen.cubit.state.isSearchActive)
+            drawn(screen)
             mouseClick(findChild(screen, "strategiesTab"))
             const tab = findChild(findChild(screen, "strategiesTabList"), "strategiesList")
             const countShown = () => {
@@ -306,6 +315,7 @@ Item {
             serve(["AAPL"], 0, true) // two long calls that are not OK besides the short puts
             const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
             finished(screen)
+            drawn(screen)
             const watch = watchTheAllTradesTab(screen)
             mouseClick(findChild(screen, "allTradesTab"))
             tryCompare(allTradesRows(screen), "count", 7)
@@ -335,6 +345,7 @@ Item {
             serve(["AAPL", "MSFT"], 0, false, 3000) // MSFT's chain comes well after AAPL's five
             const screen = createTemporaryObject(screenComponent, scene, { width: 800 })
             tryVerify(() => screen.cubit.state.isSearchActive)
+            drawn(screen)
             const watch = watchTheAllTradesTab(screen)
             mouseClick(findChild(screen, "allTradesTab"))
             tryCompare(allTradesRows(screen), "count", 5, 5000)
@@ -419,7 +430,7 @@ Item {
         // Escape and the mouse's back button reach the page's veto; "Cancel" keeps the run, "Yes, exit"
         // leaves and stops it.
         function test_leavingAsksFirst() {
-            serve(["AAPL", "MSFT"], 800)
+            serve(["AAPL", "MSFT"], 3000) // long enough for the steps below while AAPL is searched
             const app = createTemporaryObject(appView, scene)
             const stack = findChild(app, "rootStack")
             tryVerify(() => stack.currentItem && !stack.busy)
@@ -442,7 +453,7 @@ Item {
             mouseClick(findChild(dialog.contentItem, "confirmLeave"))
             tryVerify(() => stack.depth === 1 && !stack.busy)
             compare(stack.currentItem, below)
-            wait(1200) // AAPL's answer arrives; the closed screen starts no second company
+            wait(3000) // AAPL's answer arrives; the closed screen starts no second company
             compare(OptionsFixtures.requestCount("GET", "/options/chains/MSFT"), 0)
         }
     }
