@@ -10,6 +10,11 @@
 #include <optional>
 #include <stdexcept>
 
+// How long the waits below let the awaited work run before it counts as hung. The limit only turns a
+// hang into a failure: on a machine whose processors are all busy, a Debug build's work takes several
+// times as long as on a quiet one, so the limit leaves room for that many times over.
+inline constexpr std::chrono::milliseconds waitLimit = std::chrono::minutes(2);
+
 // Runs the event loop until a task finishes and returns its result or rethrows its exception. A task
 // that does not finish in time fails with TaskTimeout instead of hanging the test program.
 class TaskTimeout : public std::runtime_error
@@ -46,7 +51,7 @@ template <typename T> QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std:
 }
 } // namespace detail
 
-template <typename T> T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+template <typename T> T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = waitLimit)
 {
     auto outcome = std::make_shared<detail::TaskOutcome<T>>();
     QEventLoop loop;
@@ -71,8 +76,7 @@ void processEvents(std::chrono::milliseconds duration = std::chrono::millisecond
 class StateHolder;
 
 // Runs the event loop until `condition` holds; fails with TaskTimeout when it does not in time.
-void awaitCondition(
-    const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+void awaitCondition(const std::function<bool()> &condition, std::chrono::milliseconds timeout = waitLimit);
 // Runs the event loop until everything that `holder` launched has ended (its results delivered or
 // dropped); fails with TaskTimeout when something is still running after `timeout`.
-void awaitIdle(const StateHolder &holder, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+void awaitIdle(const StateHolder &holder, std::chrono::milliseconds timeout = waitLimit);

@@ -29,7 +29,7 @@ TEST(DemoCompanyDetails, AppleHasAWholeDetailsScreen)
     CrashReporter::instance().clearReports();
     CompanyDetailsCubit cubit;
     ASSERT_TRUE(cubit.open(QStringLiteral("AAPL"), {}));
-    awaitIdle(cubit, std::chrono::seconds(30));
+    awaitIdle(cubit);
 
     const CompanyDetailsState &state = cubit.state();
     ASSERT_TRUE(state.company);

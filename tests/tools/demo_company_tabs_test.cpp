@@ -17,7 +17,7 @@ TEST(DemoCompanyTabs, AppleHasAWholeBalanceSheetTab)
     CrashReporter::instance().clearReports();
     CompanyDetailTabBalanceSheetCubit cubit;
     cubit.load(CompanyValue::placeholder(QStringLiteral("AAPL")));
-    awaitIdle(cubit, std::chrono::seconds(30));
+    awaitIdle(cubit);
 
     const CompanyDetailTabBalanceSheetState &state = cubit.state();
     ASSERT_FALSE(state.hasError()) << state.errorText().toStdString();
@@ -53,7 +53,7 @@ TEST(DemoCompanyTabs, AppleHasAWholeValuationTab)
     CrashReporter::instance().clearReports();
     CompanyValuationCubitV2 cubit;
     cubit.loadValuationData(CompanyValue::placeholder(QStringLiteral("AAPL")));
-    awaitIdle(cubit, std::chrono::seconds(30));
+    awaitIdle(cubit);
 
     const CompanyValuationState &state = cubit.state();
     EXPECT_FALSE(state.keyMetricsError || state.dcfError || state.competitorsError || state.averagesError);

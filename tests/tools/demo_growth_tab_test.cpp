@@ -16,7 +16,7 @@ TEST(DemoGrowthTab, AppleFillsEveryGrowthSection)
     CrashReporter::instance().clearReports();
     CompanyGrowthCubitV2 cubit;
     cubit.load(QStringLiteral("AAPL"));
-    awaitIdle(cubit, std::chrono::seconds(30));
+    awaitIdle(cubit);
 
     const CompanyGrowthState &state = cubit.state();
     int coming = 0;

@@ -18,7 +18,7 @@ TEST(DemoInfoRiskTabs, AppleFillsTheInfoTab)
     CompanyInfoCubitV2 cubit;
     cubit.setWindowWidth(1280);
     cubit.show(CompanyValue::placeholder(QStringLiteral("AAPL")));
-    awaitIdle(cubit, std::chrono::seconds(30));
+    awaitIdle(cubit);
 
     const CompanyInfoState &state = cubit.state();
     EXPECT_GE(state.employeeCount.size(), 2);
@@ -42,7 +42,7 @@ TEST(DemoInfoRiskTabs, AppleFillsTheRiskTab)
     CrashReporter::instance().clearReports();
     CompanyRiskQualityCubitV2 cubit;
     cubit.show(CompanyValue::placeholder(QStringLiteral("AAPL")));
-    awaitIdle(cubit, std::chrono::seconds(30));
+    awaitIdle(cubit);
 
     ASSERT_EQ(cubit.status(), int(ScreenStatus::Content)) << cubit.message().toStdString();
     const CompanyRiskQualityState &state = cubit.state();

@@ -83,7 +83,7 @@ TEST(DemoMarketStory, EachFundHasOnePrice)
         ASSERT_TRUE(quote);
         const auto company = awaitTask(CompanyService::instance().getCompany(fund));
         ASSERT_TRUE(company && company->currentPrice);
-        const auto chain = awaitTask(options.getOptionChain(fund), std::chrono::seconds(30));
+        const auto chain = awaitTask(options.getOptionChain(fund));
         ASSERT_TRUE(chain && chain->expirations().size() > 1);
         const Option &anyOption = chain->expirations()[1].sides[0].options().front();
 

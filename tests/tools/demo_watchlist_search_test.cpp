@@ -38,8 +38,7 @@ TEST(DemoWatchlistSearch, MostCompaniesGiveAnOkCandidate)
     for (const QString &ticker : user.watchlist) {
         const DateTime now = Clock::now();
         const SearchResult result
-            = awaitTask(search.searchTradesForCompany(Company(ticker, now, now, ticker, ticker), {}, kinds, filters),
-                std::chrono::seconds(120));
+            = awaitTask(search.searchTradesForCompany(Company(ticker, now, now, ticker, ticker), {}, kinds, filters));
         EXPECT_FALSE(result.error) << ticker.toStdString() << ": " << result.error.value_or(QString()).toStdString();
         std::set<QString> &okKinds = okKindsByCompany[ticker];
         for (const Trade &trade : result.trades)
@@ -103,8 +102,7 @@ TEST(DemoWatchlistSearch, ANewUserPicksIndexFundsAndSearchesThem)
     for (const QString &ticker : user.watchlist) {
         const DateTime now = Clock::now();
         const SearchResult result
-            = awaitTask(search.searchTradesForCompany(Company(ticker, now, now, ticker, ticker), {}, kinds, filters),
-                std::chrono::seconds(120));
+            = awaitTask(search.searchTradesForCompany(Company(ticker, now, now, ticker, ticker), {}, kinds, filters));
         EXPECT_FALSE(result.error) << ticker.toStdString();
         found += result.trades.size();
     }

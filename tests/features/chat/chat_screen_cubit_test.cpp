@@ -188,8 +188,11 @@ TEST(ChatScreenCubit, NoReplyShowsTheErrorForTwoSecondsThenTheList)
         { "refused token", Reply::text(401, "Unauthorized"), 10s },
         // A stream that never ends stops the typing indicator at the time limit.
         { "endless stream", Reply::chunked(200, { "Let me think" }, 10ms).withoutEnd(), 300ms },
-        // A malformed byte ends the stream and the typing indicator at once, well before the limit.
-        { "malformed byte mid-stream", Reply::chunked(200, { "Let me ", "\xC3(" }, 10ms).withoutEnd(), 60s },
+        // A malformed byte ends the stream and the typing indicator at once: the limit lies beyond the test's
+        // waits, so that nothing else can end it.
+        { "malformed byte mid-stream",
+            Reply::chunked(200, { "Let me ", "\xC3(" }, 10ms).withoutEnd(),
+            waitLimit + std::chrono::minutes(1) },
     };
     for (const Case &c : cases) {
         ChatHolder holder(c.limit);

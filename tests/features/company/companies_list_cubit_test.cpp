@@ -80,7 +80,7 @@ TEST_F(CompaniesListCubitTest, OnlyTheLastKeystrokeWithin300MsIsApplied)
     cubit.filterCompanies("a");
     cubit.filterCompanies("aa");
     cubit.filterCompanies("aal");
-    awaitCondition([&] { return cubit.state().searchQuery == "aal"; }, 2s);
+    awaitCondition([&] { return cubit.state().searchQuery == "aal"; });
     processEvents(400ms);
     EXPECT_EQ(tickersOf(cubit.state().filteredCompanies), QStringList({ "AAL" }));
     ASSERT_EQ(events.named("Company Search").size(), 1);

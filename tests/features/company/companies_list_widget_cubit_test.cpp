@@ -144,7 +144,7 @@ TEST(CompaniesListWidgetCubit, AddingShowsForHalfASecondAndAsksTheCaller)
     EXPECT_TRUE(cubit.state().isAddingCompany);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0][0], "zzz");
-    awaitCondition([&] { return !cubit.state().isAddingCompany; }, 2s);
+    awaitCondition([&] { return !cubit.state().isAddingCompany; });
 
     // The caller's flag wins on each update.
     CompaniesListInputs inputs;

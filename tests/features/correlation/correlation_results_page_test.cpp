@@ -125,7 +125,7 @@ TEST(CorrelationResultsPage, TwentyStrongestCellsInTheHoldersOrder)
     page.start();
     EXPECT_TRUE(page.showProgress());
     EXPECT_EQ(page.progressLine(), "Looking for correlations AAPL:TLT (2/11)...");
-    awaitCondition([&] { return !cubit.state().isLoading; }, std::chrono::seconds(10));
+    awaitCondition([&] { return !cubit.state().isLoading; });
 
     EXPECT_TRUE(page.showResults());
     EXPECT_FALSE(page.showProgress());

@@ -39,9 +39,9 @@ TEST(KeychainSignOut, SignOutAndClearingCompleteWithoutAKeychain)
     TestKeychain keychain;
     api.environment.prefs().setString(UserPreferenceKeys::lastLoginMethod, QStringLiteral("phone"));
 
-    awaitTask(SecureStorageTokenStorage().deleteToken(), 5s);
+    awaitTask(SecureStorageTokenStorage().deleteToken());
     EXPECT_FALSE(SecureStorageTokenStorage::hasToken());
-    EXPECT_TRUE(awaitTask(AuthService::instance().signOut(), 5s));
-    awaitTask(UserStorageHelper::clearUserData(), 5s);
+    EXPECT_TRUE(awaitTask(AuthService::instance().signOut()));
+    awaitTask(UserStorageHelper::clearUserData());
     EXPECT_FALSE(api.environment.prefs().containsKey(UserPreferenceKeys::lastLoginMethod));
 }

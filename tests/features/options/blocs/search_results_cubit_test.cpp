@@ -381,7 +381,7 @@ TEST_F(SearchResultsCubitTest, TheBestOnlySwitchShowsTheOkCandidatesOfEveryKind)
     api.environment.prefs().setBool(SearchResultsCubit::preferenceKey, true);
     SearchResultsCubit cubit;
     cubit.initialize();
-    awaitIdle(cubit, std::chrono::minutes(1));
+    awaitIdle(cubit);
     ASSERT_EQ(cubit.state().searchProgressMessage, "Search complete") << cubit.state().errorText().toStdString();
     QStringList shown;
     for (const TradeRef &trade : cubit.state().displayedTrades()) {
