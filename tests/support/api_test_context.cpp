@@ -6,6 +6,8 @@
 
 #include "await_task.h"
 
+#include <gtest/gtest.h>
+
 namespace
 {
 QCoro::Task<void> noWait()
@@ -32,16 +34,27 @@ ApiTestContext::ApiTestContext(std::chrono::milliseconds responseLimit)
 
 ApiTestContext::~ApiTestContext()
 {
-    // A request still under way (a closed holder's, say) would otherwise fail against the stopped server
-    // and retry, after a real wait, against the next test's server.
+    // A request still under way (a closed holder's, one left unanswered on purpose) ends here. Left to
+    // run on, it would outlive this test's timing and server: after a real wait it would retry against
+    // whatever server a later test runs, which would count it and answer it from its own script. So the
+    // server stops answering and the client is sent to a closed port, where every attempt fails at
+    // once; a request that even so does not end is kept alive by the test itself.
+    server.close();
+    const ScopedEnvironmentVariable nowhere(
+        "ORVANTIS_API_BASE_URL", "http://127.0.0.1:" + QByteArray::number(TestServer::closedPort()));
     try {
-        awaitCondition([] { return RequestActivity::pending() == 0; }, std::chrono::seconds(1));
+        awaitRequestsEnded();
     } catch (const TaskTimeout &) {
-        // A request the test left unanswered on purpose; it ends with the server.
+        ADD_FAILURE() << RequestActivity::pending() << " requests still under way when the test ended";
     }
     AuthService::instance().forgetCodeRequests();
     ApiClient::instance().setTiming(m_previousTiming);
     SecureStore::replaceInstance(std::move(m_previousStore));
+}
+
+void awaitRequestsEnded(std::chrono::milliseconds timeout)
+{
+    awaitCondition([] { return RequestActivity::pending() == 0; }, timeout);
 }
 
 void ApiTestContext::setToken(const QString &token)

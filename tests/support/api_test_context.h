@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/api/api_client.h"
+#include "await_task.h"
 #include "memory_secure_store.h"
 #include "scoped_environment_variable.h"
 #include "test_environment.h"
@@ -43,3 +44,7 @@ private:
     std::shared_ptr<std::vector<std::chrono::milliseconds>> m_waits;
     ApiClient::Timing m_previousTiming;
 };
+
+// Runs the event loop until no server request of the process is under way: each has been answered or
+// has failed, and its result has been handed on (to nobody, when its holder has gone).
+void awaitRequestsEnded(std::chrono::milliseconds timeout = waitLimit);

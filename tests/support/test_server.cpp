@@ -286,6 +286,16 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
     });
 }
 
+void TestServer::close()
+{
+    for (QTcpServer *listener : servers()) {
+        listener->close();
+        // The connections it accepted are its children.
+        for (QTcpSocket *connection : listener->findChildren<QTcpSocket *>())
+            connection->abort();
+    }
+}
+
 quint16 TestServer::closedPort()
 {
     QTcpServer probe;

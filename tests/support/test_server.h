@@ -98,6 +98,9 @@ public:
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requests(const QByteArray &method, const QString &path) const;
 
+    // Stops listening and drops every open connection, an answer under way included.
+    void close();
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &, QTcpSocket *) override { }
