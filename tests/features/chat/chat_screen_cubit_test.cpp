@@ -253,7 +253,8 @@ TEST(ChatScreenCubit, ClosedWhileTheReplyStreamsTheReplyIsDropped)
     const size_t published = holder.recorder.states().size();
 
     holder.cubit.close();
-    processEvents(600ms);
+    awaitRequestsEnded(); // the reply streams in, or is cut off, with nobody to show it
+    awaitIdle(holder.cubit);
 
     EXPECT_EQ(holder.recorder.states().size(), published);
     EXPECT_EQ(holder.texts(), (QStringList { "Hi", "Welcome back" }));
@@ -277,7 +278,7 @@ TEST(ChatScreenCubit, DestroyedWhileTheReplyStreamsNothingIsRead)
 
     box.destroy();
     timers.advance(5s);
-    processEvents(600ms);
+    awaitRequestsEnded(); // the reply streams in, or is cut off, with nobody to read it
     SUCCEED();
 }
 

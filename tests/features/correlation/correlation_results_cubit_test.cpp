@@ -345,7 +345,7 @@ TEST(CorrelationResultsCubit, ClosedDuringASearchItPublishesNothingMore)
     const auto published = log.states.size();
     cubit->close();
     awaitIdle(*cubit);
-    processEvents(150ms);
+    awaitRequestsEnded(); // the answer under way arrives
     EXPECT_EQ(log.states.size(), published);
     cubit.reset(); // destroyed with the answer gone
     processEvents(20ms);

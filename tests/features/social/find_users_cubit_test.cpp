@@ -264,8 +264,8 @@ TEST(FindUsersCubitLifetime, DestroyedMidSearchPublishesNothingMore)
     PoisonedBox<FindUsersCubit> box;
     FindUsersCubit *cubit = box.make([](std::chrono::milliseconds) -> QCoro::Task<void> { co_return; });
     cubit->searchChanged(QStringLiteral("a"));
-    processEvents(50ms);
+    awaitCondition([&] { return !api.server.requests("GET", "/social/users/search").isEmpty(); });
     box.destroy();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(api.server.requests("GET", "/social/users/search").size(), 1);
 }

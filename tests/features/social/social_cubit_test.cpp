@@ -460,6 +460,6 @@ TEST(SocialCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->loadFeed();
     box.destroy();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(published, 1); // Loading only
 }

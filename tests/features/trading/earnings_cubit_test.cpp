@@ -152,7 +152,7 @@ TEST(EarningsCubitLifetime, DestroyedMidRequestPublishesNothing)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->calculateEarnings(earningsApple());
     box.destroy();
-    processEvents(std::chrono::milliseconds(400));
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(published, 1); // Loading only
     EXPECT_EQ(api.server.requests().size(), 1);
 }

@@ -162,6 +162,6 @@ TEST_F(TradeDetailsCubitTest, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(late, &StateHolder::stateChanged, [&] { ++published; });
     late->open(QVariant(), { { QStringLiteral("sharedTradeId"), QStringLiteral("late") } });
     box.destroy();
-    processEvents(std::chrono::milliseconds(400));
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(published, 1); // Loading only
 }

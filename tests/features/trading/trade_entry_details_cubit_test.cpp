@@ -202,6 +202,6 @@ TEST(TradeEntryDetailsCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->init(QVariant::fromValue(Trade::fromJson(tradeJson("t1"))));
     box.destroy();
-    processEvents(std::chrono::milliseconds(400));
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(published, 2); // loading and the placeholder page
 }

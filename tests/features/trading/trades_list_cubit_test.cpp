@@ -252,6 +252,6 @@ TEST(TradesListCubitLifetime, DestroyedMidLoadPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->loadTrades(std::nullopt);
     box.destroy();
-    processEvents(std::chrono::milliseconds(400));
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(published, 1);
 }

@@ -237,6 +237,6 @@ TEST(TradingCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     cubit->loadTradeLog();
     cubit->loadJournalTrades();
     box.destroy();
-    processEvents(std::chrono::milliseconds(400));
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, 2); // the log's Loading and the trades' only
 }

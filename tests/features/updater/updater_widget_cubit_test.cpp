@@ -108,7 +108,7 @@ TEST(UpdaterWidgetCubit, AWidgetDestroyedMidCheckIsLeftAlone)
     cubit->load();
     cubit.reset();
     awaitCondition([&] { return api.server.requests().size() == 1; });
-    processEvents(std::chrono::milliseconds(200)); // the answer arrives with nobody to tell
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
 }
 
 TEST(UpdaterWidgetCubit, AClosedCubitAsksNothing)

@@ -166,7 +166,7 @@ TEST_F(LoginCubitTest, AHolderDestroyedMidRequestIsLeftAlone)
     screen->detectCountry();
     screen.reset();
     awaitCondition([&] { return api.server.requests().size() == 2; });
-    processEvents(300ms); // both answers arrive with nobody to tell
+    awaitRequestsEnded(); // both answers arrive with nobody to tell
     EXPECT_EQ(lastLoginMethod(), QStringLiteral("phone")); // the service finished its own part
 }
 

@@ -252,7 +252,7 @@ TEST_F(CompanyDetailTabCashFlowCubitTest, DestroyedMidRequestReadsNothingOfItsel
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->initialize(apple(), {});
     box.destroy();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(published, 1);
     EXPECT_EQ(api.server.requests("GET", path).size(), 1);
 }

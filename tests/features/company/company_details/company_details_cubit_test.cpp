@@ -383,7 +383,7 @@ TEST(CompanyDetailsCubit, DestroyedMidRequestItLeavesTheAnswerAlone)
     holder.cubit->initialize(companyGiven());
     awaitCondition([&] { return !holder.sent(quotePath).isEmpty(); });
     holder.cubit.reset();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_TRUE(holder.sent(profilePath).isEmpty());
 }
 

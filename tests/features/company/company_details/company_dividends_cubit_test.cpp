@@ -266,7 +266,7 @@ TEST(CompanyDividendsCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     cubit->loadDividendData(QStringLiteral("ACME"));
     const int started = published;
     box.destroy();
-    processEvents(300ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, started);
     EXPECT_EQ(api.server.requests().size(), 6);
 }

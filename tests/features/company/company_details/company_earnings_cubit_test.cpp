@@ -303,7 +303,7 @@ TEST(CompanyEarningsCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->loadFinancialMetrics(QStringLiteral("ACME"));
     box.destroy();
-    processEvents(300ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, 5);
     EXPECT_EQ(api.server.requests().size(), 4);
 }

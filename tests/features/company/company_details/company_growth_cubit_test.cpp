@@ -312,7 +312,7 @@ TEST(CompanyGrowthCubit, PublishesNothingOnceClosed)
     holder.cubit.close();
     holder.cubit.toggleShowAllPriceTargets();
     awaitIdle(holder.cubit);
-    processEvents(200ms);
+    awaitRequestsEnded(); // nor does a request started by an answer
     EXPECT_EQ(holder.recorder.states().size(), published);
     EXPECT_TRUE(holder.cubit.state().isLoadingEstimates);
     EXPECT_TRUE(holder.api.server.requests("GET", candlesPath).isEmpty());
@@ -330,7 +330,7 @@ TEST(CompanyGrowthCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->load(QStringLiteral("ACME"));
     box.destroy();
-    processEvents(300ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, 7);
     EXPECT_EQ(api.server.requests().size(), 6);
 }

@@ -270,6 +270,6 @@ TEST(CompanyInfoCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->loadCompanyInfo(QStringLiteral("ACME"));
     box.destroy();
-    processEvents(300ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, 6);
 }

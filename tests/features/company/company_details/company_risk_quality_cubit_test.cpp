@@ -274,6 +274,6 @@ TEST(CompanyRiskQualityCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->show(CompanyValue::placeholder(QStringLiteral("ACME")));
     box.destroy();
-    processEvents(300ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, 5);
 }

@@ -255,7 +255,7 @@ TEST(CompanyTradesCubit, PublishesNothingOnceClosed)
     const size_t published = holder.recorder.states().size();
     holder.cubit.close();
     awaitIdle(holder.cubit);
-    processEvents(200ms);
+    awaitRequestsEnded(); // nor does a request started by an answer
     EXPECT_EQ(holder.api.server.requests().size(), 4);
     EXPECT_EQ(holder.recorder.states().size(), published);
     EXPECT_TRUE(holder.cubit.state().insiderTrading.isEmpty());
@@ -275,7 +275,7 @@ TEST(CompanyTradesCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->loadTradingData(QStringLiteral("ACME"));
     box.destroy();
-    processEvents(300ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, 5);
     EXPECT_EQ(api.server.requests().size(), 4);
 }

@@ -251,7 +251,7 @@ TEST_F(ContainerStart, AShellDestroyedMidRefreshIsLeftAlone)
     runWaits();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !api.server.requests("GET", "/users/profile").isEmpty(); }, 10000));
     shell.reset();
-    processEvents(300ms); // the refusal arrives with no shell to sign out
+    awaitRequestsEnded(); // the refusal arrives with no shell to sign out
     EXPECT_TRUE(holders.myUserCubit()->state().hasUser());
     EXPECT_TRUE(SecureStorageTokenStorage::hasToken());
 }

@@ -169,7 +169,7 @@ TEST(OptionsCubitLifetime, DestroyedMidRequestPublishesNothingMore)
     QObject::connect(cubit, &StateHolder::stateChanged, [&] { ++published; });
     cubit->initialize();
     box.destroy();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answers arrive with nobody to tell
     EXPECT_EQ(published, 1); // Loading only
     EXPECT_TRUE(events.named("Screen Open").isEmpty());
     EXPECT_TRUE(api.server.requests("GET", "/market/status").isEmpty());

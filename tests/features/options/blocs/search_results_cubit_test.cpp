@@ -292,6 +292,8 @@ TEST_F(SearchResultsCubitTest, NothingIsPublishedOnceClosedOrGone)
     gone->initialize();
     awaitChainRequest("BBB", 2);
     gone.reset();
+    awaitRequestsEnded(); // the late answer arrives
+    // Its search ends on the pool unseen; a holder still there would then ask for the next company.
     processEvents(500ms);
     EXPECT_EQ(chainRequests("CCC"), 0);
 }

@@ -263,6 +263,6 @@ TEST_F(StrategiesListCubitTest, DestroyedWhileASaveRuns)
     awaitIdle(*doomed);
     doomed->toggleStrategySelectionWithAutoSave(StrategyItem::withId("LONG_PUT"));
     doomed.reset();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the save's answer arrives with nobody to tell
     EXPECT_EQ(myUser.user()->strategies(), QStringList({ "SHORT_PUT" }));
 }

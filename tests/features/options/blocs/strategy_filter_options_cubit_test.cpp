@@ -205,7 +205,7 @@ TEST_F(StrategyFilterOptionsCubitTest, DestroyedWhileLoading)
     auto doomed = std::make_unique<StrategyFilterOptionsCubit>(waits.sleeper());
     doomed->init("SHORT_PUT");
     doomed.reset();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
 }
 
 TEST(FilterSliderBounds, TheFirstMatchingRuleDecides)

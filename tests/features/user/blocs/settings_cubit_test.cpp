@@ -216,7 +216,7 @@ TEST(SettingsCubitLifetime, DestroyedMidReadTouchesNothing)
     cubit->setMyUser(&me);
     cubit->updateUserData();
     box.destroy();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_FALSE(me.user());
 }
 

@@ -281,6 +281,6 @@ TEST(UserProfileCubitLifetime, DestroyedMidLoadPublishesNothingMore)
     UserProfileCubit *cubit = box.make();
     cubit->open({}, QStringLiteral("u2"), false, false);
     box.destroy();
-    processEvents(400ms);
+    awaitRequestsEnded(); // the answer arrives with nobody to tell
     EXPECT_EQ(api.server.requests("GET", "/users/u2").size(), 1);
 }
