@@ -19,9 +19,12 @@ struct Status {
     friend bool operator==(const Status &a, const Status &b) { return a.value == b.value; }
 };
 
-QCoro::Task<int> valueAfter(std::chrono::milliseconds wait, int value)
+// `ended`, when given, is set as the task ends.
+QCoro::Task<int> valueAfter(std::chrono::milliseconds wait, int value, std::shared_ptr<bool> ended = nullptr)
 {
     co_await QCoro::sleepFor(wait);
+    if (ended)
+        *ended = true;
     co_return value;
 }
 
@@ -40,9 +43,10 @@ public:
     std::vector<QString> failures;
     int closeHooks = 0;
 
-    void lookUp(std::chrono::milliseconds wait, int value)
+    void lookUp(std::chrono::milliseconds wait, int value, std::shared_ptr<bool> ended = nullptr)
     {
-        launch(m_lookUp, valueAfter(wait, value), [this](int result) { delivered.push_back(result); });
+        launch(
+            m_lookUp, valueAfter(wait, value, std::move(ended)), [this](int result) { delivered.push_back(result); });
     }
     void lookUpFailing(std::chrono::milliseconds wait)
     {
@@ -118,9 +122,10 @@ TEST(StateHolderLaunch, NothingIsDeliveredAfterCloseOrDestruction)
     EXPECT_TRUE(closed.delivered.empty());
 
     auto destroyed = std::make_unique<Holder>();
-    destroyed->lookUp(10ms, 1);
+    const auto ended = std::make_shared<bool>(false);
+    destroyed->lookUp(10ms, 1, ended);
     report = destroyed->progressReporter();
     destroyed.reset();
     report(7);
-    processEvents(50ms); // the task ends with nobody to tell
+    awaitCondition([&] { return *ended; }); // the task ends with nobody to tell
 }

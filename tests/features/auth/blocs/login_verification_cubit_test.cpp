@@ -277,8 +277,11 @@ TEST_F(LoginVerificationCubitTest, AScreenPoppedMidVerificationLeavesTheSignInTo
     PoisonedBox<LoginVerificationCubit> screen;
     screen.make()->verifyCode(number, QStringLiteral("123456"));
     screen.destroy();
-    awaitCondition([&] { return api.secureStore().entries.contains(SecureStorageTokenStorage::tokenKey); });
-    processEvents(50ms);
+    // The service keeps the session: the token, then the user's id.
+    awaitCondition([&] {
+        return api.secureStore().entries.contains(SecureStorageTokenStorage::tokenKey)
+            && api.environment.prefs().getString(QStringLiteral("user_id_nodejs")).has_value();
+    });
     EXPECT_EQ(api.secureStore().entries.value(SecureStorageTokenStorage::tokenKey), QStringLiteral("secret-token"));
     EXPECT_EQ(api.environment.prefs().getString(QStringLiteral("user_id_nodejs")), QStringLiteral("u7"));
 }

@@ -68,8 +68,8 @@ TEST(MyUserCubit, AHolderDestroyedMidLoadIsLeftAlone)
     auto cubit = std::make_unique<MyUserCubit>();
     cubit->loadMe();
     cubit.reset();
+    // The service keeps the user it read, and its task ends right after with nobody to tell.
     awaitCondition([&] { return api.environment.prefs().getString(QStringLiteral("user_id_nodejs")).has_value(); });
-    processEvents(50ms);
 }
 
 TEST(MyUserCubit, ShownNameFallsBackToTheStoredLogin)
