@@ -21,11 +21,11 @@ TEST(ProcessHeap, ReleaseRunsEveryStepGivenBeforeItOnce)
     ProcessHeap::releaseFreedSoon();
     ProcessHeap::releaseFreedSoon(step("second screen closed"));
     EXPECT_TRUE(ran.empty()); // not before the closing screen's deletions have run
-    processEvents(600ms);
+    awaitCondition([&] { return ran.size() >= 2; }); // the release runs them together
     EXPECT_EQ(ran, (std::vector<QString> { QStringLiteral("results closed"), QStringLiteral("second screen closed") }));
 
     ProcessHeap::releaseFreedSoon(step("later"));
-    processEvents(600ms);
+    awaitCondition([&] { return ran.size() >= 3; });
     EXPECT_EQ(ran.size(), 3u);
     EXPECT_EQ(ran.back(), QStringLiteral("later"));
 }
