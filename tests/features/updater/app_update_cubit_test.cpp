@@ -314,8 +314,8 @@ TEST_F(AppUpdateCubitTest, ClosingAbortsTheDownloadAndKeepsNothing)
     cubit.update();
     awaitCondition([&] { return downloadRequests() == 1; });
     cubit.close();
-    // Aborted at once, not two seconds later when the last piece would have come.
-    awaitIdle(cubit, std::chrono::milliseconds(500));
+    // Aborted: a transfer left to run would end two seconds later with the whole installer kept.
+    awaitIdle(cubit);
     EXPECT_TRUE(cubit.state().isDownloading()); // the closed control shows nothing new
     EXPECT_TRUE(QDir(temp.path()).isEmpty());
 }
@@ -330,10 +330,10 @@ TEST_F(AppUpdateCubitTest, AControlDestroyedMidDownloadEndsTheTransfer)
     auto cubit = std::make_unique<AppUpdateCubit>(offWindows());
     cubit->start(settings());
     cubit->update();
-    awaitCondition([&] { return downloadRequests() == 1; });
-    processEvents(std::chrono::milliseconds(150)); // a first piece has been written
+    awaitCondition([&] { return cubit->state().progress > 0; }); // a first piece has been written
     cubit.reset();
-    processEvents(std::chrono::milliseconds(50));
+    // The transfer ends and its coroutine with it, which removes the half-written file.
+    awaitCondition([&] { return QDir(temp.path()).isEmpty(); });
     EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList(QDir::Files).join(u',').toStdString();
 }
 
