@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -65,9 +64,9 @@ protected:
             settle();
         }
     }
-    bool requestsReach(qsizetype count) const
+    void awaitRequests(qsizetype count) const
     {
-        return QTest::qWaitFor([&] { return api.server.requests().size() >= count; }, 10000);
+        awaitCondition([&] { return api.server.requests().size() >= count; });
     }
     QStringList requestLines() const
     {
@@ -137,7 +136,7 @@ TEST_F(ContainerStart, WithoutPushesTheDeviceRegistersWithoutATokenAndTheUserIsR
     api.server.on("GET", "/users/profile", Reply::data(demoUser));
     cubit.initialize(view.get());
     runWaits();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holders.myUserCubit()->state().hasUser(); }, 10000));
+    awaitCondition([&] { return holders.myUserCubit()->state().hasUser(); });
 
     EXPECT_EQ(requestLines(), (QStringList { "POST /users/me/devices", "GET /users/profile" }));
     const Json body = api.server.requests().first().json();
@@ -157,9 +156,9 @@ TEST_F(ContainerStart, IssuedAndRefreshedTokensRegisterWithPushesAllowedAndAreNe
     api.server.on("GET", "/users/profile", Reply::data(demoUser));
     cubit.initialize(view.get());
     runWaits();
-    ASSERT_TRUE(requestsReach(2));
+    awaitRequests(2);
     Q_EMIT PushMessaging::instance().tokenRefreshed(QStringLiteral("push-secret-2"));
-    ASSERT_TRUE(requestsReach(3));
+    awaitRequests(3);
 
     QList<Json> registrations;
     for (const TestServer::Request &request : api.server.requests()) {
@@ -178,7 +177,8 @@ TEST_F(ContainerStart, IssuedAndRefreshedTokensRegisterWithPushesAllowedAndAreNe
     // The shell's subscriptions end with it.
     cubit.close();
     Q_EMIT PushMessaging::instance().tokenRefreshed(QStringLiteral("push-secret-3"));
-    settle();
+    settle(); // turns in which a registration would start
+    awaitRequestsEnded();
     EXPECT_EQ(api.server.requests().size(), 3);
 }
 
@@ -189,7 +189,7 @@ TEST_F(ContainerStart, AFailingPushServiceStillLetsTheUserBeRefreshed)
     api.server.on("GET", "/users/profile", Reply::data(demoUser));
     cubit.initialize(view.get());
     runWaits();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holders.myUserCubit()->state().hasUser(); }, 10000));
+    awaitCondition([&] { return holders.myUserCubit()->state().hasUser(); });
     EXPECT_EQ(requestLines(), QStringList { "GET /users/profile" });
     EXPECT_TRUE(console.lines().contains("[E] Error initializing push notifications: push service unavailable"));
 }
@@ -216,7 +216,7 @@ TEST_F(ContainerStart, ARefusedSignInClearsTheLocalUserAndSignsOut)
         QSignalSpy signedOut(&holder, &ContainerCubit::signedOut);
         holder.initialize(shell.get());
         runWaits();
-        ASSERT_TRUE(signedOut.wait(10000));
+        awaitCondition([&] { return signedOut.size() == 1; });
         EXPECT_FALSE(holders.myUserCubit()->state().hasUser());
         EXPECT_FALSE(SecureStorageTokenStorage::hasToken());
         EXPECT_FALSE(api.environment.prefs().containsKey(UserPreferenceKeys::user));
@@ -232,7 +232,7 @@ TEST_F(ContainerStart, ARefreshThatTimesOutChangesNothing)
     ConsoleCapture console;
     cubit.initialize(view.get());
     runWaits();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return console.lines().filter("Error getting user data").size() == 1; }, 10000));
+    awaitCondition([&] { return console.lines().filter("Error getting user data").size() == 1; });
     EXPECT_TRUE(holders.myUserCubit()->state().hasUser());
     EXPECT_TRUE(SecureStorageTokenStorage::hasToken());
     EXPECT_EQ(api.environment.prefs().getString(UserPreferenceKeys::userId), "u1");
@@ -249,7 +249,7 @@ TEST_F(ContainerStart, AShellDestroyedMidRefreshIsLeftAlone)
     shell->setMyUser(holders.myUserCubit());
     shell->initialize(view.get());
     runWaits();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !api.server.requests("GET", "/users/profile").isEmpty(); }, 10000));
+    awaitCondition([&] { return !api.server.requests("GET", "/users/profile").isEmpty(); });
     shell.reset();
     awaitRequestsEnded(); // the refusal arrives with no shell to sign out
     EXPECT_TRUE(holders.myUserCubit()->state().hasUser());
