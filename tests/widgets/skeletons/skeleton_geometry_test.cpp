@@ -1,6 +1,7 @@
 #include "app/widgets/loading/skeletons/skeleton_animation_cubit.h"
 #include "app/widgets/loading/skeletons/skeleton_geometry.h"
 #include "app/widgets/loading/skeletons/skeleton_shimmer.h"
+#include "support/await_task.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -185,7 +186,7 @@ TEST(SkeletonAnimationCubit, TicksUntilClosedAndNeverAfter)
     QSignalSpy states(&cubit, &StateHolder::stateChanged);
     cubit.initAnimation();
     EXPECT_TRUE(cubit.ticking());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 3; }, 2000));
+    awaitCondition([&] { return states.count() >= 3; });
     EXPECT_TRUE(cubit.state().isRunning);
     EXPECT_GE(cubit.state().offset, -2);
     EXPECT_LE(cubit.state().offset, 2);
@@ -198,7 +199,7 @@ TEST(SkeletonAnimationCubit, TicksUntilClosedAndNeverAfter)
     cubit.close();
     EXPECT_FALSE(cubit.ticking());
     const int seen = states.count();
-    QTest::qWait(100);
+    QTest::qWait(100); // some frames' time in which no tick may come
     EXPECT_EQ(states.count(), seen);
     // Nothing starts again once closed.
     cubit.initAnimation();
