@@ -70,8 +70,9 @@ TEST_F(TradeDetailsCubitTest, ATradeOrAMapHoldingOneLoadsThatTrade)
         cubit.open(arguments, { { QStringLiteral("sharedTradeId"), QStringLiteral("ignored") } });
         awaitIdle(cubit);
         EXPECT_EQ(kinds, (std::vector { TradeKind::Loading, TradeKind::Loaded }));
-        // The lists below the company's follow a turn of the event loop apart.
-        processEvents(std::chrono::milliseconds(20));
+        // The lists below the company's follow a turn of the event loop apart: one turn for each.
+        for (int turn = 0; turn < 3; ++turn)
+            processEvents();
     }
     EXPECT_TRUE(api.server.requests("GET", "/trading/shared-trades/ignored").isEmpty());
 
