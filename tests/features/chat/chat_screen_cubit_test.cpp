@@ -105,7 +105,7 @@ TEST(ChatScreenCubit, MessagesWithinTwoSecondsMakeOneRequestWithAllOfThem)
     EXPECT_EQ(holder.last(), ChatScreenState::aiTyping(4, QStringLiteral("Orvantis AI"), QStringLiteral("u1")));
     // The request goes two seconds after the last message.
     holder.timers.advance(999ms);
-    processEvents(50ms);
+    processEvents(50ms); // time for a request sent too early to reach the server
     EXPECT_TRUE(holder.conversations().empty());
     holder.timers.advance(1ms);
     awaitCondition([&] { return holder.cubit.messageList().size() == 5; });
@@ -136,7 +136,7 @@ TEST(ChatScreenCubit, TheFirstQuestionFollowsTheHistoryAndItsRequestTwoSecondsLa
     holder.timers.advance(1ms);
     EXPECT_EQ(holder.texts(), (QStringList { "How is SPY?", "Welcome back" }));
     holder.timers.advance(1999ms);
-    processEvents(50ms);
+    processEvents(50ms); // time for a request sent too early to reach the server
     EXPECT_TRUE(holder.conversations().empty());
     holder.timers.advance(1ms);
     awaitCondition([&] { return holder.texts().size() == 3; });
@@ -168,7 +168,7 @@ TEST(ChatScreenCubit, ClosingBeforeATimerFiresSendsAndPublishesNothing)
         holder.cubit.close();
         holder.cubit.sendMessage(QStringLiteral("after close"));
         holder.timers.advance(10s);
-        processEvents(100ms);
+        processEvents(100ms); // time for a request sent after all to reach the server
 
         EXPECT_TRUE(holder.chat.aiServer.requests("POST", "/ai/chat").isEmpty()) << c.name;
         EXPECT_EQ(holder.recorder.states().size(), published) << c.name;

@@ -81,7 +81,7 @@ TEST_F(CompaniesListCubitTest, OnlyTheLastKeystrokeWithin300MsIsApplied)
     cubit.filterCompanies("aa");
     cubit.filterCompanies("aal");
     awaitCondition([&] { return cubit.state().searchQuery == "aal"; });
-    processEvents(400ms);
+    processEvents(400ms); // time in which a second search would come
     EXPECT_EQ(tickersOf(cubit.state().filteredCompanies), QStringList({ "AAL" }));
     ASSERT_EQ(events.named("Company Search").size(), 1);
     EXPECT_EQ(events.named("Company Search")[0].value("query_length"), 3);
@@ -90,7 +90,7 @@ TEST_F(CompaniesListCubitTest, OnlyTheLastKeystrokeWithin300MsIsApplied)
     api.server.on("POST", "/companies", Reply::data({ { "ticker", "TSLA" } }).after(600ms));
     cubit.filterCompanies("ms");
     cubit.tryToAddCompany("tsla");
-    processEvents(400ms);
+    processEvents(400ms); // the 300 ms search falls due in it, while the add waits 600 ms for its answer
     EXPECT_EQ(cubit.state().searchQuery, "aal");
     EXPECT_EQ(events.named("Company Search").size(), 1);
     awaitIdle(cubit);
@@ -98,7 +98,7 @@ TEST_F(CompaniesListCubitTest, OnlyTheLastKeystrokeWithin300MsIsApplied)
     // Closing stops a pending search.
     cubit.filterCompanies("m");
     cubit.close();
-    processEvents(400ms);
+    processEvents(400ms); // time in which the search would have come
     EXPECT_EQ(events.named("Company Search").size(), 1);
 }
 

@@ -288,7 +288,7 @@ TEST(CorrelationResultsCubit, AFailedSearchReturnsToTheStateBeforeStartAfterThre
     EXPECT_TRUE(cubit->state().error);
     EXPECT_EQ(server.askedInstruments(), defaults.mid(0, 3));
     EXPECT_EQ(waits.requested(), std::vector<std::chrono::milliseconds> { 3s });
-    processEvents(20ms);
+    processEvents(20ms); // the error stays while its wait is open
     EXPECT_TRUE(cubit->state().isError());
 
     waits.release();
@@ -348,5 +348,5 @@ TEST(CorrelationResultsCubit, ClosedDuringASearchItPublishesNothingMore)
     awaitRequestsEnded(); // the answer under way arrives
     EXPECT_EQ(log.states.size(), published);
     cubit.reset(); // destroyed with the answer gone
-    processEvents(20ms);
+    processEvents(20ms); // whatever it left posted runs, and finds nothing
 }
