@@ -145,6 +145,12 @@ TestServer::Reply &TestServer::Reply::after(std::chrono::milliseconds wait)
     return *this;
 }
 
+TestServer::Reply &TestServer::Reply::once(std::function<bool()> condition)
+{
+    ready = std::move(condition);
+    return *this;
+}
+
 TestServer::Reply &TestServer::Reply::withHeader(const QByteArray &name, const QByteArray &value)
 {
     headers.append({ name, value });
@@ -249,6 +255,22 @@ TestServer::Reply TestServer::nextReply(const QByteArray &method, const QString 
 void TestServer::answer(QTcpSocket *socket, const Reply &reply)
 {
     QPointer<QTcpSocket> target(socket);
+    if (reply.ready && !reply.ready()) {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll, target, reply] {
+            if (!m_closed && target && !reply.ready())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (m_closed || !target)
+                return;
+            Reply now = reply;
+            now.ready = nullptr;
+            answer(target, now);
+        });
+        poll->start(std::chrono::milliseconds(5));
+        return;
+    }
     QTimer::singleShot(reply.delay, this, [target, reply] {
         if (!target)
             return;
@@ -288,6 +310,7 @@ void TestServer::answer(QTcpSocket *socket, const Reply &reply)
 
 void TestServer::close()
 {
+    m_closed = true;
     for (QTcpServer *listener : servers()) {
         listener->close();
         // The connections it accepted are its children.

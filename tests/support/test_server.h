@@ -10,6 +10,7 @@
 #include <QString>
 #include <chrono>
 #include <optional>
+#include <functional>
 
 class QSslCertificate;
 class QSslKey;
@@ -42,6 +43,7 @@ public:
         qsizetype cutAfter = -1; // when not negative: the connection closes after this many bytes of the body
         bool atOnce = false; // everything in one write, the close right after it
         std::optional<QByteArray> raw; // these bytes alone are the answer, head included, then the close
+        std::function<bool()> ready; // when set: nothing is written before it holds (then the delay runs)
 
         // {"success": true, "data": data}
         static Reply data(const Json &data, int status = 200);
@@ -56,6 +58,10 @@ public:
         static Reply chunked(int status, QList<QByteArray> chunks, std::chrono::milliseconds interval);
 
         Reply &after(std::chrono::milliseconds wait);
+        // Holds the answer until `ready` holds, as the event loop runs: for answers that must come after
+        // something else has happened. `ready` is asked while the answer waits, so what it reads must live
+        // as long as the connection.
+        Reply &once(std::function<bool()> ready);
         Reply &withHeader(const QByteArray &name, const QByteArray &value);
         Reply &trickled(int pieces, std::chrono::milliseconds interval);
         // The chunked body stops after its chunks without its last one, the connection left open.
@@ -115,4 +121,5 @@ private:
     quint16 m_port = 0;
     QHash<QString, QList<Reply>> m_routes;
     QList<Request> m_requests;
+    bool m_closed = false;
 };

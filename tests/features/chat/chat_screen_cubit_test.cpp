@@ -225,8 +225,11 @@ TEST(ChatScreenCubit, NoReplyShowsTheErrorForTwoSecondsThenTheList)
 TEST(ChatScreenCubit, ASendWhileARequestIsUnderWayGetsItsOwnReply)
 {
     ChatHolder holder;
-    holder.chat.aiServer.on(
-        "POST", "/ai/chat", { Reply::text(200, "First answer").after(400ms), Reply::text(200, "Second answer") });
+    // The first reply comes only once the second one is shown.
+    holder.chat.aiServer.on("POST",
+        "/ai/chat",
+        { Reply::text(200, "First answer").once([&holder] { return holder.texts().contains("Second answer"); }),
+            Reply::text(200, "Second answer") });
     holder.open();
 
     holder.cubit.sendMessage(QStringLiteral("One"));

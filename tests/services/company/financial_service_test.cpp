@@ -1,5 +1,6 @@
 #include "app/core/errors.h"
 #include "app/services/api/api_exception.h"
+#include "app/services/api/request_activity.h"
 #include "app/services/company/balance_sheet_service.h"
 #include "app/services/company/cash_flow_service.h"
 #include "app/services/company/financial_service.h"
@@ -171,27 +172,27 @@ TEST_F(FinancialServiceTest, MetricsAndRatiosFailWithTheFirstFailureInTime)
 {
     struct Case {
         bool metricsFail, ratiosFail;
-        std::chrono::milliseconds metricsDelay, ratiosDelay;
+        bool metricsHeld, ratiosHeld;
         const char *expected;
     };
-    // The metrics request goes out first; a delayed reply makes the other request's failure come first,
-    // which can only be when both requests are in flight together.
+    // The metrics request goes out first; a reply held back until the other request has ended makes that
+    // request's failure come first, which can only be when both requests are in flight together.
     const Case cases[] = {
-        { false, true, 0ms, 0ms, "ratios" },
-        { true, false, 0ms, 0ms, "metrics" },
-        { true, true, 400ms, 0ms, "ratios" },
-        { true, true, 0ms, 400ms, "metrics" },
+        { false, true, false, false, "ratios" },
+        { true, false, false, false, "metrics" },
+        { true, true, true, false, "ratios" },
+        { true, true, false, true, "metrics" },
     };
-    auto reply = [](bool fail, const char *what, const char *fixture, std::chrono::milliseconds delay) {
+    auto reply = [](bool fail, const char *what, const char *fixture, bool held) {
         auto r = fail ? TestServer::Reply::error(404, "NOT_FOUND", QLatin1String("No ") + QLatin1String(what))
                       : TestServer::Reply::data(records(fixture, 1));
-        return r.after(delay);
+        // Once the other request has ended, only the held one is under way: its call and its exchange.
+        return held ? r.once([] { return RequestActivity::pending() <= 2; }) : r;
     };
     for (const auto &c : cases) {
         api.server.on(
-            "GET", "/financial/AAPL/key-metrics", reply(c.metricsFail, "metrics", "financial_metrics", c.metricsDelay));
-        api.server.on(
-            "GET", "/financial/AAPL/ratios", reply(c.ratiosFail, "ratios", "financial_ratios", c.ratiosDelay));
+            "GET", "/financial/AAPL/key-metrics", reply(c.metricsFail, "metrics", "financial_metrics", c.metricsHeld));
+        api.server.on("GET", "/financial/AAPL/ratios", reply(c.ratiosFail, "ratios", "financial_ratios", c.ratiosHeld));
         const auto sentBefore = api.server.requests().size();
         const ApiException error = awaitApiException(service.getMetricsAndRatios(QStringLiteral("AAPL"), 5));
         EXPECT_EQ(error.message(), QLatin1String("No ") + QLatin1String(c.expected));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -140,13 +141,12 @@ TEST(CompanyEarningsCubit, AnswersInAnyOrderKeepEachOther)
 {
     struct Order {
         const char *name;
-        std::chrono::milliseconds metrics, averages, ratios;
         const char *expected; // the order in which the flags fall: m(etrics), a(verages), r(atios)
     };
     const Order orders[] = {
-        { "metrics first", 0ms, 150ms, 300ms, "mar" },
-        { "ratios first", 300ms, 150ms, 0ms, "ram" },
-        { "averages first", 150ms, 0ms, 300ms, "amr" },
+        { "metrics first", "mar" },
+        { "ratios first", "ram" },
+        { "averages first", "amr" },
     };
     // What the tab shows of the final state (the records' own time stamps differ from run to run).
     using Shown = std::tuple<EarningsComparisonSection,
@@ -157,9 +157,21 @@ TEST(CompanyEarningsCubit, AnswersInAnyOrderKeepEachOther)
     std::optional<Shown> firstShown;
     for (const Order &order : orders) {
         EarningsHolder holder;
-        holder.serve(Reply::data(metricsList()).after(order.metrics),
-            Reply::data(earningsAverages()).after(order.averages),
-            Reply::data(ratiosList()).after(order.ratios));
+        // Each part is answered once the part before it in the order has been taken in.
+        const auto inTurn = [&holder, &order](Reply reply, char part) {
+            const char *at = std::strchr(order.expected, part);
+            if (at == order.expected)
+                return reply;
+            return reply.once([&holder, before = at[-1]] {
+                const CompanyEarningsState &state = holder.cubit.state();
+                return !(before == 'm'  ? state.isLoadingMetrics
+                        : before == 'a' ? state.isLoadingAverages
+                                        : state.isLoadingComprehensive);
+            });
+        };
+        holder.serve(inTurn(Reply::data(metricsList()), 'm'),
+            inTurn(Reply::data(earningsAverages()), 'a'),
+            inTurn(Reply::data(ratiosList()), 'r'));
         holder.load();
         const Shown shown { holder.cubit.returnOnEquity(),
             holder.cubit.returnOnAssets(),
