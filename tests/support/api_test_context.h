@@ -22,8 +22,9 @@
 class ApiTestContext
 {
 public:
-    // responseLimit: the time limit of one attempt (shorten it to test time-outs quickly).
-    explicit ApiTestContext(std::chrono::milliseconds responseLimit = std::chrono::seconds(30));
+    // responseLimit: the time limit of one attempt (shorten it to test time-outs quickly). By default it is
+    // the tests' wait limit: as elsewhere, only a hang should reach it.
+    explicit ApiTestContext(std::chrono::milliseconds responseLimit = waitLimit);
     ~ApiTestContext();
     ApiTestContext(const ApiTestContext &) = delete;
     ApiTestContext &operator=(const ApiTestContext &) = delete;

@@ -26,7 +26,7 @@ Json match(double beta, const char *targetDate = "2021-06-01")
 
 // The correlation service on a server of its own, which the setting points at.
 struct CorrelationContext {
-    explicit CorrelationContext(std::chrono::milliseconds responseLimit = 30s)
+    explicit CorrelationContext(std::chrono::milliseconds responseLimit = waitLimit)
         : api(responseLimit)
     {
         CrashReporter::instance().clearReports();

@@ -192,8 +192,7 @@ QByteArray paddedEnvelope(const Json &data, qsizetype bytes)
 // A reply that the server cuts off, as a server that fails mid-answer does: at a chunk's end, inside a
 // chunk, just before the last chunk, or short of an announced length; small and after megabytes; written
 // piece by piece or at once with the close. Each ends as an incomplete answer through the readers, never as
-// a completed body and never as a time-out (each attempt has 5 s), and is tried again like any GET that
-// failed.
+// a completed body and never as a time-out, and is tried again like any GET that failed.
 TEST(HostileReplies, ACutReplyIsIncompleteWhateverItsFraming)
 {
     const struct {
@@ -232,7 +231,7 @@ TEST(HostileReplies, ACutReplyIsIncompleteWhateverItsFraming)
     for (const bool atOnce : { false, true }) {
         for (const auto &shape : shapes) {
             const std::string name = shape.name + std::string(atOnce ? ", in one write" : ", piece by piece");
-            ApiTestContext api(5s);
+            ApiTestContext api;
             CrashReporter::instance().clearReports();
             api.server.on("GET",
                 "/social/feed",
