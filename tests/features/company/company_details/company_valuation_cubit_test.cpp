@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -279,10 +277,7 @@ TEST(CompanyValuationCubit, PublishesNothingAfterClose)
     holder.cubit.close();
     holder.cubit.toggleShowMore(QStringLiteral("PE"));
     awaitIdle(holder.cubit);
-    // Let the delayed answer arrive too.
-    QEventLoop loop;
-    QTimer::singleShot(200ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    awaitRequestsEnded(); // the delayed answer arrives too
     EXPECT_EQ(holder.recorder.states().size(), published);
     EXPECT_TRUE(holder.cubit.state().isLoadingKeyMetrics);
 }
