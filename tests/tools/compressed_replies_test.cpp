@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -53,7 +54,10 @@ Fetched fetch(const QString &url, const QByteArray &acceptEncoding)
     std::unique_ptr<QNetworkReply> reply(network.get(request));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(waitLimit, &loop, &QEventLoop::quit);
     loop.exec();
+    if (!reply->isFinished())
+        throw TaskTimeout();
     return { reply->readAll(), reply->rawHeader("Content-Encoding") };
 }
 
