@@ -46,7 +46,7 @@ struct AiChatDemo {
     DemoFixture demo;
     std::optional<Json> session;
     std::unique_ptr<ScopedEnvironmentVariable> aiBaseUrl;
-    AIService service { 10s };
+    AIService service { waitLimit };
 };
 
 Json question(const char *text)

@@ -13,7 +13,7 @@
 // A chat test's world: an initialised environment with an empty secure store, and the AI chat service
 // on a local server of its own that the setting points at. Requests are limited to `responseLimit`.
 struct ChatFixture {
-    explicit ChatFixture(std::chrono::milliseconds responseLimit = std::chrono::seconds(10))
+    explicit ChatFixture(std::chrono::milliseconds responseLimit = waitLimit)
         : api(responseLimit)
     {
         CrashReporter::instance().clearReports();

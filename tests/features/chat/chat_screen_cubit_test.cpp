@@ -21,7 +21,7 @@ const Json welcome {
 
 // A chat holder on virtual timers over the fixture's AI service, signed in as user "u1".
 struct ChatHolder {
-    explicit ChatHolder(std::chrono::milliseconds responseLimit = 10s, Json history = Json::array({ welcome }))
+    explicit ChatHolder(std::chrono::milliseconds responseLimit = waitLimit, Json history = Json::array({ welcome }))
         : chat(responseLimit)
     {
         chat.api.setToken(QStringLiteral("t-1"));
@@ -183,9 +183,9 @@ TEST(ChatScreenCubit, NoReplyShowsTheErrorForTwoSecondsThenTheList)
         std::chrono::milliseconds limit;
     };
     const Case cases[] = {
-        { "empty reply", Reply::text(200, ""), 10s },
+        { "empty reply", Reply::text(200, ""), waitLimit },
         // The server's complaint is not shown as the assistant's answer.
-        { "refused token", Reply::text(401, "Unauthorized"), 10s },
+        { "refused token", Reply::text(401, "Unauthorized"), waitLimit },
         // A stream that never ends stops the typing indicator at the time limit.
         { "endless stream", Reply::chunked(200, { "Let me think" }, 10ms).withoutEnd(), 300ms },
         // A malformed byte ends the stream and the typing indicator at once: the limit lies beyond the test's

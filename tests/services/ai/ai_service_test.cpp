@@ -16,7 +16,7 @@ namespace
 {
 // The AI chat service on a server of its own, which the setting points at.
 struct AiContext {
-    explicit AiContext(std::chrono::milliseconds limit = 10s)
+    explicit AiContext(std::chrono::milliseconds limit = waitLimit)
         : service(limit)
     {
         CrashReporter::instance().clearReports();

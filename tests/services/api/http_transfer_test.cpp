@@ -15,7 +15,7 @@ namespace
 QCoro::Task<HttpResponse> exchangeWith(
     const QByteArray &verb, const QString &url, std::optional<QByteArray> body = std::nullopt)
 {
-    return httpTransfer(verb, QUrl(url), {}, std::move(body), 10s);
+    return httpTransfer(verb, QUrl(url), {}, std::move(body), waitLimit);
 }
 
 TransferFailure transferFailure(QCoro::Task<HttpResponse> task)
