@@ -190,7 +190,8 @@ TEST(CompanyRiskQualityCubit, AveragesArrivingLastStillRebuildTheTab)
 {
     RiskHolder holder;
     holder.serveAll();
-    holder.api.server.on("GET", riskQualityAveragesPath, Reply::data(riskQualityAverages()).after(200ms));
+    holder.api.server.on("GET", riskQualityAveragesPath,
+        Reply::data(riskQualityAverages()).once([&] { return !holder.cubit.state().isLoading(); }));
     holder.cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
     awaitCondition([&] { return !holder.cubit.state().isLoading(); });
     EXPECT_FALSE(holder.cubit.marketAvgMetrics());
