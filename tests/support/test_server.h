@@ -9,8 +9,8 @@
 #include <QPair>
 #include <QString>
 #include <chrono>
-#include <optional>
 #include <functional>
+#include <optional>
 
 class QSslCertificate;
 class QSslKey;
