@@ -187,8 +187,9 @@ TEST(DemoTradeFigures, PositionsCountEveryContract)
         const QList<DetailRow> stats
             = TradeDetailsRows::tradeStats(*trade, TradeDetailsStrategy::of(*trade, std::nullopt));
         EXPECT_EQ(valueOf(stats, { c.entryTitle }), c.entry) << c.id;
-        if (*c.profit)
+        if (*c.profit) {
             EXPECT_EQ(valueOf(stats, { "💰 Potential Profit" }), c.profit) << c.id;
+        }
         EXPECT_EQ(valueOf(stats, { "📉 Potential Loss" }), c.loss) << c.id;
     }
 }
