@@ -258,12 +258,14 @@ TEST_F(CloseOptionsTradeCubitTest, AnotherTradesCloseIsNotThisOnesSuccess)
 {
     Json other = tradeJson("t2", "CLOSED");
     api.server.on("POST", "/trades/t2/close", nested(other));
-    api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")).after(std::chrono::milliseconds(100)));
+    bool released = false;
+    api.server.on("POST", "/trades/t1/close", nested(tradeJson("t1", "CLOSED")).once([&] { return released; }));
     open(tradeWithLegs({ { "BUY", 2.0 } }));
     cubit.closeTrade();
     trading.closeTrade(QStringLiteral("t2"), 1.0, 0.0, std::nullopt, TradeCloseReason::MANUAL);
     awaitCondition([&] { return trading.state().trade && trading.state().trade->id == "t2"; });
     EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Loading);
+    released = true;
     awaitIdle(trading);
     EXPECT_EQ(cubit.state().kind, CloseOptionsTradeKind::Success);
 }

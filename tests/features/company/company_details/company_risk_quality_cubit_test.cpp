@@ -190,13 +190,15 @@ TEST(CompanyRiskQualityCubit, AveragesArrivingLastStillRebuildTheTab)
 {
     RiskHolder holder;
     holder.serveAll();
-    holder.api.server.on("GET", riskQualityAveragesPath,
-        Reply::data(riskQualityAverages()).once([&] { return !holder.cubit.state().isLoading(); }));
+    bool released = false;
+    holder.api.server.on(
+        "GET", riskQualityAveragesPath, Reply::data(riskQualityAverages()).once([&] { return released; }));
     holder.cubit.show(CompanyValue::placeholder(QStringLiteral("ACME")));
     awaitCondition([&] { return !holder.cubit.state().isLoading(); });
     EXPECT_FALSE(holder.cubit.marketAvgMetrics());
     int told = 0;
     QObject::connect(&holder.cubit, &StateHolder::stateChanged, [&] { ++told; });
+    released = true;
     awaitIdle(holder.cubit);
     EXPECT_TRUE(holder.cubit.marketAvgMetrics());
     EXPECT_EQ(told, 1);

@@ -195,7 +195,9 @@ TEST_F(SettingsCubitTest, DeletingEndsSignedOutOrFailsKeepingTheData)
 TEST_F(SettingsCubitTest, AFailedDeletionOutlivesTheProfileReadInFlight)
 {
     UserStorageHelper::writeUser(User::fromJson(storedJson));
-    api.server.on("GET", "/users/profile", Reply::data(freshJson).after(300ms));
+    api.server.on("GET", "/users/profile", Reply::data(freshJson).once([&] {
+        return cubit.state().kind == SettingsKind::Error;
+    }));
     api.server.on("DELETE", "/users/profile", Reply::error(500, "SERVER_ERROR", "Down"));
     cubit.initialize();
     cubit.deleteAccount();
