@@ -63,7 +63,7 @@ Item {
         }
 
         function test_sectionsTurnIntoContentOneByOne() {
-            EarningsFixtures.start(900, 450, 0) // ratios first, then the averages, then the key metrics
+            EarningsFixtures.startHeld() // ratios first, then the averages, then the key metrics
             const tab = createTemporaryObject(tabComponent, scene)
             for (const name of ["returnOnEquity", "returnOnAssets", "returnOnCapital", "profitMargins",
                                 "operationalEfficiency"])
@@ -74,10 +74,12 @@ Item {
             verify(isLoading(tab, "operationalEfficiency"))
             compare(findChild(section(tab, "profitMargins"), "rowValue").text, "43.10%")
 
+            EarningsFixtures.release("averages")
             tryVerify(() => !tab.cubit.state.isLoadingAverages)
             verify(isLoading(tab, "returnOnEquity"), "waits for the key metrics too")
 
             // The efficiency section reads its own key-metrics request, which may answer a little later.
+            EarningsFixtures.release("metrics")
             tryVerify(() => hasContent(tab, "returnOnEquity"), 5000)
             tryVerify(() => hasContent(tab, "operationalEfficiency"))
             verify(hasContent(tab, "returnOnCapital"))
@@ -98,7 +100,7 @@ Item {
         }
 
         function test_aSectionThatCannotBeBuiltShowsItsFailure() {
-            EarningsFixtures.start(0, 0, 0)
+            EarningsFixtures.start()
             const tab = createTemporaryObject(brokenTabComponent, scene)
             tryVerify(() => !tab.cubit.isBusy)
             compare(message(tab, "returnOnEquity"), "Could not load Return on Equity: Bad state: no equity figures")
@@ -109,7 +111,7 @@ Item {
         }
 
         function test_learnMoreOpensAndClosesItsOwnExplanation() {
-            EarningsFixtures.start(0, 0, 0)
+            EarningsFixtures.start()
             const tab = createTemporaryObject(tabComponent, scene)
             tryVerify(() => hasContent(tab, "returnOnAssets"))
             const assets = section(tab, "returnOnAssets")
@@ -133,7 +135,7 @@ Item {
         }
 
         function test_theHostsEarningsChipOpensTheTab() {
-            EarningsFixtures.start(0, 0, 0)
+            EarningsFixtures.start()
             const screen = createTemporaryObject(hostComponent, scene)
             const earningsChips = () => childrenNamed(screen, "tabChip").filter(chip => chip.title === "Earnings")
             tryVerify(() => earningsChips().length === 1)

@@ -34,8 +34,8 @@ Item {
                 found = found.concat(childrenNamed(children[i], name))
             return found
         }
-        function loadedTab(ratiosWait, competitorsWait) {
-            ValuationFixtures.start(ratiosWait, competitorsWait)
+        function loadedTab() {
+            ValuationFixtures.start()
             const tab = createTemporaryObject(tabComponent, scene)
             tryVerify(() => !tab.cubit.isBusy, 5000)
             return tab
@@ -45,7 +45,7 @@ Item {
         }
 
         function test_thirteenSectionsInOrder() {
-            const tab = loadedTab(0, 0)
+            const tab = loadedTab()
             compare(childrenNamed(tab, "sectionHeader").map(header => header.title), [
                 "Price to Earnings Ratio (P/E)", "Historical P/E", "P/E vs Competitors",
                 "Price to Book Ratio (P/B)", "Historical P/B", "P/B vs Competitors",
@@ -70,20 +70,21 @@ Item {
         }
 
         function test_sectionsLeaveTheirSkeletonsAsTheirDataArrives() {
-            ValuationFixtures.start(2000, 0)
+            ValuationFixtures.startWithRatiosHeld()
             const tab = createTemporaryObject(tabComponent, scene)
             compare(status(tab, "peOverview"), ScreenStatus.Loading)
             compare(status(tab, "yield"), ScreenStatus.Loading)
             tryVerify(() => status(tab, "peCompetitors") === ScreenStatus.Content, 5000)
             compare(status(tab, "peOverview"), ScreenStatus.Loading, "the ratios are still on their way")
             compare(status(tab, "enterpriseValue"), ScreenStatus.Loading)
+            ValuationFixtures.releaseRatios()
             tryVerify(() => status(tab, "yield") === ScreenStatus.Content, 5000)
             compare(status(tab, "peHistory"), ScreenStatus.Content)
             compare(tab.sections.peHistory.chartData.length, 2)
         }
 
         function test_learnMoreOpensItsOwnExplanationOnly() {
-            const tab = loadedTab(0, 0)
+            const tab = loadedTab()
             const pe = findChild(tab, "peOverviewSection")
             const pb = findChild(tab, "pbOverviewSection")
             const peButton = findChild(pe, "showMoreButton")
@@ -106,7 +107,7 @@ Item {
         }
 
         function test_yieldCardsFollowTheWindowWidthWithTheirExplanationOpen() {
-            const tab = loadedTab(0, 0)
+            const tab = loadedTab()
             const yields = findChild(tab, "yieldSection")
             const button = findChild(yields, "showMoreButton")
             button.forceActiveFocus()

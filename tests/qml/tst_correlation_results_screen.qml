@@ -76,13 +76,15 @@ Item {
 
         function test_progressThenResultsWithTwentyCellsOfThirtyFive() {
             // 4 matches from each of the first eight instruments and 3 from the ninth: 35.
-            CorrelationFixtures.start([4, 4, 4, 4, 4, 4, 4, 4, 3], 600)
+            CorrelationFixtures.start([4, 4, 4, 4, 4, 4, 4, 4, 3])
+            CorrelationFixtures.holdFirstAnswer(true)
             const screen = openScreen({ ticker: "AAPL" })
             start(screen)
             tryCompare(screen.page, "showProgress", true)
             compare(visibleText(screen, "progressLine"), "Looking for correlations AAPL:TLT (2/11)...")
             verify(!findChild(screen, "results").visible)
 
+            CorrelationFixtures.holdFirstAnswer(false)
             tryVerify(() => findChild(screen, "results").visible, 5000)
             verify(!findChild(screen, "progress").visible)
             tryVerify(() => !screen.cubit.state.isSearching, 10000)

@@ -63,7 +63,8 @@ void CorrelationFixtures::start(const QVariantList &matchesPerInstrument, int fi
             betas.push_back(matchJson(instruments[k], k, m));
         replies.append(Reply::json({ { "betas", betas } }));
     }
-    replies.first().after(std::chrono::milliseconds(firstAnswerDelay));
+    m_firstAnswerHeld = false;
+    replies.first().after(std::chrono::milliseconds(firstAnswerDelay)).once([this] { return !m_firstAnswerHeld; });
     m_context->correlation.on("POST", "/get_correlation", replies);
 }
 

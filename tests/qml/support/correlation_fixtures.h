@@ -21,10 +21,12 @@ public:
     ~CorrelationFixtures() override;
 
     // matchesPerInstrument[k]: the matches of the k-th instrument asked for (none past the list);
-    // the first answer comes after `firstAnswerDelay` milliseconds.
+    // the first answer comes after `firstAnswerDelay` milliseconds, and not while it is held.
     Q_INVOKABLE void start(const QVariantList &matchesPerInstrument, int firstAnswerDelay = 0);
+    Q_INVOKABLE void holdFirstAnswer(bool held) { m_firstAnswerHeld = held; }
     Q_INVOKABLE int correlationRequestCount() const;
 
 private:
     std::unique_ptr<CorrelationFixture> m_context;
+    bool m_firstAnswerHeld = false;
 };

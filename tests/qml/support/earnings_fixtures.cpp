@@ -3,8 +3,6 @@
 #include "app/core/errors.h"
 #include "support/api_test_context.h"
 
-#include <chrono>
-
 using Reply = TestServer::Reply;
 
 namespace
@@ -53,25 +51,37 @@ EarningsFixtures::EarningsFixtures(QObject *parent)
 
 EarningsFixtures::~EarningsFixtures() = default;
 
-void EarningsFixtures::start(int metricsWait, int averagesWait, int ratiosWait)
+void EarningsFixtures::start()
 {
-    using std::chrono::milliseconds;
     m_context.reset(); // the previous test's context puts back what it replaced first
     m_context = std::make_unique<ApiTestContext>();
+    m_released.clear();
     TestServer &server = m_context->server;
-    server.on("GET",
-        QStringLiteral("/financial/ACME/key-metrics"),
-        Reply::data(metricsList()).after(milliseconds(metricsWait)));
+    server.on("GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(metricsList()));
+    server.on("GET", QStringLiteral("/averages/company/ACME/key-metrics"), Reply::data(earningsFixturesAverages()));
+    server.on("GET", QStringLiteral("/financial/ACME/ratios"), Reply::data(ratiosList()));
+}
+
+void EarningsFixtures::startHeld()
+{
+    start();
+    const auto heldUntil = [this](const QString &part) { return [this, part] { return m_released.contains(part); }; };
+    TestServer &server = m_context->server;
+    server.on(
+        "GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(metricsList()).once(heldUntil("metrics")));
     server.on("GET",
         QStringLiteral("/averages/company/ACME/key-metrics"),
-        Reply::data(earningsFixturesAverages()).after(milliseconds(averagesWait)));
-    server.on(
-        "GET", QStringLiteral("/financial/ACME/ratios"), Reply::data(ratiosList()).after(milliseconds(ratiosWait)));
+        Reply::data(earningsFixturesAverages()).once(heldUntil("averages")));
+}
+
+void EarningsFixtures::release(const QString &part)
+{
+    m_released.insert(part);
 }
 
 void EarningsFixtures::startWithoutKeyMetrics()
 {
-    start(0, 0, 0);
+    start();
     m_context->server.on("GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(Json::array()));
 }
 

@@ -2,7 +2,6 @@
 
 #include "support/api_test_context.h"
 
-#include <chrono>
 #include <string>
 
 using Reply = TestServer::Reply;
@@ -37,6 +36,12 @@ Json averagesJson(double scale)
             annual[key] = { { "average", value } };
     return { { "annual", annual } };
 }
+
+// Two years of ACME's ratios.
+Json acmeRatios()
+{
+    return Json::array({ ratiosJson("ACME", 2025, 1.0), ratiosJson("ACME", 2024, 0.9) });
+}
 } // namespace
 
 ValuationFixtures::ValuationFixtures(QObject *parent)
@@ -46,16 +51,12 @@ ValuationFixtures::ValuationFixtures(QObject *parent)
 
 ValuationFixtures::~ValuationFixtures() = default;
 
-void ValuationFixtures::start(int ratiosWait, int competitorsWait)
+void ValuationFixtures::start()
 {
-    using std::chrono::milliseconds;
     m_context.reset(); // the previous test's context puts back what it replaced first
     m_context = std::make_unique<ApiTestContext>();
     TestServer &server = m_context->server;
-    server.on("GET",
-        QStringLiteral("/financial/ACME/ratios"),
-        Reply::data(Json::array({ ratiosJson("ACME", 2025, 1.0), ratiosJson("ACME", 2024, 0.9) }))
-            .after(milliseconds(ratiosWait)));
+    server.on("GET", QStringLiteral("/financial/ACME/ratios"), Reply::data(acmeRatios()));
     server.on("GET", QStringLiteral("/financial/ACME/key-metrics"), Reply::data(Json::array()));
     server.on("GET",
         QStringLiteral("/averages/company/ACME/financial-ratios"),
@@ -74,10 +75,18 @@ void ValuationFixtures::start(int ratiosWait, int competitorsWait)
     server.on("GET",
         QStringLiteral("/companies/ACME/competitors"),
         Reply::data(Json::array({ { { "ticker", "RIVA" }, { "name", "Riva Corp" }, { "marketCap", 2e9 } },
-                        { { "ticker", "RIVB" }, { "name", "Rivb Corp" }, { "marketCap", 8e9 } } }))
-            .after(milliseconds(competitorsWait)));
+            { { "ticker", "RIVB" }, { "name", "Rivb Corp" }, { "marketCap", 8e9 } } })));
     server.on(
         "GET", QStringLiteral("/financial/RIVA/ratios"), Reply::data(Json::array({ ratiosJson("RIVA", 2025, 1.3) })));
     server.on(
         "GET", QStringLiteral("/financial/RIVB/ratios"), Reply::data(Json::array({ ratiosJson("RIVB", 2025, 0.7) })));
+}
+
+void ValuationFixtures::startWithRatiosHeld()
+{
+    start();
+    m_ratiosReleased = false;
+    m_context->server.on("GET", QStringLiteral("/financial/ACME/ratios"), Reply::data(acmeRatios()).once([this] {
+        return m_ratiosReleased;
+    }));
 }

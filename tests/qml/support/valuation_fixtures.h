@@ -7,8 +7,8 @@
 class ApiTestContext;
 
 // The Valuation tab's server for view tests: two years of ACME's ratios with every card figure, the
-// peer averages, a DCF valuation and two competitors with their ratios; the ratios and the competitor
-// list answer after their own waits (milliseconds).
+// peer averages, a DCF valuation and two competitors with their ratios, answered at once or, once
+// held, ACME's ratios when the test releases them.
 class ValuationFixtures : public QObject
 {
     Q_OBJECT
@@ -19,8 +19,11 @@ public:
     explicit ValuationFixtures(QObject *parent = nullptr);
     ~ValuationFixtures() override;
 
-    Q_INVOKABLE void start(int ratiosWait, int competitorsWait);
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void startWithRatiosHeld();
+    Q_INVOKABLE void releaseRatios() { m_ratiosReleased = true; }
 
 private:
     std::unique_ptr<ApiTestContext> m_context;
+    bool m_ratiosReleased = false;
 };
