@@ -47,27 +47,11 @@ Item {
             return findChild(list, "companyCell_" + ticker)
         }
 
-        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
-        function laidOut(item) {
-            for (let above = item; above; above = above.parent) {
-                if (isPolishScheduled(above))
-                    return false
-            }
-            const pending = (under) => {
-                for (let i = 0; i < under.children.length; ++i) {
-                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
-                        return true
-                }
-                return false
-            }
-            return !pending(item)
-        }
-
         // Before its first frame the page shows its holder's state as it comes, without the "All Trades" rows
         // it seeds whenever it takes a state, and its controls are not yet where a click aims: laid out, the
         // page has had its frame.
         function drawn(screen) {
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
         }
 
         // Picks the company in the wide layout; its columns are made for the frame that shows the pick.
@@ -153,7 +137,7 @@ Item {
             finished(screen)
             tryCompare(list.headerItem, "height", 0)
             const first = cell(list, "AAPL")
-            tryVerify(() => laidOut(list))
+            tryVerify(() => LayoutProbe.laidOut(list))
             fuzzyCompare(first.mapToItem(list, 0, 0).y, 0, 1)
         }
 
@@ -171,10 +155,10 @@ Item {
             const counts = findChild(screen, "counts")
             const centre = () => counts.mapToItem(screen, counts.width / 2, 0).x
             tryVerify(() => findChild(screen, "countsLine").visible, 5000)
-            tryVerify(() => laidOut(counts))
+            tryVerify(() => LayoutProbe.laidOut(counts))
             fuzzyCompare(centre(), screen.width / 2, 1)
             finished(screen)
-            tryVerify(() => laidOut(counts))
+            tryVerify(() => LayoutProbe.laidOut(counts))
             verify(counts.visible)
             fuzzyCompare(centre(), screen.width / 2, 1)
         }

@@ -31,32 +31,16 @@ Item {
             PreferenceFixtures.useEmptyStore()
         }
 
-        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
-        function laidOut(item) {
-            for (let above = item; above; above = above.parent) {
-                if (isPolishScheduled(above))
-                    return false
-            }
-            const pending = (under) => {
-                for (let i = 0; i < under.children.length; ++i) {
-                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
-                        return true
-                }
-                return false
-            }
-            return !pending(item)
-        }
-
         function openScreen() {
             const screen = createTemporaryObject(screenView, scene)
             tryVerify(() => screen.cubit.state.isLoaded)
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
             return screen
         }
 
         // Clicks a control of the screen once the screen is laid out after the last change.
         function tap(screen, name) {
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
             mouseClick(findChild(screen, name))
         }
 

@@ -53,22 +53,6 @@ Item {
             }, fields || {}))
         }
 
-        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
-        function laidOut(item) {
-            for (let above = item; above; above = above.parent) {
-                if (isPolishScheduled(above))
-                    return false
-            }
-            const pending = (under) => {
-                for (let i = 0; i < under.children.length; ++i) {
-                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
-                        return true
-                }
-                return false
-            }
-            return !pending(item)
-        }
-
         // A loaded trade's rows follow the load in turns: the stats, the description (which every trade has)
         // and, queued behind it, the points (which some trades have none of).
         function waitForRows(screen) {
@@ -81,7 +65,7 @@ Item {
             tryVerify(() => !screen.detailsState.isLoading, 10000)
             if (screen.detailsState.isLoaded)
                 waitForRows(screen)
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
             return screen
         }
 
@@ -152,7 +136,7 @@ Item {
             compare(texts(screen, "loadingText")[0], "Loading trade details...")
             tryVerify(() => screen.detailsState.isLoaded, 10000)
             waitForRows(screen)
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
             compare(findChild(screen, "headline").text, "Iron Condor on $SPY")
             compare(findChild(screen, "priceLine").text, "Current $SPY price: N/A")
             verify(!findChild(screen, "strikesPanel").visible) // no legs

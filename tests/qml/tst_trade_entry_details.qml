@@ -26,27 +26,11 @@ Item {
             JournalFixtures.start()
         }
 
-        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
-        function laidOut(item) {
-            for (let above = item; above; above = above.parent) {
-                if (isPolishScheduled(above))
-                    return false
-            }
-            const pending = (under) => {
-                for (let i = 0; i < under.children.length; ++i) {
-                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
-                        return true
-                }
-                return false
-            }
-            return !pending(item)
-        }
-
         function openScreen(pageArguments) {
             const screen = createTemporaryObject(screenComponent, scene, { pageArguments: pageArguments })
             tryVerify(() => screen.cubit.state.isLoaded || screen.cubit.state.isError)
             tryVerify(() => !screen.cubit.isBusy)
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
             return screen
         }
 
@@ -117,7 +101,7 @@ Item {
             const notices = []
             screen.cubit.notice.connect(message => notices.push(message))
             tryVerify(() => screen.cubit.state.isLoaded && !screen.cubit.isBusy)
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
             compare(findChild(screen, "tradeTitle").text, data.title)
             compare(findChild(screen, "priceLine").text, data.price)
             compare(shown(screen, "companyDetailsHeading"), data.company)

@@ -38,22 +38,6 @@ Item {
             return findChild(app, "rootStack")
         }
 
-        // Neither `item` nor an item it lies in or holds waits for its polish: the last change is laid out.
-        function laidOut(item) {
-            for (let above = item; above; above = above.parent) {
-                if (isPolishScheduled(above))
-                    return false
-            }
-            const pending = (under) => {
-                for (let i = 0; i < under.children.length; ++i) {
-                    if (isPolishScheduled(under.children[i]) || pending(under.children[i]))
-                        return true
-                }
-                return false
-            }
-            return !pending(item)
-        }
-
         // The app with `locations` gone to and pushed in turn, once the last page stands still.
         function openApp(width, locations, screenName) {
             const app = createTemporaryObject(appView, scene, { width: width })
@@ -62,7 +46,7 @@ Item {
                 AppRouter.push(locations[i])
             tryVerify(() => rootStack(app).currentItem && rootStack(app).currentItem.objectName === screenName
                       && !rootStack(app).busy)
-            tryVerify(() => laidOut(app))
+            tryVerify(() => LayoutProbe.laidOut(app))
             return app
         }
 
@@ -82,7 +66,7 @@ Item {
             const app = openApp(data.width, ["/settings", "/tools-list"], "toolsListScreen")
             const screen = rootStack(app).currentItem
             tryVerify(() => screen.cubit.state.isLoaded)
-            tryVerify(() => laidOut(screen))
+            tryVerify(() => LayoutProbe.laidOut(screen))
 
             const search = findChild(screen, "searchButton")
             verifyBelowTitleBar(app, search)
