@@ -4,16 +4,16 @@
 
 namespace
 {
-QByteArray tlsFixture(const char *name)
+QByteArray tlsFixture(const char *name, const char *suffix)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR "/tls/") + QLatin1String(name));
+    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR "/tls/") + QLatin1String(name) + QLatin1String(suffix));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
-LoopbackCertificate::LoopbackCertificate()
-    : certificate(tlsFixture("loopback.crt"))
-    , key(tlsFixture("loopback.key"), QSsl::Ec)
+LoopbackCertificate::LoopbackCertificate(const char *fixture)
+    : certificate(tlsFixture(fixture, ".crt"))
+    , key(tlsFixture(fixture, ".key"), QSsl::Ec)
 {
 }
 

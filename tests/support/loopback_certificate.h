@@ -5,10 +5,11 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 
-// A self-signed certificate for 127.0.0.1 with its key, for a test server over TLS: a client refuses it
-// unless it trusts it (TrustedCertificate), and refuses it under any other host name.
+// A self-signed certificate with its key, for a test server on 127.0.0.1 over TLS: a client refuses it
+// unless it trusts it (TrustedCertificate). The "loopback" one names 127.0.0.1; the "elsewhere" one names
+// only elsewhere.invalid, so that a client refuses it for its host name even when it trusts it.
 struct LoopbackCertificate {
-    LoopbackCertificate();
+    explicit LoopbackCertificate(const char *fixture = "loopback");
 
     QSslCertificate certificate;
     QSslKey key;

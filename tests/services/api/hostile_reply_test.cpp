@@ -15,6 +15,7 @@
 
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -321,29 +322,29 @@ TEST(HostileReplies, AnAnswerThatIsNoHttpIsToldAsUnreadable)
 // of the user's network either: after the retries the readers learn what was wrong with the certificate.
 TEST(HostileReplies, ARefusedCertificateIsNamedAfterTheRetries)
 {
-    const LoopbackCertificate loopback;
-    ApiTestContext api;
-    TestServer server(QStringLiteral("/api/v2"), loopback.certificate, loopback.key);
-    server.on("GET", "/social/feed", Reply::data(Json::array()));
-    server.on("GET", "/companies", Reply::data(Json::array()));
-    QUrl byName(server.baseUrl());
-    byName.setHost(QStringLiteral("localhost"));
-
-    {
-        const ScopedEnvironmentVariable untrusted("ORVANTIS_API_BASE_URL", server.baseUrl().toUtf8());
+    const struct {
+        const char *certificate;
+        bool trusted;
+        std::string problem;
+    } cases[] = {
+        { "loopback", false, "The certificate is self-signed, and untrusted" },
+        { "elsewhere", true, "The host name did not match any of the valid hosts for this certificate" },
+    };
+    for (const auto &c : cases) {
+        const LoopbackCertificate served(c.certificate);
+        ApiTestContext api;
+        TestServer server(QStringLiteral("/api/v2"), served.certificate, served.key);
+        server.on("GET", "/social/feed", Reply::data(Json::array()));
+        server.on("GET", "/companies", Reply::data(Json::array()));
+        const ScopedEnvironmentVariable url("ORVANTIS_API_BASE_URL", server.baseUrl().toUtf8());
+        std::optional<TrustedCertificate> trusted;
+        if (c.trusted)
+            trusted.emplace(served.certificate);
         const ReaderFailures failures = readerFailures();
-        EXPECT_EQ(failures.feed, "The certificate is self-signed, and untrusted");
-        EXPECT_EQ(failures.companies, "The certificate is self-signed, and untrusted");
+        EXPECT_EQ(failures.feed, c.problem) << c.certificate;
+        EXPECT_EQ(failures.companies, c.problem) << c.certificate;
+        // Four attempts of each reader, none of which reached the server.
+        EXPECT_EQ(api.waits().size(), 6u) << c.certificate;
+        EXPECT_TRUE(server.requests().isEmpty()) << c.certificate;
     }
-    {
-        const TrustedCertificate trusted(loopback.certificate);
-        const ScopedEnvironmentVariable otherHost("ORVANTIS_API_BASE_URL", byName.toString().toUtf8());
-        const ReaderFailures failures = readerFailures();
-        const std::string mismatch = "The host name did not match any of the valid hosts for this certificate";
-        EXPECT_EQ(failures.feed, mismatch);
-        EXPECT_EQ(failures.companies, mismatch);
-    }
-    // Four attempts of each reader, none of which reached the server.
-    EXPECT_EQ(api.waits().size(), 12u);
-    EXPECT_TRUE(server.requests().isEmpty());
 }
